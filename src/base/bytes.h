@@ -1,0 +1,86 @@
+// Bounded reading and writing of little-endian binary data. Bytes travel as std::string and string_view.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace base {
+
+// Reads fields in order. A read past the end gives 0 or an empty text and makes ok() false for good, so a
+// parser reads its whole record and asks once. Only a format whose tail is optional may ignore ok().
+class ByteReader {
+public:
+    explicit ByteReader(std::string_view bytes) : bytes_(bytes) {}
+
+    uint8_t u8();
+    uint16_t u16();
+    uint32_t u32();
+    uint64_t u64();
+    int8_t i8();
+    int16_t i16();
+    int32_t i32();
+    int64_t i64();
+    float f32();
+    double f64();
+    std::string_view bytes(size_t count);
+    // A field of `width` bytes, up to its first zero byte.
+    std::string text(size_t width);
+    // A length byte followed by a field of `width` bytes; the length is bounded by the field.
+    std::string countedText(size_t width);
+    std::string_view rest();
+
+    ByteReader& skip(size_t count);
+    ByteReader& seek(size_t offset);
+    size_t offset() const { return offset_; }
+    size_t remaining() const { return bytes_.size() - offset_; }
+    bool ok() const { return ok_; }
+
+private:
+    std::string_view bytes_;
+    size_t offset_ = 0;
+    bool ok_ = true;
+};
+
+// Appends fields in order; the counterpart of ByteReader.
+class ByteWriter {
+public:
+    ByteWriter& u8(uint8_t value);
+    ByteWriter& u16(uint16_t value);
+    ByteWriter& u32(uint32_t value);
+    ByteWriter& u64(uint64_t value);
+    ByteWriter& i32(int32_t value);
+    ByteWriter& f32(float value);
+    ByteWriter& f64(double value);
+    ByteWriter& bytes(std::string_view value);
+    // Cut or padded with zeros to `width` bytes.
+    ByteWriter& text(std::string_view value, size_t width);
+    ByteWriter& countedText(std::string_view value, size_t width);
+    ByteWriter& zeros(size_t count);
+    // Zeros up to `offset`; nothing when that many bytes are written already.
+    ByteWriter& padTo(size_t offset);
+
+    const std::string& str() const { return bytes_; }
+
+private:
+    std::string bytes_;
+};
+
+// A 16-bit count, then for each record a 32-bit length and its bytes. An empty body is an empty list; a
+// truncated one is refused. `recordsPerEntry` is 2 for lists that count pairs.
+std::optional<std::vector<std::string_view>> readRecordList(std::string_view body, int recordsPerEntry = 1);
+
+constexpr uint16_t lowWord(uint32_t value) {
+    return static_cast<uint16_t>(value);
+}
+constexpr uint16_t highWord(uint32_t value) {
+    return static_cast<uint16_t>(value >> 16);
+}
+constexpr int32_t packWords(uint32_t low, uint32_t high) {
+    return static_cast<int32_t>((low & 0xFFFF) | high << 16);
+}
+
+}  // namespace base
