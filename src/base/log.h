@@ -14,7 +14,9 @@ void logInfo(std::string_view text);
 void logWarning(std::string_view text);
 void logError(std::string_view text);
 
-// Takes the place of the default sink, which prints warnings and errors to standard error.
+// The default sink: prints warnings and errors to standard error.
+void printLogLine(LogLevel level, std::string_view text);
+// Takes the place of the default sink; an empty function brings that back.
 void setLogSink(std::function<void(LogLevel, std::string_view)> sink);
 
 enum class Problem { MissingFile, BadFile, MissingWidget, MissingString, BadFormat };
