@@ -1,0 +1,23 @@
+// Fetches small documents over http and https in the background, with certificates checked.
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "base/lifetime.h"
+
+namespace engine::http {
+
+struct Response {
+    bool succeeded = false;  // the transfer completed with a 2xx status
+    long status = 0;
+    std::string body;
+    std::string error;
+};
+
+// Calls back on the main thread in a later frame, unless `owner` is gone by then.
+void get(std::string url, const base::Watchable& owner, std::function<void(const Response&)> done);
+// Abandons what is under way and ends the worker.
+void shutDown();
+
+}  // namespace engine::http

@@ -1,0 +1,17 @@
+// A rectangle that groups widgets, with an optional background. Anchored at its bottom-left corner.
+#pragma once
+
+#include "engine/ui/widget.h"
+
+namespace engine {
+
+class Panel : public Widget {
+public:
+    explicit Panel(Size size = {});
+
+    // Stretched over the panel; an empty path removes it.
+    void setBackground(std::string_view imagePath, std::optional<Insets> slice = {});
+    void setFill(Color color, int opacity = 255);
+};
+
+}  // namespace engine

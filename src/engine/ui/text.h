@@ -1,0 +1,54 @@
+// The widgets that show text: plain, as digit pictures, and as one line of several colours.
+#pragma once
+
+#include "engine/ui/widget.h"
+
+namespace engine {
+
+enum class Align { Left, Center, Right };
+enum class VAlign { Top, Center, Bottom };
+
+// Its colour is the node's. As large as its text, at once, until it is given an area.
+class Text : public Widget {
+public:
+    explicit Text(std::string_view text = {}, float fontSize = 20, Color color = kWhite);
+
+    const std::string& text() const;
+    void setText(std::string_view text);
+    float fontSize() const;
+    void setFontSize(float fontSize);
+    // Wraps at the area's width. A height of 0 grows with the text; 0 by 0 removes the area.
+    void setArea(Size area);
+    Size area() const;
+    // The same as setArea.
+    void setSize(Size size) override;
+    // What the lines take, whatever the area.
+    Size textSize() const;
+    void setAlign(Align align);
+    void setVAlign(VAlign align);
+    // A width of 0 removes it.
+    void setOutline(float width, Color color = kBlack);
+};
+
+// Text drawn from a strip of equally wide glyphs in character order.
+class Digits : public Widget {
+public:
+    Digits();
+    Digits(std::string_view text, std::string_view imagePath, Size glyph, char first = '0');
+
+    void setAtlas(std::string_view imagePath, Size glyph, char first = '0');
+    const std::string& text() const;
+    void setText(std::string_view text);
+};
+
+// Pieces side by side on one line, their bottoms level. As large as its pieces.
+class RichText : public Widget {
+public:
+    Text* addText(std::string_view text, float fontSize, Color color = kWhite);
+    void addNode(const Ref<Node>& node);
+    void clear();
+    // The text pieces joined.
+    std::string text() const;
+};
+
+}  // namespace engine
