@@ -77,7 +77,8 @@ public:
     ItemDataMgr(const ItemDataMgr&) = delete;
     ItemDataMgr& operator=(const ItemDataMgr&) = delete;
 
-    Sources& sources() { return sources_; }
+    // Static, so that wiring them does not load the table before a patch has had its say.
+    static Sources& sources();
 
     const std::map<int, const ItemInfo*>& GetItemData() const { return byId_; }
     const ItemInfo* FindItemDataByID(int typeId) const;
@@ -102,7 +103,6 @@ private:
     std::deque<ItemInfo> rows_;
     std::map<int, const ItemInfo*> byId_;
     std::map<std::string_view, const ItemInfo*> byName_;
-    Sources sources_;
 };
 
 // The picture of an icon number, or the stand-by picture when there is no such file.

@@ -3,19 +3,10 @@
 #include <algorithm>
 #include <set>
 
-#include "base/bytes.h"
 #include "base/lifetime.h"
 #include "base/log.h"
 #include "common/util/lookup.h"
 #include "common/util/text_table.h"
-
-int32_t packCode(std::string_view code) {
-    return base::ByteReader(base::ByteWriter().text(code, 4).str()).i32();
-}
-
-std::string unpackCode(int32_t packed) {
-    return base::ByteReader(base::ByteWriter().i32(packed).str()).text(4);
-}
 
 SceneNodeMgr* SceneNodeMgr::Inst() {
     return base::singleton<SceneNodeMgr>();

@@ -7,9 +7,7 @@
 #include <string_view>
 #include <vector>
 
-// The first four characters of a code such as "C001" as one number, the first in the lowest byte.
-int32_t packCode(std::string_view code);
-std::string unpackCode(int32_t packed);
+#include "common/util/packed_code.h"
 
 class SceneNodeMgr {
 public:

@@ -6,6 +6,9 @@
 
 namespace engine::audio {
 
+// Keeps the sound device closed. Call it before anything plays.
+void silence();
+
 // A file that is missing or no sound is reported.
 void playMusic(std::string_view path, bool loop = true);
 void stopMusic();
@@ -18,6 +21,8 @@ const std::string& currentMusic();
 int playEffect(std::string_view path, bool loop = false);
 void stopEffect(int id);
 void stopAllEffects();
+// The path of the effect that was played last.
+const std::string& lastEffect();
 
 // 0 to 1.
 void setMusicVolume(float volume);
