@@ -1,0 +1,9 @@
+// The guide book and the level guide.
+#pragma once
+
+class GameLeaderMgr {
+public:
+    static GameLeaderMgr* Inst();
+
+    void UpdateGameLeaderLayer();
+};

@@ -1,0 +1,9 @@
+// The treasure hunt's points store.
+#pragma once
+
+#include "common/kit/net_mgr.h"
+
+class TreasureStoreMgr : public NetMgr {
+public:
+    static TreasureStoreMgr* inst();
+};

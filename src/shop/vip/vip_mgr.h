@@ -1,0 +1,12 @@
+// VIP levels and recharge.
+#pragma once
+
+#include "common/kit/net_mgr.h"
+
+class VipMgr : public NetMgr {
+public:
+    static VipMgr* Inst();
+
+    void UpdateWealth();
+    void Cleanup();
+};

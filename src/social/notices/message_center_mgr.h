@@ -1,0 +1,10 @@
+// The requests and hints that wait for the player.
+#pragma once
+
+class MessageCenterMgr {
+public:
+    static MessageCenterMgr* Inst();
+
+    void HindleItemEvent(int itemId);
+    void Cleanup();
+};
