@@ -1,0 +1,70 @@
+#include "standin/server/documents.h"
+
+#include <fmt/format.h>
+
+#include "standin/link/listener.h"
+
+namespace standin {
+namespace {
+
+enum State { kQuiet, kBusy, kFull, kMaintenance };
+enum Flag { kNoFlag, kNew, kRecommended, kHot, kClosed };
+
+struct ListedServer {
+    const char* name;
+    State state;
+    Flag flag = kNoFlag;
+};
+
+constexpr ListedServer kServers[] = {
+    {"Oakhaven", kFull, kHot},
+    {"Ironpeak", kFull},
+    {"Mistvale", kBusy},
+    {"Stormwatch", kBusy},
+    {"Ashford", kMaintenance, kClosed},
+    {"Duskwood", kBusy},
+    {"Frostmere", kQuiet},
+    {"Goldcrest", kFull, kHot},
+    {"Ravenmoor", kBusy},
+    {"Thornwall", kQuiet},
+    {"Wyrmrest", kBusy},
+    {"Highgarth", kQuiet},
+    {"Sunspire", kFull, kHot},
+    {"Blackfen", kMaintenance, kClosed},
+    {"Silverrun", kBusy},
+    {"Greywater", kBusy},
+    {"Emberfall", kQuiet, kRecommended},
+    {"Dawnreach", kQuiet, kNew},
+};
+
+}  // namespace
+
+std::string addressDocument(const std::string& url) {
+    return fmt::format(R"({{"versionUrl": "{0}{1}", "bulletinUrl": "{0}{2}"}})", url, kVersionPath,
+                       kAnnouncementsPath);
+}
+
+std::string versionDocument(const std::string& url, uint16_t gatewayPort, int newestPatch) {
+    auto json = fmt::format(R"({{"currVersion": 1, "downloadUrl": "{0}", "fUpdateVer": {1}, )"
+                            R"("fUpdateVerUrl": "{0}{2}", "gameServerCount": {3})",
+                            url, newestPatch, kPatchFolder, std::size(kServers));
+    for (size_t i = 0; i < std::size(kServers); ++i) {
+        const auto& server = kServers[i];
+        json +=
+            fmt::format(R"(, "gameServer{0}": "{1}", "gameServerState{0}": {2}, "gameServerFlag{0}": {3})"
+                        R"(, "gatewayIP{0}": "{4}", "gatewayPort{0}": {5})",
+                        i, server.name, int{server.state}, int{server.flag}, Listener::kHost, gatewayPort);
+    }
+    return json + "}";
+}
+
+std::string announcementDocument() {
+    return R"({
+  "welcome": "Welcome to Tilerealm!",
+  "news": "The gates of Dawnreach are open. Forge your gear, found a guild and hunt the field bosses.",
+  "roles": "Every account begins with a seasoned warrior. Take the free slot to start a hero of your own.",
+  "note": "This is a practice realm: it forgets everything when it stops."
+})";
+}
+
+}  // namespace standin
