@@ -1,6 +1,7 @@
 // Buttons, check boxes, bars and sliders. Each is as large as its picture until it is given a size.
 #pragma once
 
+#include "engine/ui/face.h"
 #include "engine/ui/widget.h"
 
 namespace engine {
@@ -25,6 +26,21 @@ public:
     void setText(std::string_view text);
     void setFontSize(float fontSize);
     void setTextColor(Color color);
+
+protected:
+    Ref<Node> cloneSelf() const override;
+    void draw(Canvas& canvas) override;
+
+private:
+    Face normal_;
+    Face pressedFace_;
+    Face disabled_;
+    std::string title_;
+    float titleWidth_ = 0;
+    float fontSize_ = 20;
+    Color textColor_;
+    bool flipX_ = false;
+    bool flipY_ = false;
 };
 
 class CheckBox : public Widget {
@@ -35,6 +51,17 @@ public:
     void setChecked(bool checked);
     // Called after a tap has turned the box, and before the touch callback.
     void onChange(std::function<void(bool checked)> callback);
+
+protected:
+    Ref<Node> cloneSelf() const override;
+    void draw(Canvas& canvas) override;
+    void react(const Touch& touch, TouchEvent event) override;
+
+private:
+    Face box_;
+    Face mark_;
+    std::function<void(bool)> changeCallback_;
+    bool checked_ = false;
 };
 
 // Shows the left part of its picture, or the right part.
@@ -48,6 +75,15 @@ public:
     float percent() const;
     // Kept within 0 to 100; what is not a number counts as 0.
     void setPercent(float percent);
+
+protected:
+    Ref<Node> cloneSelf() const override;
+    void draw(Canvas& canvas) override;
+
+private:
+    Face face_;
+    float percent_ = 100;
+    bool fromRight_ = false;
 };
 
 class Slider : public Widget {
@@ -58,6 +94,22 @@ public:
     int percent() const;
     void setPercent(int percent);
     void onChange(std::function<void(int percent)> callback);
+
+    // Includes the knob where it stands out from the track.
+    bool hitTest(Vec2 screen) const override;
+    bool keepsDrag(Vec2 /*travel*/) const override { return true; }
+
+protected:
+    Ref<Node> cloneSelf() const override;
+    void draw(Canvas& canvas) override;
+    void react(const Touch& touch, TouchEvent event) override;
+
+private:
+    Face track_;
+    Face bar_;
+    Face knob_;
+    std::function<void(int)> changeCallback_;
+    int percent_ = 0;
 };
 
 }  // namespace engine

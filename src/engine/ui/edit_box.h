@@ -1,11 +1,13 @@
 // A one-line text field, usable even while it is transparent.
 #pragma once
 
+#include "engine/input/input.h"
+#include "engine/ui/face.h"
 #include "engine/ui/widget.h"
 
 namespace engine {
 
-class EditBox : public Widget {
+class EditBox : public Widget, private TextInputTarget {
 public:
     enum class Mode { Text, Numeric, Password };
     // Enter gives Ended and then Returned; a touch elsewhere gives Ended before that touch acts.
@@ -14,6 +16,7 @@ public:
     // The background is nine-sliced.
     explicit EditBox(Size size = {}, std::string_view background = {});
 
+    void setBackground(std::string_view imagePath, std::optional<Insets> slice = {});
     const std::string& text() const;
     void setText(std::string_view text);
     void setPlaceholder(std::string_view text);
@@ -27,6 +30,48 @@ public:
 
     void beginEditing();
     bool isEditing() const;
+
+    void update(float dt) override;
+    void onExit() override;
+
+protected:
+    Ref<Node> cloneSelf() const override;
+    void draw(Canvas& canvas) override;
+    void react(const Touch& touch, TouchEvent event) override;
+
+private:
+    void onTextInput(std::string_view utf8) override;
+    void onComposition(std::string_view utf8) override;
+    void onKey(Key key) override;
+    void onFocusLost() override;
+
+    // Returns whether the box was being edited.
+    bool stopEditing();
+    bool accepts(std::string_view character) const;
+    void erase(size_t from, size_t to);
+    void moveCaret(size_t to);
+    size_t caretAt(float x) const;
+    std::string displayed(std::string_view text) const;
+    void refresh();
+    void emit(Event event);
+
+    Face background_;
+    std::function<void(Event)> editCallback_;
+    std::string text_;
+    std::string composition_;
+    std::string placeholder_;
+    std::string shown_;  // the text as drawn: masked, and with the composition at the caret
+    size_t caret_ = 0;   // in bytes of the text
+    float compositionX_ = 0;
+    float caretX_ = 0;
+    float scroll_ = 0;
+    float blinkTime_ = 0;
+    float fontSize_ = 20;
+    int maxLength_ = 0;
+    Color textColor_;
+    Color placeholderColor_ = kGray;
+    Mode mode_ = Mode::Text;
+    bool editing_ = false;
 };
 
 }  // namespace engine

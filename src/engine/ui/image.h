@@ -1,6 +1,7 @@
 // A picture that can be touched, stretched or nine-sliced.
 #pragma once
 
+#include "engine/ui/face.h"
 #include "engine/ui/widget.h"
 
 namespace engine {
@@ -14,12 +15,20 @@ public:
     bool setImage(std::string_view imagePath);
     void setFrame(Ref<const SpriteFrame> frame);
     const std::string& imagePath() const;
-    void setSize(Size size) override;
     // Takes the size of each picture again.
     void useImageSize();
     // Without a border, a third of the picture on each side.
     void setNineSlice(std::optional<Insets> border = {});
     void setFlip(bool x, bool y = false);
+
+protected:
+    Ref<Node> cloneSelf() const override;
+    void draw(Canvas& canvas) override;
+
+private:
+    Face face_;
+    bool flipX_ = false;
+    bool flipY_ = false;
 };
 
 }  // namespace engine

@@ -30,9 +30,23 @@ public:
     void setGap(float gap);
     void setItemAlign(ItemAlign align);
     // Places the items now, for a caller that needs their positions.
-    void layOut();
+    void layOut() override;
     // Called when a tap ends on an item or on a widget inside it.
     void onItemTap(std::function<void(int index)> callback);
+
+    const std::vector<Ref<Node>>& children() const override { return items_; }
+
+protected:
+    Ref<Node> cloneSelf() const override;
+    void react(const Touch& touch, TouchEvent event) override;
+    void attach(const Ref<Node>& child, std::optional<int> z, std::optional<int> tag) override;
+    void onContentRemoved(Node& child) override;
+
+private:
+    std::vector<Ref<Node>> items_;
+    std::function<void(int)> itemCallback_;
+    float gap_ = 0;
+    ItemAlign align_ = ItemAlign::Start;
 };
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 // A rectangle that groups widgets, with an optional background. Anchored at its bottom-left corner.
 #pragma once
 
+#include "engine/ui/face.h"
 #include "engine/ui/widget.h"
 
 namespace engine {
@@ -12,6 +13,15 @@ public:
     // Stretched over the panel; an empty path removes it.
     void setBackground(std::string_view imagePath, std::optional<Insets> slice = {});
     void setFill(Color color, int opacity = 255);
+
+protected:
+    Ref<Node> cloneSelf() const override;
+    void draw(Canvas& canvas) override;
+
+private:
+    Face background_;
+    Color fill_;
+    int fillOpacity_ = 0;
 };
 
 }  // namespace engine

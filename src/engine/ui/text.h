@@ -1,6 +1,7 @@
 // The widgets that show text: plain, as digit pictures, and as one line of several colours.
 #pragma once
 
+#include "engine/ui/face.h"
 #include "engine/ui/widget.h"
 
 namespace engine {
@@ -28,6 +29,30 @@ public:
     void setVAlign(VAlign align);
     // A width of 0 removes it.
     void setOutline(float width, Color color = kBlack);
+
+protected:
+    Ref<Node> cloneSelf() const override;
+    void draw(Canvas& canvas) override;
+
+private:
+    struct Line {
+        size_t start;  // in bytes of the text
+        size_t length;
+        float width;
+    };
+
+    void breakLines();
+    void drawLines(Canvas& canvas, Vec2 shift, Color color) const;
+
+    std::string text_;
+    std::vector<Line> lines_;
+    Size area_;
+    Size textSize_;
+    float fontSize_;
+    float outlineWidth_ = 0;
+    Color outlineColor_ = kBlack;
+    Align align_ = Align::Left;
+    VAlign valign_ = VAlign::Top;
 };
 
 // Text drawn from a strip of equally wide glyphs in character order.
@@ -39,6 +64,16 @@ public:
     void setAtlas(std::string_view imagePath, Size glyph, char first = '0');
     const std::string& text() const;
     void setText(std::string_view text);
+
+protected:
+    Ref<Node> cloneSelf() const override;
+    void draw(Canvas& canvas) override;
+
+private:
+    Face atlas_;
+    std::string text_;
+    Size glyph_;
+    char first_ = '0';
 };
 
 // Pieces side by side on one line, their bottoms level. As large as its pieces.
@@ -49,6 +84,13 @@ public:
     void clear();
     // The text pieces joined.
     std::string text() const;
+
+protected:
+    Ref<Node> cloneSelf() const override;
+    void draw(Canvas& canvas) override;
+
+private:
+    void arrange();
 };
 
 }  // namespace engine

@@ -15,6 +15,9 @@ public:
     using TouchCallback = std::function<void(Widget& sender, TouchEvent event)>;
 
     Widget();
+    Widget(const Widget& other);
+
+    void setSize(Size size) override;
 
     // Each of these makes the widget touchable and replaces the one callback it has. A release outside the
     // widget is Cancelled.
@@ -37,12 +40,30 @@ public:
     void onTouchEnded(const Touch& touch) override;
     void onTouchCancelled(const Touch& touch) override;
 
+    // Whether a drag of this travel that began on the widget is its own, so that no view around it scrolls.
+    virtual bool keepsDrag(Vec2 /*travel*/) const { return false; }
+
 protected:
     Ref<Node> cloneSelf() const override;
+    // The widget's own reaction to its touch, which comes before the callback.
+    virtual void react(const Touch& /*touch*/, TouchEvent /*event*/) {}
+    // Reacts and tells the callback.
+    void deliver(const Touch& touch, TouchEvent event);
+    // The current touch will not count as a tap, however it ends.
+    void spoilTap() { tapSpoiled_ = true; }
+    bool isEnabledWithAncestors() const;
+    // Takes the size of the widget's content, unless it has been given one.
+    void fitTo(Size natural);
+    void forgetGivenSize() { sizeGiven_ = false; }
 
 private:
+    void release(const Touch& touch, TouchEvent event);
+
     TouchCallback touchCallback_;
     Touch touch_;
+    std::optional<int> finger_;
+    bool tapSpoiled_ = false;
+    bool sizeGiven_ = false;
     bool enabled_ = true;
     bool bright_ = true;
     bool pressed_ = false;
