@@ -163,13 +163,20 @@ void EditBox::onKey(Key key) {
     // While it composes, the keys belong to the input method.
     if (!composition_.empty()) return;
     switch (key) {
-        case Key::Backspace: return erase(characterBefore(text_, caret_), caret_);
-        case Key::Delete: return erase(caret_, characterAfter(text_, caret_));
-        case Key::Left: return moveCaret(characterBefore(text_, caret_));
-        case Key::Right: return moveCaret(characterAfter(text_, caret_));
-        case Key::Home: return moveCaret(0);
-        case Key::End: return moveCaret(text_.size());
-        case Key::Escape: return onFocusLost();
+        case Key::Backspace:
+            return erase(characterBefore(text_, caret_), caret_);
+        case Key::Delete:
+            return erase(caret_, characterAfter(text_, caret_));
+        case Key::Left:
+            return moveCaret(characterBefore(text_, caret_));
+        case Key::Right:
+            return moveCaret(characterAfter(text_, caret_));
+        case Key::Home:
+            return moveCaret(0);
+        case Key::End:
+            return moveCaret(text_.size());
+        case Key::Escape:
+            return onFocusLost();
         case Key::Enter:
             onFocusLost();
             return emit(Event::Returned);
@@ -230,13 +237,15 @@ void EditBox::draw(Canvas& canvas) {
     const float lineHeight = font::lineHeight(fontSize_);
     const Vec2 origin(kPadding - scroll_, (height() - lineHeight) / 2);
     const Paint ink{.color = textColor_};
-    canvas.pushClip({kPadding / 2, std::min(0.0f, origin.y), std::max(0.0f, width() - kPadding), std::max(height(), lineHeight)});
+    canvas.pushClip({kPadding / 2, std::min(0.0f, origin.y), std::max(0.0f, width() - kPadding),
+                     std::max(height(), lineHeight)});
     if (shown_.empty()) {
         font::drawLine(canvas, placeholder_, fontSize_, origin, {.color = placeholderColor_});
     } else {
         font::drawLine(canvas, shown_, fontSize_, origin, ink);
     }
-    if (!composition_.empty()) canvas.fill({origin.x + compositionX_, origin.y, caretX_ - compositionX_, 1}, ink);
+    if (!composition_.empty())
+        canvas.fill({origin.x + compositionX_, origin.y, caretX_ - compositionX_, 1}, ink);
     if (editing_ && blinkTime_ < kBlinkPeriod / 2) {
         canvas.fill({origin.x + caretX_, origin.y, kCaretWidth, lineHeight}, ink);
     }

@@ -33,7 +33,8 @@ void Face::draw(Canvas& canvas, Rect target, const Paint& paint) const {
 
     const float across = std::floor(size().width / 3);
     const float down = std::floor(size().height / 3);
-    canvas.drawNineSlice(*frame_->texture, border_.value_or(Insets{across, down, across, down}), target, paint);
+    canvas.drawNineSlice(*frame_->texture, border_.value_or(Insets{across, down, across, down}), target,
+                         paint);
 }
 
 void Face::drawSpan(Canvas& canvas, Rect target, float from, float to, const Paint& paint) const {

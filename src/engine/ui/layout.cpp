@@ -50,7 +50,8 @@ public:
         const Json* value = find(key);
         return value ? static_cast<int>(checked(*value, key, INT32_MIN, INT32_MAX)) : fallback;
     }
-    float number(const char* key, float fallback = 0, double low = -kMaxLength, double high = kMaxLength) const {
+    float number(const char* key, float fallback = 0, double low = -kMaxLength,
+                 double high = kMaxLength) const {
         const Json* value = find(key);
         return value ? static_cast<float>(checked(*value, key, low, high)) : fallback;
     }
@@ -77,7 +78,9 @@ public:
         const Json* value = find("flip");
         if (!value) return {};
         require(value->IsArray() && value->Size() == 2, "flip");
-        const auto isSet = [](const Json& axis) { return axis.IsBool() ? axis.GetBool() : checked(axis, "flip", 0, 1) != 0; };
+        const auto isSet = [](const Json& axis) {
+            return axis.IsBool() ? axis.GetBool() : checked(axis, "flip", 0, 1) != 0;
+        };
         return {isSet((*value)[0]), isSet((*value)[1])};
     }
     // `names` are in the order of the enumerators; the first is the default.
@@ -94,11 +97,13 @@ public:
         if (!value) return {};
         require(value->IsArray() && value->Size() == Count, key);
         std::array<float, Count> result{};
-        for (unsigned i = 0; i < Count; ++i) result[i] = static_cast<float>(checked((*value)[i], key, low, high));
+        for (unsigned i = 0; i < Count; ++i)
+            result[i] = static_cast<float>(checked((*value)[i], key, low, high));
         return result;
     }
     static Color toColor(const float* channels) {
-        return {static_cast<uint8_t>(channels[0]), static_cast<uint8_t>(channels[1]), static_cast<uint8_t>(channels[2])};
+        return {static_cast<uint8_t>(channels[0]), static_cast<uint8_t>(channels[1]),
+                static_cast<uint8_t>(channels[2])};
     }
     static void require(bool holds, const char* key) {
         if (!holds) throw LayoutError(std::string("bad value of \"") + key + '"');
@@ -265,7 +270,8 @@ Ref<Node> parse(std::string_view path) {
         rapidjson::Document document;
         // The iterative parser keeps a deeply nested file from overflowing the stack.
         document.Parse<rapidjson::kParseIterativeFlag>(content->data(), content->size());
-        if (document.HasParseError()) throw LayoutError(rapidjson::GetParseError_En(document.GetParseError()));
+        if (document.HasParseError())
+            throw LayoutError(rapidjson::GetParseError_En(document.GetParseError()));
         return build(document, 0);
     } catch (const LayoutError& error) {
         reportBad(path, error.what());

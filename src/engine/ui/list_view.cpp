@@ -9,8 +9,9 @@ namespace {
 bool covers(const Node& node, Vec2 screen, bool isItem = true) {
     if (!node.isVisible()) return false;
     if ((isItem || node.isTouchable()) && node.hitTest(screen)) return true;
-    return !node.clipsChildren() &&
-           std::ranges::any_of(node.children(), [&](const auto& child) { return covers(*child, screen, false); });
+    return !node.clipsChildren() && std::ranges::any_of(node.children(), [&](const auto& child) {
+        return covers(*child, screen, false);
+    });
 }
 
 }  // namespace
@@ -87,8 +88,9 @@ void ListView::layOut() {
     float along = 0;
     for (const auto& item : items_) {
         const Size size = item->size();
-        const Vec2 corner = horizontal ? Vec2(along, (room.height - size.height) * (1 - share))
-                                       : Vec2((room.width - size.width) * share, room.height - along - size.height);
+        const Vec2 corner = horizontal
+                                ? Vec2(along, (room.height - size.height) * (1 - share))
+                                : Vec2((room.width - size.width) * share, room.height - along - size.height);
         item->setPosition(corner + size.at(item->anchor().x, item->anchor().y));
         along += (horizontal ? size.width : size.height) + gap_;
     }
@@ -98,8 +100,9 @@ void ListView::react(const Touch& touch, TouchEvent event) {
     const bool tapped = event == TouchEvent::Ended && !isDragging() && hitTest(touch.position);
     ScrollView::react(touch, event);
     if (!tapped || !itemCallback_) return;
-    const auto found = std::ranges::find_if(
-        items_, [&](const auto& item) { return covers(*item, touch.start) && covers(*item, touch.position); });
+    const auto found = std::ranges::find_if(items_, [&](const auto& item) {
+        return covers(*item, touch.start) && covers(*item, touch.position);
+    });
     if (found != items_.end()) notify(itemCallback_, static_cast<int>(found - items_.begin()));
 }
 

@@ -46,7 +46,7 @@ private:
     std::vector<Panel*> pages_;
     std::function<void(int)> turnCallback_;
     std::optional<Glide> glide_;
-    float shown_ = 0;  // the page at the view's left edge, with its fraction
+    float shown_ = 0;    // the page at the view's left edge, with its fraction
     float dragged_ = 0;  // by the finger that is down, in pages
     int current_ = 0;
     bool announce_ = false;

@@ -93,7 +93,8 @@ Vec2 ScrollView::clamped(Vec2 offset) const {
 }
 
 Vec2 ScrollView::alongDirection(Vec2 vector) const {
-    return {direction_ == Direction::Vertical ? 0 : vector.x, direction_ == Direction::Horizontal ? 0 : vector.y};
+    return {direction_ == Direction::Vertical ? 0 : vector.x,
+            direction_ == Direction::Horizontal ? 0 : vector.y};
 }
 
 void ScrollView::placeContent() {
@@ -170,7 +171,8 @@ void ScrollView::letGo(Vec2 velocity) {
 bool ScrollView::onWheel(Vec2 screen, float steps) {
     if (!takesWheelAt(screen)) return false;
     layOut();
-    const bool sideways = direction_ == Direction::Horizontal || (direction_ == Direction::Both && maxOffset().y == 0);
+    const bool sideways =
+        direction_ == Direction::Horizontal || (direction_ == Direction::Both && maxOffset().y == 0);
     if ((sideways ? maxOffset().x : maxOffset().y) == 0) return false;
     // Quick turns add up instead of each starting from where the last has got to.
     const Vec2 from = glide_ && wheeling_ ? glide_->to : offset_;

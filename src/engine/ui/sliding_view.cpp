@@ -7,7 +7,8 @@ namespace {
 
 // A finger that travels less, in screen points, is still tapping.
 constexpr float kDragThreshold = 10;
-// The drag's speed is averaged over about this many seconds, so a finger that rests before it lifts flings nothing.
+// The drag's speed is averaged over about this many seconds, so a finger that rests before it lifts flings
+// nothing.
 constexpr float kVelocityMemory = 0.04f;
 
 void collectClaimers(const Node& node, int finger, std::vector<Ref<Node>>& claimers) {
@@ -147,7 +148,8 @@ void SlidingView::follow(const Touch& touch) {
         dragging_ = true;
         from = touch.start;
         spoilTap();
-        // The input layer cancels the child that swallowed the touch; those that let it through are left to us.
+        // The input layer cancels the child that swallowed the touch; those that let it through are left to
+        // us.
         std::vector<Ref<Node>> claimers;
         collectClaimers(*this, touch.id, claimers);
         for (const auto& claimer : claimers) {

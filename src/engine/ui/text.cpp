@@ -6,8 +6,14 @@ namespace engine {
 namespace {
 
 constexpr float kDiagonal = 0.7071f;
-constexpr Vec2 kOutlineDirections[] = {{1, 0}, {-1, 0}, {0, 1}, {0, -1}, {kDiagonal, kDiagonal},
-    {kDiagonal, -kDiagonal}, {-kDiagonal, kDiagonal}, {-kDiagonal, -kDiagonal}};
+constexpr Vec2 kOutlineDirections[] = {{1, 0},
+                                       {-1, 0},
+                                       {0, 1},
+                                       {0, -1},
+                                       {kDiagonal, kDiagonal},
+                                       {kDiagonal, -kDiagonal},
+                                       {-kDiagonal, kDiagonal},
+                                       {-kDiagonal, -kDiagonal}};
 
 // The share of the spare room that lies before the text: both alignments list start, centre, end.
 template <class Alignment>
@@ -95,7 +101,8 @@ void Text::breakLines() {
 void Text::draw(Canvas& canvas) {
     if (lines_.empty()) return;
     if (outlineWidth_ > 0) {
-        for (const Vec2 direction : kOutlineDirections) drawLines(canvas, direction * outlineWidth_, outlineColor_);
+        for (const Vec2 direction : kOutlineDirections)
+            drawLines(canvas, direction * outlineWidth_, outlineColor_);
     }
     drawLines(canvas, {}, kWhite);
 }
@@ -106,8 +113,8 @@ void Text::drawLines(Canvas& canvas, Vec2 shift, Color color) const {
     for (const Line& line : lines_) {
         y -= lineHeight;
         const Vec2 origin((width() - line.width) * shareBefore(align_), y);
-        font::drawLine(canvas, std::string_view(text_).substr(line.start, line.length), fontSize_, origin + shift,
-                       {.color = color});
+        font::drawLine(canvas, std::string_view(text_).substr(line.start, line.length), fontSize_,
+                       origin + shift, {.color = color});
     }
 }
 
@@ -144,7 +151,8 @@ void Digits::draw(Canvas& canvas) {
     for (const char character : text_) {
         const Rect source({glyph_.width * static_cast<float>(character - first_), 0}, glyph_);
         // A character that the strip lacks leaves a gap.
-        if (source.left() >= 0 && source.right() <= atlas_.size().width) atlas_.drawPart(canvas, source, target, {});
+        if (source.left() >= 0 && source.right() <= atlas_.size().width)
+            atlas_.drawPart(canvas, source, target, {});
         target.origin.x += glyph_.width;
     }
 }
