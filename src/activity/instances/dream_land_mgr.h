@@ -1,9 +1,0 @@
-// A run through the dream land.
-#pragma once
-
-#include "common/kit/net_mgr.h"
-
-class DreamLandMgr : public NetMgr {
-public:
-    static DreamLandMgr* inst();
-};

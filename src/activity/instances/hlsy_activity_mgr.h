@@ -1,9 +1,0 @@
-// The staged boss challenge.
-#pragma once
-
-#include "common/kit/net_mgr.h"
-
-class HlsyActivityMgr : public NetMgr {
-public:
-    static HlsyActivityMgr* inst();
-};

@@ -1,9 +1,0 @@
-// The team arena.
-#pragma once
-
-#include "common/kit/net_mgr.h"
-
-class PvpMgr : public NetMgr {
-public:
-    static PvpMgr* Inst();
-};

@@ -1,9 +1,0 @@
-// Teleport and its window.
-#pragma once
-
-#include "common/kit/net_mgr.h"
-
-class TransferMgr : public NetMgr {
-public:
-    static TransferMgr* inst();
-};

@@ -1,9 +1,0 @@
-// Trading between two players.
-#pragma once
-
-#include "common/kit/net_mgr.h"
-
-class TradingMrg : public NetMgr {
-public:
-    static TradingMrg* Inst();
-};

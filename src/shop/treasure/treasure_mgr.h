@@ -1,9 +1,0 @@
-// The treasure window and its prize bag.
-#pragma once
-
-#include "common/kit/net_mgr.h"
-
-class TreasureMgr : public NetMgr {
-public:
-    static TreasureMgr* inst();
-};

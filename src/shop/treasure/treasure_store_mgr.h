@@ -1,9 +1,0 @@
-// The treasure hunt's points store.
-#pragma once
-
-#include "common/kit/net_mgr.h"
-
-class TreasureStoreMgr : public NetMgr {
-public:
-    static TreasureStoreMgr* inst();
-};
