@@ -13,7 +13,8 @@ namespace {
 
 class RecordingState : public gameState {
 public:
-    RecordingState(Id id, std::function<void(const std::string&)> record) : gameState(id, "test"), record_(std::move(record)) {}
+    RecordingState(Id id, std::function<void(const std::string&)> record)
+        : gameState(id, "test"), record_(std::move(record)) {}
 
     void onEnter() override { record_("enter " + std::to_string(getStateType())); }
     void onExit() override { record_("exit " + std::to_string(getStateType())); }
@@ -30,7 +31,9 @@ app::CommandLine parse(std::vector<const char*> arguments) {
 TEST(GameStates, TheOldStateLeavesUnderTheNewId) {
     gameStateMgr states;
     std::vector<std::string> events;
-    const auto record = [&](const std::string& event) { events.push_back(event + " as " + std::to_string(states.currentId())); };
+    const auto record = [&](const std::string& event) {
+        events.push_back(event + " as " + std::to_string(states.currentId()));
+    };
     states.addState(std::make_unique<RecordingState>(gameState::kStartUp, record));
     states.addState(std::make_unique<RecordingState>(gameState::kLogin, record));
 
@@ -69,15 +72,18 @@ TEST(CommandLine, ReadsOptionsAndRefusesBadOnes) {
 
     EXPECT_EQ(parse({"--version"}).exitCode, 0);
     EXPECT_EQ(parse({"--unknown"}).exitCode, 2);
-    for (const char* size : {"800", "800x600x2", "0x0", "800x99999", "wide"}) EXPECT_EQ(parse({"--window", size}).exitCode, 2) << size;
+    for (const char* size : {"800", "800x600x2", "0x0", "800x99999", "wide"})
+        EXPECT_EQ(parse({"--window", size}).exitCode, 2) << size;
 }
 
 TEST(Launch, SaysWhichFolderIsUnfit) {
     const ScratchFolders folders;
-    EXPECT_THAT(app::launch({.resources = folders.packaged(), .data = folders.writable()}), StartsWith("no resource tree"));
+    EXPECT_THAT(app::launch({.resources = folders.packaged(), .data = folders.writable()}),
+                StartsWith("no resource tree"));
     folders.packageTable("string_table.txt", "");
     folders.package("file", "");
-    EXPECT_THAT(app::launch({.resources = folders.packaged(), .data = folders.packaged("file/data")}), StartsWith("cannot write"));
+    EXPECT_THAT(app::launch({.resources = folders.packaged(), .data = folders.packaged("file/data")}),
+                StartsWith("cannot write"));
 }
 
 }  // namespace

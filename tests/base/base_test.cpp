@@ -14,10 +14,15 @@ using testing::ElementsAre;
 
 namespace {
 
-std::vector<std::string_view> listOf(const base::Fields& fields) { return {fields.begin(), fields.end()}; }
+std::vector<std::string_view> listOf(const base::Fields& fields) {
+    return {fields.begin(), fields.end()};
+}
 
 TEST(Bytes, FieldsAreLittleEndianAndTextsAreBounded) {
-    const std::string wire = "\x01\x02\xFE\xFF\xFF\xFF" "ab\0\0" "\x02xy"s;
+    const std::string wire =
+        "\x01\x02\xFE\xFF\xFF\xFF"
+        "ab\0\0"
+        "\x02xy"s;
     EXPECT_EQ(base::ByteWriter().u16(0x201).i32(-2).text("ab", 4).countedText("xyz", 2).str(), wire);
 
     base::ByteReader reader(wire);
@@ -38,16 +43,26 @@ TEST(Bytes, AReadPastTheEndIsNeverForgotten) {
 }
 
 TEST(Bytes, RecordListsMustBeWhole) {
-    const std::string list = "\2\0" "\1\0\0\0a" "\2\0\0\0bc"s;
+    const std::string list =
+        "\2\0"
+        "\1\0\0\0a"
+        "\2\0\0\0bc"s;
     EXPECT_THAT(base::readRecordList(list).value(), ElementsAre("a", "bc"));
     EXPECT_TRUE(base::readRecordList("").value().empty());
     EXPECT_FALSE(base::readRecordList(list, 2));
-    for (size_t length = 1; length < list.size(); ++length) EXPECT_FALSE(base::readRecordList(list.substr(0, length)));
+    for (size_t length = 1; length < list.size(); ++length)
+        EXPECT_FALSE(base::readRecordList(list.substr(0, length)));
 }
 
 TEST(Text, NumbersAreReadFromTheFrontAndSaturate) {
-    const std::pair<const char*, int> cases[] = {{" 12ab", 12}, {"+7", 7}, {"-3", -3}, {"+-3", 0}, {"x1", 0}, {"", 0},
-        {"99999999999", INT_MAX}, {"-99999999999", INT_MIN}};
+    const std::pair<const char*, int> cases[] = {{" 12ab", 12},
+                                                 {"+7", 7},
+                                                 {"-3", -3},
+                                                 {"+-3", 0},
+                                                 {"x1", 0},
+                                                 {"", 0},
+                                                 {"99999999999", INT_MAX},
+                                                 {"-99999999999", INT_MIN}};
     for (const auto& [text, number] : cases) EXPECT_EQ(base::toInt(text), number) << text;
     EXPECT_EQ(base::toFloat("1.5s"), 1.5F);
     EXPECT_EQ(base::toFloat("nan"), 0.0F);
@@ -61,14 +76,16 @@ TEST(Text, SplitKeepsWhatTokensDrop) {
 }
 
 TEST(Text, MalformedUtf8NeverSwallowsItsNeighbours) {
-    EXPECT_THAT(base::utf8Characters("a中\xE4z\xC0\x80\xE4\xB8"), ElementsAre("a", "中", "\xE4", "z", "\xC0", "\x80", "\xE4", "\xB8"));
+    EXPECT_THAT(base::utf8Characters("a中\xE4z\xC0\x80\xE4\xB8"),
+                ElementsAre("a", "中", "\xE4", "z", "\xC0", "\x80", "\xE4", "\xB8"));
     std::string_view text = "中";
     EXPECT_EQ(base::takeCodePoint(text), U'中');
     EXPECT_EQ(base::utf8Prefix("a中文", 6), "a中");
 }
 
 TEST(Format, FollowsPrintf) {
-    EXPECT_EQ(base::format("%05d|%-3s|%3s|%.2f%%|%lu|%X|%c", 42, "a", "b", 1.239, -1, 255, 'z'), "00042|a  |  b|1.24%|4294967295|FF|z");
+    EXPECT_EQ(base::format("%05d|%-3s|%3s|%.2f%%|%lu|%X|%c", 42, "a", "b", 1.239, -1, 255, 'z'),
+              "00042|a  |  b|1.24%|4294967295|FF|z");
 }
 
 TEST(Format, WhatDoesNotFitIsReportedAndLeftOut) {
@@ -81,7 +98,8 @@ TEST(Format, WhatDoesNotFitIsReportedAndLeftOut) {
 }
 
 TEST(Files, OnlyPathsThatStayBelowTheirFolderAreSafe) {
-    for (const char* path : {"a", "a/b.c", "a/..b/", "./a"}) EXPECT_TRUE(base::isSafeRelativePath(path)) << path;
+    for (const char* path : {"a", "a/b.c", "a/..b/", "./a"})
+        EXPECT_TRUE(base::isSafeRelativePath(path)) << path;
     for (const auto& path : {""s, "/a"s, ".."s, "a/../../b"s, "a/.."s, "a\\b"s, "a\0b"s}) {
         EXPECT_FALSE(base::isSafeRelativePath(path)) << path;
     }

@@ -1,10 +1,11 @@
+#include "engine/io/settings.h"
+
 #include <gmock/gmock.h>
 
 #include "common/audio/game_audio_controller.h"
 #include "common/settings/game_setting.h"
 #include "common/settings/user_data.h"
 #include "engine/audio/audio.h"
-#include "engine/io/settings.h"
 #include "engine/scene/node.h"
 #include "support/scratch_folders.h"
 #include "support/silent_wav.h"
@@ -47,7 +48,8 @@ TEST_F(LocalSettings, SwitchesSurviveARestart) {
     settings.SetActorVisible(2, false);
     settings.EnableMusic(false);
     engine::settings::flush();
-    EXPECT_THAT(*base::readFile(engine::settings::filePath()), testing::HasSubstr(R"("music_mute" value="true")"));
+    EXPECT_THAT(*base::readFile(engine::settings::filePath()),
+                testing::HasSubstr(R"("music_mute" value="true")"));
 
     gameSetting restarted;
     restarted.LoadConfig();
@@ -58,7 +60,8 @@ TEST_F(LocalSettings, SwitchesSurviveARestart) {
 }
 
 TEST_F(LocalSettings, ACorruptFileIsDeletedAndGivesTheDefaults) {
-    base::writeFileAtomically(engine::settings::filePath(), "<settings><entry key='sound_mute' value='true'/><ent");
+    base::writeFileAtomically(engine::settings::filePath(),
+                              "<settings><entry key='sound_mute' value='true'/><ent");
     settings.LoadConfig();
     EXPECT_TRUE(settings.isSoundOn());
     EXPECT_FALSE(base::isFile(engine::settings::filePath()));

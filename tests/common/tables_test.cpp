@@ -55,16 +55,21 @@ TEST_F(Tables, BuiltInColoursWinOverTheFile) {
 }
 
 TEST_F(Tables, ARuleRunsUpToTheFirstLineWithEnd) {
-    folders.packageTable("rule_table.txt", "begin-7\r\n\\a0012a, b\r\n\nsecond\nend\nbegin-7\nlater\nend\nbegin-1\nfirst\nfriends\nlost\nend");
+    folders.packageTable(
+        "rule_table.txt",
+        "begin-7\r\n\\a0012a, b\r\n\nsecond\nend\nbegin-7\nlater\nend\nbegin-1\nfirst\nfriends\nlost\nend");
     const RuleTable rules;
     EXPECT_EQ(rules.GetRule(7), "\a0012a, b\nsecond");
     EXPECT_EQ(rules.GetRule(99), "first");
 }
 
 TEST_F(Tables, TypeIndexAndSexFollowFromTheKindCode) {
-    const struct { int mode, shape, index, sex, use; } cases[] = {
-        {5, 0, 0, 2, 0xF}, {11, 0, 4, 1, 0xF}, {56, 0, 25, 0, 0xF}, {62, 0, 30, 1, 0xF}, {63, 1, 31, 2, 0xF}, {46, 0, 31, 2, 0xF},
-        {0, 0, 36, 2, 0xF0}, {0, 1, 35, 2, 0xF0}, {4, 2, 39, 2, 0xF00}, {41, 0, 33, 2, 0xF00}, {4, 3, 0xFFFF, 2, 0xF00}, {99, 0, 0xFFFF, 2, 0xF00}};
+    const struct {
+        int mode, shape, index, sex, use;
+    } cases[] = {{5, 0, 0, 2, 0xF},     {11, 0, 4, 1, 0xF},       {56, 0, 25, 0, 0xF},
+                 {62, 0, 30, 1, 0xF},   {63, 1, 31, 2, 0xF},      {46, 0, 31, 2, 0xF},
+                 {0, 0, 36, 2, 0xF0},   {0, 1, 35, 2, 0xF0},      {4, 2, 39, 2, 0xF00},
+                 {41, 0, 33, 2, 0xF00}, {4, 3, 0xFFFF, 2, 0xF00}, {99, 0, 0xFFFF, 2, 0xF00}};
     for (const auto& expected : cases) {
         SCOPED_TRACE(expected.mode);
         folders.packageTable("stditems.txt", item(1, "thing", {{2, expected.mode}, {3, expected.shape}}));
@@ -76,7 +81,8 @@ TEST_F(Tables, TypeIndexAndSexFollowFromTheKindCode) {
 }
 
 TEST_F(Tables, ARepeatedItemIdIsStillFoundByItsName) {
-    folders.packageTable("stditems.txt", item(1, "first", {{21, 9}}) + item(1, "second", {{20, 10}, {21, 30 << 16 | 2}}));
+    folders.packageTable("stditems.txt",
+                         item(1, "first", {{21, 9}}) + item(1, "second", {{20, 10}, {21, 30 << 16 | 2}}));
     const ItemDataMgr items;
     EXPECT_EQ(items.FindItemDataByID(1)->requiredLevel(), 9);
     EXPECT_EQ(items.FindItemDataByID(1)->requiredJob(), 3);
@@ -85,9 +91,12 @@ TEST_F(Tables, ARepeatedItemIdIsStillFoundByItsName) {
 }
 
 TEST_F(Tables, TheScoreTakesTheBestAttackAndTheReinforcementBonus) {
-    folders.packageTable("stditems.txt", item(1, "tie", {{11, 2}, {12, 20}, {15, 10}, {16, 20}}) +
-        item(2, "third", {{11, 1}, {12, 2}, {13, 3}, {14, 4}, {15, 5}, {16, 6}}) +
-        item(3, "armour", {{7, 1}, {8, 2}, {9, 3}, {10, 4}, {17, 2}, {24, 4}, {25, 1000}, {26, 7}, {44, 2}}));
+    folders.packageTable(
+        "stditems.txt",
+        item(1, "tie", {{11, 2}, {12, 20}, {15, 10}, {16, 20}}) +
+            item(2, "third", {{11, 1}, {12, 2}, {13, 3}, {14, 4}, {15, 5}, {16, 6}}) +
+            item(3, "armour",
+                 {{7, 1}, {8, 2}, {9, 3}, {10, 4}, {17, 2}, {24, 4}, {25, 1000}, {26, 7}, {44, 2}}));
     ItemDataMgr::sources().reinforceBonus = [](int level, int kind) {
         EXPECT_EQ(std::pair(level, kind), std::pair(5, 2));
         return std::array<int16_t, 6>{1, 3, 1, 1, 2, 2};
@@ -109,13 +118,16 @@ TEST_F(Tables, ForgingRulesNameTheirItemsAndCurrency) {
     const ForgingDataMgr forging;
     const auto rules = forging.GetOneJobLevelForgingData(0, 20);
     ASSERT_EQ(rules.size(), 2U);
-    EXPECT_EQ(std::tuple(rules[0].productTypeId, rules[0].needEquipTypeId, rules[0].needTypeIndex), std::tuple(9, 4, 1));
+    EXPECT_EQ(std::tuple(rules[0].productTypeId, rules[0].needEquipTypeId, rules[0].needTypeIndex),
+              std::tuple(9, 4, 1));
     EXPECT_EQ(std::tuple(rules[1].productTypeId, rules[1].needTypeIndex), std::tuple(-1, -1));
     EXPECT_THAT(forging.GetLevelsInfoByJob(5), ElementsAre(20, 20));
 }
 
 TEST_F(Tables, RoleShowKindsAreKeptApart) {
-    folders.packageTable("role_show_config.xml", "<r><c id='1_00004' dx='1'/><c id='1_00004' dx='2'/><w id='1_00004' dx='3'/><x id='1_00004'/></r>");
+    folders.packageTable(
+        "role_show_config.xml",
+        "<r><c id='1_00004' dx='1'/><c id='1_00004' dx='2'/><w id='1_00004' dx='3'/><x id='1_00004'/></r>");
     const RoleShowMgr show;
     const std::string id = RoleShowMgr::idOf(1, 4);
     EXPECT_EQ(show.GetOneClothConfig(id)->dx, 1);
@@ -124,7 +136,9 @@ TEST_F(Tables, RoleShowKindsAreKeptApart) {
 }
 
 TEST_F(Tables, ASkillHasFiveLevelsOfAtMostTwoLines) {
-    folders.packageTable("skills_info.xml", R"(<r><s id="7" jobs="1"><l desc="a\nb\nc"/><l/><l/><l/><l need="5"/><l need="6"/></s></r>)");
+    folders.packageTable(
+        "skills_info.xml",
+        R"(<r><s id="7" jobs="1"><l desc="a\nb\nc"/><l/><l/><l/><l need="5"/><l need="6"/></s></r>)");
     const SkillInfoMgr skills;
     EXPECT_EQ(skills.GetSkillInfo(0, 7), nullptr);
     EXPECT_EQ(skills.GetSkillInfo(1, 7)->levels[0].desc, "a\nb\\nc");
@@ -156,7 +170,8 @@ TEST_F(Tables, RoutesHaveTheFewestHopsAndNeverCrossAGap) {
     const SceneNodeMgr maps;
     EXPECT_THAT(maps.FindPath("000A", "000C"), ElementsAre(Hop{3, 3}, Hop{4, 4}));
     EXPECT_THAT(maps.FindPath("000B", "000D"), ElementsAre(Hop{4, 4}, Hop{6, 6}, Hop{1, 1}));
-    for (const char* target : {"000A", "000X", "000Y", "none", ""}) EXPECT_THAT(maps.FindPath("000A", target), IsEmpty()) << target;
+    for (const char* target : {"000A", "000X", "000Y", "none", ""})
+        EXPECT_THAT(maps.FindPath("000A", target), IsEmpty()) << target;
     EXPECT_EQ(maps.GetMapNameByMapId("000A/12"), "Town");
     EXPECT_EQ(maps.GetMapIdByMapName("Wood"), 0x42303030);
 }

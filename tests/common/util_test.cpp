@@ -65,14 +65,16 @@ TEST_F(Unzip, WritesFilesAndFolders) {
     const std::string large(20000, 'x');
     pack({{"empty/", ""}, {"a/b/large", large}, {"small", "s"}});
     Row named;
-    EXPECT_EQ(util::unzipFile(archive, folders.writable(), [&](const auto& name) { named.push_back(name); }), 1);
+    EXPECT_EQ(util::unzipFile(archive, folders.writable(), [&](const auto& name) { named.push_back(name); }),
+              1);
     EXPECT_THAT(named, ElementsAre("a/b/large", "small"));
     EXPECT_EQ(base::readFile(folders.writable("a/b/large")), large);
     EXPECT_TRUE(std::filesystem::is_directory(folders.writable("empty")));
 }
 
 TEST_F(Unzip, WritesNothingOutsideTheDestination) {
-    for (const std::string& name : {"../packaged/escaped"s, "a/../../packaged/escaped"s, folders.packaged("escaped")}) {
+    for (const std::string& name :
+         {"../packaged/escaped"s, "a/../../packaged/escaped"s, folders.packaged("escaped")}) {
         pack({{name, "x"}});
         EXPECT_LT(util::unzipFile(archive, folders.writable()), 0) << name;
         EXPECT_FALSE(base::isFile(folders.packaged("escaped"))) << name;

@@ -20,10 +20,12 @@ protected:
         EXPECT_EQ(engine::application::start({.headless = true}), "");
         setenv("TILEREALM_TOKEN", "open-sesame", 1);
         bridge.setHost(std::make_unique<DesktopHost>(DesktopHost::Options{
-            .account = "ada", .versionName = "1.0.3", .versionCode = 12,
-            .restart = [this] { settingsAtRestart = base::readFile(engine::settings::filePath()); }}));
+            .account = "ada", .versionName = "1.0.3", .versionCode = 12, .restart = [this] {
+                settingsAtRestart = base::readFile(engine::settings::filePath());
+            }}));
         for (const char* name : {"recvData", "WifiMacRecv", "SDKLoginCB"}) {
-            bridge.addCallback("test", name, [this, name](const HostValues& values) { answers[name] = values; });
+            bridge.addCallback("test", name,
+                               [this, name](const HostValues& values) { answers[name] = values; });
         }
     }
     ~Platform() override { engine::application::shutDown(); }
@@ -42,7 +44,8 @@ TEST(HostMessage, SurvivesTheBridgeEvenWithBytesThatAreNotUtf8) {
     EXPECT_EQ(textOf(message->values, "name"), "中\"\uFFFD");
     EXPECT_EQ(numberOf(message->values, "count"), -3);
     EXPECT_FALSE(textOf(message->values, "count"));
-    for (const char* json : {"", "[]", "{\"name\": 1}", "{\"name\""}) EXPECT_FALSE(decodeHostMessage(json)) << json;
+    for (const char* json : {"", "[]", "{\"name\": 1}", "{\"name\""})
+        EXPECT_FALSE(decodeHostMessage(json)) << json;
 }
 
 TEST_F(Platform, TheHostAnswersInALaterFrame) {
@@ -51,7 +54,8 @@ TEST_F(Platform, TheHostAnswersInALaterFrame) {
     EXPECT_TRUE(answers.empty());
     engine::application::step(0);
     EXPECT_EQ(answers["recvData"], (HostValues{{"versionName", "1.0.3"}, {"versionCode", 12}}));
-    EXPECT_EQ(answers["SDKLoginCB"], (HostValues{{"userName", "ada"}, {"sessionId", "open-sesame"}, {"channelId", "0"}}));
+    EXPECT_EQ(answers["SDKLoginCB"],
+              (HostValues{{"userName", "ada"}, {"sessionId", "open-sesame"}, {"channelId", "0"}}));
     EXPECT_THAT(textOf(answers["WifiMacRecv"], "wifi_mac").value(), testing::MatchesRegex("(..:){5}.."));
 }
 
@@ -89,7 +93,8 @@ TEST_F(Platform, ASecretIsReadableOnlyUntouchedAndWithItsKey) {
     ASSERT_TRUE(storeSecret("password", "hunter2"));
     EXPECT_EQ(loadSecret("password"), "hunter2");
     using std::filesystem::perms;
-    EXPECT_EQ(std::filesystem::status(folders.writable("secret.key")).permissions(), perms::owner_read | perms::owner_write);
+    EXPECT_EQ(std::filesystem::status(folders.writable("secret.key")).permissions(),
+              perms::owner_read | perms::owner_write);
 
     std::string stored = engine::settings::getString("password");
     EXPECT_THAT(stored, Not(testing::AnyOf(HasSubstr("hunter2"), HasSubstr("68756e74657232"))));
