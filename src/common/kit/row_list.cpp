@@ -1,0 +1,47 @@
+#include "common/kit/row_list.h"
+
+#include "engine/ui/list_view.h"
+
+using namespace engine;
+
+void RowList::bind(ListView& list, Widget& model, std::string_view markerName) {
+    list_ = &list;
+    model_ = model.ref<Widget>();
+    markerName_ = markerName;
+    model.removeFromParent();
+    model.setVisible(true);
+}
+
+Widget& RowList::addRow() {
+    Widget& added = *list_->pushItem(model_->clone());
+    added.onTap([this](Widget& sender) {
+        select(list_->indexOf(&sender));
+        if (selectedByTap_) selectedByTap_(selected_);
+    });
+    showMarker(count() - 1, false);
+    return added;
+}
+
+void RowList::clear() {
+    if (list_) list_->clearItems();
+    selected_ = -1;
+}
+
+int RowList::count() const {
+    return list_ ? list_->itemCount() : 0;
+}
+
+Widget* RowList::row(int index) const {
+    return list_ ? dynamic_cast<Widget*>(list_->item(index)) : nullptr;
+}
+
+void RowList::select(int index) {
+    showMarker(selected_, false);
+    selected_ = row(index) ? index : -1;
+    showMarker(selected_, true);
+}
+
+void RowList::showMarker(int index, bool shown) const {
+    Widget* widget = row(index);
+    if (widget && !markerName_.empty()) widget->get<Node>(markerName_)->setVisible(shown);
+}

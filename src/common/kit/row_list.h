@@ -1,0 +1,41 @@
+// A list of rows cloned from one model, of which at most one is selected.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "engine/fwd.h"
+
+// A member of the window whose list view it is given.
+class RowList {
+public:
+    RowList() = default;
+    RowList(const RowList&) = delete;
+    RowList& operator=(const RowList&) = delete;
+
+    // Takes `model` out of the layout. Its widget `markerName`, if named, shows in the selected row only.
+    void bind(engine::ListView& list, engine::Widget& model, std::string_view markerName = {});
+    // Called after a tap has selected a row.
+    void onSelect(std::function<void(int index)> callback) { selectedByTap_ = std::move(callback); }
+
+    engine::Widget& addRow();
+    void clear();
+    int count() const;
+    // Null when there is none.
+    engine::Widget* row(int index) const;
+
+    // An index without a row selects none. Calls nothing.
+    void select(int index);
+    // -1 when none is selected.
+    int selected() const { return selected_; }
+
+private:
+    void showMarker(int index, bool shown) const;
+
+    engine::ListView* list_ = nullptr;
+    engine::Ref<engine::Widget> model_;
+    std::string markerName_;
+    std::function<void(int)> selectedByTap_;
+    int selected_ = -1;
+};

@@ -1,0 +1,70 @@
+#include "common/kit/widget_kit.h"
+
+#include "engine/io/resources.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr std::string_view kCaptionName = "kit_caption";
+constexpr std::string_view kRedDotName = "red_dot";
+constexpr int kRedDotZ = 10;
+
+}  // namespace
+
+Widget* addLayout(Node& parent, std::string_view name) {
+    return parent.addChild(loadLayout(uiLayout(name)));
+}
+
+std::string numbered(std::string_view prefix, int number, std::string_view suffix) {
+    return std::string(prefix).append(std::to_string(number)).append(suffix);
+}
+
+OutLineLabel* setCaption(Node& button, std::string_view text, float fontSize, Color color) {
+    auto* caption = button.findChild<OutLineLabel>(kCaptionName);
+    if (!caption) {
+        caption = button.add<OutLineLabel>();
+        caption->setName(kCaptionName);
+    }
+    caption->setText(text);
+    caption->setFontSize(fontSize);
+    caption->setColor(color);
+    caption->setPosition(button.size().center());
+    return caption;
+}
+
+void setUsable(Widget& widget, bool usable, std::optional<int> dimOpacity) {
+    widget.setEnabled(usable);
+    if (dimOpacity) {
+        widget.setOpacity(usable ? 255 : *dimOpacity);
+    } else {
+        widget.setBright(usable);
+    }
+}
+
+std::string imageOr(std::string_view path, std::string_view fallback) {
+    return std::string(resources::exists(path) ? path : fallback);
+}
+
+void setRedDot(Node& button, bool shown, Vec2 inset) {
+    Node* dot = button.findChild(kRedDotName);
+    if (!dot && shown) {
+        dot = button.addChild(make<Sprite>(uiImage("public_ui/p_hint_red_dot")), kRedDotZ);
+        dot->setName(kRedDotName);
+        dot->setPosition(button.size().at(1, 1) - inset);
+    }
+    if (dot) dot->setVisible(shown);
+}
+
+bool hasRedDot(Node& button) {
+    const Node* dot = button.findChild(kRedDotName);
+    return dot && dot->isVisible();
+}
+
+void centerOnScreen(Node& node) {
+    node.setPosition(node.position() + stage::visibleRect().center() - node.bounds().center());
+}
+
+float percentOf(double part, double whole) {
+    return whole > 0 ? static_cast<float>(part * 100 / whole) : 0;
+}

@@ -1,0 +1,75 @@
+#include "common/windows/ui_node.h"
+
+#include <algorithm>
+
+using namespace engine;
+
+namespace {
+constexpr int kWindowZ = 2;
+}
+
+UINode* UINode::Inst() {
+    static const auto* const host = new Ref<UINode>(make<UINode>());
+    return host->get();
+}
+
+UINode::UINode() {
+    setTouchable(true);
+}
+
+void UINode::OpenUILayer(UILayerType type, const Ref<Node>& window, std::function<void()> closeWindow) {
+    if (!window) return;
+    if (currentType_ != UILayerType::None) CloseUILayer(currentType_, true);
+    currentType_ = type;
+    closers_[type] = std::move(closeWindow);
+    cover(window);
+}
+
+void UINode::CloseUILayer(UILayerType type, bool askManager) {
+    // Taken out first: the manager's close operation comes back here.
+    const auto closer = closers_.extract(type);
+    if (askManager && closer && closer.mapped()) closer.mapped()();
+    currentType_ = UILayerType::None;
+    uncover();
+}
+
+void UINode::OpenCacheLayer(UILayerType type, const Ref<Node>& window) {
+    if (!window) return;
+    cached_[type] = window;
+    window->detach();
+    window->setVisible(true);
+    cover(window);
+}
+
+void UINode::CloseCacheLayer(UILayerType type) {
+    if (Node* window = cached_[type].get()) window->setVisible(false);
+    uncover();
+}
+
+void UINode::removeAllLayer() {
+    removeAllChildren();
+    closers_.clear();
+    cached_.clear();
+    currentType_ = UILayerType::None;
+    uncover();
+}
+
+void UINode::cover(const Ref<Node>& window) {
+    // A cached window may lie below this one, and must not be touched through it.
+    window->setTouchable(true);
+    window->setSwallowTouches(true);
+    setSwallowTouches(true);
+    hooks.resetGamePad();
+    addChild(window, kWindowZ);
+    hooks.openInjuredLayer(*window);
+    SetDesignResolution(FitPolicy::ShowAll);
+}
+
+void UINode::uncover() {
+    hooks.closeInjuredLayer();
+    const bool stillCovered =
+        currentType_ != UILayerType::None ||
+        std::ranges::any_of(cached_, [](auto& entry) { return entry.second && entry.second->isVisible(); });
+    setSwallowTouches(stillCovered);
+    SetDesignResolution(stillCovered ? FitPolicy::ShowAll : FitPolicy::NoBorder);
+}

@@ -1,0 +1,84 @@
+// The host of full-screen windows, and the parent of every pop-up in the world.
+#pragma once
+
+#include <functional>
+#include <map>
+
+#include "engine/scene/node.h"
+#include "engine/scene/stage.h"
+
+enum class UILayerType {
+    None = 0,
+    Assistant = 1,
+    Bag = 2,  // and the warehouse
+    Forging = 3,
+    GuildList = 4,
+    GuildInfo = 5,
+    Market = 6,  // and teleport
+    QuestLog = 7,
+    Mount = 8,
+    Reinforce = 9,
+    Character = 10,
+    Settings = 11,
+    Skills = 12,
+    SmallMap = 13,
+    Store = 14,
+    Team = 15,
+    Friends = 16,
+    Vip = 17,
+    Activity = 18,  // and the field bosses
+    ActivityRank = 19,
+    Rankings = 21,
+    Treasure = 23,
+    NpcShop = 24,
+    BattleShop = 25,
+    BattleRank = 26,
+    Trading = 27,
+    Welfare = 28,
+    FirstRecharge = 29,
+    ActivityNpc = 30,
+    LevelGuide = 31,
+    GuideBook = 32,
+    Synthesis = 33,
+};
+
+// While a window is open the host swallows every touch and the screen shows the whole design area. Managers
+// reach it through a WindowSlot.
+class UINode : public engine::Layer {
+public:
+    // What the host has the features do; src/app/ fills it in.
+    struct Hooks {
+        std::function<void()> resetGamePad = [] {};
+        std::function<void(engine::Node& window)> openInjuredLayer = [](engine::Node&) {};
+        std::function<void()> closeInjuredLayer = [] {};
+    };
+
+    static UINode* Inst();
+
+    UINode();
+
+    // Closes the current window first. `closeWindow` is how this one is closed in its turn.
+    void OpenUILayer(UILayerType type, const engine::Ref<engine::Node>& window,
+                     std::function<void()> closeWindow);
+    // Whatever the type, no window is current afterwards.
+    void CloseUILayer(UILayerType type, bool askManager);
+    UILayerType getCurrentUILayerType() const { return currentType_; }
+
+    // Shows a cached window, for the first time or again. It never becomes the current one.
+    void OpenCacheLayer(UILayerType type, const engine::Ref<engine::Node>& window);
+    void CloseCacheLayer(UILayerType type);
+
+    void AddChildLayer(const engine::Ref<engine::Node>& node, int z) { addChild(node, z); }
+    void SetDesignResolution(engine::FitPolicy policy) { engine::stage::setFitPolicy(policy); }
+    void removeAllLayer();
+
+    Hooks hooks;
+
+private:
+    void cover(const engine::Ref<engine::Node>& window);
+    void uncover();
+
+    UILayerType currentType_ = UILayerType::None;
+    std::map<UILayerType, std::function<void()>> closers_;
+    std::map<UILayerType, base::Weak<engine::Node>> cached_;
+};
