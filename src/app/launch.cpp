@@ -15,6 +15,8 @@
 #include "engine/io/settings.h"
 #include "engine/scene/node.h"
 #include "engine/scene/stage.h"
+#include "net/http_downloader.h"
+#include "net/wire_keys.h"
 #include "platform/crash_log.h"
 #include "platform/desktop_host.h"
 
@@ -69,6 +71,7 @@ void enterFirstState(gameState::Id id) {
 std::string launch(const LaunchOptions& options) {
     if (std::string failure = openFolders(options); !failure.empty()) return failure;
     platform::startCrashLog(kApplicationId, options.data);
+    if (const auto fault = net::loadWireKeys()) return *fault;
     if (std::string failure = openWindow(options.window); !failure.empty()) return failure;
 
     platform::HostBridge::Inst()->setHost(
@@ -81,6 +84,7 @@ std::string launch(const LaunchOptions& options) {
 }
 
 void shutDown() {
+    httpDownloader::Inst()->shutDown();
     engine::http::shutDown();
     engine::audio::shutDown();
     engine::application::shutDown();
