@@ -2,11 +2,14 @@
 #include <cstdio>
 
 #include "baker/core/bakery.h"
+#include "baker/world/world_step.h"
 
 namespace {
 
 // A step may use the outputs of those before it.
-void runSteps([[maybe_unused]] baker::Bakery& bakery) {}
+void runSteps(baker::Bakery& bakery) {
+    bakery.runStep("world", baker::addWorldJobs);
+}
 
 }  // namespace
 

@@ -1,0 +1,11 @@
+// Writes an animation as the pictures, sprite lists and configuration that the client loads for its kind.
+#pragma once
+
+#include "baker/core/job.h"
+#include "baker/world/statement.h"
+
+namespace baker::world {
+
+void bakeAnimation(Job& job, const Path& assets, const Statement& line);
+
+}  // namespace baker::world

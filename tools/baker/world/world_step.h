@@ -1,0 +1,10 @@
+// The steps that bake the maps of assets/world/maps/ and every feature's animations.txt.
+#pragma once
+
+namespace baker {
+
+class Bakery;
+
+void addWorldJobs(Bakery& bakery);
+
+}  // namespace baker
