@@ -1,0 +1,16 @@
+#include "activity/battlefield/battle_mgr.h"
+
+#include "base/lifetime.h"
+#include "base/not_built.h"
+
+BattleMgr* BattleMgr::Inst() {
+    return base::singleton<BattleMgr>();
+}
+
+void BattleMgr::ChangeMap(std::string_view, std::string_view) {
+    NOT_BUILT();
+}
+
+void BattleMgr::SetBattleMoney(int) {
+    NOT_BUILT();
+}

@@ -1,0 +1,17 @@
+#include "hud/teaching/teach_controller.h"
+
+#include "base/lifetime.h"
+#include "base/not_built.h"
+
+TeachController* TeachController::Inst() {
+    return base::singleton<TeachController>();
+}
+
+bool TeachController::checkIsCompleteAllTeach() const {
+    NOT_BUILT();
+    return true;
+}
+
+void TeachController::teachTick(float) {
+    NOT_BUILT();
+}

@@ -1,0 +1,12 @@
+#include "hud/unlocks/unlock_mgr.h"
+
+#include "base/lifetime.h"
+#include "base/not_built.h"
+
+UnlockMgr* UnlockMgr::Inst() {
+    return base::singleton<UnlockMgr>();
+}
+
+void UnlockMgr::handle_MSG_SC_PLAYER_PROPERTIES(int) {
+    NOT_BUILT();
+}

@@ -1,0 +1,25 @@
+#include "items/reinforce/reinforce_mgr.h"
+
+#include "base/lifetime.h"
+#include "base/not_built.h"
+
+ReinforceMgr* ReinforceMgr::Inst() {
+    return base::singleton<ReinforceMgr>();
+}
+
+int ReinforceMgr::handleMessage(const netMessage&) {
+    NOT_BUILT();
+    return 1;
+}
+
+void ReinforceMgr::UpdateMoney() {
+    NOT_BUILT();
+}
+
+void ReinforceMgr::UpdateScrap() {
+    NOT_BUILT();
+}
+
+void ReinforceMgr::UpdateEvolutionBagPanel() {
+    NOT_BUILT();
+}

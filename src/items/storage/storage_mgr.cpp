@@ -1,0 +1,13 @@
+#include "items/storage/storage_mgr.h"
+
+#include "base/lifetime.h"
+#include "base/not_built.h"
+
+StorageMgr* StorageMgr::Inst() {
+    return base::singleton<StorageMgr>();
+}
+
+int StorageMgr::handle_MSG_SC_NPC_OPEN_STORAGE(const netMessage&) {
+    NOT_BUILT();
+    return 1;
+}

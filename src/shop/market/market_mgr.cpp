@@ -1,0 +1,12 @@
+#include "shop/market/market_mgr.h"
+
+#include "base/lifetime.h"
+#include "base/not_built.h"
+
+MarketMgr* MarketMgr::Inst() {
+    return base::singleton<MarketMgr>();
+}
+
+void MarketMgr::UpdateMoney() {
+    NOT_BUILT();
+}

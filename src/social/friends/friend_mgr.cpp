@@ -1,0 +1,12 @@
+#include "social/friends/friend_mgr.h"
+
+#include "base/lifetime.h"
+#include "base/not_built.h"
+
+FriendMgr* FriendMgr::Inst() {
+    return base::singleton<FriendMgr>();
+}
+
+void FriendMgr::Send_MSG_CS_FRIEND_LIST_REQUEST() {
+    NOT_BUILT();
+}

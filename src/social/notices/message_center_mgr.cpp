@@ -1,0 +1,16 @@
+#include "social/notices/message_center_mgr.h"
+
+#include "base/lifetime.h"
+#include "base/not_built.h"
+
+MessageCenterMgr* MessageCenterMgr::Inst() {
+    return base::singleton<MessageCenterMgr>();
+}
+
+void MessageCenterMgr::HindleItemEvent(int) {
+    NOT_BUILT();
+}
+
+void MessageCenterMgr::Cleanup() {
+    NOT_BUILT();
+}

@@ -1,0 +1,88 @@
+#include "world/map/map_data_2d_rect_grid.h"
+
+#include "base/bytes.h"
+
+namespace {
+
+constexpr size_t kHeaderSize = 52;
+constexpr size_t kCellSize = 12;
+constexpr uint8_t kFlagBit = 0x80;
+constexpr uint32_t kNoRegion = 0;
+
+}  // namespace
+
+mapData2DRectGrid::mapData2DRectGrid(int cols, int rows, std::vector<Cell> cells)
+    : cols_(cols), rows_(rows), cells_(std::move(cells)) {
+    labelRegions();
+}
+
+std::unique_ptr<mapData2DRectGrid> mapData2DRectGrid::parse(std::string_view file) {
+    base::ByteReader reader(file);
+    const size_t cols = reader.u16();
+    const size_t rows = reader.u16();
+    if (file.size() < kHeaderSize + cols * rows * kCellSize) return nullptr;
+
+    // The file runs column by column.
+    std::vector<Cell> cells(cols * rows);
+    reader.seek(kHeaderSize);
+    for (size_t col = 0; col < cols; ++col) {
+        for (size_t row = 0; row < rows; ++row) {
+            Cell& cell = cells[col + row * cols];
+            cell.cover = reader.u8() & kFlagBit;
+            cell.obstacle = reader.u8() & kFlagBit;
+            reader.skip(kCellSize - 2);
+        }
+    }
+    return std::make_unique<mapData2DRectGrid>(static_cast<int>(cols), static_cast<int>(rows),
+                                               std::move(cells));
+}
+
+bool mapData2DRectGrid::isObstacle(int x, int y) const {
+    return cellAt(x, y).obstacle;
+}
+
+bool mapData2DRectGrid::isCover(int x, int y) const {
+    return cellAt(x, y).cover;
+}
+
+bool mapData2DRectGrid::mayConnect(int fromX, int fromY, int toX, int toY) const {
+    // A walker that the server has put on an obstacle may step off it to any side.
+    const uint32_t from = regionAt(fromX, fromY);
+    return from == kNoRegion || from == regionAt(toX, toY);
+}
+
+mapData2DRectGrid::Cell mapData2DRectGrid::cellAt(int x, int y) const {
+    const auto index = static_cast<size_t>(x + int64_t{y} * cols_);
+    return index < cells_.size() ? cells_[index] : Cell();
+}
+
+uint32_t mapData2DRectGrid::regionAt(int x, int y) const {
+    if (x < 0 || x >= cols_ || y < 0 || y >= rows_) return kNoRegion;
+    return regions_[static_cast<size_t>(x + int64_t{y} * cols_)];
+}
+
+// No walk cuts a corner, so cells are joined exactly when straight steps join them.
+void mapData2DRectGrid::labelRegions() {
+    regions_.assign(cells_.size(), kNoRegion);
+    const auto cols = static_cast<size_t>(cols_);
+    std::vector<size_t> frontier;
+    uint32_t region = kNoRegion;
+    const auto spreadTo = [&](size_t index) {
+        if (cells_[index].obstacle || regions_[index] != kNoRegion) return;
+        regions_[index] = region;
+        frontier.push_back(index);
+    };
+
+    for (size_t seed = 0; seed < cells_.size(); ++seed) {
+        ++region;
+        spreadTo(seed);
+        while (!frontier.empty()) {
+            const size_t index = frontier.back();
+            frontier.pop_back();
+            if (index % cols > 0) spreadTo(index - 1);
+            if (index % cols + 1 < cols) spreadTo(index + 1);
+            if (index >= cols) spreadTo(index - cols);
+            if (index + cols < cells_.size()) spreadTo(index + cols);
+        }
+    }
+}

@@ -1,0 +1,187 @@
+#include "world/map/scene_manager.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+
+#include "base/log.h"
+#include "engine/io/resources.h"
+#include "engine/render/texture.h"
+#include "engine/scene/sprite.h"
+#include "engine/scene/stage.h"
+#include "net/http_downloader.h"
+#include "world/map/ai_manager.h"
+#include "world/map/map_data_2d_rect_grid.h"
+
+namespace {
+
+constexpr int kLowDetailLevel = 0;  // the z-order and the tag of each layer
+constexpr int kSliceLevel = 1;
+constexpr float kMinimapScale = 20;
+constexpr float kRetrySeconds = 3;
+
+struct Span {
+    int first;
+    int end;
+};
+
+// The slices along one axis that a screen around `centre` touches. A partial slice at the far edge is left
+// out.
+Span sliceSpan(float centre, float screen, float map) {
+    const float half = screen / 2;
+    centre = std::min(std::max(centre, half), map - half);
+    const auto sliceAt = [](float position) {
+        return static_cast<int>(std::max(position, 0.0f)) / sceneManager::kSliceSize;
+    };
+    int end = sliceAt(centre + half);
+    if (end != 0 && end < sliceAt(map)) ++end;
+    return {sliceAt(centre - half), end};
+}
+
+}  // namespace
+
+sceneManager* sceneManager::Inst() {
+    return base::singleton<sceneManager>();
+}
+
+pathFind::PathPoint sceneManager::WorldPos2MapPos(engine::Vec2 position) {
+    return {static_cast<int>(position.x / kCellWidth), static_cast<int>(-position.y / kCellHeight)};
+}
+
+engine::Vec2 sceneManager::MapPos2WorldPos(int column, int row, bool centre) {
+    const engine::Vec2 corner(column * kCellWidth, -row * kCellHeight);
+    return centre ? corner + engine::Vec2(kCellWidth / 2, -kCellHeight / 2) : corner;
+}
+
+std::vector<pathFind::PathPoint> sceneManager::findPath(pathFind::PathPoint start,
+                                                        pathFind::PathPoint goal) const {
+    if (!grid_) return {};
+    aiManager::Inst()->FindPath(start.x, start.y, goal.x, goal.y, *grid_);
+    return aiManager::Inst()->planner().GetPathPoints();
+}
+
+engine::Size sceneManager::mapSize() const {
+    if (!grid_) return {};
+    return {grid_->getMapDataCols() * kCellWidth, grid_->getMapDataRows() * kCellHeight};
+}
+
+void sceneManager::SetMapNode(engine::Node& node) {
+    node.removeAllChildren();
+    lowDetailLayer_ = node.addChild(engine::make<engine::Node>(), kLowDetailLevel, kLowDetailLevel);
+    sliceLayer_ = node.addChild(engine::make<engine::Node>(), kSliceLevel, kSliceLevel);
+}
+
+bool sceneManager::LoadMap(const std::string& folder, const std::string& mapFile) {
+    const auto file = engine::resources::read(mapFile);
+    auto grid = file ? mapData2DRectGrid::parse(*file) : nullptr;
+    if (!grid) return false;
+
+    Cleanup();
+    grid_ = std::move(grid);
+    folder_ = folder;
+    return true;
+}
+
+void sceneManager::LoadLDMap(const engine::Ref<engine::Texture>& texture) {
+    if (!texture || !lowDetailLayer_) return;
+    auto* picture = lowDetailLayer_->add<engine::Sprite>(texture);
+    picture->place({0, 0}, engine::kTopLeft);
+    picture->setScale(kMinimapScale);
+}
+
+void sceneManager::Cleanup() {
+    ++generation_;
+    grid_.reset();
+    if (lowDetailLayer_) lowDetailLayer_->removeAllChildren();
+    if (sliceLayer_) sliceLayer_->removeAllChildren();
+    loaded_.clear();
+    queue_.clear();
+    secondsUntilRetry_.clear();
+    pool_.clear();
+    for (const auto& path : texturesInUse_) engine::textures::forget(path);
+    texturesInUse_.clear();
+}
+
+void sceneManager::Tick(float dt, const engine::Node& focus) {
+    for (auto& [slice, seconds] : secondsUntilRetry_) seconds -= dt;
+    std::erase_if(secondsUntilRetry_, [](const auto& entry) { return entry.second <= 0; });
+    if (!grid_ || !sliceLayer_ || !queue_.empty()) return;
+
+    const auto visible = visibleSlices(focus.position());
+    retireSlicesOutside(visible);
+    for (const sliceRC slice : visible) {
+        if (!loaded_.contains(slice) && !secondsUntilRetry_.contains(slice)) queue_.push_back(slice);
+    }
+    proxyDownloadSlices();
+}
+
+std::vector<sceneManager::sliceRC> sceneManager::visibleSlices(engine::Vec2 focus) const {
+    const engine::Size screen = engine::stage::designSize();
+    const Span columns = sliceSpan(focus.x, screen.width, mapSize().width);
+    const Span rows = sliceSpan(-focus.y, screen.height, mapSize().height);
+    std::vector<sliceRC> slices;
+    for (int row = rows.first; row < rows.end; ++row) {
+        for (int column = columns.first; column < columns.end; ++column) slices.push_back({row, column});
+    }
+    return slices;
+}
+
+void sceneManager::retireSlicesOutside(const std::vector<sliceRC>& visible) {
+    for (auto entry = loaded_.begin(); entry != loaded_.end();) {
+        if (std::ranges::binary_search(visible, entry->first)) {
+            ++entry;
+            continue;
+        }
+        entry->second->removeFromParent();
+        pool_.push_back(entry->second);
+        entry = loaded_.erase(entry);
+    }
+}
+
+// Fetches the first slice of the queue; each completion goes on to the next.
+void sceneManager::proxyDownloadSlices() {
+    if (queue_.empty()) return;
+    const std::string path = fmt::format("{}/m{}_{}.pvr", folder_, queue_.front().column, queue_.front().row);
+    const auto onTexture = [this, path,
+                            generation = generation_](const engine::Ref<engine::Texture>& texture) {
+        if (generation == generation_) {
+            onSliceTextureLoadCompleted(path, texture);
+        } else if (!texturesInUse_.contains(path)) {
+            engine::textures::forget(path);
+        }
+    };
+    const auto onFile = [this, path, onTexture, generation = generation_](bool succeeded) {
+        if (generation != generation_) return;
+        if (succeeded) {
+            engine::textures::loadAsync(path, lifetime_, onTexture);
+        } else {
+            onSliceDownloadFailed();
+        }
+    };
+    if (httpDownloader::Inst()->AsyncDownloadEx(path, onFile) != httpDownloader::kAccepted) onFile(false);
+}
+
+void sceneManager::onSliceDownloadFailed() {
+    const sliceRC slice = queue_.front();
+    queue_.pop_front();
+    base::logWarning(fmt::format("download map slice failed: row{}, col{}", slice.row, slice.column));
+    secondsUntilRetry_[slice] = kRetrySeconds;
+    proxyDownloadSlices();
+}
+
+void sceneManager::onSliceTextureLoadCompleted(const std::string& path,
+                                               const engine::Ref<engine::Texture>& texture) {
+    const sliceRC slice = queue_.front();
+    queue_.pop_front();
+    if (pool_.empty()) pool_.push_back(engine::make<engine::Sprite>());
+    const auto sprite = std::move(pool_.back());
+    pool_.pop_back();
+
+    sprite->setTexture(texture);
+    sprite->setVisible(texture != nullptr);
+    sprite->place({slice.column * kSliceSize, -slice.row * kSliceSize}, engine::kTopLeft);
+    if (sliceLayer_) sliceLayer_->addChild(sprite);
+    loaded_[slice] = sprite;
+    texturesInUse_.insert(path);
+    proxyDownloadSlices();
+}
