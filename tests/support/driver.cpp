@@ -64,17 +64,20 @@ bool wantsTouches(const Node& node) {
     return node.isTouchable() && dynamic_cast<const Widget*>(&node);
 }
 
-// A small touch area that a layout lays over its own captions and pictures, as opposed to a pop-up or its veil.
+// A small touch area that a layout lays over its own captions and pictures, as opposed to a pop-up or its
+// veil.
 bool isTouchAreaOver(const Node& area, const Node& target) {
     const Size size = area.screenBounds().size;
     const bool isSmall = size.width * size.height < kDesignSize.width * kDesignSize.height / 8;
     return isSmall && dynamic_cast<const Widget*>(area.parent()) && query::isInside(target, *area.parent());
 }
 
-// The node that keeps a finger's touch from `target`, if any. A caption is rightly served by what lies under it.
+// The node that keeps a finger's touch from `target`, if any. A caption is rightly served by what lies under
+// it.
 const Node* thiefOf(const Node& target, bool wanted, int finger) {
     const Node* swallower = input::swallowerOf(finger);
-    if (!swallower || !target.isInScene() || input::hasClaimed(finger, target) || query::isInside(*swallower, target)) {
+    if (!swallower || !target.isInScene() || input::hasClaimed(finger, target) ||
+        query::isInside(*swallower, target)) {
         return nullptr;
     }
     const bool covers = query::isDrawnAbove(*swallower, target) && !isTouchAreaOver(*swallower, target);
@@ -116,7 +119,8 @@ const std::string& Driver::writableFolder() const {
 }
 
 void Driver::writeFile(std::string_view relativePath, std::string_view content) const {
-    EXPECT_TRUE(base::writeFileAtomically(state_->folder + std::string(relativePath), content)) << relativePath;
+    EXPECT_TRUE(base::writeFileAtomically(state_->folder + std::string(relativePath), content))
+        << relativePath;
 }
 
 Scene& Driver::scene() const {
@@ -199,7 +203,8 @@ bool Driver::shows(const Target& target) const {
 
 bool Driver::showsText(std::string_view part, const Target& within) const {
     const auto root = scope(within);
-    return root && !query::byText([&](std::string_view text) { return base::contains(text, part); }, *root).empty();
+    return root &&
+           !query::byText([&](std::string_view text) { return base::contains(text, part); }, *root).empty();
 }
 
 std::vector<std::string> Driver::texts(const Target& within) const {
@@ -258,7 +263,8 @@ std::optional<Vec2> Driver::press(const Target& target, int finger) {
     state_->fingers[finger] = box->center();
     input::touchDown(finger, box->center());
     if (const Node* thief = thiefOf(*node, wanted, finger)) {
-        ADD_FAILURE() << "A touch on " << query::describe(*node) << " is taken by " << query::describe(*thief);
+        ADD_FAILURE() << "A touch on " << query::describe(*node) << " is taken by "
+                      << query::describe(*thief);
         input::cancelAllTouches();
         return {};
     }
@@ -297,7 +303,8 @@ void Driver::hold(const Target& target, float seconds) {
 }
 
 void Driver::slide(Vec2 from, Vec2 to) {
-    for (int i = 1; i <= kSlideFrames; ++i) moveTo(from + (to - from) * (static_cast<float>(i) / kSlideFrames));
+    for (int i = 1; i <= kSlideFrames; ++i)
+        moveTo(from + (to - from) * (static_cast<float>(i) / kSlideFrames));
 }
 
 void Driver::drag(const Target& target, Vec2 by) {
@@ -327,7 +334,8 @@ void Driver::wheel(Vec2 point, float steps) {
 }
 
 void Driver::wheel(const Target& target, float steps) {
-    if (const Node* node = require(target)) wheel(query::visibleBox(*node).value_or(node->screenBounds()).center(), steps);
+    if (const Node* node = require(target))
+        wheel(query::visibleBox(*node).value_or(node->screenBounds()).center(), steps);
 }
 
 // --- Keyboard
@@ -347,7 +355,8 @@ void Driver::fill(const Target& box, std::string_view text) {
         const auto* edited = dynamic_cast<const EditBox*>(node);
         if (!edited || !edited->isEditing()) continue;
         input::pressKey(Key::End);
-        for (size_t left = base::utf8Characters(edited->text()).size(); left > 0; --left) input::pressKey(Key::Backspace);
+        for (size_t left = base::utf8Characters(edited->text()).size(); left > 0; --left)
+            input::pressKey(Key::Backspace);
         break;
     }
     type(text);

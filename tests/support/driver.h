@@ -57,14 +57,16 @@ public:
 
     void step(int frames = 1);
     void run(float seconds);
-    // Runs at most `seconds` of game time, then gives other threads some real time. Fails when it never holds.
+    // Runs at most `seconds` of game time, then gives other threads some real time. Fails when it never
+    // holds.
     bool runUntil(const std::function<bool()>& condition, float seconds = 10);
     // The same with the clock standing still, for work of other threads that a time-out must not overtake.
     bool waitFor(const std::function<bool()>& condition);
     // Called before every frame, for peers such as a server.
     void onFrame(std::function<void(float dt)> hook);
 
-    // --- Touch. A target is scrolled into sight first. It fails when missing, or when another node takes the touch.
+    // --- Touch. A target is scrolled into sight first. It fails when missing, or when another node takes the
+    // touch.
 
     void tap(const Target& target);
     void tap(const Target& target, const Target& within);
@@ -96,7 +98,8 @@ public:
     void pressKey(engine::Key key);
     void pressEnter() { pressKey(engine::Key::Enter); }
 
-    // --- Looking. What a list has scrolled out of sight counts as shown; another page of a page view does not.
+    // --- Looking. What a list has scrolled out of sight counts as shown; another page of a page view does
+    // not.
 
     bool shows(const Target& target) const;
     bool showsText(std::string_view part, const Target& within = {}) const;

@@ -9,11 +9,16 @@ namespace {
 
 const char* nameOf(base::Problem problem) {
     switch (problem) {
-        case base::Problem::MissingFile: return "missing file";
-        case base::Problem::BadFile: return "bad file";
-        case base::Problem::MissingWidget: return "missing widget";
-        case base::Problem::MissingString: return "missing string";
-        case base::Problem::BadFormat: return "bad format";
+        case base::Problem::MissingFile:
+            return "missing file";
+        case base::Problem::BadFile:
+            return "bad file";
+        case base::Problem::MissingWidget:
+            return "missing widget";
+        case base::Problem::MissingString:
+            return "missing string";
+        case base::Problem::BadFormat:
+            return "bad format";
     }
     return "problem";
 }
@@ -21,13 +26,15 @@ const char* nameOf(base::Problem problem) {
 }  // namespace
 
 ProblemWatch::ProblemWatch() {
-    base::setProblemObserver([this](base::Problem problem, std::string_view what) { observe(problem, what); });
+    base::setProblemObserver(
+        [this](base::Problem problem, std::string_view what) { observe(problem, what); });
 }
 
 ProblemWatch::~ProblemWatch() {
     base::setProblemObserver({});
     for (const Tolerated& entry : tolerated_) {
-        if (entry.outstanding) ADD_FAILURE() << "Expected but not reported: " << nameOf(entry.problem) << " " << entry.part;
+        if (entry.outstanding)
+            ADD_FAILURE() << "Expected but not reported: " << nameOf(entry.problem) << " " << entry.part;
     }
 }
 
@@ -44,7 +51,8 @@ void ProblemWatch::observe(base::Problem problem, std::string_view what) {
         entry.outstanding = false;
         tolerated = true;
     }
-    if (!tolerated && failed_.emplace(what).second) ADD_FAILURE() << "Unexpected " << nameOf(problem) << ": " << what;
+    if (!tolerated && failed_.emplace(what).second)
+        ADD_FAILURE() << "Unexpected " << nameOf(problem) << ": " << what;
 }
 
 }  // namespace harness

@@ -38,7 +38,8 @@ std::vector<Node*> inSearchOrder(const Node& parent) {
     std::vector<Node*> nodes;
     for (const auto& child : parent.children()) nodes.push_back(child.get());
     if (dynamic_cast<const SlidingView*>(&parent)) return nodes;
-    const auto widgets = std::ranges::stable_partition(nodes, [](Node* node) { return !dynamic_cast<Widget*>(node); });
+    const auto widgets =
+        std::ranges::stable_partition(nodes, [](Node* node) { return !dynamic_cast<Widget*>(node); });
     std::reverse(nodes.begin(), widgets.begin());
     std::ranges::stable_sort(nodes, std::greater(), &Node::z);
     return nodes;
@@ -111,7 +112,8 @@ std::optional<std::string> ownText(const Node& node) {
     if (const auto* rich = dynamic_cast<const RichText*>(&node)) return rich->text();
     if (const auto* digits = dynamic_cast<const Digits*>(&node)) return digits->text();
     if (const auto* box = dynamic_cast<const EditBox*>(&node)) return box->text();
-    if (const auto* button = dynamic_cast<const Button*>(&node); button && !button->text().empty()) return button->text();
+    if (const auto* button = dynamic_cast<const Button*>(&node); button && !button->text().empty())
+        return button->text();
     return {};
 }
 
@@ -132,7 +134,8 @@ bool isDrawnAbove(const Node& node, const Node& other) {
     if (a == mine.begin()) return *a == stage::overlay();
     if ((*a)->z() != (*b)->z()) return (*a)->z() > (*b)->z();
     const auto& siblings = (*a)->parent()->children();
-    return std::ranges::find(siblings, *a, &Ref<Node>::get) > std::ranges::find(siblings, *b, &Ref<Node>::get);
+    return std::ranges::find(siblings, *a, &Ref<Node>::get) >
+           std::ranges::find(siblings, *b, &Ref<Node>::get);
 }
 
 std::string describe(const Node& node) {
@@ -149,9 +152,10 @@ std::string dumpTree() {
         const auto text = ownText(node);
         if (node.name().empty() && !text && !node.isTouchable()) return;
         const Rect box = node.screenBounds();
-        dump += fmt::format("{:{}}{} {}{}{} ({:.0f}, {:.0f}) {:.0f}x{:.0f}\n", "", depth, className(node), node.name(),
-                            text ? " \"" + *text + '"' : "", node.isTouchable() ? " touchable" : "", box.left(),
-                            box.bottom(), box.size.width, box.size.height);
+        dump +=
+            fmt::format("{:{}}{} {}{}{} ({:.0f}, {:.0f}) {:.0f}x{:.0f}\n", "", depth, className(node),
+                        node.name(), text ? " \"" + *text + '"' : "", node.isTouchable() ? " touchable" : "",
+                        box.left(), box.bottom(), box.size.width, box.size.height);
     });
     return dump;
 }

@@ -18,7 +18,8 @@ namespace harness::query {
 std::vector<engine::Node*> shownNodes(engine::Node* root = nullptr);
 // Names separated by "/", each of which may lie at any depth below the one before.
 std::vector<engine::Node*> byPath(std::string_view path, engine::Node* root = nullptr);
-std::vector<engine::Node*> byText(const std::function<bool(std::string_view)>& matches, engine::Node* root = nullptr);
+std::vector<engine::Node*> byText(const std::function<bool(std::string_view)>& matches,
+                                  engine::Node* root = nullptr);
 
 // The text that the node itself carries, if it is of a kind that does.
 std::optional<std::string> ownText(const engine::Node& node);
