@@ -40,7 +40,7 @@ uint16_t typeIndexOf(int stdMode, int shape) {
     return found != kModeOfIndex.end() ? found - kModeOfIndex.begin() : ItemDataMgr::kNoTypeIndex;
 }
 
-// Clothes and noble clothes come in one kind for each sex.
+// Clothes and wings come in one kind for each sex.
 uint16_t sexOf(int stdMode) {
     if (stdMode == 10 || stdMode == 56) return 0;
     if (stdMode == 11 || stdMode == 62) return 1;
