@@ -32,7 +32,8 @@ TEST_F(SampleTables, EveryItemHasItsOwnNameAnIconAndAKnownLook) {
         EXPECT_NE(itemIconPath(item->icon), itemIconPath(-1));
         const std::string look = RoleShowMgr::idOf(item->sex == 1 ? 1 : 0, item->shape);
         EXPECT_TRUE(item->stdMode != 5 || RoleShowMgr::Inst()->GetOneWeaponConfig(look));
-        EXPECT_TRUE((item->stdMode != 10 && item->stdMode != 11) || RoleShowMgr::Inst()->GetOneClothConfig(look));
+        EXPECT_TRUE((item->stdMode != 10 && item->stdMode != 11) ||
+                    RoleShowMgr::Inst()->GetOneClothConfig(look));
     }
 }
 
@@ -42,7 +43,8 @@ TEST_F(SampleTables, EveryForgingRuleNamesRealItemsAndACurrency) {
         ASSERT_FALSE(forging.GetLevelsInfoByJob(job).empty());
         for (const int level : forging.GetLevelsInfoByJob(job)) {
             for (const auto& rule : forging.GetOneJobLevelForgingData(job, level)) {
-                EXPECT_GE(std::min<int>({rule.productTypeId, rule.needEquipTypeId, rule.needTypeIndex}), 0) << rule.productName;
+                EXPECT_GE(std::min<int>({rule.productTypeId, rule.needEquipTypeId, rule.needTypeIndex}), 0)
+                    << rule.productName;
             }
         }
     }
