@@ -3,12 +3,14 @@
 
 #include "baker/core/bakery.h"
 #include "baker/world/world_step.h"
+#include "baker/interface_steps.h"
 
 namespace {
 
 // A step may use the outputs of those before it.
 void runSteps(baker::Bakery& bakery) {
     bakery.runStep("world", baker::addWorldJobs);
+    baker::runInterfaceSteps(bakery);
 }
 
 }  // namespace
