@@ -2,8 +2,8 @@
 #include <cstdio>
 
 #include "baker/core/bakery.h"
-#include "baker/world/world_step.h"
 #include "baker/interface_steps.h"
+#include "baker/world/world_step.h"
 
 namespace {
 

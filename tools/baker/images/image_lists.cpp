@@ -70,6 +70,8 @@ ImageCatalog addImageJobs(Bakery& bakery) {
     ImageCatalog catalog;
     LayerResolver resolver(palette, catalog);
     for (const Path& file : sourceFiles(bakery.assets(), ".svg")) {
+        // These belong to the world's step, which draws them itself.
+        if (file.parent_path() == bakery.assets() / "world/art") continue;
         attempt(bakery, {file.string()}, [&] { resolver.addSvg(file); });
     }
     for (const Path& file : sourceFiles(bakery.assets(), "images.txt")) {
