@@ -17,16 +17,29 @@ public:
 
     // Seconds; infinite for act::forever.
     float duration() const { return duration_; }
-    float elapsed() const { return elapsed_; }
+    float elapsed() const { return static_cast<float>(elapsed_); }
     // Jumps to that time on the next frame, running whatever lies before it. Call it after Node::run.
     void setElapsed(float seconds) { elapsed_ = seconds; }
 
+    // The rest is called by the engine, and by actions that are made of others.
+    struct Target {
+        Node& node;
+        const bool& stopped;  // may turn true inside any callback
+    };
+    virtual void start(Node& /*node*/) {}
+    // Shows the state at that time. Easing may overshoot either end.
+    virtual void seek(const Target& target, double seconds) = 0;
+    // Stopped between its start and its end.
+    virtual void abort(Node& /*node*/) {}
+
 protected:
-    explicit Action(float duration) : duration_(duration) {}
+    explicit Action(float duration) : duration_(duration > 0 ? duration : 0) {}
 
 private:
+    friend struct RunningAction;
+
     float duration_;
-    float elapsed_ = 0;
+    double elapsed_ = 0;  // an endless action runs for longer than a float can count frames
 };
 
 enum class Ease { SineIn, SineOut, SineInOut, BackIn, BackOut, BackInOut };

@@ -25,6 +25,9 @@ public:
         Vec2 source;  // in the texture's pixels, from its top-left corner
     };
 
+    struct State;
+    explicit Canvas(State& state) : state_(state) {}
+
     // `source` is in the texture's pixels, from its top-left corner.
     void drawImage(Texture& texture, Rect source, Rect target, const Paint& paint = {});
     // Stretches the untrimmed frame over `target`.
@@ -39,6 +42,11 @@ public:
     void popClip();
     // Window pixels to one point of the node's space, for content that is rasterised to fit.
     float pixelsPerPoint() const;
+    // Whether any of `area` lies within the window and the clip, and the node is not fully transparent.
+    bool shows(Rect area) const;
+
+private:
+    State& state_;
 };
 
 }  // namespace engine

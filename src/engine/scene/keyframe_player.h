@@ -7,6 +7,9 @@
 
 namespace engine {
 
+struct KeyframeAnimation;
+struct KeyframeFile;
+
 class KeyframePlayer : public Node {
 public:
     // A file is parsed once and shared. init() fails when it cannot be read.
@@ -17,6 +20,18 @@ public:
     void setDisplay(std::string_view bone, const Ref<Node>& display);
     // Plays once from the start. Returns false, without calling back, for an unknown animation.
     bool play(std::string_view animation, std::function<void()> onFinished = {});
+
+private:
+    struct Bone {
+        std::string name;
+        base::Weak<Node> display;
+    };
+
+    void pose(float seconds);
+
+    Ref<const KeyframeFile> file_;
+    const KeyframeAnimation* playing_ = nullptr;  // in file_
+    std::vector<Bone> bones_;
 };
 
 }  // namespace engine

@@ -187,16 +187,17 @@ public:
     // Whether a screen point lies within the node's size.
     virtual bool hitTest(Vec2 screen) const;
 
-    // Returns whether the node claims the touch; a plain node claims every one, wherever it is.
+    // Returns whether the node claims the touch; a plain node claims every one, wherever it is. A claimer
+    // that leaves the scene hears no more of it.
     virtual bool onTouchBegan(const Touch& /*touch*/) { return true; }
     virtual void onTouchMoved(const Touch& /*touch*/) {}
     virtual void onTouchEnded(const Touch& /*touch*/) {}
     virtual void onTouchCancelled(const Touch& /*touch*/) {}
-    // Offered to the ancestors of a swallowing claimer, nearest first, before the claimer sees the event. One
-    // that returns true for a move takes the touch over: the claimer's is cancelled, and the rest of the
-    // touch arrives here only.
+    // Offered to the ancestors of a swallowing claimer, nearest first, before the claimer sees the event
+    // (Began comes just after the claim). One that returns true for a move takes the touch over: it is
+    // cancelled for the claimer and the other ancestors, and the rest of it arrives here only.
     virtual bool onChildTouch(const Touch& /*touch*/, TouchEvent /*event*/) { return false; }
-    // Returns whether the turn was used.
+    // Offered where hitTest() holds. Returns whether the turn was used.
     virtual bool onWheel(Vec2 /*screen*/, float /*steps*/) { return false; }
 
 protected:
@@ -212,12 +213,21 @@ protected:
     virtual void onChildRemoved(Node& /*child*/) {}
 
 private:
+    friend class SceneTree;
+    // What only few nodes need: actions, updates, a touch priority, substitutes.
+    struct Extras;
+
+    Extras& extras();
+    Ref<const void> retainForCallback() const final;
     Node* findNode(std::string_view name, bool deep);
     Node* findTagged(int tag) const;
     Node* substitute(std::string_view name, Ref<Node> blank);
 
     Node* parent_ = nullptr;
     std::vector<Ref<Node>> children_;
+    std::vector<Node*> drawOrder_;  // the children by z, unless drawOrderStale_
+    std::unique_ptr<Extras> extras_;
+    uint64_t arrival_ = 0;  // orders siblings of equal z
     std::string name_;
     std::any userData_;
     Vec2 position_;
@@ -231,6 +241,7 @@ private:
     uint8_t opacity_ = 255;
     bool visible_ = true;
     bool inScene_ = false;
+    bool drawOrderStale_ = false;
     bool cascadeColor_ = false;
     bool cascadeOpacity_ = false;
     bool grey_ = false;

@@ -1,0 +1,136 @@
+#include "engine/render/painter.h"
+
+#include "base/lifetime.h"
+
+namespace engine {
+namespace {
+
+SDL_Rect toSdl(const PixelBox& box) {
+    return {box.left, box.top, box.width(), box.height()};
+}
+
+// One axis of a source rectangle.
+struct Span {
+    // Enlarging blends each pixel with its neighbours. Drawing the ends in keeps those outside the span out.
+    Span withoutBleeding(int targetLength) const {
+        const float inset = 0.5f - 0.5f * length / static_cast<float>(targetLength);
+        return inset > 0 && length >= 1 ? Span{start + inset, length - 2 * inset} : *this;
+    }
+
+    // The whole pixels, at least one, that remain when the target loses `before` and `after` of its length.
+    std::pair<int, int> cropped(int targetLength, int before, int after, bool flipped, float limit) const {
+        if (flipped) std::swap(before, after);
+        const float scale = length / static_cast<float>(targetLength);
+        const float first = std::clamp(std::round(start + static_cast<float>(before) * scale), 0.f, limit - 1);
+        const float end = std::clamp(std::round(start + length - static_cast<float>(after) * scale), first + 1, limit);
+        return {static_cast<int>(first), static_cast<int>(end - first)};
+    }
+
+    float start;
+    float length;
+};
+
+}  // namespace
+
+Painter& Painter::instance() {
+    return *base::singleton<Painter>();
+}
+
+void Painter::setRenderer(SDL_Renderer* renderer) {
+    SDL_RendererInfo info{};
+    software_ = renderer && SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
+    renderer_ = renderer;
+    ++generation_;
+    vertices_.clear();
+}
+
+void Painter::clear() {
+    clip_ = {};
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, SDL_ALPHA_OPAQUE);
+    SDL_RenderClear(renderer_);
+}
+
+void Painter::use(const Brush& brush) {
+    if (brush.texture == texture_ && brush.blend == blend_ && brush.clip == clip_) return;
+    flush();
+    texture_ = brush.texture;
+    blend_ = brush.blend;
+    if (std::exchange(clip_, brush.clip) != brush.clip) {
+        const SDL_Rect clip = toSdl(clip_);
+        SDL_RenderSetClipRect(renderer_, &clip);
+    }
+}
+
+void Painter::flush() {
+    if (vertices_.empty()) return;
+    if (texture_) {
+        SDL_SetTextureBlendMode(texture_, blend_);
+    } else {
+        SDL_SetRenderDrawBlendMode(renderer_, blend_);
+    }
+    SDL_RenderGeometry(renderer_, texture_, vertices_.data(), static_cast<int>(vertices_.size()), nullptr, 0);
+    vertices_.clear();
+}
+
+void Painter::addVertex(const Brush& brush, Vec2 position, Vec2 source) {
+    SDL_FPoint share{};
+    if (brush.texture) {
+        share = {std::clamp(source.x / brush.textureSize.width, 0.f, 1.f),
+                 std::clamp(source.y / brush.textureSize.height, 0.f, 1.f)};
+    }
+    vertices_.push_back({{position.x, position.y}, brush.color, share});
+}
+
+void Painter::drawTriangle(const Brush& brush, std::span<const Canvas::Vertex, 3> corners) {
+    use(brush);
+    for (const auto& corner : corners) addVertex(brush, corner.position, corner.source);
+}
+
+void Painter::drawBox(const Brush& brush, Rect source, const PixelBox& target, bool flipX, bool flipY) {
+    use(brush);
+    if (software_) return copyBox(brush, source, target, flipX, flipY);
+
+    const Span across = Span{source.origin.x, source.size.width}.withoutBleeding(target.width());
+    const Span down = Span{source.origin.y, source.size.height}.withoutBleeding(target.height());
+    Vec2 first{across.start, down.start};
+    Vec2 last = first + Vec2(across.length, down.length);
+    if (flipX) std::swap(first.x, last.x);
+    if (flipY) std::swap(first.y, last.y);
+    const size_t topLeft = vertices_.size();
+    addVertex(brush, {target.left, target.top}, first);
+    addVertex(brush, {target.right, target.top}, {last.x, first.y});
+    addVertex(brush, {target.right, target.bottom}, last);
+    addVertex(brush, {target.left, target.bottom}, {first.x, last.y});
+    vertices_.push_back(vertices_[topLeft]);
+    vertices_.push_back(vertices_[topLeft + 2]);
+}
+
+// The software renderer fills triangles slowly and without smoothing, but copies rectangles well. The box
+// is clipped here, as SDL would round a small, much stretched source down to nothing.
+void Painter::copyBox(const Brush& brush, const Rect& source, const PixelBox& target, bool flipX, bool flipY) {
+    flush();
+    const PixelBox shown = target.within(brush.clip);
+    const SDL_Rect to = toSdl(shown);
+    const auto [r, g, b, a] = brush.color;
+    if (!brush.texture) {
+        SDL_SetRenderDrawBlendMode(renderer_, brush.blend);
+        SDL_SetRenderDrawColor(renderer_, r, g, b, a);
+        SDL_RenderFillRect(renderer_, &to);
+        return;
+    }
+    const auto [x, width] = Span{source.origin.x, source.size.width}.cropped(
+        target.width(), shown.left - target.left, target.right - shown.right, flipX, brush.textureSize.width);
+    const auto [y, height] = Span{source.origin.y, source.size.height}.cropped(
+        target.height(), shown.top - target.top, target.bottom - shown.bottom, flipY, brush.textureSize.height);
+    const SDL_Rect from{x, y, width, height};
+    const int flip = (flipX ? SDL_FLIP_HORIZONTAL : 0) | (flipY ? SDL_FLIP_VERTICAL : 0);
+    SDL_SetTextureBlendMode(brush.texture, brush.blend);
+    SDL_SetTextureColorMod(brush.texture, r, g, b);
+    SDL_SetTextureAlphaMod(brush.texture, a);
+    SDL_RenderCopyEx(renderer_, brush.texture, &from, &to, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
+    SDL_SetTextureColorMod(brush.texture, 255, 255, 255);
+    SDL_SetTextureAlphaMod(brush.texture, 255);
+}
+
+}  // namespace engine

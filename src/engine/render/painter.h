@@ -1,0 +1,54 @@
+// Internal: hands boxes and triangles in window pixels to SDL's renderer, in the way that suits it best.
+#pragma once
+
+#include <SDL.h>
+
+#include <span>
+#include <vector>
+
+#include "engine/render/canvas_state.h"
+
+namespace engine {
+
+struct Brush {
+    SDL_Texture* texture = nullptr;  // null for plain colour
+    Size textureSize;
+    SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
+    SDL_Color color{};
+    PixelBox clip;
+};
+
+class Painter {
+public:
+    static Painter& instance();
+
+    // The renderer stays the caller's. Null when it is about to be destroyed, and its textures with it.
+    void setRenderer(SDL_Renderer* renderer);
+    SDL_Renderer* renderer() const { return renderer_; }
+    bool isSoftware() const { return software_; }
+    // Changes with the renderer. A texture of an earlier generation no longer exists.
+    int generation() const { return generation_; }
+
+    void clear();
+    // `source` is in the texture's pixels.
+    void drawBox(const Brush& brush, Rect source, const PixelBox& target, bool flipX, bool flipY);
+    void drawTriangle(const Brush& brush, std::span<const Canvas::Vertex, 3> corners);
+    // Submits what has been gathered.
+    void flush();
+
+private:
+    void use(const Brush& brush);
+    void copyBox(const Brush& brush, const Rect& source, const PixelBox& target, bool flipX, bool flipY);
+    void addVertex(const Brush& brush, Vec2 position, Vec2 source);
+
+    SDL_Renderer* renderer_ = nullptr;
+    int generation_ = 0;
+    bool software_ = false;
+    // What the gathered vertices have in common.
+    SDL_Texture* texture_ = nullptr;
+    SDL_BlendMode blend_ = SDL_BLENDMODE_BLEND;
+    PixelBox clip_;
+    std::vector<SDL_Vertex> vertices_;
+};
+
+}  // namespace engine
