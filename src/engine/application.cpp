@@ -8,6 +8,7 @@
 #include "engine/frame.h"
 #include "engine/input/input.h"
 #include "engine/input/window_input.h"
+#include "engine/io/http_client.h"
 #include "engine/io/settings.h"
 #include "engine/render/display.h"
 #include "engine/scene/stage.h"
@@ -90,6 +91,7 @@ void shutDown() {
     input::clearFocus();
     stage::runScene(nullptr);
     stage::setOverlay(nullptr);
+    http::shutDown();
     frame::dropLoads();
     frame::releaseKept();
     settings::flush();

@@ -75,7 +75,10 @@ Ref<Action> moveBy(float seconds, Vec2 distance) {
         Vec2 reached;
     };
     return change(
-        seconds, [](Node& node) { return Path{node.position(), node.position()}; },
+        seconds,
+        [](Node& node) {
+            return Path{node.position(), node.position()};
+        },
         [=](Node& node, Path& path, float share) {
             // Whatever else moved the node meanwhile adds up with this move.
             path.from += node.position() - path.reached;
@@ -138,7 +141,8 @@ Ref<Action> bezierTo(float seconds, Vec2 control1, Vec2 control2, Vec2 end) {
 
 Ref<Action> progress(float seconds, float fromPercent, float toPercent) {
     return over(seconds, [=](Node& node, float share) {
-        if (auto* sweep = dynamic_cast<Sweep*>(&node)) sweep->setPercent(std::lerp(fromPercent, toPercent, share));
+        if (auto* sweep = dynamic_cast<Sweep*>(&node))
+            sweep->setPercent(std::lerp(fromPercent, toPercent, share));
     });
 }
 

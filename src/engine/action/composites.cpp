@@ -130,7 +130,8 @@ double curve(Ease ease, double share) {
 
 class Eased : public Action {
 public:
-    Eased(Ease ease, Ref<Action> action) : Action(action->duration()), ease_(ease), action_(std::move(action)) {}
+    Eased(Ease ease, Ref<Action> action)
+        : Action(action->duration()), ease_(ease), action_(std::move(action)) {}
 
     void start(Node& node) override { action_->start(node); }
     void seek(const Target& target, double seconds) override {
@@ -164,7 +165,8 @@ Ref<Action> repeat(Ref<Action> action, int times) {
 
 Ref<Action> forever(Ref<Action> action) {
     if (!action) return nullptr;
-    return std::make_shared<Repeat>(std::move(action), Repeat::kEndless, std::numeric_limits<float>::infinity());
+    return std::make_shared<Repeat>(std::move(action), Repeat::kEndless,
+                                    std::numeric_limits<float>::infinity());
 }
 
 Ref<Action> eased(Ease ease, Ref<Action> action) {

@@ -52,7 +52,8 @@ std::vector<Ref<Node>> alive(const WeakNodes& nodes) {
 }
 
 bool hasFixedPriority(const Node& node) {
-    return std::ranges::any_of(dispatch().fixed, [&](const auto& entry) { return entry.second.get() == &node; });
+    return std::ranges::any_of(dispatch().fixed,
+                               [&](const auto& entry) { return entry.second.get() == &node; });
 }
 
 bool isReachable(const Node& node) {

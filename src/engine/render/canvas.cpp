@@ -13,7 +13,8 @@ int snap(float pixels) {
     // Edges often lie on half pixels, where the least error would part two neighbours: round elsewhere.
     constexpr float kBias = 0.513f;
     constexpr float kFarAway = 1e7f;
-    return static_cast<int>(std::floor((pixels > -kFarAway ? std::min(pixels, kFarAway) : -kFarAway) + kBias));
+    return static_cast<int>(
+        std::floor((pixels > -kFarAway ? std::min(pixels, kFarAway) : -kFarAway) + kBias));
 }
 
 // Empty when nothing would be seen.
@@ -39,7 +40,8 @@ std::optional<Brush> makeBrush(const Canvas::State& state, Texture* texture, con
     return brush;
 }
 
-void drawRotated(const Brush& brush, const Transform& toWindow, Rect source, Rect target, const Paint& paint) {
+void drawRotated(const Brush& brush, const Transform& toWindow, Rect source, Rect target,
+                 const Paint& paint) {
     const auto corner = [&](float x, float y) -> Canvas::Vertex {
         return {toWindow.apply(target.at(x, y)), source.at(paint.flipX ? 1 - x : x, paint.flipY ? y : 1 - y)};
     };
@@ -111,9 +113,10 @@ void Canvas::drawNineSlice(Texture& texture, Insets border, Rect target, const P
         for (size_t column = 0; column < 3; ++column) {
             const float x = paint.flipX ? target.right() - toX[column + 1] : target.left() + toX[column];
             const float y = paint.flipY ? target.bottom() + toY[row] : target.top() - toY[row + 1];
-            drawImage(texture,
-                      {fromX[column], fromY[row], fromX[column + 1] - fromX[column], fromY[row + 1] - fromY[row]},
-                      {x, y, toX[column + 1] - toX[column], toY[row + 1] - toY[row]}, paint);
+            drawImage(
+                texture,
+                {fromX[column], fromY[row], fromX[column + 1] - fromX[column], fromY[row + 1] - fromY[row]},
+                {x, y, toX[column + 1] - toX[column], toY[row + 1] - toY[row]}, paint);
         }
     }
 }

@@ -27,8 +27,8 @@ bool startVideo() {
 }  // namespace
 
 bool Picture::savePng(const std::string& path) const {
-    const SurfacePtr surface(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Color*>(pixels.data()), width, height,
-                                                                24, width * 3, SDL_PIXELFORMAT_RGB24));
+    const SurfacePtr surface(SDL_CreateRGBSurfaceWithFormatFrom(
+        const_cast<Color*>(pixels.data()), width, height, 24, width * 3, SDL_PIXELFORMAT_RGB24));
     if (!surface) return false;
     // Room for pixels that do not compress at all.
     std::string bytes(pixels.size() * 4 + static_cast<size_t>(height) + 1024, '\0');
@@ -58,8 +58,9 @@ std::string Display::open(const WindowOptions& options) {
 
 void Display::openWindow(const WindowOptions& options) {
     if (!startVideo()) return;
-    window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                               options.width, options.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    window_ =
+        SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
+                         options.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!window_) return SDL_QuitSubSystem(SDL_INIT_VIDEO);
     SDL_SetWindowMinimumSize(window_, kSmallestWindow.x, kSmallestWindow.y);
     SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");

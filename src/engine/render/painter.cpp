@@ -21,8 +21,10 @@ struct Span {
     std::pair<int, int> cropped(int targetLength, int before, int after, bool flipped, float limit) const {
         if (flipped) std::swap(before, after);
         const float scale = length / static_cast<float>(targetLength);
-        const float first = std::clamp(std::round(start + static_cast<float>(before) * scale), 0.f, limit - 1);
-        const float end = std::clamp(std::round(start + length - static_cast<float>(after) * scale), first + 1, limit);
+        const float first =
+            std::clamp(std::round(start + static_cast<float>(before) * scale), 0.f, limit - 1);
+        const float end =
+            std::clamp(std::round(start + length - static_cast<float>(after) * scale), first + 1, limit);
         return {static_cast<int>(first), static_cast<int>(end - first)};
     }
 
@@ -108,7 +110,8 @@ void Painter::drawBox(const Brush& brush, Rect source, const PixelBox& target, b
 
 // The software renderer fills triangles slowly and without smoothing, but copies rectangles well. The box
 // is clipped here, as SDL would round a small, much stretched source down to nothing.
-void Painter::copyBox(const Brush& brush, const Rect& source, const PixelBox& target, bool flipX, bool flipY) {
+void Painter::copyBox(const Brush& brush, const Rect& source, const PixelBox& target, bool flipX,
+                      bool flipY) {
     flush();
     const PixelBox shown = target.within(brush.clip);
     const SDL_Rect to = toSdl(shown);
@@ -122,7 +125,8 @@ void Painter::copyBox(const Brush& brush, const Rect& source, const PixelBox& ta
     const auto [x, width] = Span{source.origin.x, source.size.width}.cropped(
         target.width(), shown.left - target.left, target.right - shown.right, flipX, brush.textureSize.width);
     const auto [y, height] = Span{source.origin.y, source.size.height}.cropped(
-        target.height(), shown.top - target.top, target.bottom - shown.bottom, flipY, brush.textureSize.height);
+        target.height(), shown.top - target.top, target.bottom - shown.bottom, flipY,
+        brush.textureSize.height);
     const SDL_Rect from{x, y, width, height};
     const int flip = (flipX ? SDL_FLIP_HORIZONTAL : 0) | (flipY ? SDL_FLIP_VERTICAL : 0);
     SDL_SetTextureBlendMode(brush.texture, brush.blend);

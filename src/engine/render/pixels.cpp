@@ -24,9 +24,11 @@ uint32_t bigEndian(std::string_view bytes, size_t offset, size_t count) {
 
 std::optional<Size> jpegSize(std::string_view bytes) {
     // Segments are FF, a type and a length. That of a baseline or progressive frame holds the size.
-    for (size_t at = 2; at + 9 <= bytes.size() && bytes[at] == '\xFF'; at += 2 + bigEndian(bytes, at + 2, 2)) {
+    for (size_t at = 2; at + 9 <= bytes.size() && bytes[at] == '\xFF';
+         at += 2 + bigEndian(bytes, at + 2, 2)) {
         const uint32_t type = bigEndian(bytes, at + 1, 1);
-        if (type >= 0xC0 && type <= 0xC2) return Size(bigEndian(bytes, at + 7, 2), bigEndian(bytes, at + 5, 2));
+        if (type >= 0xC0 && type <= 0xC2)
+            return Size(bigEndian(bytes, at + 7, 2), bigEndian(bytes, at + 5, 2));
     }
     return {};
 }
@@ -51,9 +53,10 @@ bool isSensible(Size size) {
 SurfacePtr decode(std::string_view bytes) {
     SurfacePtr decoded(IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1));
     if (!decoded) return nullptr;
-    const bool opaque = !decoded->format->Amask && !decoded->format->palette && !SDL_HasColorKey(decoded.get());
-    return SurfacePtr(
-        SDL_ConvertSurfaceFormat(decoded.get(), opaque ? SDL_PIXELFORMAT_XRGB8888 : SDL_PIXELFORMAT_ARGB8888, 0));
+    const bool opaque =
+        !decoded->format->Amask && !decoded->format->palette && !SDL_HasColorKey(decoded.get());
+    return SurfacePtr(SDL_ConvertSurfaceFormat(
+        decoded.get(), opaque ? SDL_PIXELFORMAT_XRGB8888 : SDL_PIXELFORMAT_ARGB8888, 0));
 }
 
 void turnGrey(SDL_Surface& surface) {
@@ -132,7 +135,8 @@ SDL_Texture* Texture::Pixels::upload(bool grey) {
     if (grey) turnGrey(*surface_);
     opaque_ = !surface_->format->Amask;
     // Not static in software, where SDL would run-length encode an opaque one and unpack it to stretch it.
-    const int access = Painter::instance().isSoftware() ? SDL_TEXTUREACCESS_STREAMING : SDL_TEXTUREACCESS_STATIC;
+    const int access =
+        Painter::instance().isSoftware() ? SDL_TEXTUREACCESS_STREAMING : SDL_TEXTUREACCESS_STATIC;
     SDL_Texture* texture = SDL_CreateTexture(Painter::instance().renderer(), surface_->format->format, access,
                                              surface_->w, surface_->h);
     if (texture) {

@@ -35,7 +35,8 @@ std::vector<Keyframe> parseTrack(const rapidjson::Value& keys) {
         const auto time = json::number(json::member(source, "time"));
         if (!time || *time < key.time) return {};
         key.time = *time;
-        if (const auto pos = json::numbers<2>(json::member(source, "pos"))) key.position = {(*pos)[0], (*pos)[1]};
+        if (const auto pos = json::numbers<2>(json::member(source, "pos")))
+            key.position = {(*pos)[0], (*pos)[1]};
         key.scale = json::number(json::member(source, "scale")).value_or(key.scale);
         key.opacity = json::number(json::member(source, "opacity")).value_or(key.opacity);
         track.push_back(key);
@@ -110,7 +111,8 @@ bool KeyframePlayer::play(std::string_view animation, std::function<void()> onFi
     stopActionsByTag(kPlayTag);
     pose(0);
     const auto showShare = [this](float share) { pose(share * playing_->duration); };
-    run(act::sequence({act::tween(playing_->duration, showShare), act::call(std::move(onFinished))}), kPlayTag);
+    run(act::sequence({act::tween(playing_->duration, showShare), act::call(std::move(onFinished))}),
+        kPlayTag);
     return true;
 }
 

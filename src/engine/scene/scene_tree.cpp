@@ -81,7 +81,8 @@ void SceneTree::draw(Node& node, Canvas::State& state, const Transform& parentTo
         if (!hasNext()) return;
         const bool clips = node.clips_;
         if (clips) state.pushClip(toWindow.apply(Rect({}, node.size())));
-        while (!state.clip().isEmpty() && hasNext()) draw(*node.drawOrder_[next++], state, toWindow, passedOn);
+        while (!state.clip().isEmpty() && hasNext())
+            draw(*node.drawOrder_[next++], state, toWindow, passedOn);
         if (clips) state.popClip();
     };
 
@@ -98,7 +99,8 @@ void SceneTree::collectTouchable(Node& node, Vec2 screen, std::vector<Ref<Node>>
     if (!node.visible_) return;
     if (!node.clips_ || node.Node::hitTest(screen)) {
         sortChildren(node);
-        for (size_t i = node.drawOrder_.size(); i-- > 0;) collectTouchable(*node.drawOrder_[i], screen, found);
+        for (size_t i = node.drawOrder_.size(); i-- > 0;)
+            collectTouchable(*node.drawOrder_[i], screen, found);
     }
     if (node.touchable_) found.push_back(node.ref());
 }

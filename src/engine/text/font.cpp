@@ -82,7 +82,8 @@ std::vector<std::string_view> wrap(std::string_view text, float fontSize, float 
     if (text.empty()) return lines;
     for (std::string_view rest : base::split(text, '\n')) {
         do {
-            std::string_view line = rest.substr(0, width > 0 ? firstLineLength(rest, fontSize, width) : rest.size());
+            std::string_view line =
+                rest.substr(0, width > 0 ? firstLineLength(rest, fontSize, width) : rest.size());
             rest.remove_prefix(line.size());
             while (!rest.empty() && line.ends_with(' ')) line.remove_suffix(1);
             lines.push_back(line);
@@ -106,9 +107,11 @@ void drawLine(Canvas& canvas, std::string_view line, float fontSize, Vec2 origin
         const char32_t character = takeShown(line);
         if (character > ' ') {
             const auto steps = static_cast<int>(std::lround(pen / pointsPerPixel * typeface::kPhases));
-            const auto& glyph = typeface::glyph(character, static_cast<int>(pixelSize), steps % typeface::kPhases);
+            const auto& glyph =
+                typeface::glyph(character, static_cast<int>(pixelSize), steps % typeface::kPhases);
             const Vec2 corner = Vec2(steps / typeface::kPhases, 0) + glyph.bearing;
-            const Rect target{Vec2(origin.x, baseline) + corner * pointsPerPixel, glyph.source.size * pointsPerPixel};
+            const Rect target{Vec2(origin.x, baseline) + corner * pointsPerPixel,
+                              glyph.source.size * pointsPerPixel};
             if (glyph.sheet) canvas.drawImage(*glyph.sheet, glyph.source, target, paint);
         }
         pen += advanceOf(character, fontSize);
