@@ -10,6 +10,7 @@ namespace baker {
 namespace {
 
 constexpr const char* kStampFile = "baker.stamps";
+constexpr const char* kUnclaimed = "(unclaimed)";
 
 std::string hashOf(const std::string& text) {
     return std::to_string(std::hash<std::string>{}(text));
@@ -53,14 +54,14 @@ bool Bakery::has(Tree tree, std::string_view resource) const {
 
 void Bakery::finish() {
     for (const auto& [name, stamp] : previous_) {
-        // A failed step may not have added all its jobs; their outputs are not stale.
-        if (!errors_.empty()) {
-            current_.try_emplace(name, stamp)
-                .first->second.outputs.insert(stamp.outputs.begin(), stamp.outputs.end());
-            continue;
-        }
         for (const std::string& output : stamp.outputs) {
-            if (!jobsByOutput_.contains(output)) std::filesystem::remove(buildFolder_ / output);
+            if (jobsByOutput_.contains(output)) continue;
+            if (errors_.empty()) {
+                std::filesystem::remove(buildFolder_ / output);
+            } else {
+                // A failed step may not have added all its jobs, so the next good bake decides.
+                current_[kUnclaimed].outputs.insert(output);
+            }
         }
     }
     for (Tree tree : {Tree::Packaged, Tree::Served}) {

@@ -63,6 +63,13 @@ std::string stringRecord(int id, const std::string& text) {
     return fmt::format("{}#{}", id, isQuoted ? text.substr(1, text.size() - 2) : text);
 }
 
+std::string ruleLine(const std::string& text) {
+    if (text.find("end") != std::string::npos) {
+        throw BakeError("the letters 'end', even inside a word, would close the rule here");
+    }
+    return text + "\n";
+}
+
 void mergeRules(Bakery& bakery) {
     const auto isHeading = [](const Line& line) {
         return line.text.starts_with('[') && line.text.ends_with(']');
@@ -73,7 +80,9 @@ void mergeRules(Bakery& bakery) {
         for (auto next = lines.begin(); next != lines.end();) {
             const Line& heading = *next++;
             std::string text;
-            for (; next != lines.end() && !isHeading(*next); ++next) text += next->text + "\n";
+            for (; next != lines.end() && !isHeading(*next); ++next) {
+                attempt(bakery, next->where, [&] { text += ruleLine(next->text); });
+            }
             attempt(bakery, heading.where, [&] {
                 if (!isHeading(heading)) throw BakeError("expected [ID]");
                 const int id = parseId(heading.text.substr(1, heading.text.size() - 2));
