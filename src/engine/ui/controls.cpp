@@ -90,7 +90,9 @@ void Button::draw(Canvas& canvas) {
 
     if (title_.empty()) return;
     const Rect title = centredAt(size().center(), {titleWidth_, font::lineHeight(fontSize_)});
-    font::drawLine(canvas, title_, fontSize_, title.origin, {.color = isBright() ? textColor_ : kGray});
+    // One that looks pressed while it is not bright is a selected tab, which must stay readable.
+    const bool dimmed = !isBright() && !(disabled_ && disabled_.path() == pressedFace_.path());
+    font::drawLine(canvas, title_, fontSize_, title.origin, {.color = dimmed ? kGray : textColor_});
 }
 
 // --- CheckBox

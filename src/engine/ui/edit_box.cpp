@@ -111,17 +111,13 @@ bool EditBox::stopEditing() {
 }
 
 void EditBox::onFocusLost() {
-    if (stopEditing()) emit(Event::Ended);
+    // A window that is closing is not told: it may be half taken down.
+    if (stopEditing() && isInScene()) emit(Event::Ended);
 }
 
 void EditBox::update(float dt) {
     blinkTime_ = std::fmod(blinkTime_ + dt, kBlinkPeriod);
     if (!isShown() || !isEnabledWithAncestors()) onFocusLost();
-}
-
-// A window that is closing is not told: it may be half taken down.
-void EditBox::onExit() {
-    stopEditing();
 }
 
 void EditBox::react(const Touch& touch, TouchEvent event) {

@@ -32,7 +32,6 @@ public:
     bool isEditing() const;
 
     void update(float dt) override;
-    void onExit() override;
 
 protected:
     Ref<Node> cloneSelf() const override;

@@ -70,12 +70,6 @@ void SlidingView::createContent() {
     Node::attach(content, {}, {});
 }
 
-Ref<Node> SlidingView::cloneTree() const {
-    Ref<Node> copy = cloneSelf();
-    for (const auto& child : children()) copy->addChild(child->clone<Node>());
-    return copy;
-}
-
 void SlidingView::attach(const Ref<Node>& child, std::optional<int> z, std::optional<int> tag) {
     content_->addChild(child, z, tag);
 }

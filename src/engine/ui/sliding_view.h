@@ -43,7 +43,6 @@ protected:
     virtual void onContentRemoved(Node& /*child*/) {}
     bool takesWheelAt(Vec2 screen) const;
 
-    Ref<Node> cloneTree() const override;
     void draw(Canvas& canvas) override;
     void attach(const Ref<Node>& child, std::optional<int> z, std::optional<int> tag) override;
     void react(const Touch& touch, TouchEvent event) override;

@@ -58,13 +58,22 @@ bool Widget::isEnabledWithAncestors() const {
     return true;
 }
 
+// A widget that was out of the scene when its finger lifted has never heard of it.
+void Widget::onEnter() {
+    if (!finger_ || claiming_ || input::hasClaimed(*finger_, *this)) return;
+    finger_.reset();
+    pressed_ = false;
+}
+
 bool Widget::onTouchBegan(const Touch& touch) {
     if (!hitTest(touch.position) || !isEnabledWithAncestors()) return false;
     // A second finger is claimed, so that it does not fall through, but the widget follows only the first.
     if (finger_ && finger_ != touch.id && input::hasClaimed(*finger_, *this)) return true;
     finger_ = touch.id;
     pressed_ = true;
+    claiming_ = true;
     deliver(touch, TouchEvent::Began);
+    claiming_ = false;
     return true;
 }
 

@@ -35,6 +35,7 @@ public:
     bool isPressed() const { return pressed_; }
     void setPressed(bool pressed) { pressed_ = pressed; }
 
+    void onEnter() override;
     bool onTouchBegan(const Touch& touch) override;
     void onTouchMoved(const Touch& touch) override;
     void onTouchEnded(const Touch& touch) override;
@@ -62,6 +63,7 @@ private:
     TouchCallback touchCallback_;
     Touch touch_;
     std::optional<int> finger_;
+    bool claiming_ = false;
     bool tapSpoiled_ = false;
     bool sizeGiven_ = false;
     bool enabled_ = true;
