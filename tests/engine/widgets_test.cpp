@@ -1,6 +1,7 @@
+#include "engine/ui/widgets.h"
+
 #include <gmock/gmock.h>
 
-#include "engine/ui/widgets.h"
 #include "support/driver.h"
 
 namespace engine {
@@ -292,7 +293,8 @@ TEST_F(Widgets, EditingWorksOnCharacters) {
     driver.fill("box", "a\n世界éz");
     EXPECT_EQ(box->text(), "a世界é");
 
-    for (const Key key : {Key::Left, Key::Backspace, Key::Home, Key::Right, Key::Delete}) driver.pressKey(key);
+    for (const Key key : {Key::Left, Key::Backspace, Key::Home, Key::Right, Key::Delete})
+        driver.pressKey(key);
     input::compose("ni");
     driver.pressKey(Key::Backspace);
     EXPECT_EQ(box->text(), "aé") << "a composition is not text yet";
