@@ -10,9 +10,7 @@
 #include "common/state/game_state_mgr.h"
 #include "common/util/text_table.h"
 #include "engine/audio/audio.h"
-#include "engine/io/http_client.h"
 #include "engine/io/resources.h"
-#include "engine/io/settings.h"
 #include "engine/scene/node.h"
 #include "engine/scene/stage.h"
 #include "net/http_downloader.h"
@@ -85,10 +83,7 @@ std::string launch(const LaunchOptions& options) {
 
 void shutDown() {
     httpDownloader::Inst()->shutDown();
-    engine::http::shutDown();
-    engine::audio::shutDown();
     engine::application::shutDown();
-    engine::settings::flush();  // last: closing windows may still store something
 }
 
 const char* version() {
