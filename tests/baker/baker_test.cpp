@@ -83,7 +83,7 @@ TEST_F(Baker, ABadSourceGivesItsFileAndLine) {
         {"images.txt", "\nx 4x4 = fill mauve", "unknown colour 'mauve'"},
         {"images.txt", "\nx 4x4 = clear wobble=2", "no parameter 'wobble'"},
         {"images.txt", "\nx 4x4 = image x", "made from itself"},
-        {"images.txt", "\nx = icon 240", "no icon 240"},
+        {"images.txt", "\nx = icon 66", "no icon 66"},
         {"layouts/x.json", "{type: \"node\"\n name: \"x\"}", "expected ','"},
         {"layouts/x.json", "{type: \"node\",\n fontSize: 3}", "unknown key 'fontSize'"},
         {"layouts/x.json", "{type: \"node\", children: [\n{type: \"knob\"}]}", "unknown type 'knob'"},

@@ -1,6 +1,7 @@
 #include "baker/core/files.h"
 
 #include <algorithm>
+#include <atomic>
 #include <fstream>
 
 #include "baker/core/error.h"
@@ -18,7 +19,9 @@ std::string readFile(const Path& path) {
 
 void writeFile(const Path& path, std::string_view bytes) {
     std::filesystem::create_directories(path.parent_path());
-    const Path partial = path.string() + ".part";
+    // Numbered, because two jobs that clash write the same file at once.
+    static std::atomic<int> count;
+    const Path partial = path.string() + ".part" + std::to_string(++count);
     std::ofstream file(partial, std::ios::binary);
     file.write(bytes.data(), std::ssize(bytes));
     file.close();

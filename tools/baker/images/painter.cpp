@@ -114,7 +114,9 @@ Picture paintIcon(const Layer& layer, Job& job) {
         const int place = index % kIconsPerSheet;
         Picture icon =
             sheet.cropped({place % columns * kIconSide, place / columns * kIconSide, kIconSide, kIconSide});
-        if (icon.visibleBounds().width > 0) return withoutBackground(icon);
+        // The rim of an empty place may hold traces of its neighbours.
+        const Picture middle = icon.cropped({kIconSide / 4, kIconSide / 4, kIconSide / 2, kIconSide / 2});
+        if (middle.visibleBounds().width > 0) return withoutBackground(icon);
     }
     throw BakeError("there is no icon " + std::to_string(index));
 }
