@@ -29,7 +29,7 @@ TEST(Gallery, EveryKindOfWidgetLoadsAndWorks) {
     driver.drag("pages", {-200, 0});
     driver.wheel("scroll", -1);
     driver.fill("name_box", "A name that is far too long for its box ");
-    input::compose("shijie");
+    input::compose("nihao");
     driver.run(0.4f);
     driver.resize(1704, 960);
     driver.picture("gallery_used");

@@ -202,6 +202,25 @@ TEST_F(Widgets, AListCoastsBouncesAndWheels) {
     EXPECT_EQ(bottoms, 1);
 }
 
+TEST_F(Widgets, ALongListDrawsOnlyTheRowsNearItsWindow) {
+    struct CountingRow : Panel {
+        explicit CountingRow(int& counter) : Panel({200, 50}), draws(counter) {}
+        void draw(Canvas& canvas) override {
+            ++draws;
+            Panel::draw(canvas);
+        }
+        int& draws;
+    };
+    int draws = 0;
+    auto* list = putList(driver.scene(), 0);
+    for (int i = 0; i < 500; ++i) list->add<CountingRow>(draws)->setFill(i == 200 ? kRed : kBlue);
+    list->scrollTo({0, 200 * 50 + 40});
+
+    EXPECT_EQ(driver.colorAt({200, 295}), kRed);
+    EXPECT_LT(draws, 12);
+    EXPECT_EQ(driver.colorAt({200, 305}), kBlack);
+}
+
 TEST_F(Widgets, PagesTurnOnALongDragAFlickOrTheWheel) {
     auto* pages = putPages(3);
     const auto settled = [&] {
@@ -290,8 +309,8 @@ TEST_F(Widgets, EditingEndsBeforeATapElsewhereActs) {
 TEST_F(Widgets, EditingWorksOnCharacters) {
     auto* box = put<EditBox>("box", {100, 100, 200, 40});
     box->setMaxLength(4);
-    driver.fill("box", "a\n世界éz");
-    EXPECT_EQ(box->text(), "a世界é");
+    driver.fill("box", "a\n山水éz");
+    EXPECT_EQ(box->text(), "a山水é");
 
     for (const Key key : {Key::Left, Key::Backspace, Key::Home, Key::Right, Key::Delete})
         driver.pressKey(key);

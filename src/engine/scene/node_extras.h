@@ -18,6 +18,7 @@ struct Node::Extras {
     bool actionsPaused = false;
     UpdatedNode* update = nullptr;
     int touchPriority = 0;
+    bool skipsClippedChildren = false;
     std::vector<Ref<Node>> substitutes;
 };
 

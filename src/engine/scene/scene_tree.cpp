@@ -3,8 +3,24 @@
 #include <numbers>
 
 #include "engine/input/input.h"
+#include "engine/scene/node_extras.h"
 
 namespace engine {
+namespace {
+
+// Room, in points, for badges and glows that stand out from the node they belong to.
+constexpr float kOverhang = 80;
+
+bool isNearClip(const Node& node, const Transform& parentToWindow, const PixelBox& clip) {
+    const Rect box = node.bounds();
+    // A node without a size only groups others, which may lie anywhere.
+    if (box.size.width <= 0 || box.size.height <= 0) return true;
+    const Rect reach(box.left() - kOverhang, box.bottom() - kOverhang, box.size.width + 2 * kOverhang,
+                     box.size.height + 2 * kOverhang);
+    return !PixelBox::snapped(parentToWindow.apply(reach)).within(clip).isEmpty();
+}
+
+}  // namespace
 
 // The hooks may change the tree in any way, hence the copies of the child lists and the repeated checks.
 
@@ -64,6 +80,10 @@ void SceneTree::sortChildren(Node& node) {
     });
 }
 
+void SceneTree::skipClippedChildren(Node& node) {
+    node.extras().skipsClippedChildren = true;
+}
+
 void SceneTree::draw(Node& node, Canvas::State& state, const Transform& parentToWindow, Tint inherited) {
     if (!node.visible_) return;
     const Transform toWindow = parentToWindow * toParent(node);
@@ -81,8 +101,11 @@ void SceneTree::draw(Node& node, Canvas::State& state, const Transform& parentTo
         if (!hasNext()) return;
         const bool clips = node.clips_;
         if (clips) state.pushClip(toWindow.apply(Rect({}, node.size())));
-        while (!state.clip().isEmpty() && hasNext())
-            draw(*node.drawOrder_[next++], state, toWindow, passedOn);
+        const bool skips = node.extras_ && node.extras_->skipsClippedChildren;
+        while (!state.clip().isEmpty() && hasNext()) {
+            Node& child = *node.drawOrder_[next++];
+            if (!skips || isNearClip(child, toWindow, state.clip())) draw(child, state, toWindow, passedOn);
+        }
         if (clips) state.popClip();
     };
 

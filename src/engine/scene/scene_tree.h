@@ -17,6 +17,9 @@ public:
     static Transform toParent(const Node& node);
     static Transform toScreen(const Node& node);
 
+    // From now on, a child of `node` whose own box lies well outside the clip is not drawn, nor anything
+    // below it.
+    static void skipClippedChildren(Node& node);
     static void draw(Node& node, Canvas::State& state, const Transform& parentToWindow, Tint inherited);
     // Appends the touchable nodes that are neither hidden nor clipped away at that point, topmost first.
     static void collectTouchable(Node& node, Vec2 screen, std::vector<Ref<Node>>& found);

@@ -1,6 +1,7 @@
 #include "engine/ui/sliding_view.h"
 
 #include "engine/input/input.h"
+#include "engine/scene/scene_tree.h"
 
 namespace engine {
 namespace {
@@ -26,6 +27,7 @@ public:
     Content() {
         setCascadeColor(true);
         setCascadeOpacity(true);
+        SceneTree::skipClippedChildren(*this);
     }
 
     void onEnter() override { setUpdateEnabled(true); }
