@@ -1,0 +1,197 @@
+#include "common/hints/hint_mgr.h"
+#include "common/loading/loading_mgr.h"
+#include "common/messages/message_mgr.h"
+#include "common/tables/item_data_mgr.h"
+#include "engine/ui/text.h"
+#include "support/game_test.h"
+
+using testing::ElementsAre;
+
+namespace {
+
+class Services : public GameTest {
+protected:
+    // The world state with nothing on the screen but the window host.
+    Services() {
+        enterWorldState();
+        engine::stage::runScene(engine::make<engine::Scene>());
+        game.scene().addChild(UINode::Inst()->ref());
+    }
+
+    // The numbers that the digit labels on the message layer show.
+    std::vector<std::string> digits(const char* panel) {
+        std::vector<std::string> numbers;
+        if (!game.shows(panel)) return numbers;
+        for (const auto& node : game.find(panel)->children()) {
+            for (const auto& part : node->children()) {
+                if (auto* label = dynamic_cast<engine::Digits*>(part.get())) numbers.push_back(label->text());
+            }
+        }
+        return numbers;
+    }
+
+    HintMgr& hints = *HintMgr::Inst();
+    MessageMgr& messages = *MessageMgr::Inst();
+    LoadingMgr& busy = *LoadingMgr::Inst();
+};
+
+TEST_F(Services, ABoxIsAnsweredByTheListenerThatIsSet) {
+    using Answer = std::tuple<HintEventType, int, int>;
+    std::vector<Answer> answers;
+    hints.addHintEventListener([&](HintEventType event, int a, int b) { answers.emplace_back(event, a, b); });
+
+    hints.ShowHint(HintKind::Box, "Never answered");
+    hints.ShowHint(HintKind::Box, "Sell all of these for 1200 gold? They cannot be bought back afterwards.",
+                   "Sell");
+    EXPECT_FALSE(game.showsText("Never answered"));
+    game.picture("hint_box");
+    game.tapText("Sell", "btn_confirm");
+
+    hints.setSliderMaximum(2);
+    hints.ShowHint(HintKind::TwoNumbers, "");
+    for (engine::Node* plus : game.findAll("count_plus")) {
+        for (int i = 0; i < 3; ++i) game.tap(plus);
+    }
+    game.picture("hint_numbers");
+    game.tap("btn_confirm");
+
+    hints.ShowHint(HintKind::TwoNumbers, "");
+    game.tap("btn_ret");
+    EXPECT_FALSE(game.shows("hint_box"));
+    EXPECT_THAT(answers,
+                ElementsAre(Answer(HintEventType::Confirm, 0, 0), Answer(HintEventType::Confirm, 2, 4),
+                            Answer(HintEventType::Cancel, 0, 0)));
+}
+
+TEST_F(Services, ABoxOpenedByAListenerStaysAndADeadListenerIsNotCalled) {
+    auto target = std::make_unique<base::Watchable>();
+    int calls = 0;
+    askToConfirm("First", [&] {
+        hints.ShowHint(HintKind::Box, "Second");
+        hints.addHintEventListener(*target, [&](HintEventType, int, int) { ++calls; });
+    });
+    game.tap("btn_confirm");
+    EXPECT_TRUE(game.showsText("Second"));
+
+    target.reset();
+    game.tap("btn_confirm");
+    EXPECT_EQ(calls, 0);
+    EXPECT_FALSE(game.shows("hint_box"));
+}
+
+TEST_F(Services, ACountDownBoxConfirmsOnceAfterEightSecondsUnlessItShowsAScriptText) {
+    std::vector<CountDownKind> confirmed;
+    hints.hooks.countDownConfirmed = [&](CountDownKind kind) { confirmed.push_back(kind); };
+    hints.hooks.scriptText = [] { return "The warden calls you."; };
+
+    hints.CreateCountDownMsgBoxLayer(CountDownKind::QuickMission);
+    hints.CreateCountDownMsgBoxLayer(CountDownKind::EnterInstance);
+    game.run(7.5f);
+    EXPECT_TRUE(game.showsText("in 1 s", "countdownPanel"));
+    game.picture("hint_count_down");
+    game.run(3);
+
+    hints.CreateCountDownMsgBoxLayer(CountDownKind::ScriptText);
+    game.run(10);
+    EXPECT_TRUE(game.showsText("The warden calls you."));
+    game.tap("ok_btn");
+    EXPECT_THAT(confirmed, ElementsAre(CountDownKind::EnterInstance, CountDownKind::ScriptText));
+    EXPECT_FALSE(game.shows("countdownPanel"));
+}
+
+TEST_F(Services, ASecondRulePopupReplacesTheFirst) {
+    hints.CreateRuleHintLayer(1);
+    hints.CreateRuleHintLayer(2);
+    EXPECT_EQ(game.findAll("hint_layer_rule_panel").size(), 1u);
+    game.picture("hint_rules");
+    game.tapAt({60, 60});
+    EXPECT_FALSE(game.shows("hint_layer_rule_panel"));
+}
+
+TEST_F(Services, EquipmentHintsWaitTheirTurnAndSkipWhatIsNotWorthWearing) {
+    bool offering = true;
+    std::vector<int> offeredSlots;
+    hints.hooks.bagItemType = [](int itemId) { return itemId == 1 ? std::nullopt : std::optional(2000); };
+    hints.hooks.betterEquipSlot = [](int itemId) {
+        return itemId == 2 ? std::nullopt : std::optional(itemId);
+    };
+    hints.hooks.isOfferingEquip = [&] { return offering; };
+    hints.hooks.offerEquip = [&](const std::string&, int slot) { offeredSlots.push_back(slot); };
+
+    for (const int itemId : {1, 2, 3, 4}) hints.CreateAutoHintLayer(itemId);
+    EXPECT_TRUE(offeredSlots.empty());
+    offering = false;
+    hints.CloseAutoHintLayer();
+    EXPECT_THAT(offeredSlots, ElementsAre(3));
+    hints.CloseAutoHintLayer();
+    EXPECT_THAT(offeredSlots, ElementsAre(3, 4));
+}
+
+TEST_F(Services, TheBusyIndicatorCountsAndEatsTouches) {
+    bool confirmed = false;
+    askToConfirm("Below", [&] { confirmed = true; });
+    const engine::Vec2 button = game.find("btn_confirm")->screenBounds().center();
+
+    busy.DidLoading();  // one too many is forgotten
+    busy.SetLoading();
+    busy.SetLoading();
+    busy.DidLoading();
+    game.tapAt(button);
+    EXPECT_FALSE(confirmed);
+    game.picture("busy_spinner");
+
+    busy.DidLoading();
+    game.tapAt(button);
+    EXPECT_TRUE(confirmed);
+}
+
+TEST_F(Services, APreDownloadKeepsTheFullScreenViewUp) {
+    bool downloading = true;
+    busy.isPreDownloading = [&] { return downloading; };
+    busy.SetLoading(LoadingType::FullScreen);
+    busy.SetLoading(LoadingType::Spinner);
+    busy.DidLoading(true);
+    busy.SetLoadintExp(40);
+    EXPECT_TRUE(game.shows("loadingbarPanel"));
+    EXPECT_FALSE(game.textOf("tips").empty());
+    game.picture("busy_full_screen");
+
+    downloading = false;
+    busy.DidLoading();
+    EXPECT_FALSE(game.isBusy());
+}
+
+TEST_F(Services, TheThirdOfThreeHintsWaitsForTheFirstToMakeWay) {
+    for (const char* hint : {"Hint one", "Hint two", "Hint three"}) showHint(hint);
+    game.run(0.5f);
+    EXPECT_THAT(game.texts("panel_0"), ElementsAre("Hint one", "Hint two"));
+    game.run(0.2f);
+    EXPECT_THAT(game.texts("panel_0"), ElementsAre("Hint two", "Hint three"));
+    game.run(2.4f);
+    EXPECT_THAT(game.texts("panel_0"), ElementsAre("Hint three"));
+    game.run(0.2f);
+    EXPECT_FALSE(game.showsText("Hint"));
+}
+
+TEST_F(Services, GainsSkipTheirStartingValueAndPowerCountsUp) {
+    for (const int gold : {500, 0, -5, 120}) messages.ShowPersonalMsg(GainKind::Gold, gold);
+    messages.ShowPersonalMsg(GainKind::Power, 7);
+    messages.ShowFightChange(1000, 1400);
+    messages.ShowGetBagItem(2100, 0);
+    messages.ShowGetBagItem(2100, 3);
+    showHint("Your bag is nearly full.");
+    game.step(2);
+    EXPECT_THAT(digits("panel_1"), ElementsAre(":120"));
+    EXPECT_THAT(digits("panel_2"), ElementsAre("1022"));
+
+    game.run(0.9f);
+    EXPECT_THAT(digits("panel_1"), ElementsAre(":120", ":7"));
+    EXPECT_THAT(digits("panel_2"), ElementsAre("1400"));
+    EXPECT_TRUE(game.showsText(ItemDataMgr::Inst()->FindItemDataByID(2100)->name));
+    EXPECT_FALSE(game.showsText(" x 0"));
+    game.picture("messages");
+    game.run(2);
+    EXPECT_FALSE(game.shows("panel_1") || game.shows("panel_2"));
+}
+
+}  // namespace
