@@ -372,12 +372,10 @@ void Driver::pressKey(Key key) {
 void Driver::picture(std::string_view name) {
     const std::filesystem::path path = buildFolder().parent_path() / "screens" / (std::string(name) + ".png");
     base::createFolders(path.parent_path());
-    application::render();
     EXPECT_TRUE(application::capture().savePng(path)) << "cannot write " << path;
 }
 
 Color Driver::colorAt(Vec2 point) {
-    application::render();
     const Picture shot = application::capture();
     const Rect shown = stage::visibleRect();
     // The shown part of the design area lies in the middle of the window.
