@@ -9,8 +9,8 @@ namespace {
 
 // A step may use the outputs of those before it.
 void runSteps(baker::Bakery& bakery) {
-    bakery.runStep("world", baker::addWorldJobs);
     baker::runInterfaceSteps(bakery);
+    bakery.runStep("world", baker::addWorldJobs);
 }
 
 }  // namespace

@@ -10,7 +10,7 @@
 namespace baker::world {
 namespace {
 
-constexpr std::string_view kLayersStart = " : ";
+constexpr std::string_view kLayersStart = " = ";
 
 std::string sourceKind(const Statement& layer) {
     const size_t colon = layer.word(0).find(':');
@@ -22,7 +22,7 @@ std::string sourceName(const Statement& layer) {
 }
 
 bool isStill(const Statement& layer) {
-    return sourceKind(layer).empty() || sourceKind(layer) == "flare";
+    return sourceKind(layer).empty() || sourceKind(layer) == "flare" || sourceKind(layer) == "image";
 }
 
 double swing(double phase) {
@@ -67,11 +67,11 @@ std::string atPhase(const std::string& text, double phase) {
     return result;
 }
 
-Animation::Animation(Job& job, Path assets, const Statement& line)
-    : job_(job), assets_(std::move(assets)), head_(animationHead(line)) {
+Animation::Animation(Job& job, ArtFolders folders, const Statement& line)
+    : job_(job), folders_(std::move(folders)), head_(animationHead(line)) {
     const size_t start = line.text().find(kLayersStart);
     if (start == std::string::npos) return;
-    for (const std::string& layer : split(line.text().substr(start + kLayersStart.size()), '+')) {
+    for (const std::string& layer : split(line.text().substr(start + kLayersStart.size()), '|')) {
         layers_.emplace_back(layer, line.where());
     }
 }
@@ -113,9 +113,14 @@ Figure Animation::source(const Statement& layer, const Pose& pose, double phase)
     const std::string kind = sourceKind(layer);
     if (kind == "wings") return wings(layer, pose, phase);
     if (!isStill(layer)) return flareFrame(layer, pose, phase);
-    const Picture& picture = kind == "flare" ? job_.sharedPicture(flareFile(sourceName(layer)))
-                                             : drawing(layer.word(0), layer, phase);
-    return pivoted(picture, layer.point("pivot", {0.5, 0.5}));
+    return pivoted(still(layer, phase), layer.point("pivot", {0.5, 0.5}));
+}
+
+const Picture& Animation::still(const Statement& layer, double phase) {
+    const std::string kind = sourceKind(layer), name = sourceName(layer);
+    if (kind == "flare") return job_.sharedPicture(flareFile("images/" + name));
+    if (kind == "image") return job_.sharedPicture(folders_.images / (name + ".pvr.ccz"));
+    return drawing(name, layer, phase);
 }
 
 Figure Animation::flareFrame(const Statement& layer, const Pose& pose, double phase) {
@@ -152,7 +157,7 @@ std::vector<const FlareAnimation*> Animation::flareParts(const Statement& layer,
 }
 
 const Picture& Animation::drawing(const std::string& file, const Statement& layer, double phase) {
-    const std::string svg = atPhase(withParameters(job_.read(assets_ / file), layer), phase);
+    const std::string svg = atPhase(withParameters(job_.read(folders_.assets / file), layer), phase);
     if (!drawings_.contains(svg)) drawings_.emplace(svg, Picture::fromSvg(svg));
     return drawings_.at(svg);
 }

@@ -1,4 +1,4 @@
-// One line of an animation list, "KIND ID options : layer + layer ...", and the frames it describes.
+// One line of an animation list, "KIND ID options = layer | layer ...", and the frames it describes.
 #pragma once
 
 #include <map>
@@ -16,15 +16,20 @@ struct Pose {
     int direction = 0;            // clockwise from up
 };
 
-// The part of the line before the colon.
+// The part of the line before the layers.
 Statement animationHead(const Statement& line);
 // Replaces "{a..b}" by the number `phase` (0 to 1) of the way from a to b, and "{a~b}" by one that swings
 // from a to b and back.
 std::string atPhase(const std::string& text, double phase);
 
+struct ArtFolders {
+    Path assets;
+    Path images;  // where the image lists have been baked to
+};
+
 class Animation {
 public:
-    Animation(Job& job, Path assets, const Statement& line);
+    Animation(Job& job, ArtFolders folders, const Statement& line);
 
     const Statement& head() const { return head_; }
     // As many as the option `frames` says, else as the longest layer has; at most `limit`.
@@ -34,13 +39,14 @@ private:
     int frameCount(const Statement& layer, const Pose& pose);
     Figure frame(const Pose& pose, double phase);
     Figure source(const Statement& layer, const Pose& pose, double phase);
+    const Picture& still(const Statement& layer, double phase);
     Figure flareFrame(const Statement& layer, const Pose& pose, double phase);
     Figure wings(const Statement& layer, const Pose& pose, double phase);
     std::vector<const FlareAnimation*> flareParts(const Statement& layer, const Pose& pose);
     const Picture& drawing(const std::string& file, const Statement& layer, double phase);
 
     Job& job_;
-    Path assets_;
+    ArtFolders folders_;
     Statement head_;
     std::vector<Statement> layers_;
     std::map<std::string, FlareAnimation> flareAnimations_;

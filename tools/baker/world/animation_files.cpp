@@ -7,14 +7,13 @@
 #include <span>
 #include <utility>
 
-#include "baker/world/animation.h"
+#include "baker/source/sources.h"
 
 // The client reads the attributes of a configuration by position, so their order matters and their names do
 // not.
 namespace baker::world {
 namespace {
 
-constexpr const char* kRoot = "android/zhcn/";
 constexpr const char* kPictureSuffix = ".pvr.ccz";
 constexpr int kDirections = 8;
 constexpr int kUnmirroredDirections = 5;
@@ -89,8 +88,8 @@ std::vector<Rect> shelve(const Frames& frames) {
 
 class AnimationWriter {
 public:
-    AnimationWriter(Job& job, const Path& assets, const Statement& line)
-        : job_(job), animation_(job, assets, line), head_(animation_.head()) {}
+    AnimationWriter(Job& job, const ArtFolders& folders, const Statement& line)
+        : job_(job), animation_(job, folders, line), head_(animation_.head()) {}
 
     void write() {
         const std::string& kind = head_.word(0);
@@ -110,7 +109,7 @@ private:
     std::string id() const { return fmt::format("{:04}", int(head_.numberAt(1))); }
     double rate() const { return head_.number("fps", 10); }
     void writeFile(const std::string& path, std::string_view bytes) {
-        job_.write(Tree::Packaged, kRoot + path, bytes);
+        job_.write(Tree::Packaged, std::string(kResourceRoot) + path, bytes);
     }
 
     // The frames are named like the sheet, with their number, unless `onlyName` is given.
@@ -254,8 +253,8 @@ private:
 
 }  // namespace
 
-void bakeAnimation(Job& job, const Path& assets, const Statement& line) {
-    AnimationWriter(job, assets, line).write();
+void bakeAnimation(Job& job, const ArtFolders& folders, const Statement& line) {
+    AnimationWriter(job, folders, line).write();
 }
 
 }  // namespace baker::world

@@ -2,10 +2,10 @@
 #pragma once
 
 #include "baker/core/job.h"
-#include "baker/world/statement.h"
+#include "baker/world/animation.h"
 
 namespace baker::world {
 
-void bakeAnimation(Job& job, const Path& assets, const Statement& line);
+void bakeAnimation(Job& job, const ArtFolders& folders, const Statement& line);
 
 }  // namespace baker::world

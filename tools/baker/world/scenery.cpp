@@ -45,8 +45,9 @@ Picture seamlessPattern(const std::vector<Figure>& tiles) {
 
 }  // namespace
 
-Scenery::Scenery(Job& job, const Path& list)
-    : job_(job), lines_(parseStatements(job.read(list), list.string())) {}
+Scenery::Scenery(Job& job, const Path& list) : job_(job), lines_(readStatements(list)) {
+    job.dependOn(list);
+}
 
 const Ground& Scenery::ground(const std::string& name, const Statement& user) {
     if (!grounds_.contains(name)) {

@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "baker/core/files.h"
+#include "baker/source/sources.h"
 
 namespace baker::world {
 
@@ -64,19 +64,9 @@ Point Statement::toPoint(const std::string& text) const {
     return {toNumber(pair[0]), toNumber(pair[1])};
 }
 
-std::vector<Statement> parseStatements(const std::string& content, const std::string& fileName) {
+std::vector<Statement> readStatements(const Path& file) {
     std::vector<Statement> statements;
-    int lineNumber = 0;
-    for (const std::string& line : split(content, '\n')) {
-        ++lineNumber;
-        const std::string text = trim(line);
-        if (text.empty() || text.starts_with('#')) continue;
-        if (line.starts_with(' ') && !statements.empty()) {
-            statements.back() = Statement(statements.back().text() + " " + text, statements.back().where());
-        } else {
-            statements.emplace_back(text, Location{fileName, lineNumber});
-        }
-    }
+    for (const Line& line : readLines(file)) statements.emplace_back(line.text, line.where);
     return statements;
 }
 

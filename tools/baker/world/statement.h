@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "baker/core/error.h"
+#include "baker/core/files.h"
 #include "baker/core/picture.h"
 
 namespace baker::world {
@@ -46,7 +47,6 @@ private:
     std::map<std::string, std::string> options_;
 };
 
-// Skips empty lines and those that begin with '#'. An indented line continues the one before.
-std::vector<Statement> parseStatements(const std::string& content, const std::string& fileName);
+std::vector<Statement> readStatements(const Path& file);
 
 }  // namespace baker::world

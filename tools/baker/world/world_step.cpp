@@ -1,7 +1,7 @@
 #include "baker/world/world_step.h"
 
 #include "baker/core/bakery.h"
-#include "baker/world/animation.h"
+#include "baker/source/sources.h"
 #include "baker/world/animation_files.h"
 #include "baker/world/map_files.h"
 
@@ -15,7 +15,7 @@ void addMaps(Bakery& bakery) {
     std::string portals;
     for (const Path& file : filesBelow(folder / "maps")) {
         const std::string code = file.stem(), source = readFile(file);
-        const auto lines = world::parseStatements(source, file);
+        const auto lines = world::readStatements(file);
         if (lines.empty() || lines.front().word(0) != "map")
             throw BakeError({file}, "the first line must be 'map'");
         portals += world::portalTableLines(code, lines);
@@ -28,13 +28,13 @@ void addMaps(Bakery& bakery) {
 }
 
 void addAnimations(Bakery& bakery) {
-    const Path assets = bakery.assets();
-    for (const Path& file : filesBelow(assets)) {
-        if (file.filename() != "animations.txt") continue;
-        for (const Statement& line : world::parseStatements(readFile(file), file)) {
+    const world::ArtFolders folders{bakery.assets(),
+                                    bakery.buildFolder() / outputName(Tree::Packaged, "android/zhcn/ui/ui")};
+    for (const Path& file : sourceFiles(bakery.assets(), "animations.txt")) {
+        for (const Statement& line : world::readStatements(file)) {
             const Statement head = world::animationHead(line);
             bakery.add("animation " + head.word(0) + " " + head.word(1), line.text(),
-                       [=](Job& job) { world::bakeAnimation(job, assets, line); });
+                       [=](Job& job) { world::bakeAnimation(job, folders, line); });
         }
     }
 }

@@ -1,4 +1,4 @@
-// The steps that bake the maps of assets/world/maps/ and every feature's animations.txt.
+// The step that bakes the maps of assets/world/maps/ and every feature's animations.txt.
 #pragma once
 
 namespace baker {

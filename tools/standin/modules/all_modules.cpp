@@ -1,6 +1,9 @@
 #include "standin/modules/all_modules.h"
 
 #include "standin/modules/console_module.h"
+#include "standin/modules/world/crowd_module.h"
+#include "standin/modules/world/npc_module.h"
+#include "standin/modules/world/world_module.h"
 #include "standin/server/realm.h"
 
 namespace standin {
@@ -8,6 +11,9 @@ namespace standin {
 // A role entering the world meets the modules in this order.
 void addAllModules(Realm& realm) {
     realm.add<ConsoleModule>();
+    realm.add<WorldModule>();
+    realm.add<NpcModule>();
+    realm.add<CrowdModule>();
 }
 
 }  // namespace standin
