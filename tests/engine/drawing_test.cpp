@@ -61,7 +61,8 @@ struct Drawing : testing::Test {
 
     // Top left, top right, bottom left, bottom right.
     std::vector<Color> quarters() {
-        return {game.colorAt({90, 110}), game.colorAt({110, 110}), game.colorAt({90, 90}), game.colorAt({110, 90})};
+        return {game.colorAt({90, 110}), game.colorAt({110, 110}), game.colorAt({90, 90}),
+                game.colorAt({110, 90})};
     }
 
     static auto are(Color first, Color second, Color third, Color fourth) {
@@ -138,10 +139,11 @@ TEST_F(Drawing, NestedClipsCutStretchedAndFlippedPictures) {
 TEST_F(Drawing, NineSlicesKeepTheirBorder) {
     writePicture("frame.png", {"rgr", "gbg", "wgr"}, 4);
     const auto texture = textures::load("frame.png");
-    game.scene().add<Custom>(
-        [&](Canvas& canvas) { canvas.drawNineSlice(*texture, {4, 4, 4, 4}, {10, 10, 200, 100}); });
-    const std::pair<Vec2, Color> expected[] = {{{9, 10}, kBlack}, {{13, 13}, kWhite},  {{14, 13}, kGreen},
-                                               {{14, 14}, kBlue}, {{205, 105}, kBlue}, {{206, 106}, kRed},
+    game.scene().add<Custom>([&](Canvas& canvas) {
+        canvas.drawNineSlice(*texture, {4, 4, 4, 4}, {10, 10, 200, 100});
+    });
+    const std::pair<Vec2, Color> expected[] = {{{9, 10}, kBlack},   {{13, 13}, kWhite},  {{14, 13}, kGreen},
+                                               {{14, 14}, kBlue},   {{205, 105}, kBlue}, {{206, 106}, kRed},
                                                {{210, 109}, kBlack}};
     for (const auto& [point, color] : expected) EXPECT_THAT(game.colorAt(point), Is(color)) << point.x;
 }
@@ -197,7 +199,8 @@ TEST_F(Drawing, BadFilesAreReportedAndGiveNothing) {
     game.writeFile("cut.png", whole.substr(0, whole.size() / 2));
     game.writeFile("text.png", "no picture");
     game.writeFile("list.plist", R"({"image": "quarters.png", "frames": {"a": {"rect": [0, 0]}}})");
-    for (const char* name : {"cut.png", "text.png", "list.plist"}) game.expectProblem(base::Problem::BadFile, name);
+    for (const char* name : {"cut.png", "text.png", "list.plist"})
+        game.expectProblem(base::Problem::BadFile, name);
     game.expectProblem(base::Problem::MissingFile, "absent.png");
     for (const char* name : {"cut.png", "text.png", "absent.png"}) EXPECT_EQ(textures::load(name), nullptr);
     EXPECT_FALSE(frames::addList("list.plist"));
@@ -216,7 +219,8 @@ TEST_F(Drawing, BackgroundLoadsAnswerInOrderAndShareTheCache) {
     EXPECT_TRUE(answers.empty());
     game.step();
     const base::Watchable::Token slice = textures::cached("slice.jpg");
-    EXPECT_THAT(answers, ElementsAre(textures::cached("slice.jpg"), nullptr, cached, textures::cached("slice.jpg")));
+    EXPECT_THAT(answers,
+                ElementsAre(textures::cached("slice.jpg"), nullptr, cached, textures::cached("slice.jpg")));
     EXPECT_EQ(answers.at(0)->size(), Size(16, 8));
 
     answers.clear();
@@ -227,7 +231,8 @@ TEST_F(Drawing, BackgroundLoadsAnswerInOrderAndShareTheCache) {
 
 TEST_F(Drawing, TextWrapsBetweenWordsAndCjkCharacters) {
     const float word = font::lineWidth("three", 20) + 1;
-    EXPECT_THAT(font::wrap("one three\n\nthreethree", 20, word), ElementsAre("one", "three", "", "three", "three"));
+    EXPECT_THAT(font::wrap("one three\n\nthreethree", 20, word),
+                ElementsAre("one", "three", "", "three", "three"));
     EXPECT_THAT(font::wrap("你好。再见", 20, 45), ElementsAre("你", "好。", "再见"));
     EXPECT_THAT(font::wrap("ab", 20, 1), ElementsAre("a", "b"));
     EXPECT_EQ(font::measure("你好\nab", 20), Size(40, 46));

@@ -127,7 +127,9 @@ TEST_F(SceneGraph, PlacesFollowAnchorScaleAndClockwiseRotation) {
 }
 
 TEST_F(SceneGraph, ListenersRunInOrderAndDieWithTheirOwner) {
-    const auto note = [&](std::string text) { return [this, text](const std::any&) { log.push_back(text); }; };
+    const auto note = [&](std::string text) {
+        return [this, text](const std::any&) { log.push_back(text); };
+    };
     base::Watchable first, second, late;
     auto doomed = std::make_unique<base::Watchable>();
     events::listen(second, "ping", note("replaced"));

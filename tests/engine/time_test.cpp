@@ -78,9 +78,10 @@ TEST_F(Time, PostsRunInALaterFrameInOrder) {
 
 TEST_F(Time, ActionsEndOnTheirExactValues) {
     node->setRotation(350);
-    node->run(act::parallel({act::eased(Ease::BackOut, act::moveTo(0.7f, {0.1f, 33.3f})), act::blink(0.3f, 2),
-                             act::sequence({act::fadeOut(0.1f), act::scaleTo(0.3f, -1.7f), act::fadeTo(0.3f, 77)}),
-                             act::rotateTo(0.7f, 10)}));
+    node->run(
+        act::parallel({act::eased(Ease::BackOut, act::moveTo(0.7f, {0.1f, 33.3f})), act::blink(0.3f, 2),
+                       act::sequence({act::fadeOut(0.1f), act::scaleTo(0.3f, -1.7f), act::fadeTo(0.3f, 77)}),
+                       act::rotateTo(0.7f, 10)}));
     step(0.35f);
     EXPECT_NEAR(node->rotation(), 360, 0.01);
     EXPECT_GT(node->position().y, 33.3f);

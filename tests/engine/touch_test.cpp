@@ -78,7 +78,8 @@ TEST_F(TouchDispatch, StaysWithItsClaimersAndIsSwallowedAfterBegan) {
     game.moveTo({10, 10});
     game.moveTo({500, 500});
     game.release();
-    EXPECT_THAT(heard(), ElementsAre("top", "middle", "top moved", "middle moved", "top ended", "middle ended"));
+    EXPECT_THAT(heard(),
+                ElementsAre("top", "middle", "top moved", "middle moved", "top ended", "middle ended"));
 }
 
 TEST_F(TouchDispatch, AnAncestorTakesOverOneFingerAndLeavesTheOther) {

@@ -29,9 +29,7 @@ void touchDownIfVisible(int finger, Vec2 position) {
 }
 
 void handleFinger(const SDL_TouchFingerEvent& event) {
-    // A touchpad's fingers have no place on the screen.
     if (event.touchId == SDL_MOUSE_TOUCHID) return;
-    if (SDL_GetTouchDeviceType(event.touchId) > SDL_TOUCH_DEVICE_DIRECT) return;
     const std::optional id = std::pair(event.touchId, event.fingerId);
     auto slot = std::ranges::find(realFingers, id);
     if (slot == realFingers.end() && event.type == SDL_FINGERDOWN) {
