@@ -6,6 +6,7 @@
 
 #include "baker/interface_steps.h"
 #include "baker/source/json.h"
+#include "baker/world/world_step.h"
 
 namespace baker {
 namespace {
@@ -28,9 +29,9 @@ protected:
     void write(const std::string& name, std::string_view text) const { writeFile(source(name), text); }
     Picture picture(const std::string& name) const { return Picture::decode(readFile(output(name))); }
 
-    std::vector<std::string> bake() {
+    std::vector<std::string> bake(void (*runSteps)(Bakery&) = runInterfaceSteps) {
         Bakery bakery(folder_, folder_ / "build");
-        runInterfaceSteps(bakery);
+        runSteps(bakery);
         bakery.finish();
         jobsRun = bakery.jobsRun();
         return bakery.errors();
@@ -165,6 +166,46 @@ TEST_F(Baker, RedoesOnlyWhatChangedAndRemovesWhatIsGone) {
     ASSERT_THAT(bake(), IsEmpty());
     EXPECT_EQ(picture("one.pvr.ccz").width(), 3);
     EXPECT_FALSE(std::filesystem::exists(output("two.pvr.ccz")));
+}
+
+void runWorldStep(Bakery& bakery) {
+    bakery.runStep("world", addWorldJobs);
+}
+
+TEST_F(Baker, AMapBlocksFeetAndClosedPocketsAndCoversWhatIsBehind) {
+    write("world/scenery.txt", "ground grass grassland 16-31\nprop oak grassland 252 foot=1,1\n");
+    const std::string map =
+        "map 8,16 Small Wood ground=grass tree=packaged\nput oak 2,10\nblock box 6,0 6,15\n";
+    write("world/maps/T001.txt", map + "portal 0,0 T002\n");
+    ASSERT_THAT(bake(runWorldStep), IsEmpty());
+    const std::string cells = readFile(output("scene/map/T001/T001.map"));
+    ASSERT_EQ(cells.size(), 52U + 8 * 16 * 12);
+    const auto coverAndObstacle = [&](int x, int y) { return cells.substr(52 + (x * 16 + y) * 12, 2); };
+    EXPECT_EQ(coverAndObstacle(2, 10), std::string("\0\x80", 2));
+    EXPECT_EQ(coverAndObstacle(2, 7), std::string("\x80\0", 2));
+    EXPECT_EQ(coverAndObstacle(2, 11), std::string("\0\0", 2));
+    EXPECT_EQ(coverAndObstacle(7, 3), std::string("\0\x80", 2));
+    EXPECT_EQ(picture("scene/map/T001/m0_0.pvr").width(), 512);
+    EXPECT_EQ(readFile(output("data_config/scene_node.txt")), "T001,Small Wood,0,0,T002\n");
+
+    write("world/maps/T001.txt", map + "portal 0,0 T002\nportal 7,3 T003\n");
+    EXPECT_THAT(bake(runWorldStep),
+                ElementsAre(AllOf(HasSubstr("T001.txt:5"), HasSubstr("cannot be reached"))));
+}
+
+TEST_F(Baker, EachKindOfAnimationStatesItsOriginItsOwnWay) {
+    write("a/box.anim.svg",
+          R"(<svg width="10" height="20"><rect width="10" height="20" fill="$color"/></svg>)");
+    const std::string box = " frames=2 = a/box.anim.svg color=#ff0000 pivot=0.5,1 at={0..8},0\n";
+    write("a/animations.txt",
+          "monster 1" + box + "effect portal" + box + "ui 7" + box + "ui 8 = a/box.anim.svg\n");
+    EXPECT_THAT(bake(runWorldStep), ElementsAre(AllOf(HasSubstr("animations.txt:4"), HasSubstr("color"))));
+    EXPECT_THAT(readFile(output("role/monster/0001/config.xml")),
+                AllOf(HasSubstr(R"(height="-20")"), HasSubstr(R"(offsets="5,20|1,20|5,20|)")));
+    EXPECT_THAT(readFile(output("effect/portal/config.xml")), HasSubstr(R"(offsets="-5,-20|-1,-20")"));
+    const Picture second = picture("ui/ui/anim_ui/0007/01.pvr.ccz");
+    EXPECT_EQ(second.height(), 40);
+    EXPECT_EQ(second.visibleBounds().x, second.width() / 2 - 1);
 }
 
 }  // namespace

@@ -55,7 +55,9 @@ protected:
     }
     const Map& map(std::string_view code) { return *realm.module<WorldModule>().findMap(std::string(code)); }
 
-    Realm realm{{TILEREALM_BUILD_DIR "/resources", TILEREALM_BUILD_DIR "/served"}};
+    const std::filesystem::path build =
+        std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path();
+    Realm realm{{build / "resources", build / "served"}};
     RecordingLink link;
     Player player{link, std::make_shared<Role>(Role{.id = 7, .name = "Tester"})};
     Scene scene{player};
