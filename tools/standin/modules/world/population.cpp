@@ -16,7 +16,7 @@ constexpr MapRules kMapRules[] = {
 constexpr Npc kNpcs[] = {
     {kElder, "Elder Rowan", 1, kTown, {25, 30}, "Welcome to Hearthmere. We can use another pair of hands."},
     {kWarehouseKeeper, "Warehouse Keeper", 2, kTown, {21, 31}, "Your goods are safe with me.", 20001},
-    {kShopkeeper, "Shopkeeper", 3, kTown, {35, 31}, "Potions, scrolls and fair prices.", 20630},
+    {kShopkeeper, "Merchant", 3, kTown, {35, 31}, "Potions, scrolls and fair prices.", 20630},
     {kTeleporter, "Wayfinder Lyra", 4, kTown, {31, 30}, "Name the place, and I will send you there."},
     {kCaptain,
      "Captain Brandt",
