@@ -93,6 +93,9 @@ void Display::resize(int width, int height) {
     if (!isOpen() || width <= 0 || height <= 0) return;
     if (window_) {
         SDL_SetWindowSize(window_, width, height);
+        // The driver's back buffer takes the new size only with the next frame.
+        Painter::instance().clear();
+        present();
     } else {
         openSurface(width, height);
     }
