@@ -7,16 +7,9 @@ robotOperate* robotOperate::Inst() {
     return base::singleton<robotOperate>();
 }
 
-bool robotOperate::isRunning() const {
-    NOT_BUILT();
-    return false;
-}
+robotOperate::robotOperate() = default;
 
 void robotOperate::EnableRobotRun(bool) {
-    NOT_BUILT();
-}
-
-void robotOperate::EnableAutoDrug(bool) {
     NOT_BUILT();
 }
 

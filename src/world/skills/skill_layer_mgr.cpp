@@ -54,3 +54,11 @@ int SkillLayerMgr::handle_MSG_SC_PLAER_ALLBEATSKILL(const netMessage&) {
     NOT_BUILT();
     return 1;
 }
+
+SkillLayerMgr::SkillLayerMgr() = default;
+void SkillLayerMgr::onReadXmlFinish(const std::vector<int>&) {
+    NOT_BUILT();
+}
+std::vector<int> SkillLayerMgr::valuesToSave() const {
+    return {};
+}

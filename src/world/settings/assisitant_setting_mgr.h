@@ -1,0 +1,32 @@
+// The player's settings window in the world, and the stored choices of automatic pick-up.
+#pragma once
+
+#include "common/kit/window_slot.h"
+
+class AssistantSettingLayer;
+
+class AssisitantSettingMgr {
+public:
+    enum Tab { kAssistantTab = 0, kGameTab = 1 };
+
+    // Hands the stored choices to autoItemPick.
+    static AssisitantSettingMgr* inst();
+    AssisitantSettingMgr();
+
+    AssistantSettingLayer* createAssistantSetingLayer(int tab);
+    void closeAssistSetingLayer();
+    // Redraws the potion counts of the open window.
+    void UpdateHpMpRecoverItem();
+
+    // Each acts at once and is stored.
+    void setAutoPick(bool on);
+    void setPickFilter(int filter, bool on);
+    void setPickQuality(int quality);
+
+    // Each asks first.
+    void changeAccount() const;
+    void changeRole() const;
+
+private:
+    WindowSlot<AssistantSettingLayer> window_;
+};
