@@ -1,7 +1,86 @@
 #include "app/wiring/wiring.h"
+#include "common/settings/game_setting.h"
+#include "common/state/game_enviroment.h"
+#include "engine/render/sprite_frame.h"
+#include "engine/scene/stage.h"
+#include "world/actors/actor_manager.h"
+#include "world/actors/drop_item_manager.h"
+#include "world/actors/game_actor_monster.h"
+#include "world/actors/game_actor_player.h"
+#include "world/actors/monster_manager.h"
+#include "world/actors/npc_manager.h"
+#include "world/actors/player_manager.h"
+#include "world/animation/actor_sequence_frame_anim.h"
+#include "world/controllers/drop_item_controller.h"
+#include "world/controllers/game_map_controller.h"
+#include "world/controllers/game_player_controller.h"
+#include "world/controllers/net_monster_controller.h"
+#include "world/controllers/net_npc_controller.h"
+#include "world/controllers/net_player_controller.h"
+#include "world/map/scene_manager.h"
+#include "world/player/player_property_mgr.h"
+#include "world/scene/game_world_controller.h"
+#include "world/scene/scene_graph.h"
 
 namespace app {
+namespace {
 
-void wireWorld([[maybe_unused]] WorldSteps& steps) {}
+// What the visibility settings hide of a player or a monster; plate and shadow stay.
+engine::Node* bodyOf(const gameActor& actor) {
+    constexpr int kBodyTag = 999;
+    return actor.GetNode()->childByTag(kBodyTag);
+}
+
+void applyVisibility(gameSetting::ActorKind kind, bool visible) {
+    const auto apply = [visible](const auto& actors) {
+        for (const gameActor* actor : actors) bodyOf(*actor)->setVisible(visible);
+    };
+    if (kind == gameSetting::kMonsters)
+        apply(monsterManager::Inst()->FindMonsterInCurrViewField(false, true));
+    if (kind == gameSetting::kOtherPlayers) apply(playerManager::Inst()->FindPlayerInCurrViewField(true));
+    if (auto* effects = sceneGraph::Inst()->skillEffectLayer();
+        effects && kind == gameSetting::kSkillEffects) {
+        effects->setVisible(visible);
+    }
+}
+
+void wireVisibilitySettings() {
+    gameSetting::Inst()->setVisibilityHandler(applyVisibility);
+    gameMapController::Inst()->addNewActorCallback([](gameActor& actor) {
+        gameSetting::Inst()->onNewActorCreated({actor.GetType(), actor.GetName(), bodyOf(actor)},
+                                               PlayerPropertyMgr::Inst()->playerName());
+    });
+}
+
+void wireSceneAndControllers(WorldSteps& steps) {
+    steps.on(Enter::LoadSpriteFrames, [] { engine::frames::addList("android/zhcn/role/misc.plist"); });
+    steps.on(Enter::CreateScene, [] {
+        if (const auto scene = GameWorldController::createScene()) engine::stage::runScene(scene);
+    });
+    steps.handOver<PlayerPropertyMgr>(Enter::PlayerPropertyMgr);
+    steps.handOver<gamePlayerController>(Enter::gamePlayerController);
+    steps.handOver<netPlayerController>(Enter::netPlayerController);
+    steps.handOver<netMonsterController>(Enter::netMonsterController);
+    steps.handOver<netNpcController>(Enter::netNpcController);
+    steps.handOver<gameMapController>(Enter::gameMapController);
+    steps.handOver<dropItemController>(Enter::dropItemController);
+
+    steps.cleanUp<monsterManager>(Leave::monsterManager);
+    steps.cleanUp<playerManager>(Leave::playerManager);
+    steps.cleanUp<npcManager>(Leave::npcManager);
+    steps.cleanUp<dropItemManager>(Leave::dropItemManager);
+    steps.cleanUp<gameMapController>(Leave::gameMapController);
+    steps.cleanUp<gamePlayerController>(Leave::gamePlayerController);
+    steps.cleanUp<actorManager>(Leave::actorManager);
+    steps.cleanUp<sceneManager>(Leave::sceneManager);
+    steps.cleanUp<PlayerPropertyMgr>(Leave::PlayerPropertyMgr);
+}
+
+}  // namespace
+
+void wireWorld(WorldSteps& steps) {
+    wireVisibilitySettings();
+    wireSceneAndControllers(steps);
+}
 
 }  // namespace app

@@ -4,7 +4,6 @@
 #include <array>
 #include <cstdint>
 #include <optional>
-#include <set>
 
 class gameActorDropItem;
 class netMessage;
@@ -17,8 +16,8 @@ public:
 
     // Picking needs both the player's choice and room in the bag.
     bool isEnabled() const { return enabled_; }
-    void setEnabled(bool enabled) { enabled_ = enabled; }
-    void setBagHasRoom(bool hasRoom) { bagHasRoom_ = hasRoom; }
+    void setEnabled(bool enabled);
+    void setBagHasRoom(bool hasRoom);
     bool isFilterOn(int filter) const;
     void EnablePickFilter(int filter, bool on);
     // Equipment is taken only above this quality.
@@ -39,6 +38,7 @@ public:
 
 private:
     bool isStillWaiting();
+    void countFailedPick() const;
     bool isPickable(const gameActorDropItem& item) const;
 
     bool enabled_ = true;
@@ -47,5 +47,4 @@ private:
     int qualityThreshold_ = 0;
     std::optional<int> targetId_;
     std::optional<int64_t> waitingSinceMs_;
-    std::set<int> failedItems_;
 };

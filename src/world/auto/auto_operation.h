@@ -59,6 +59,17 @@ public:
     void SetAutoAttack(bool on, int kind = -1, std::string_view monsterName = {});
     void SetLaunchSkillID(int skillId) { launchSkillId_ = skillId; }
     int launchSkillId() const { return launchSkillId_; }
+    void SetAttackSkillId(int skillId) { attackSkillId_ = skillId; }
+    int attackSkillId() const { return attackSkillId_; }
+
+    // --- Choosing a target unless a fitting one is picked already. No control of the game uses these.
+
+    void AutoAttack(int skillId);
+    void RandomAttackMonster(int skillId);
+    void RandomAttackPlayer(int skillId);
+    // One of the name given to SetAutoAttack.
+    void AttackMonster();
+    void ClearAutoAttackTarget() { autoAttack_.monsterId = 0; }
 
     void showDestinationCursor(int column, int row);
     void hideDestinationCursor();
@@ -79,6 +90,7 @@ private:
     void followJoystick(const gameActorPlayer& player);
     void stateIdle(gameActorPlayer& player);
     void stateMove(gameActorPlayer& player);
+    bool PerformMove(gameActorPlayer& player);
     void stateLaunch();
     void onLaunched();
     void walkIntoRange(const gameActor* target, Approach mode);
@@ -93,5 +105,6 @@ private:
     int idToReacquire_ = kNoId;
     AutoAttackOrder autoAttack_;
     int launchSkillId_ = kNoSkill;
+    int attackSkillId_ = kNoSkill;
     base::Weak<actorSequenceFrameAnim> cursor_;
 };

@@ -7,11 +7,16 @@
 #include "engine/geometry.h"
 #include "world/map/path_find.h"
 
+class gameActor;
+
 class actorPicker {
 public:
     enum Kind { kNone = -1, kPlayer = 0, kNpc = 1, kMonster = 2, kGround = 3 };
 
     struct Pickable {
+        // Of a player, an NPC or a monster.
+        static Pickable of(const gameActor& actor);
+
         pathFind::PathPoint cell() const { return {x, y}; }
         // Whether it is of a kind that can be fought.
         bool isTarget() const { return kind == kPlayer || kind == kMonster; }

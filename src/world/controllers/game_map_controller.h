@@ -40,6 +40,8 @@ private:
     int handle_MSG_SC_MAP_ITEM_DROP(const netMessage& message);
     int handle_MSG_SC_MAP_ITEM_REMOVE(const netMessage& message);
 
+    void removeAllButMainPlayer();
+    void removeActor(int id);
     void beginMapLoad(const std::string& code);
     void abandonMapLoad();
     void proxyDownloadMapFile();
@@ -51,6 +53,6 @@ private:
     std::vector<NewActorCallback> newActorCallbacks_;
     std::string currentCode_;
     std::string pendingCode_;  // of the map that is being fetched; empty when none is
-    unsigned request_ = 0;     // counts the maps asked for, so that a completion for an earlier one is known
+    unsigned mapsLoaded_ = 0;  // tells a late minimap from that of the current map
     engine::TimerOwner timers_;
 };

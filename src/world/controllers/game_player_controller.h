@@ -4,27 +4,26 @@
 
 #include <cstdint>
 #include <functional>
+#include <list>
 #include <vector>
 
 #include "common/kit/net_mgr.h"
 #include "engine/fwd.h"
-#include "engine/geometry.h"
 #include "engine/time/timers.h"
 #include "world/actors/game_actor_action_handler.h"
+#include "world/controllers/actor_picker.h"
 #include "world/map/path_find.h"
 
 class gameActor;
 class gameActorPlayer;
 
+namespace net_actor {
+struct Looks;
+}
+
 class gamePlayerController : public NetMgr, private gameActorActionHandler {
 public:
     using CompletionCallback = std::function<void(gameActor* actor, uint8_t action)>;
-
-    struct Looks {
-        int cloth = 0;
-        int weapon = 0;
-        int wings = 0;
-    };
 
     static constexpr int kNoId = -1;
 
@@ -39,19 +38,35 @@ public:
     void addCompletionCallback(CompletionCallback callback);
     bool IsHaveShield() const;
 
-    void BindMainActor(gameActorPlayer& player, const Looks& looks);
-    // Shows a planned path, goal first, on the map window.
+    void BindMainActor(gameActorPlayer& player, const net_actor::Looks& looks);
+    // Keeps a planned path, goal first, and shows it on the map window.
     void SetPathPoints(const std::vector<pathFind::PathPoint>& points);
     void HandleTouchEndEvent(const engine::Touch& touch);
     // `choice` is 0 to 2; any other sends nothing.
     void RequestRevive(int choice);
     void Cleanup();
 
+    // --- Steering without autoOperation (game_player_steering.cpp). No control of the game uses it.
+
+    static constexpr int kNoDirection = 255;
+
+    void generatePathPoints(int column, int row);
+    // Walks one cell of the path, or runs two when they lie straight ahead.
+    void moveNextPathPoint();
+    // Towards a picked actor: on a neighbouring cell, or at any distance.
+    int getAttackDir(const actorPicker::Pickable& pick) const;
+    int getAttackDirFar(const actorPicker::Pickable& pick) const;
+    void attackMonster();
+    // Marks the path's cells on the ground, in place of the former marks.
+    void showPathPoint() const;
+
 private:
     void handleActionBegin(gameActor* actor, uint8_t action, int first, int second) override;
     void handleActionCompleted(gameActor* actor, uint8_t action) override;
     void postActionCompleted(uint8_t action);
     void CreateMainPlayerEd();
+    void dropPath();
+    void standStill();
     void addPropertyRoutes();
 
     int handle_MSG_SC_PLAYER_CREATE(const netMessage& message);
@@ -65,7 +80,8 @@ private:
 
     int playerId_ = kNoId;
     gameActorPlayer* player_ = nullptr;
-    std::vector<CompletionCallback> completionCallbacks_;
-    engine::Vec2 stepOrigin_;
+    std::list<CompletionCallback> completionCallbacks_;
+    pathFind::PathPoint stepOrigin_;
+    std::vector<pathFind::PathPoint> path_;  // goal first
     engine::TimerOwner timers_;
 };

@@ -158,7 +158,10 @@ void sceneManager::proxyDownloadSlices() {
             onSliceDownloadFailed();
         }
     };
-    if (httpDownloader::Inst()->AsyncDownloadEx(path, onFile) != httpDownloader::kAccepted) onFile(false);
+    // A disabled downloader drops a request without a word, which would block the queue.
+    auto* downloader = httpDownloader::Inst();
+    const bool obtainable = downloader->isEnabled() || engine::resources::exists(path);
+    if (!obtainable || downloader->AsyncDownloadEx(path, onFile) != httpDownloader::kAccepted) onFile(false);
 }
 
 void sceneManager::onSliceDownloadFailed() {
