@@ -14,3 +14,9 @@ void SmallMapMgr::setMap(std::string_view, std::string_view) {
 void SmallMapMgr::showPathPoint(const std::vector<pathFind::PathPoint>&) {
     NOT_BUILT();
 }
+
+SmallMapMgr::SmallMapMgr() = default;
+
+void SmallMapMgr::CreateSmallMap() {
+    NOT_BUILT();
+}

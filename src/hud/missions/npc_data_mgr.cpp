@@ -7,19 +7,6 @@ NpcDataMgr* NpcDataMgr::Inst() {
     return base::singleton<NpcDataMgr>();
 }
 
-int NpcDataMgr::questNpcId() const {
-    NOT_BUILT();
-    return -1;
-}
-
-void NpcDataMgr::setCurrentNpcId(int) {
-    NOT_BUILT();
-}
-
-void NpcDataMgr::Clear() {
-    NOT_BUILT();
-}
-
 int NpcDataMgr::handle_MSG_SC_NPC_TALK(const netMessage&) {
     NOT_BUILT();
     return 1;
