@@ -1,7 +1,24 @@
+#include "app/states/world_steps.h"
 #include "app/wiring/wiring.h"
+#include "common/tables/item_data_mgr.h"
+#include "items/records/player_item_controller.h"
 
 namespace app {
+namespace {
 
-void wireItems([[maybe_unused]] WorldSteps& steps) {}
+void wireItemTable() {
+    ItemDataMgr::sources().bagItemLevel = [](int itemId, bool special) {
+        const auto* item = playerItemController::Inst()->findBagItem(itemId);
+        if (!item) return 0;
+        return special ? item->specialLevel : item->reinforceLevel;
+    };
+}
+
+}  // namespace
+
+void wireItems(WorldSteps& steps) {
+    wireItemTable();
+    steps.cleanUp<playerItemController>(Leave::playerItemController);
+}
 
 }  // namespace app

@@ -18,3 +18,32 @@ void BagMgr::UpdateLevel() {
 void BagMgr::Cleanup() {
     NOT_BUILT();
 }
+
+bool BagMgr::IsBagFull() const {
+    NOT_BUILT();
+    return false;
+}
+
+void BagMgr::InitBagMark() {
+    NOT_BUILT();
+}
+
+void BagMgr::clearSlotMark(int) {
+    NOT_BUILT();
+}
+
+void BagMgr::InitBagLayer() {
+    NOT_BUILT();
+}
+
+void BagMgr::UpdateBagShopLayer() {
+    NOT_BUILT();
+}
+
+void BagMgr::OperatorBagLayer(ItemChange, int, int, int, int) {
+    NOT_BUILT();
+}
+
+void BagMgr::OperatorBagLayer(ItemChange, std::span<const int>) {
+    NOT_BUILT();
+}

@@ -23,3 +23,24 @@ void ReinforceMgr::UpdateScrap() {
 void ReinforceMgr::UpdateEvolutionBagPanel() {
     NOT_BUILT();
 }
+
+void ReinforceMgr::UpdateOneItemItemLevel(int, bool, int) {
+    NOT_BUILT();
+}
+
+void ReinforceMgr::CreateReinforceLayer(int) {
+    NOT_BUILT();
+}
+
+void ReinforceMgr::SelectOneShenLuEquip(int) {
+    NOT_BUILT();
+}
+
+void ReinforceMgr::SelectOneEvolutionEquip(int) {
+    NOT_BUILT();
+}
+
+const ReinforceMgr::ReinforceData* ReinforceMgr::GetOneUpDataByLevel(int, int) const {
+    NOT_BUILT();
+    return nullptr;
+}

@@ -1,6 +1,8 @@
 // Owns the warehouse's records and its window.
 #pragma once
 
+#include "items/records/item_record.h"
+#include "items/records/item_change.h"
 #include "common/kit/net_mgr.h"
 
 class StorageMgr : public NetMgr {
@@ -8,4 +10,8 @@ public:
     static StorageMgr* Inst();
 
     int handle_MSG_SC_NPC_OPEN_STORAGE(const netMessage& message);
+    ItemRecord* findItem(int itemId);
+    void AddStorageItem(const ItemRecord& item);
+    void SubStorageItem(int itemId);
+    void OperatorStorageLayer(ItemChange change, ItemStore store, int itemId, int value = -1);
 };

@@ -10,3 +10,16 @@ MarketMgr* MarketMgr::Inst() {
 void MarketMgr::UpdateMoney() {
     NOT_BUILT();
 }
+
+void MarketMgr::AddBagItem(int) {
+    NOT_BUILT();
+}
+
+void MarketMgr::SubBagItem(int) {
+    NOT_BUILT();
+}
+
+const ItemRecord* MarketMgr::FindOneItemByID(int) const {
+    NOT_BUILT();
+    return nullptr;
+}

@@ -1,0 +1,60 @@
+#include "items/records/item_record.h"
+
+#include <algorithm>
+
+#include "base/bytes.h"
+#include "base/text.h"
+
+namespace {
+
+constexpr size_t kCountOffset = 31;
+constexpr size_t kSpecialLevelOffset = 39;
+constexpr size_t kBoundOffset = 91;
+constexpr size_t kReinforceFlagCount = 15;
+// A longer record goes on with a position, which is ignored, and a level that the flags add to.
+constexpr size_t kBaseLevelOffset = 111;
+constexpr size_t kLongestRecord = 115;
+constexpr size_t kMaxSlotText = 63;
+
+}  // namespace
+
+ItemRecord parseItemRecord(std::string_view bytes) {
+    std::string padded(bytes.substr(0, kLongestRecord));
+    padded.resize(kLongestRecord);
+
+    base::ByteReader reader(padded);
+    ItemRecord item;
+    item.itemId = reader.i32();
+    item.typeId = reader.i16() - 1;
+    item.count = reader.seek(kCountOffset).i32();
+    item.specialLevel = reader.seek(kSpecialLevelOffset).i32();
+    item.bound = reader.seek(kBoundOffset).u8() != 0;
+    const auto steps = static_cast<uint32_t>(std::ranges::count(reader.bytes(kReinforceFlagCount), 1));
+    item.reinforceLevel = static_cast<int>(reader.seek(kBaseLevelOffset).u32() + steps);
+    item.wire = padded.substr(0, ItemRecord::kWireSize);
+    return item;
+}
+
+std::vector<ItemRecord> parseItemRecords(std::string_view body) {
+    std::vector<ItemRecord> items;
+    base::ByteReader reader(body);
+    for (int left = reader.i16(); left > 0; --left) {
+        const auto bytes = reader.bytes(reader.u32());
+        if (!reader.ok()) break;
+        items.push_back(parseItemRecord(bytes));
+    }
+    return items;
+}
+
+std::vector<ItemRecord> parseWornRecords(std::string_view body) {
+    std::vector<ItemRecord> items;
+    base::ByteReader reader(body);
+    for (int left = reader.i16(); left > 0; --left) {
+        const auto slot = reader.bytes(reader.u32());
+        const auto bytes = reader.bytes(reader.u32());
+        if (!reader.ok()) break;
+        items.push_back(parseItemRecord(bytes));
+        items.back().position = base::toInt(slot.substr(0, kMaxSlotText));
+    }
+    return items;
+}
