@@ -2,8 +2,9 @@
 #pragma once
 
 #include <span>
-#include "items/records/item_change.h"
+
 #include "common/kit/net_mgr.h"
+#include "items/records/item_change.h"
 
 class BagMgr : public NetMgr {
 public:
@@ -18,6 +19,7 @@ public:
     void InitBagLayer();
     void UpdateBagShopLayer();
     // `value` is the new count or level, or the EquipSlot.
-    void OperatorBagLayer(ItemChange change, int itemId, int value = -1, int bodyLook = kNoLook, int weaponLook = kNoLook);
+    void OperatorBagLayer(ItemChange change, int itemId, int value = -1, int bodyLook = kNoLook,
+                          int weaponLook = kNoLook);
     void OperatorBagLayer(ItemChange change, std::span<const int> itemIds);
 };

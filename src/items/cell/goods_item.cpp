@@ -144,7 +144,8 @@ void GoodsItem::setGoodsSelected(bool selected) {
 
 void GoodsItem::setFightChangeState(int state) {
     fightChange_->setVisible(state != 0);
-    if (state != 0) fightChange_->setImage(uiImage(state > 0 ? "public_ui/arrow_up" : "public_ui/arrow_down"));
+    if (state != 0)
+        fightChange_->setImage(uiImage(state > 0 ? "public_ui/arrow_up" : "public_ui/arrow_down"));
 }
 
 void GoodsItem::addTouchEventListener(Event listener, TouchKey key) {
@@ -154,7 +155,8 @@ void GoodsItem::addTouchEventListener(Event listener, TouchKey key) {
 
 void GoodsItem::addLookItemInfoEvent(ItemViewSource source, int itemId, bool withMenu) {
     addTouchEventListener([=](Widget& icon, TouchEvent event) {
-        if (event == TouchEvent::Ended) ItemInfoMgr::Inst()->CreateInfoLayer(icon.tag(), source, itemId, withMenu);
+        if (event == TouchEvent::Ended)
+            ItemInfoMgr::Inst()->CreateInfoLayer(icon.tag(), source, itemId, withMenu);
     });
 }
 

@@ -136,8 +136,9 @@ void playerItemController::AddBagItem(Item item) {
     item.position = Item::kUnplaced;
     const int itemId = item.itemId;
     if (const Item* old = findBagItem(itemId)) {
-        platform::crashLog("playerItemController::AddBagItem",
-                           fmt::format("repeated itemId: {},  typeId: {}, {}", itemId, old->typeId, item.typeId));
+        platform::crashLog(
+            "playerItemController::AddBagItem",
+            fmt::format("repeated itemId: {},  typeId: {}, {}", itemId, old->typeId, item.typeId));
         // It keeps its slot, which would otherwise stay taken for good.
         item.position = old->position;
     }
@@ -184,11 +185,13 @@ void playerItemController::ChangeBagItemNum(int itemId, int count) {
 }
 
 void playerItemController::AddEquipItem(const Item& item) {
-    if (worn_.try_emplace(item.itemId, item).second) tellDolls(ItemChange::TakeOn, item.itemId, item.position);
+    if (worn_.try_emplace(item.itemId, item).second)
+        tellDolls(ItemChange::TakeOn, item.itemId, item.position);
 }
 
 void playerItemController::SubEquipItem(int itemId) {
-    if (const auto entry = worn_.extract(itemId)) tellDolls(ItemChange::TakeOff, itemId, entry.mapped().position);
+    if (const auto entry = worn_.extract(itemId))
+        tellDolls(ItemChange::TakeOff, itemId, entry.mapped().position);
 }
 
 void playerItemController::Bag2Equip(int itemId, int slot, int bodyLook, int weaponLook, bool removeFromBag) {

@@ -1,9 +1,9 @@
 // Owns the warehouse's records and its window.
 #pragma once
 
-#include "items/records/item_record.h"
-#include "items/records/item_change.h"
 #include "common/kit/net_mgr.h"
+#include "items/records/item_change.h"
+#include "items/records/item_record.h"
 
 class StorageMgr : public NetMgr {
 public:
