@@ -1,0 +1,169 @@
+// Other players and monsters move, fight, die and go as the server reports.
+#include "base/bytes.h"
+#include "world/actors/actor_scene.h"
+#include "world/actors/plate_bar.h"
+#include "world/actors/player_plate.h"
+#include "world/controllers/actor_picker.h"
+
+namespace {
+
+using OtherPlayers = ActorScene;
+using Monsters = ActorScene;
+
+TEST_F(OtherPlayers, PlayTheirReportedActionsInOrder) {
+    auto& player = meetPlayer({.id = 20, .cell = {25, 33}});
+    report(13, player, {26, 33});
+    report(13, player, {27, 32});
+    report(11, player, {27, 31});
+    report(14, player, {27, 31}, 6);
+    report(34, player, {27, 31}, 3);
+
+    std::vector<std::pair<int, int>> seen;
+    game.runUntil([&] {
+        const std::pair<int, int> now{player.GetAction(), player.GetDirection()};
+        if (seen.empty() || seen.back() != now) seen.push_back(now);
+        return player.GetAction() == kActionDie;
+    });
+    EXPECT_EQ(seen, (std::vector<std::pair<int, int>>{{2, 2}, {2, 1}, {1, 0}, {3, 6}, {5, 3}}));
+    EXPECT_TRUE(standsOn(player, {27, 31}));
+    game.run(3);
+    EXPECT_EQ(player.GetAction(), kActionDie);
+    EXPECT_FALSE(player.weapon()->isPlaying());
+    EXPECT_FALSE(server.sent(3011) || server.sent(3013));
+}
+
+TEST_F(OtherPlayers, ACastEndsWithoutAConfirmationButTheHerosWaits) {
+    auto& other = meetPlayer({.id = 20, .cell = {25, 33}});
+    auto& own = heroActor();
+    other.SetAction(kActionSkill);
+    own.SetAction(kActionSkill);
+    game.run(0.6f);
+    EXPECT_EQ(other.GetAction(), kActionSkill);
+    game.run(0.2f);
+    EXPECT_EQ(other.GetAction(), kActionIdle);
+    EXPECT_EQ(own.GetAction(), kActionSkill);
+    server.sendLine("+GOOD");
+    waitForAction(own, kActionIdle);
+}
+
+TEST_F(OtherPlayers, ASwingIsShownOnceAndOneCutShortLeavesTheNextAnimationRunning) {
+    auto& player = meetPlayer({.id = 20, .cell = {25, 33}});
+    const auto& body = *player.GetAnimation();
+    gameActorPlayer::mAttackDuration = 3;
+    player.SetAction(kActionAttack);
+    game.run(2.5f);
+    EXPECT_FALSE(body.isPlaying());
+    EXPECT_EQ(body.frame(), body.animData().anims[kActionAttack][4]->frames.back());
+
+    waitForAction(player, kActionIdle);
+    gameActorPlayer::mAttackDuration = 0.05f;
+    player.SetAction(kActionAttack);
+    game.run(5);
+    EXPECT_TRUE(body.isPlaying());
+    EXPECT_EQ(body.action(), kActionIdle);
+}
+
+TEST_F(OtherPlayers, ReviveOnTheGivenCellEvenFromAShortBody) {
+    auto& player = meetPlayer({.id = 20, .cell = {25, 33}});
+    report(34, player, {25, 33});
+    waitForAction(player, kActionDie);
+    server.send({.id = 27,
+                 .recog = 20,
+                 .param1 = 30,
+                 .param2 = 35,
+                 .param4 = 2 << 16,
+                 .body = base::ByteWriter().u32(0x04000700).padTo(28).i32(25).i32(100).str()});
+    EXPECT_EQ(player.GetAction(), kActionIdle);
+    EXPECT_TRUE(standsOn(player, {30, 35}));
+    EXPECT_EQ(player.GetAnimationID(), 4);
+    EXPECT_EQ(player.weapon()->animId(), 70);
+    EXPECT_EQ(player.wings()->animId(), 20);
+    EXPECT_EQ(player.plate().healthBar().ratio(), 0.25f);
+
+    // In the middle of a step, with its death still waiting.
+    report(11, player, {31, 35});
+    report(34, player, {31, 35});
+    report(27, player, {26, 32});
+    game.run(1);
+    EXPECT_EQ(player.GetAction(), kActionIdle);
+    EXPECT_TRUE(standsOn(player, {26, 32}));
+    EXPECT_EQ(player.plate().healthBar().ratio(), 0);
+}
+
+TEST_F(Monsters, StepInTheirOwnTimeThenFightAndStayDead) {
+    auto& goblin = meetMonster({.id = 30, .cell = {25, 33}});
+    actorPicker::Inst()->Assign({.kind = actorPicker::kMonster, .id = 30});
+    const float start = goblin.GetNode()->position().x;
+    report(11, goblin, {26, 33});
+    report(14, goblin, {26, 33}, 9);
+    report(34, goblin, {26, 33}, 5);
+    game.run(0.2f);
+    EXPECT_NEAR(goblin.GetNode()->position().x, start + 40, 5);
+
+    waitForAction(goblin, kActionAttack);
+    EXPECT_TRUE(standsOn(goblin, {26, 33}));
+    EXPECT_EQ(goblin.GetDirection(), 2) << "direction 9 keeps the facing";
+    game.run(0.7f);
+    EXPECT_EQ(goblin.GetAction(), kActionAttack);
+    game.run(3);
+    EXPECT_EQ(goblin.GetAction(), kActionDie);
+    EXPECT_EQ(goblin.GetDirection(), 5);
+    EXPECT_EQ(actorPicker::Inst()->current().kind, actorPicker::kNone);
+}
+
+TEST_F(Monsters, NothingWaitsBehindARun) {
+    auto& goblin = meetMonster({.id = 30, .cell = {25, 33}});
+    report(13, goblin, {27, 33});
+    game.run(1);
+    EXPECT_EQ(goblin.GetAction(), kActionRun);
+    report(11, goblin, {26, 33});
+    EXPECT_EQ(goblin.GetAction(), kActionWalk);
+
+    report(13, goblin, {28, 33});
+    report(34, goblin, {28, 33});
+    waitForAction(goblin, kActionDie);
+}
+
+TEST_F(Monsters, ZeroesFromTheServerDivideNothing) {
+    auto& goblin = meetMonster({.id = 30, .cell = {25, 33}, .stepMilliseconds = 0});
+    report(11, goblin, {26, 34});
+    server.send({.id = 31, .recog = 30, .param1 = 5, .param2 = 0});
+    EXPECT_TRUE(standsOn(goblin, {26, 34}));
+    EXPECT_EQ(goblin.GetAction(), kActionIdle);
+    EXPECT_EQ(goblin.hpRatio(), 0);
+}
+
+TEST_F(Monsters, OneThatComesBackHasForgottenItsQueue) {
+    auto& goblin = meetMonster({.id = 30, .cell = {25, 33}});
+    report(11, goblin, {26, 33});
+    report(34, goblin, {26, 33});
+    const base::Weak<engine::Node> node = goblin.GetNode();
+    removeActor(30);
+    game.step();
+    EXPECT_FALSE(node);
+
+    auto& again = meetMonster({.id = 30, .cell = {25, 33}});
+    report(11, again, {25, 34});
+    game.run(2);
+    EXPECT_EQ(again.GetAction(), kActionIdle);
+}
+
+TEST_F(Monsters, MessagesForAnotherKindAreIgnored) {
+    auto& goblin = meetMonster({.id = 30, .cell = {25, 33}});
+    auto& elder = meetNpc({.id = 40, .cell = {26, 35}});
+    const size_t parts = goblin.GetNode()->children().size();
+    report(27, goblin, {30, 30});
+    server.send({.id = 3198, .recog = 30, .param1 = 1});
+    for (const int id : {11, 13, 14, 27, 34, 638, 960}) report(id, elder, {30, 30});
+    server.send({.id = 6124, .recog = kHeroId, .param1 = 40, .body = "Aldric"});
+    game.run(1);
+    EXPECT_TRUE(standsOn(goblin, {25, 33}));
+    EXPECT_TRUE(standsOn(elder, {26, 35}));
+    EXPECT_EQ(goblin.GetNode()->children().size(), parts);
+
+    server.send({.id = 6124, .recog = kHeroId, .param1 = 30, .body = "Aldric"});
+    EXPECT_EQ(goblin.ownerId(), kHeroId);
+    EXPECT_EQ(goblin.ownerName(), "Aldric");
+}
+
+}  // namespace
