@@ -12,6 +12,7 @@ namespace {
 constexpr std::string_view kIconFolder = "android/zhcn/ui/ui/public_ui/item";
 constexpr float kIconScale = 0.5f;
 constexpr float kShadowY = -12;
+constexpr float kNameY = 12;
 
 engine::Ref<engine::Texture> loadIcon(int icon) {
     const auto path = base::format("%s/%05d.pvr.ccz", kIconFolder, icon);
@@ -29,7 +30,7 @@ gameActorDropItem::gameActorDropItem(int id, const Parameter& parameter)
     icon_->setScale(kIconScale);
     addShadow()->setY(kShadowY);
     nameLabel_ = makeLabel({});
-    GetNode()->addChild(nameLabel_);
+    GetNode()->addChild(nameLabel_)->setY(kNameY);
 }
 
 void gameActorDropItem::SetCover(bool covered) {

@@ -107,23 +107,22 @@ void sceneManager::Tick(float dt, const engine::Node& focus) {
     std::erase_if(secondsUntilRetry_, [](const auto& entry) { return entry.second <= 0; });
     if (!grid_ || !sliceLayer_ || !queue_.empty()) return;
 
-    const auto visible = visibleSlices(focus.position());
-    retireSlicesOutside(visible);
-    for (const sliceRC slice : visible) {
+    findVisibleSlices(focus.position());
+    retireSlicesOutside(visible_);
+    for (const sliceRC slice : visible_) {
         if (!loaded_.contains(slice) && !secondsUntilRetry_.contains(slice)) queue_.push_back(slice);
     }
     proxyDownloadSlices();
 }
 
-std::vector<sceneManager::sliceRC> sceneManager::visibleSlices(engine::Vec2 focus) const {
+void sceneManager::findVisibleSlices(engine::Vec2 focus) {
     const engine::Size screen = engine::stage::designSize();
     const Span columns = sliceSpan(focus.x, screen.width, mapSize().width);
     const Span rows = sliceSpan(-focus.y, screen.height, mapSize().height);
-    std::vector<sliceRC> slices;
+    visible_.clear();
     for (int row = rows.first; row < rows.end; ++row) {
-        for (int column = columns.first; column < columns.end; ++column) slices.push_back({row, column});
+        for (int column = columns.first; column < columns.end; ++column) visible_.push_back({row, column});
     }
-    return slices;
 }
 
 void sceneManager::retireSlicesOutside(const std::vector<sliceRC>& visible) {

@@ -54,7 +54,7 @@ public:
     void Cleanup();
 
 private:
-    std::vector<sliceRC> visibleSlices(engine::Vec2 focus) const;
+    void findVisibleSlices(engine::Vec2 focus);
     void retireSlicesOutside(const std::vector<sliceRC>& visible);
     void proxyDownloadSlices();
     void onSliceDownloadFailed();
@@ -66,6 +66,7 @@ private:
     base::Weak<engine::Node> sliceLayer_;
 
     std::map<sliceRC, engine::Ref<engine::Sprite>> loaded_;
+    std::vector<sliceRC> visible_;
     std::deque<sliceRC> queue_;  // its first slice is being fetched
     std::map<sliceRC, float> secondsUntilRetry_;
     std::vector<engine::Ref<engine::Sprite>> pool_;

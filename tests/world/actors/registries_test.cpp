@@ -67,6 +67,24 @@ TEST_F(ActorSearch, ItemsAreListedNearestFirstForTheirOwnerAndNeverPicked) {
     EXPECT_EQ(actorManager::Inst()->Pick(onTheItem), &goblin);
 }
 
+TEST_F(ActorSearch, TheItemUnderTheHeroIsAskedForOnceAndGoesWhenReported) {
+    addDrop(50, {30, 34});
+    addDrop(51, {26, 34}, "Healing Potion", 20);
+    game.picture("actors_drops");
+    EXPECT_EQ(dropItemManager::Inst()->FindDropItemById(51)->icon()->opacity(), 128);
+
+    tapCell({30, 34});
+    confirmSteps();
+    game.run(1);
+    const auto picks = server.takeAll(1001);
+    ASSERT_EQ(picks.size(), 1u);
+    EXPECT_EQ(Cell(picks[0].param1, picks[0].param2), Cell(30, 34));
+
+    server.send({.id = 611, .recog = 50});
+    EXPECT_EQ(actorManager::Inst()->GetActor(50), nullptr);
+    EXPECT_EQ(dropItemManager::Inst()->FindDropItemInMapXY(30, 34), nullptr);
+}
+
 TEST_F(ActorSearch, ATapOnAnNpcStartsATalkUnlessItKeepsAShop) {
     meetNpc({.id = 40, .cell = {25, 34}, .name = "Elder"});
     meetNpc({.id = 41, .cell = {31, 34}, .name = "Merchant"});
