@@ -1,11 +1,11 @@
 #include "common/util/util.h"
 
 #include <gmock/gmock.h>
-#include <minizip/zip.h>
 
 #include "common/util/text_table.h"
 #include "engine/time/clock.h"
 #include "support/scratch_folders.h"
+#include "support/zip_archive.h"
 
 using namespace std::string_literals;
 using testing::ElementsAre;
@@ -45,16 +45,9 @@ TEST(Util, TimeCountsFromTheFirstCall) {
 
 class Unzip : public testing::Test {
 protected:
-    // Uncompressed, so that a test can damage the content.
-    void pack(const std::vector<std::pair<std::string, std::string>>& entries) {
+    void pack(const ZipEntries& entries) {
         base::createFolders(folders.packaged());
-        zipFile zip = zipOpen(archive.c_str(), APPEND_STATUS_CREATE);
-        for (const auto& [name, content] : entries) {
-            zipOpenNewFileInZip(zip, name.c_str(), nullptr, nullptr, 0, nullptr, 0, nullptr, 0, 0);
-            zipWriteInFileInZip(zip, content.data(), content.size());
-            zipCloseFileInZip(zip);
-        }
-        zipClose(zip, nullptr);
+        writeZip(archive, entries);
     }
 
     ScratchFolders folders;

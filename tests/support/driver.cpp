@@ -29,10 +29,6 @@ constexpr int kSlideFrames = 8;
 constexpr float kRestSeconds = 0.3f;
 
 // Paths are relative to the test program, which keeps them out of the compiler's command line and its cache.
-std::filesystem::path buildFolder() {
-    return std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path();
-}
-
 std::string makeTemporaryFolder() {
     std::string path = std::filesystem::temp_directory_path() / "tilerealm-test-XXXXXX";
     if (!mkdtemp(path.data())) throw std::runtime_error("cannot create " + path);
@@ -86,6 +82,10 @@ const Node* thiefOf(const Node& target, bool wanted, int finger) {
 
 }  // namespace
 
+std::string buildFolder() {
+    return std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path() / "";
+}
+
 struct Driver::State {
     ProblemWatch problems;
     Program program;
@@ -102,7 +102,7 @@ Driver::Driver(Program program) : state_(std::make_unique<State>()) {
     tzset();
     clock::freeze(kStartMilliseconds);
     random::seed(kSeed);
-    const std::string failure = state_->program.start(buildFolder() / "resources", state_->folder);
+    const std::string failure = state_->program.start(buildFolder() + "resources", state_->folder);
     if (failure.empty()) return;
     std::filesystem::remove_all(state_->folder);
     throw std::runtime_error("cannot start: " + failure);
@@ -370,7 +370,7 @@ void Driver::pressKey(Key key) {
 // --- The window
 
 void Driver::picture(std::string_view name) {
-    const std::filesystem::path path = buildFolder().parent_path() / "screens" / (std::string(name) + ".png");
+    const std::filesystem::path path = buildFolder() + "../screens/" + std::string(name) + ".png";
     base::createFolders(path.parent_path());
     EXPECT_TRUE(application::capture().savePng(path)) << "cannot write " << path;
 }

@@ -28,6 +28,9 @@ struct Target {
     std::optional<engine::Node*> node;
 };
 
+// The folder of bin/, resources/ and served/. Ends in "/".
+std::string buildFolder();
+
 // Whatever cannot be done fails the test and lets it go on, and so does every base::Problem that is not
 // expected. Points are in screen points. Every input is followed by one frame.
 class Driver {

@@ -2,7 +2,10 @@
 
 #include <fmt/format.h>
 
-#include "base/not_built.h"
+#include "common/loading/loading_mgr.h"
+#include "login/update/channel_info_layer_mgr.h"
+#include "login/update/php_require_helper.h"
+#include "net/http_downloader.h"
 #include "common/settings/game_setting.h"
 #include "common/state/game_enviroment.h"
 #include "engine/scene/node.h"
@@ -17,15 +20,15 @@ constexpr float kPauseBeforeUpdate = 0.1F;
 void startUpdate() {
     platform::HostBridge::Inst()->addCallback("recvDataForInit", "recvData", gameStateActive::recvData);
     platform::HostBridge::Inst()->send("appLaunchNotify");
-    NOT_BUILT("phpRequireHelper::retryPHPRequire");
+    phpRequireHelper::Inst()->retryPHPRequire();
 }
 
 }  // namespace
 
 void gameStateActive::onEnter() {
     engine::stage::runScene(engine::make<engine::Scene>());
-    NOT_BUILT("ChannelInfoLayerMgr's logo layer and showAction, which is handed runNextAction");
-    runNextAction();
+    ChannelInfoLayerMgr::inst()->setAttachParent(engine::stage::scene());
+    ChannelInfoLayerMgr::inst()->showAction(runNextAction);
 }
 
 void gameStateActive::runNextAction() {
@@ -47,7 +50,12 @@ void gameStateActive::recvData(const platform::HostValues& values) {
 }
 
 void gameStateActive::onExit() {
-    NOT_BUILT("the downloader's time-out, speed limit, base address and progress; LoadingMgr's tip text");
+    httpDownloader* downloader = httpDownloader::Inst();
+    downloader->SetTimeOut(httpDownloader::kDefaultTimeOut);
+    downloader->SetSpeedLimit(0);
+    downloader->setBaseUrl(phpRequireHelper::Inst()->downloadUrl());
+    downloader->setProgress(nullptr);
+    LoadingMgr::Inst()->SetTips("");
     prepareForPlay();
     platform::crashLog("gameStateActive::onExit()");
 }

@@ -1,9 +1,48 @@
 #include "app/states/game_state_login.h"
 
-#include "base/not_built.h"
 #include "common/audio/game_audio_controller.h"
+#include "common/state/game_enviroment.h"
+#include "engine/scene/stage.h"
+#include "login/flow/game_login_in.h"
+#include "login/flow/login_mgr.h"
+#include "platform/crash_log.h"
+#include "platform/host_bridge.h"
+
+using platform::crashLog;
 
 void gameStateLogin::onEnter() {
+    gameLoginIn::Inst()->SetNetClientPtr(gameEnviroment::Inst()->connection());
     gameAudioController::Inst()->PlayMusic("android/zhcn/audio/bgm_login.mp3");
-    NOT_BUILT("gameLoginIn's connection (before the music), the login scene, announcements, host callbacks");
+    engine::stage::runScene(LoginMgr::Inst()->createLoginScene());
+    if (LoginMgr::Inst()->GetAnnounce().empty()) LoginMgr::Inst()->requestAnnouncements();
+    platform::HostBridge::Inst()->addCallback("SDKLoginResponse", "SDKLoginCB", accountLoginCallback);
+    platform::HostBridge::Inst()->addCallback("WifiMacRecord", "WifiMacRecv", wifiMacRecvCallback);
+}
+
+void gameStateLogin::accountLoginCallback(const platform::HostValues& values) {
+    crashLog("<accountLoginCallback begin>");
+    const auto user = platform::textOf(values, "userName");
+    const auto token = platform::textOf(values, "sessionId");
+    const auto channel = platform::textOf(values, "channelId");
+    if (user && token && channel) {
+        crashLog("<wifiMacRecvCallback userName>", *user);
+        crashLog("<wifiMacRecvCallback sessionId>");  // The token is a secret.
+        crashLog("<wifiMacRecvCallback channelId>", *channel);
+        gameLoginIn* sequence = gameLoginIn::Inst();
+        sequence->SetLoginAccountName(*user);
+        sequence->SetLoginAccountPassword(*token);
+        sequence->setChannel(*channel);
+        crashLog("<wifiMacRecvCallback RequestServerList>");
+        sequence->RequestServerList();
+    }
+    crashLog("<accountLoginCallback end>");
+}
+
+void gameStateLogin::wifiMacRecvCallback(const platform::HostValues& values) {
+    crashLog("<wifiMacRecvCallback begin>");
+    if (const auto address = platform::textOf(values, "wifi_mac")) {
+        crashLog("<wifiMacRecvCallback macAddr>", *address);
+        gameLoginIn::Inst()->SetWifiMacAddr(*address);
+    }
+    crashLog("<wifiMacRecvCallback end>");
 }

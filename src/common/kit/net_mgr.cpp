@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "base/log.h"
+#include "common/loading/loading_mgr.h"
 #include "net/net_client.h"
 
 NetMgr::NetMgr(std::vector<Route> routes) : routes_(std::move(routes)) {}
@@ -36,6 +37,7 @@ int NetMgr::handleMessage(const netMessage& message) {
     if (result < kNotMine) {
         base::logWarning(fmt::format("message {} refused with {}", message.id(), result));
     }
+    if (result == kBadBody) LoadingMgr::Inst()->DidLoading();
     return result;
 }
 

@@ -30,8 +30,8 @@ public:
     void SetTips(std::string_view text);
     void randomShowTips();
 
-    // src/app/ wires it to the resource pre-download.
-    std::function<bool()> isPreDownloading = [] { return false; };
+    // src/app/ wires it to the resource pre-download, at launch: before the indicator may be built.
+    static inline std::function<bool()> isPreDownloading = [] { return false; };
 
 private:
     void loadConfig();

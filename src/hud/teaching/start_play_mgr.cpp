@@ -15,3 +15,7 @@ bool StartPlayMgr::isNeedOpenStartPlayLayer() const {
 void StartPlayMgr::CreateStartPlayLayer() {
     NOT_BUILT();
 }
+
+void StartPlayMgr::setStartPlayRoleName(const std::string&) {
+    NOT_BUILT();
+}

@@ -23,3 +23,8 @@ const ItemRecord* MarketMgr::FindOneItemByID(int) const {
     NOT_BUILT();
     return nullptr;
 }
+
+int MarketMgr::handleMessage(const netMessage&) {
+    NOT_BUILT();
+    return -1;
+}

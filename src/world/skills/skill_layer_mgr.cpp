@@ -62,3 +62,7 @@ void SkillLayerMgr::onReadXmlFinish(const std::vector<int>&) {
 std::vector<int> SkillLayerMgr::valuesToSave() const {
     return {};
 }
+
+void SkillLayerMgr::ClearSkillData() {
+    NOT_BUILT();
+}

@@ -1,0 +1,15 @@
+// The server panel: the selected server with its state, and the button that starts the platform login.
+#pragma once
+
+#include "common/windows/base_panel.h"
+
+class LoginInfoPanel : public BasePanel {
+public:
+    using BasePanel::BasePanel;
+
+    bool init() override;
+    void UpdatePanelView() override;
+
+private:
+    void showServer();
+};

@@ -1,0 +1,31 @@
+#include "support/standin_test.h"
+
+#include "common/state/game_state_mgr.h"
+
+StandinTest::StandinTest()
+    : GameTest(gameState::kStartUp),
+      standin({.resources = harness::buildFolder() + "resources", .served = harness::buildFolder() + "served"}) {
+    standin.writeAddresses(game.writableFolder());
+    game.onFrame([this](float dt) { standin.advance(dt); });
+}
+
+void StandinTest::reachServerPanel() {
+    if (game.shows("login") && !game.shows("panel_3")) return;
+    game.runUntil([this] { return game.shows("panel_3"); });
+    game.tap("panel_3/btn_close");
+}
+
+void StandinTest::reachRoleScreen() {
+    if (game.shows("choose_role_panel")) return;
+    reachServerPanel();
+    game.tap("login");
+    game.runUntil([this] { return game.shows("choose_role_panel"); });
+}
+
+void StandinTest::reachWorld() {
+    reachRoleScreen();
+    game.tap("btn_enter");
+    game.runUntil([this] { return !standin.realm().players().empty(); });
+    game.step();
+    game.runUntil([this] { return gameStateMgr::Inst()->isInWorld() && !game.isBusy(); });
+}
