@@ -27,7 +27,8 @@ TEST(LoginProtocol, DefaultServerIsLastPlayedThenRecommendedThenNewThenLast) {
         {{1, 2, 2, 0}, "0", 0}, {{1, 2, 2, 0}, "gone", 2}, {{1, 1, 3, 0}, "", 1}, {{0, 4, 0}, "", 2}};
     for (const auto& [flags, lastPlayed, expected] : cases) {
         std::vector<login::ServerInfo> servers;
-        for (const int flag : flags) servers.push_back({.name = std::to_string(servers.size()), .flag = flag});
+        for (const int flag : flags)
+            servers.push_back({.name = std::to_string(servers.size()), .flag = flag});
         EXPECT_EQ(login::defaultServer(servers, lastPlayed), expected) << lastPlayed;
     }
 }

@@ -35,8 +35,8 @@ protected:
     // "S1" and so on; the second is in maintenance.
     void openWithServers(int count) {
         for (int i = 1; i <= count; ++i) {
-            gameLoginIn::Inst()->AddServerInfo(count,
-                                               {fmt::format("S{}", i), "127.0.0.1", server.port(), i == 2 ? 3 : 0});
+            gameLoginIn::Inst()->AddServerInfo(
+                count, {fmt::format("S{}", i), "127.0.0.1", server.port(), i == 2 ? 3 : 0});
         }
         gameStateMgr::Inst()->SetGameState(gameState::kLogin);
     }
@@ -201,7 +201,8 @@ TEST_F(LoginRoad, TypedAccountsAreRememberedWithoutTheirPasswordsInTheClear) {
     openWithServers(1);
     logInTyped("ann", "");
     EXPECT_TRUE(game.showsString(20702));
-    for (const auto& [account, password] : {std::pair{"ann", "old"}, {"bob", "builder"}, {"ann", "hunter22"}}) {
+    for (const auto& [account, password] :
+         {std::pair{"ann", "old"}, {"bob", "builder"}, {"ann", "hunter22"}}) {
         logInTyped(account, password);
         answerUpToRoles("");
         ASSERT_FALSE(game.isBusy());

@@ -118,7 +118,8 @@ TEST_F(Patching, ArchivesAreAppliedInOrderBehindAMovingBar) {
     std::set<float> percents;
     game.runUntil([&] {
         const auto* bar = game.find<engine::Bar>("loadingbarPanel/bar");
-        if (bar && percents.insert(bar->percent()).second && bar->percent() == 50) game.picture("login_patching");
+        if (bar && percents.insert(bar->percent()).second && bar->percent() == 50)
+            game.picture("login_patching");
         return gameStateMgr::Inst()->currentId() == gameState::kLogin;
     });
     EXPECT_THAT(percents, IsSupersetOf({0, 50, 100}));

@@ -100,7 +100,8 @@ TEST_F(Downloader, DroppedRequestsAreNeverReported) {
     downloader.CleanupAllDownload();
     fetch("queued");
     downloader.EnableDownload(false);
-    EXPECT_EQ(downloader.asyncDownload(web.url() + "late", driver.writableFolder() + "late", recorder("late")), 2);
+    EXPECT_EQ(
+        downloader.asyncDownload(web.url() + "late", driver.writableFolder() + "late", recorder("late")), 2);
     release.count_down();
     finish();
     EXPECT_THAT(reports, ElementsAre("first failed", "queued failed"));
@@ -109,8 +110,8 @@ TEST_F(Downloader, DroppedRequestsAreNeverReported) {
 TEST_F(Downloader, RefusesPathsThatLeaveTheWritableFolderOrAreTooLong) {
     std::string deep = "file";
     for (int i = 0; i < 32; ++i) deep.insert(0, "d/");
-    for (const std::string& path : std::vector<std::string>{"", "/etc/passwd", "../x", "a/../../x", deep,
-                                                            std::string(256, 'x')}) {
+    for (const std::string& path :
+         std::vector<std::string>{"", "/etc/passwd", "../x", "a/../../x", deep, std::string(256, 'x')}) {
         EXPECT_EQ(fetch(path), -1) << path;
     }
     finish();

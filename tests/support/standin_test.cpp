@@ -4,7 +4,8 @@
 
 StandinTest::StandinTest()
     : GameTest(gameState::kStartUp),
-      standin({.resources = harness::buildFolder() + "resources", .served = harness::buildFolder() + "served"}) {
+      standin(
+          {.resources = harness::buildFolder() + "resources", .served = harness::buildFolder() + "served"}) {
     standin.writeAddresses(game.writableFolder());
     game.onFrame([this](float dt) { standin.advance(dt); });
 }

@@ -3,13 +3,13 @@
 #include <fmt/format.h>
 
 #include "common/loading/loading_mgr.h"
-#include "login/update/channel_info_layer_mgr.h"
-#include "login/update/php_require_helper.h"
-#include "net/http_downloader.h"
 #include "common/settings/game_setting.h"
 #include "common/state/game_enviroment.h"
 #include "engine/scene/node.h"
 #include "engine/scene/stage.h"
+#include "login/update/channel_info_layer_mgr.h"
+#include "login/update/php_require_helper.h"
+#include "net/http_downloader.h"
 #include "platform/crash_log.h"
 #include "platform/host_bridge.h"
 

@@ -27,8 +27,8 @@ void fastLoginIn::RequestServerList(std::function<void(Failure)> onFailure) {
     const ServerInfo* server = sequence_.GetSelectedServerInfo();
     if (!server || !sequence_.connection()) return fail(kNoGateway);
     if (!moveTo(server->host, server->port, kNoGateway)) return;
-    sequence_.sendToGateway(
-        kLogIn, logInBody(sequence_.account_, sequence_.password_, sequence_.macAddress_, sequence_.channel_));
+    sequence_.sendToGateway(kLogIn, logInBody(sequence_.account_, sequence_.password_, sequence_.macAddress_,
+                                              sequence_.channel_));
     restartTimeOut();
 }
 

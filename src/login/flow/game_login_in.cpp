@@ -65,7 +65,8 @@ void gameLoginIn::CheckLastServer() {
 
 void gameLoginIn::SetSelectedServerID(const std::string& name) {
     serverName_ = name;
-    if (const auto* server = GetSelectedServerInfo()) serverIndex_ = static_cast<int>(server - servers_.data());
+    if (const auto* server = GetSelectedServerInfo())
+        serverIndex_ = static_cast<int>(server - servers_.data());
     LoginMgr::Inst()->UpdateLoginInfoPanel();
 }
 
@@ -111,8 +112,8 @@ void gameLoginIn::EnterGame(const std::string& roleName) {
     platform::crashLog("userID_EnterGame:", account_);
     platform::crashLog("roleID_EnterGame:", roleName_);
     platform::crashLog("serverID_EnterGame:", serverName_);
-    platform::setCrashValue("gameLoginInfo",
-                            fmt::format("EnterGame uId:{}, srvId:{}, rId:{}", account_, serverName_, roleName_));
+    platform::setCrashValue(
+        "gameLoginInfo", fmt::format("EnterGame uId:{}, srvId:{}, rId:{}", account_, serverName_, roleName_));
 }
 
 // The gateway's requests carry no session number.
@@ -140,8 +141,8 @@ int gameLoginIn::handleAccountAccepted(const netMessage& message) {
     platform::HostBridge::Inst()->send("userIDUpdated", {{"userID", account_}, {"srvID", serverName_}});
     platform::crashLog("userID_Login:", account_);
     platform::crashLog("serverID_Login:", serverName_);
-    platform::setCrashValue("gameLoginInfo",
-                            fmt::format("MSG_SC_RESPONSE_SERVER_LIST uId:{}, srvId:{}", account_, serverName_));
+    platform::setCrashValue(
+        "gameLoginInfo", fmt::format("MSG_SC_RESPONSE_SERVER_LIST uId:{}, srvId:{}", account_, serverName_));
     UserData(kUserDataFile).setStringForKey(kLastServerKey, serverName_);
     RequestServerInfo();
     LoginMgr::Inst()->handle_MSG_SC_RESPOINSE_SERVICE_LIST();

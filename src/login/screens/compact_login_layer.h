@@ -1,5 +1,5 @@
-// A smaller set of login screens: an account field, with dialogs for account and server. They send nothing, and
-// the login scene does not use them.
+// A smaller set of login screens: an account field, with dialogs for account and server. They send nothing,
+// and the login scene does not use them.
 #pragma once
 
 #include "engine/scene/node.h"

@@ -8,7 +8,8 @@
 bool LoginLayerX::init() {
     engine::Widget* layout = addLayout(*this, "login_layer_x");
     if (!layout) return false;
-    for (int page = 0; page < std::ssize(pages_); ++page) pages_[page] = layout->get(numbered("panel_", page));
+    for (int page = 0; page < std::ssize(pages_); ++page)
+        pages_[page] = layout->get(numbered("panel_", page));
     accountPanel_ = engine::make<LoginPanel>(*pages_[0]);
     serverPanel_ = engine::make<LoginInfoPanel>(*pages_[1]);
     serverList_ = engine::make<ChooseServerPanel>(*pages_[2]);

@@ -53,13 +53,18 @@ bool LoginPanel::init() {
 
 void LoginPanel::addEditBoxes() {
     const std::string transparent = uiImage("public_ui/p_alpha");
-    login::addEditBox(*layout().get("name_bg"), *layout().get<Text>("name_txt"), transparent, kMaxAccountLength,
+    login::addEditBox(*layout().get("name_bg"), *layout().get<Text>("name_txt"), transparent,
+                      kMaxAccountLength,
                       {[this] { return typed_.account; },
-                       [this](const std::string& text) { showCredentials({text, typed_.password}); }});
+                       [this](const std::string& text) {
+                           showCredentials({text, typed_.password});
+                       }});
     login::addEditBox(*layout().get("password_bg"), *layout().get<Text>("passwd_txt"), transparent,
                       kMaxPasswordLength,
                       {[this] { return typed_.password; },
-                       [this](const std::string& text) { showCredentials({typed_.account, text}); }})
+                       [this](const std::string& text) {
+                           showCredentials({typed_.account, text});
+                       }})
         .setMode(EditBox::Mode::Password);
 }
 
@@ -68,7 +73,8 @@ void LoginPanel::UpdatePanelView() {
 }
 
 void LoginPanel::showView(View view) {
-    for (const View tab : {kLogIn, kRegister}) layout().get(numbered("tag_", tab, "_1"))->setVisible(tab == view);
+    for (const View tab : {kLogIn, kRegister})
+        layout().get(numbered("tag_", tab, "_1"))->setVisible(tab == view);
     for (const char* name : {"login_btn", "forget_account"}) layout().get(name)->setVisible(view == kLogIn);
     for (const char* name : {"btn_reg", "auto_reg_btn", "txt_prompt"}) {
         layout().get(name)->setVisible(view == kRegister);

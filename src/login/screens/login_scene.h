@@ -1,4 +1,5 @@
-// The scene of the login state. It switches between the login layer and the role screen, and ticks the connection.
+// The scene of the login state. It switches between the login layer and the role screen, and ticks the
+// connection.
 #pragma once
 
 #include "engine/scene/node.h"

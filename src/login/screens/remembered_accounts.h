@@ -1,4 +1,5 @@
-// The typed accounts that a gateway has accepted. Names are in the settings store, passwords in the secret store.
+// The typed accounts that a gateway has accepted. Names are in the settings store, passwords in the secret
+// store.
 #pragma once
 
 #include <optional>

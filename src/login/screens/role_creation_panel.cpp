@@ -48,13 +48,15 @@ bool RoleCreationPanel::init() {
         login::onRoleButton(*layout().get(numbered("job_cell_", job)), [this, job] { JobCallBack(job); });
     }
     for (int sex = 0; sex < login::kSexCount; ++sex) {
-        login::onRoleButton(*layout().get(numbered("sex_select_btn_", sex)), [this, sex] { SexCallBack(sex); });
+        login::onRoleButton(*layout().get(numbered("sex_select_btn_", sex)),
+                            [this, sex] { SexCallBack(sex); });
     }
     login::onRoleButton(*layout().get("btn_random"), [this] { RandomCallBack(); });
     login::onRoleButton(*layout().get("btn_start"), [this] { create(); });
-    login::addEditBox(*layout().get("name_rect"), *layout().get<Text>("label_name"),
-                      uiImage("public_ui/p_edit_bg"), kMaxTypedCharacters,
-                      {[this] { return role_.name; }, [this](const std::string& name) { setRoleName(name); }});
+    login::addEditBox(
+        *layout().get("name_rect"), *layout().get<Text>("label_name"), uiImage("public_ui/p_edit_bg"),
+        kMaxTypedCharacters,
+        {[this] { return role_.name; }, [this](const std::string& name) { setRoleName(name); }});
     RandomCallBack();
     updateShowRole();
     return true;

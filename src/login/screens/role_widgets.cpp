@@ -26,7 +26,8 @@ int getAnimIDByJobAndSex(int job, int sex) {
 }
 
 actorSequenceFrameAnim& addFigure(engine::Node& place, int job, int sex) {
-    auto& figure = addAnim(place, getAnimIDByJobAndSex(job, sex), "SHOW_ROLE_ANI_ZHANSHI_MAN", engine::kBottom);
+    auto& figure =
+        addAnim(place, getAnimIDByJobAndSex(job, sex), "SHOW_ROLE_ANI_ZHANSHI_MAN", engine::kBottom);
     figure.Play();
     return figure;
 }

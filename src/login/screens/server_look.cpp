@@ -26,7 +26,8 @@ engine::Color nameColor(const ServerInfo& server) {
 }
 
 void showState(engine::Image& ball, const ServerInfo& server) {
-    if (server.state >= 0 && server.state < std::ssize(kBalls)) ball.setImage(loginImage(kBalls[server.state]));
+    if (server.state >= 0 && server.state < std::ssize(kBalls))
+        ball.setImage(loginImage(kBalls[server.state]));
 }
 
 bool checkOpen(const ServerInfo* server) {

@@ -58,7 +58,8 @@ void UpdateResMgr::queueBodyPart(std::string_view kind, std::string_view sheetPr
     for (const auto format : kSheetFormats) {
         for (int action = 0; action < kPlayerActions; ++action) {
             for (const int sex : kSexes) {
-                addUpdateQueue(fmt::format("{}{}{:04}{}_{}.{}", folder, sheetPrefix, id, sex, action, format));
+                addUpdateQueue(
+                    fmt::format("{}{}{:04}{}_{}.{}", folder, sheetPrefix, id, sex, action, format));
             }
         }
     }
@@ -92,7 +93,8 @@ void UpdateResMgr::startUpdate() {
     reported_ = 0;
     running_ = true;
     for (const auto& path : downloads_) {
-        const int queued = httpDownloader::Inst()->AsyncDownloadEx(path, [this](bool) { plusHasDownloadNum(); });
+        const int queued =
+            httpDownloader::Inst()->AsyncDownloadEx(path, [this](bool) { plusHasDownloadNum(); });
         if (queued == httpDownloader::kBadPath) plusHasDownloadNum();
     }
 }

@@ -1,4 +1,5 @@
-// Fetches the queued resource files behind a progress bar, then enters the game. Both ways in lead through it.
+// Fetches the queued resource files behind a progress bar, then enters the game. Both ways in lead through
+// it.
 #pragma once
 
 #include <string>

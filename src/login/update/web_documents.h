@@ -1,4 +1,5 @@
-// Reads the two JSON documents that are fetched before the login. A member of the wrong type counts as absent.
+// Reads the two JSON documents that are fetched before the login. A member of the wrong type counts as
+// absent.
 #pragma once
 
 #include <optional>
