@@ -1,8 +1,8 @@
 #include "app/wiring/wiring.h"
 #include "common/settings/game_setting.h"
-#include "common/state/game_enviroment.h"
 #include "engine/render/sprite_frame.h"
 #include "engine/scene/stage.h"
+#include "login/flow/game_login_in.h"
 #include "world/actors/actor_manager.h"
 #include "world/actors/drop_item_manager.h"
 #include "world/actors/game_actor_monster.h"
@@ -48,7 +48,7 @@ void wireVisibilitySettings() {
     gameSetting::Inst()->setVisibilityHandler(applyVisibility);
     gameMapController::Inst()->addNewActorCallback([](gameActor& actor) {
         gameSetting::Inst()->onNewActorCreated({actor.GetType(), actor.GetName(), bodyOf(actor)},
-                                               PlayerPropertyMgr::Inst()->playerName());
+                                               gameLoginIn::Inst()->roleName());
     });
 }
 

@@ -70,6 +70,10 @@ std::string mapFile(std::string_view code) {
     return fmt::format("{}/{}.map", mapFolder(code), code);
 }
 
+std::string minimapFile(std::string_view code) {
+    return fmt::format("android/zhcn/scene/minimap/{}.pvr.ccz", code);
+}
+
 // From the server's kind of map effect to the index of its animation.
 std::optional<int> effectAnimation(int kind) {
     static const std::map<int, int> kAnimations{
@@ -165,6 +169,7 @@ void gameMapController::followMainPlayer() {
 void gameMapController::Cleanup() {
     abandonMapLoad();
     currentCode_.clear();
+    ++mapsLoaded_;
     removeAllButMainPlayer();
 }
 
@@ -256,18 +261,18 @@ void gameMapController::onMapFileDownloadComplteted(bool succeeded) {
 }
 
 void gameMapController::requestMiniMap() {
-    const std::string path = fmt::format("android/zhcn/scene/minimap/{}.pvr.ccz", currentCode_);
-    const auto show = [this, map = mapsLoaded_](const engine::Ref<engine::Texture>& texture) {
-        if (map == mapsLoaded_) sceneManager::Inst()->LoadLDMap(texture);
+    const auto done = [this, map = mapsLoaded_](bool succeeded) {
+        if (map == mapsLoaded_) onMiniMapFileDownloadComplteted(succeeded);
     };
-    const auto done = [this, path, show, code = currentCode_](bool succeeded) {
-        if (succeeded) {
-            engine::textures::loadAsync(path, *this, show);
-        } else {
-            base::logWarning(fmt::format("download mini map file failed: {}", code));
-        }
-    };
-    httpDownloader::Inst()->AsyncDownloadEx(path, done, kMinimapPriority);
+    httpDownloader::Inst()->AsyncDownloadEx(minimapFile(currentCode_), done, kMinimapPriority);
+}
+
+void gameMapController::onMiniMapFileDownloadComplteted(bool succeeded) {
+    if (!succeeded) return base::logWarning(fmt::format("download mini map file failed: {}", currentCode_));
+    engine::textures::loadAsync(minimapFile(currentCode_), *this,
+                                [this, map = mapsLoaded_](const auto& texture) {
+                                    if (map == mapsLoaded_) sceneManager::Inst()->LoadLDMap(texture);
+                                });
 }
 
 int gameMapController::handle_MSG_SC_PLAYER_MAP_DESC(const netMessage& message) {

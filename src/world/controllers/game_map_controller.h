@@ -47,6 +47,7 @@ private:
     void proxyDownloadMapFile();
     void onMapFileDownloadComplteted(bool succeeded);
     void requestMiniMap();
+    void onMiniMapFileDownloadComplteted(bool succeeded);
     void followMainPlayer();
 
     std::set<int> inView_;

@@ -1,13 +1,11 @@
 #include "world/scene/camera.h"
 
 #include <algorithm>
-#include <cmath>
 
 namespace {
 
-// Whole points keep the slices from showing seams.
 float follow(float wanted, float low, float high) {
-    return std::round(low > high ? (low + high) / 2 : std::clamp(wanted, low, high));
+    return low > high ? (low + high) / 2 : std::clamp(wanted, low, high);
 }
 
 }  // namespace
