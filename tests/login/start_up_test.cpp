@@ -1,10 +1,12 @@
 // From the first logo into the world, against the stand-in server.
 #include "base/files.h"
+#include "common/state/game_enviroment.h"
 #include "common/state/game_state_mgr.h"
 #include "engine/io/resources.h"
 #include "engine/ui/controls.h"
 #include "login/update/php_require_helper.h"
 #include "login/update/web_documents.h"
+#include "net/net_client.h"
 #include "support/standin_test.h"
 #include "support/zip_archive.h"
 
@@ -159,4 +161,28 @@ TEST_F(Patching, AReplacementLibraryAsksForARestart) {
     EXPECT_NE(stored("ver"), kLocalVersion);
     game.tap("btn_ret");
     EXPECT_EQ(game.restarts(), 1);
+}
+
+TEST_F(StartUp, TheConsolePushesMessagesAndCutsTheConnection) {
+    EXPECT_THAT(standin.runCommand("send 954"), HasSubstr("Nobody"));
+    reachWorld();
+    EXPECT_THAT(standin.runCommand("help"), HasSubstr("drop"));
+
+    struct : netMessageHandler {
+        int handleMessage(const netMessage& message) override {
+            seen = message;
+            return kConsumed;
+        }
+        netMessage seen;
+    } static handler;
+    gameEnviroment::Inst()->connection()->AddNetMessageHandler(77777, &handler);
+    standin.runCommand(R"(send 77777 1 2 3 4 -5 two \x07words)");
+    game.step(2);
+    EXPECT_THAT(handler.seen.GetHeader(), FieldsAre(1, 77777, 2, 3, 4, -5));
+    EXPECT_EQ(handler.seen.body(), "two \awords");
+
+    standin.runCommand("drop");
+    game.step(2);
+    EXPECT_TRUE(game.showsString(40022));
+    EXPECT_THAT(standin.realm().players(), IsEmpty());
 }
