@@ -25,7 +25,7 @@ constexpr Npc kNpcs[] = {
      {41, 34},
      "The east road leads to the fields. Keep your blade ready."},
     {kAlchemist, "Alchemist", 7, kTown, {21, 36}, "Small things make greater ones, if you know how.", 51301},
-    {kQuartermaster, "Quartermaster", 6, kTown, {35, 38}, "Glory in battle buys the best steel.", 20620},
+    {kQuartermaster, "Quartermaster", 6, kTown, {32, 40}, "Glory in battle buys the best steel.", 20620},
     {kHerald, "Herald Maren", 8, kTown, {27, 40}, "There is always a challenge for those who seek one."},
     {kWoodcutter,
      "Woodcutter Finn",
