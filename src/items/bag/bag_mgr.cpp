@@ -3,36 +3,29 @@
 #include "base/lifetime.h"
 #include "base/not_built.h"
 
+BagMgr::BagMgr() : marks_(0) {}
+
 BagMgr* BagMgr::Inst() {
     return base::singleton<BagMgr>();
 }
 
-void BagMgr::UpdateMoney() {
+void BagMgr::CreateBagLayer() {
     NOT_BUILT();
 }
 
-void BagMgr::UpdateLevel() {
+void BagMgr::CloseBagLayer() {
     NOT_BUILT();
 }
 
-void BagMgr::Cleanup() {
+void BagMgr::SetBagLayerType(int) {
     NOT_BUILT();
 }
 
-bool BagMgr::IsBagFull() const {
-    NOT_BUILT();
-    return false;
-}
-
-void BagMgr::InitBagMark() {
+void BagMgr::CreateBagShopLayer() {
     NOT_BUILT();
 }
 
-void BagMgr::clearSlotMark(int) {
-    NOT_BUILT();
-}
-
-void BagMgr::InitBagLayer() {
+void BagMgr::CloseBagShopLayer() {
     NOT_BUILT();
 }
 
@@ -45,5 +38,68 @@ void BagMgr::OperatorBagLayer(ItemChange, int, int, int, int) {
 }
 
 void BagMgr::OperatorBagLayer(ItemChange, std::span<const int>) {
+    NOT_BUILT();
+}
+
+void BagMgr::OperatorBagStorageLayer(ItemChange, int, int) {
+    NOT_BUILT();
+}
+
+void BagMgr::InitBagLayer() {
+    NOT_BUILT();
+}
+
+void BagMgr::UpdateMoney() {
+    NOT_BUILT();
+}
+
+void BagMgr::UpdateLevel() {
+    NOT_BUILT();
+}
+
+void BagMgr::updateBagShopPanel() {
+    NOT_BUILT();
+}
+
+void BagMgr::SelectOneBagShopPanelItem(int) {
+    NOT_BUILT();
+}
+
+void BagMgr::updateBagSroragePanel() {
+    NOT_BUILT();
+}
+
+bool BagMgr::IsBagFull() const {
+    NOT_BUILT();
+    return {};
+}
+
+int BagMgr::ItemType2UseType(int) {
+    NOT_BUILT();
+    return {};
+}
+
+engine::Vec2 BagMgr::getEquipExPos() const {
+    NOT_BUILT();
+    return {};
+}
+
+void BagMgr::InitBagMark() {
+    NOT_BUILT();
+}
+
+void BagMgr::clearSlotMark(int) {
+    NOT_BUILT();
+}
+
+void BagMgr::Cleanup() {
+    NOT_BUILT();
+}
+
+void BagMgr::Send_MSG_CS_BAG_ITEM_ARRANGE_REQUIRE() {
+    NOT_BUILT();
+}
+
+void BagMgr::Send_MSG_CS_BAG_SELL_ITEM(std::string_view) {
     NOT_BUILT();
 }

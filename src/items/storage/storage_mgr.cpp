@@ -3,18 +3,56 @@
 #include "base/lifetime.h"
 #include "base/not_built.h"
 
+StorageMgr::StorageMgr() = default;
+
 StorageMgr* StorageMgr::Inst() {
     return base::singleton<StorageMgr>();
 }
 
+void StorageMgr::CreateStorageLayer() {
+    NOT_BUILT();
+}
+
+void StorageMgr::CloseStorageLayer() {
+    NOT_BUILT();
+}
+
+void StorageMgr::InitStorageLayer() {
+    NOT_BUILT();
+}
+
+void StorageMgr::UpdateMoney() {
+    NOT_BUILT();
+}
+
+void StorageMgr::OperatorStorageLayer(ItemChange, ItemStore, int, int) {
+    NOT_BUILT();
+}
+
 int StorageMgr::handle_MSG_SC_NPC_OPEN_STORAGE(const netMessage&) {
     NOT_BUILT();
-    return 1;
+    return {};
+}
+
+void StorageMgr::Send_MSG_STORAGE_DATA_REQUEST() {
+    NOT_BUILT();
+}
+
+void StorageMgr::StorageStoreItem(int, std::string_view) {
+    NOT_BUILT();
+}
+
+void StorageMgr::StoragePickOut(int, std::string_view) {
+    NOT_BUILT();
+}
+
+void StorageMgr::requestSort() {
+    NOT_BUILT();
 }
 
 ItemRecord* StorageMgr::findItem(int) {
     NOT_BUILT();
-    return nullptr;
+    return {};
 }
 
 void StorageMgr::AddStorageItem(const ItemRecord&) {
@@ -25,6 +63,6 @@ void StorageMgr::SubStorageItem(int) {
     NOT_BUILT();
 }
 
-void StorageMgr::OperatorStorageLayer(ItemChange, ItemStore, int, int) {
+void StorageMgr::ClearStorageData() {
     NOT_BUILT();
 }

@@ -1,0 +1,59 @@
+// Three pages of item cells that follow one item list: the base of the bag's and the warehouse's grids.
+#pragma once
+
+#include <map>
+#include <span>
+
+#include "common/kit/paged_grid.h"
+#include "common/kit/press.h"
+#include "common/windows/base_panel.h"
+#include "items/records/item_change.h"
+#include "items/records/item_record.h"
+
+class GoodsItem;
+class SlotMarks;
+
+// A record of an unknown type, or one for which no slot is free, has no cell.
+class ItemGridPanel : public BasePanel {
+public:
+    void LoadData() override { initItem(); }
+
+    // Rebuilds every cell.
+    virtual void initItem() = 0;
+    void AddOneItem(int itemId);
+    void SubOneItem(int itemId);
+    void ItemProcessBat(std::span<const int> itemIds, ItemChange change = ItemChange::Remove);
+    void updateOneItemNum(int itemId, int count);
+    void UpdateOneItemExLevel(int itemId, int level);
+    // Whichever of the above fits.
+    void follow(ItemChange change, int itemId, int value);
+
+protected:
+    // In which unplaced records take the free slots. Ties go by item id.
+    enum class Order { ItemId, TypeId, SortKey };
+
+    static constexpr int kRows = 4;
+
+    ItemGridPanel(engine::Widget& layout, ItemList& items, SlotMarks& marks);
+
+    // `step` is the distance between the middles of neighbouring slots.
+    void buildGrid(engine::PageView& view, engine::Vec2 firstCenter, engine::Vec2 step,
+                   engine::Text& countText, float dotsY);
+    void rebuildCells(Order order);
+    void ClearItem();
+    // Null when the item has none.
+    GoodsItem* cellOf(int itemId) const;
+    // What touching the item's cell does.
+    virtual PressActions actionsFor(int itemId, int typeId) = 0;
+
+private:
+    void showCell(ItemRecord& item);
+    void removeCell(int itemId);
+    void UpdateCount();
+
+    ItemList& items_;
+    SlotMarks& marks_;
+    PagedGrid grid_;
+    std::map<int, GoodsItem*> cells_;
+    engine::Text* countText_ = nullptr;
+};
