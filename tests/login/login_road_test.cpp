@@ -248,9 +248,10 @@ TEST_F(LoginRoad, EveryJobAndSexCanBeCreatedAndShowsItsFigure) {
 }
 
 TEST_F(LoginRoad, UnfitNamesAreNotSent) {
+    game.writeFile("android/zhcn/data_config/sensitive_name.txt", "Toad\n");
     openRoles("");
-    const std::pair<const char*, int> cases[] = {
-        {"Short", 20400}, {"一二三四五", 20401}, {"Ann/1/2", 702}, {"Hello!", 702}, {"*Starry", 702}};
+    const std::pair<const char*, int> cases[] = {{"Short", 20400}, {"一二三四五", 20401}, {"Ann/1/2", 702},
+                                                 {"Hello!", 702},  {"*Starry", 702},      {"SirToad", 702}};
     for (const auto& [name, refusal] : cases) {
         enter("name_rect", name);
         game.tap("btn_start");

@@ -62,7 +62,7 @@ std::string announcementDocument() {
     return R"({
   "welcome": "Welcome to Tilerealm!",
   "news": "The gates of Dawnreach are open. Forge your gear, found a guild and hunt the field bosses.",
-  "roles": "Every account begins with a seasoned warrior. Take the free slot to start a hero of your own.",
+  "roles": "Play the seasoned warrior, or create a hero of your own.",
   "note": "This is a practice realm: it forgets everything when it stops."
 })";
 }
