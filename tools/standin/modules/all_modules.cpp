@@ -1,6 +1,8 @@
 #include "standin/modules/all_modules.h"
 
 #include "standin/modules/console_module.h"
+#include "standin/modules/items/items_module.h"
+#include "standin/modules/items/warehouse_module.h"
 #include "standin/modules/world/crowd_module.h"
 #include "standin/modules/world/npc_module.h"
 #include "standin/modules/world/world_module.h"
@@ -14,6 +16,8 @@ void addAllModules(Realm& realm) {
     realm.add<WorldModule>();
     realm.add<NpcModule>();
     realm.add<CrowdModule>();
+    realm.add<ItemsModule>();
+    realm.add<WarehouseModule>();
 }
 
 }  // namespace standin

@@ -113,7 +113,8 @@ bool Inventory::pay(int currency, int amount) {
 bool Inventory::take(int type, int count) {
     if (this->count(type) < count) return false;
     while (count > 0) {
-        const Item stack = std::ranges::find(owned_.bag, type, [](auto& entry) { return entry.second.type; })->second;
+        const Item stack =
+            std::ranges::find(owned_.bag, type, [](auto& entry) { return entry.second.type; })->second;
         takeFrom(stack.id, count);
         count -= stack.count;
     }
@@ -137,7 +138,8 @@ std::optional<Item> Inventory::remove(int itemId) {
     const Item item = *found;
     owned_.bag.erase(itemId);
     player_.send({.id = kRemoved, .param1 = itemId});
-    if (std::erase_if(owned_.worn, [&](const auto& entry) { return entry.second.id == itemId; })) applyEquipment();
+    if (std::erase_if(owned_.worn, [&](const auto& entry) { return entry.second.id == itemId; }))
+        applyEquipment();
     return item;
 }
 
@@ -155,7 +157,9 @@ void Inventory::sendBag() const {
 }
 
 void Inventory::applyEquipment() {
-    const auto lookOf = [this](Slot slot) { return worn().contains(slot) ? typeOf(worn().at(slot)).look : 0; };
+    const auto lookOf = [this](Slot slot) {
+        return worn().contains(slot) ? typeOf(worn().at(slot)).look : 0;
+    };
     const Scene scene(player_);
     Actor& self = scene.self();
     self.look = lookOf(kClothSlot);

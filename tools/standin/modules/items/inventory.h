@@ -55,8 +55,8 @@ public:
     int count(int type) const;
     int freeSlots() const { return int(Belongings::kBagSlots) - int(owned_.bag.size()); }
 
-    // Currencies go into the purse, equipment takes a slot a piece, and all else is stacked. False, with nothing
-    // given, for an unknown type or when the bag has no room.
+    // Currencies go into the purse, equipment takes a slot a piece, and all else is stacked. False, with
+    // nothing given, for an unknown type or when the bag has no room.
     bool give(int type, int count = 1, bool bound = false);
     // The same for an item with its levels. One that has an id keeps it, unless it joins a stack.
     bool give(Item item);

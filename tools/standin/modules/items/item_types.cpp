@@ -25,26 +25,27 @@ enum Column {
 constexpr int kJobAndLevel = 10;
 
 int slotOfKind(int kind) {
-    static const std::map<int, int> slots = {{10, 0},  {11, 0},  {5, 1},   {20, 2},  {15, 3},  {26, 4},  {22, 6},
-                                             {51, 8},  {52, 9},  {53, 10}, {54, 11}, {55, 12}, {56, 13}, {62, 13},
-                                             {57, 14}, {58, 15}, {59, 16}, {60, 17}, {63, 18}, {46, 18}};
+    static const std::map<int, int> slots = {
+        {10, 0},  {11, 0},  {5, 1},   {20, 2},  {15, 3},  {26, 4},  {22, 6},  {51, 8},  {52, 9},  {53, 10},
+        {54, 11}, {55, 12}, {56, 13}, {62, 13}, {57, 14}, {58, 15}, {59, 16}, {60, 17}, {63, 18}, {46, 18}};
     return slots.contains(kind) ? slots.at(kind) : ItemType::kNotWorn;
 }
 
 ItemType readType(const base::Fields& row) {
     const int requirement = row.number(kRequirement);
-    ItemType type{.id = row.number(kId),
-                  .name = row.text(kName),
-                  .kind = row.number(kKind),
-                  .look = row.number(kLook),
-                  .icon = row.number(kIcon),
-                  .slot = slotOfKind(row.number(kKind)),
-                  .level = row.number(kRequirementKind) == kJobAndLevel ? base::highWord(requirement) : requirement,
-                  .quality = row.number(kQuality),
-                  .price = row.number(kPrice),
-                  .crystals = row.number(kCrystals),
-                  .supremeScraps = row.number(kSupremeScraps),
-                  .artifactScraps = row.number(kArtifactScraps)};
+    ItemType type{
+        .id = row.number(kId),
+        .name = row.text(kName),
+        .kind = row.number(kKind),
+        .look = row.number(kLook),
+        .icon = row.number(kIcon),
+        .slot = slotOfKind(row.number(kKind)),
+        .level = row.number(kRequirementKind) == kJobAndLevel ? base::highWord(requirement) : requirement,
+        .quality = row.number(kQuality),
+        .price = row.number(kPrice),
+        .crystals = row.number(kCrystals),
+        .supremeScraps = row.number(kSupremeScraps),
+        .artifactScraps = row.number(kArtifactScraps)};
     size_t column = kFirstRange;
     for (Range& range : type.abilities.ranges) {
         range = {row.number(column), row.number(column + 1)};

@@ -49,7 +49,8 @@ void takeOn(Player& player, const Request& request) {
     Inventory inventory(player);
     const Item* item = inventory.findInBag(request.recog);
     const int slot = request.param1;
-    if (!item || !fitsSlot(inventory.typeOf(*item), slot) || inventory.typeOf(*item).level > player.role().level)
+    if (!item || !fitsSlot(inventory.typeOf(*item), slot) ||
+        inventory.typeOf(*item).level > player.role().level)
         return player.send({kTakeOnRefused});
 
     auto& worn = player.state<Belongings>().worn;
@@ -94,7 +95,8 @@ void sell(Player& player, const Request& request) {
         sold.push_back(entry.key());
     }
     if (sold.empty()) return player.send({kSold, kNothingSold});
-    player.send({.id = kManyRemoved, .param1 = int(sold.size()), .body = fmt::to_string(fmt::join(sold, "/"))});
+    player.send(
+        {.id = kManyRemoved, .param1 = int(sold.size()), .body = fmt::to_string(fmt::join(sold, "/"))});
     sendMoney(player);
     sendCurrencies(player);
     player.send({kSold});
@@ -184,10 +186,12 @@ void ItemsModule::addEffects() {
 }
 
 void ItemsModule::addCommands() {
-    command("give", "TYPE [COUNT [LEVEL]]: puts an item into the bag", [](Player& player, const base::Fields& words) {
-        Inventory(player).give(
-            {.type = words.number(0), .count = std::max(words.number(1), 1), .level = words.number(2)});
-    });
+    command(
+        "give", "TYPE [COUNT [LEVEL]]: puts an item into the bag",
+        [](Player& player, const base::Fields& words) {
+            Inventory(player).give(
+                {.type = words.number(0), .count = std::max(words.number(1), 1), .level = words.number(2)});
+        });
 }
 
 void ItemsModule::onFirstEnter(Role& role) {

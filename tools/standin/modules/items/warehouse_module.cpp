@@ -26,7 +26,8 @@ constexpr int kOntoStack = 2;
 constexpr int kInWarehouse = 1;
 
 void sendList(Player& player, MessageId id) {
-    player.send({.id = id, .recog = kWarehouseKeeper, .records = itemRecords(player.state<Belongings>().warehouse)});
+    player.send(
+        {.id = id, .recog = kWarehouseKeeper, .records = itemRecords(player.state<Belongings>().warehouse)});
 }
 
 void store(Player& player, const Request& request) {
@@ -36,7 +37,8 @@ void store(Player& player, const Request& request) {
     if (!item) return player.send({kStoreRefused});
 
     for (auto& [id, stack] : owned.warehouse) {
-        if (inventory.typeOf(stack).isEquipment() || stack.type != item->type || stack.bound != item->bound) continue;
+        if (inventory.typeOf(stack).isEquipment() || stack.type != item->type || stack.bound != item->bound)
+            continue;
         stack.count += item->count;
         owned.bag.erase(request.param1);
         player.send({kStacked, kOntoStack});
