@@ -12,12 +12,13 @@ public:
     void initItem() override;
     void UpdateMoney();
     // The bag window's tab. Beside the warehouse tab a tap stores an item, and only a long press shows it.
-    void SetFuncType(int tab) { tab_ = tab; }
+    void SetFuncType(int tab);
 
 private:
     PressActions actionsFor(int itemId, int typeId) override;
+    void UpdateCount() override;
     void select(int itemId);
-    void arrange(engine::Widget& button);
+    static void arrange(engine::Widget& button);
 
     engine::Text* ingots_ = nullptr;
     engine::Text* gold_ = nullptr;

@@ -32,24 +32,30 @@ protected:
     // In which unplaced records take the free slots. Ties go by item id.
     enum class Order { ItemId, TypeId, SortKey };
 
-    static constexpr int kRows = 4;
+    // Dims a button and takes it out of use for a while.
+    static void rest(engine::Widget& button, std::string_view timerKey, float seconds);
+    // Empty for an unknown type.
+    static std::string_view nameOf(int typeId);
 
     ItemGridPanel(engine::Widget& layout, ItemList& items, SlotMarks& marks);
 
-    // `step` is the distance between the middles of neighbouring slots.
-    void buildGrid(engine::PageView& view, engine::Vec2 firstCenter, engine::Vec2 step,
-                   engine::Text& countText, float dotsY);
+    // Four rows a page, and as many columns as the slots need. `margin` and `gap` are those of gridSpacing.
+    void buildGrid(engine::PageView& view, engine::Vec2 margin, engine::Vec2 gap, engine::Text& countText, float dotsY);
     void rebuildCells(Order order);
     void ClearItem();
     // Null when the item has none.
     GoodsItem* cellOf(int itemId) const;
     // What touching the item's cell does.
     virtual PressActions actionsFor(int itemId, int typeId) = 0;
+    // Asks again for the actions of every cell.
+    void rebindCells();
+    // After a removal.
+    virtual void UpdateCount();
+    void SetItemCountDesc(size_t count);
 
 private:
     void showCell(ItemRecord& item);
     void removeCell(int itemId);
-    void UpdateCount();
 
     ItemList& items_;
     SlotMarks& marks_;
