@@ -10,3 +10,37 @@ GuildMgr* GuildMgr::Inst() {
 void GuildMgr::UpdateMoney() {
     NOT_BUILT();
 }
+
+const GuildMgr::GuildInfo& GuildMgr::guildInfo() const {
+    NOT_BUILT();
+    static const GuildInfo none;
+    return none;
+}
+
+void GuildMgr::Send_MSG_CS_GUILD_INVITE_REQUEST(std::string_view) {
+    NOT_BUILT();
+}
+
+void GuildMgr::Send_MSG_CS_GUILD_ALLIANCE_REQUEST(std::string_view) {
+    NOT_BUILT();
+}
+
+void GuildMgr::Send_MSG_CS_GUILD_ENEMY_REQUEST(std::string_view) {
+    NOT_BUILT();
+}
+
+void GuildMgr::Send_MSG_CS_GUILD_CHANGE_MASTER_REQUEST(std::string_view) {
+    NOT_BUILT();
+}
+
+void GuildMgr::Send_MSG_CS_GUILD_SUB_MEMBER_REQUEST(std::string_view) {
+    NOT_BUILT();
+}
+
+void GuildMgr::Send_MSG_CS_GUILD_CANCLE_ALLIANCE(std::string_view, int) {
+    NOT_BUILT();
+}
+
+void GuildMgr::Send_MSG_CS_GUILD_CHANGE_LV_REQUEST(std::string_view, int, int) {
+    NOT_BUILT();
+}

@@ -1,7 +1,9 @@
 #include "app/states/world_steps.h"
 #include "app/wiring/wiring.h"
 #include "common/tables/item_data_mgr.h"
+#include "items/bag/bag_mgr.h"
 #include "items/records/player_item_controller.h"
+#include "items/storage/storage_mgr.h"
 
 namespace app {
 namespace {
@@ -18,6 +20,9 @@ void wireItemTable() {
 
 void wireItems(WorldSteps& steps) {
     wireItemTable();
+    steps.handOver<BagMgr>(Enter::BagMgr);
+    steps.cleanUp<BagMgr>(Leave::BagMgr);
+    steps.handOver<StorageMgr>(Enter::StorageMgr);
     steps.cleanUp<playerItemController>(Leave::playerItemController);
 }
 

@@ -57,7 +57,8 @@ void BagLayer::buildTabs(Widget& root) {
     tabs_.onTap([this](int tab) { TypeButtonCallBack(tab); });
 
     const TabStrip::Tab& tab = tabs_.at(BagMgr::kWarehouseTab);
-    const float captionWidth = setCaption(*tab.selectedLook, tr(kFirstTabString + BagMgr::kWarehouseTab))->width();
+    const float captionWidth =
+        setCaption(*tab.selectedLook, tr(kFirstTabString + BagMgr::kWarehouseTab))->width();
     markAsVip(*tab.selectedLook, captionWidth, kSelectedVipColor);
     markAsVip(*tab.button, captionWidth, ColorMgr::Inst()->GetColor(kUnselectedTabColor));
 }

@@ -47,13 +47,16 @@ constexpr std::pair<std::string_view, int ItemInfo::*> kSums[] = {{"money", &Ite
 // Whatever the level it needs: the player may grow into it.
 bool isUpgrade(const ItemRecord& item, const ItemInfo& type) {
     auto* player = PlayerPropertyMgr::Inst();
-    if (type.requiredJob() != ItemDataMgr::kAnyJob && type.requiredJob() != player->GetSample()->job) return false;
+    if (type.requiredJob() != ItemDataMgr::kAnyJob && type.requiredJob() != player->GetSample()->job)
+        return false;
     if (type.sex != ItemDataMgr::kAnySex && type.sex != player->GetRoleSex()) return false;
 
     const auto* items = playerItemController::Inst();
-    const ItemRecord* worn = items->GetEquipDataById(items->GetEquipIdByPos(items->TypeId2Pos(item.typeId, true)));
+    const ItemRecord* worn =
+        items->GetEquipDataById(items->GetEquipIdByPos(items->TypeId2Pos(item.typeId, true)));
     return ItemDataMgr::Inst()->GetCalAttackValueIsDown(worn ? worn->typeId : -1, item.typeId,
-                                                        worn ? worn->reinforceLevel : -1, item.reinforceLevel) > 0;
+                                                        worn ? worn->reinforceLevel : -1,
+                                                        item.reinforceLevel) > 0;
 }
 
 }  // namespace
@@ -71,7 +74,8 @@ bool BagShopLayer::init() {
     Widget* sell = body_->get("sell_btn");
     setCaption(*sell, tr(kSellString));
     sell->onTap([this] { SellItem(); });
-    for (int i = 0; i < kCaptionCount; ++i) body_->get<Text>(numbered("desc_", i))->setText(tr(kFirstCaptionString + i));
+    for (int i = 0; i < kCaptionCount; ++i)
+        body_->get<Text>(numbered("desc_", i))->setText(tr(kFirstCaptionString + i));
 
     buildTabs();
     buildCheckBoxes();
@@ -96,7 +100,8 @@ void BagShopLayer::buildTabs() {
 void BagShopLayer::buildCheckBoxes() {
     for (int i = 0; i < kQualityCount; ++i) {
         qualityBoxes_[i] = body_->get<CheckBox>(numbered("check_", i));
-        qualityBoxes_[i]->onChange([this, i](bool checked) { checkBoxCallBack(kLowestQuality + i, checked); });
+        qualityBoxes_[i]->onChange(
+            [this, i](bool checked) { checkBoxCallBack(kLowestQuality + i, checked); });
     }
     protectBox_ = body_->get<CheckBox>(numbered("check_", kQualityCount));
     protectBox_->setChecked(false);

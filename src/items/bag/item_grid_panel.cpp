@@ -44,7 +44,8 @@ std::string_view ItemGridPanel::nameOf(int typeId) {
 
 void ItemGridPanel::buildGrid(PageView& view, Vec2 margin, Vec2 gap, Text& countText, float dotsY) {
     const auto [firstCenter, step] = gridSpacing(view.height(), margin, gap);
-    grid_.build(view, {marks_.count() / (kGridPages * kRows), kRows, firstCenter, step, slotImage()}, kGridPages);
+    grid_.build(view, {marks_.count() / (kGridPages * kRows), kRows, firstCenter, step, slotImage()},
+                kGridPages);
     grid_.dots().buildBelow(view, kGridPages, dotsY);
     countText_ = &countText;
 }
@@ -79,7 +80,8 @@ void ItemGridPanel::removeCell(int itemId) {
 }
 
 void ItemGridPanel::rebindCells() {
-    for (const auto& [itemId, cell] : cells_) onTapOrHold(*cell->getGoodsIcon(), actionsFor(itemId, cell->typeId()));
+    for (const auto& [itemId, cell] : cells_)
+        onTapOrHold(*cell->getGoodsIcon(), actionsFor(itemId, cell->typeId()));
 }
 
 GoodsItem* ItemGridPanel::cellOf(int itemId) const {
@@ -116,11 +118,16 @@ void ItemGridPanel::UpdateOneItemExLevel(int itemId, int level) {
 
 void ItemGridPanel::follow(ItemChange change, int itemId, int value) {
     switch (change) {
-        case ItemChange::Add: return AddOneItem(itemId);
-        case ItemChange::Remove: return SubOneItem(itemId);
-        case ItemChange::Count: return updateOneItemNum(itemId, value);
-        case ItemChange::Level: return UpdateOneItemExLevel(itemId, value);
-        default: return;
+        case ItemChange::Add:
+            return AddOneItem(itemId);
+        case ItemChange::Remove:
+            return SubOneItem(itemId);
+        case ItemChange::Count:
+            return updateOneItemNum(itemId, value);
+        case ItemChange::Level:
+            return UpdateOneItemExLevel(itemId, value);
+        default:
+            return;
     }
 }
 

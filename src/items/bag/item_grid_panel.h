@@ -40,7 +40,8 @@ protected:
     ItemGridPanel(engine::Widget& layout, ItemList& items, SlotMarks& marks);
 
     // Four rows a page, and as many columns as the slots need. `margin` and `gap` are those of gridSpacing.
-    void buildGrid(engine::PageView& view, engine::Vec2 margin, engine::Vec2 gap, engine::Text& countText, float dotsY);
+    void buildGrid(engine::PageView& view, engine::Vec2 margin, engine::Vec2 gap, engine::Text& countText,
+                   float dotsY);
     void rebuildCells(Order order);
     void ClearItem();
     // Null when the item has none.

@@ -44,3 +44,11 @@ const ReinforceMgr::ReinforceData* ReinforceMgr::GetOneUpDataByLevel(int, int) c
     NOT_BUILT();
     return nullptr;
 }
+
+void ReinforceMgr::SetPreReinfoceItem(int, int) {
+    NOT_BUILT();
+}
+
+void ReinforceMgr::SetPreInheritItem(int, int) {
+    NOT_BUILT();
+}

@@ -27,4 +27,6 @@ public:
     void SelectOneEvolutionEquip(int itemId);
     // Null for a level or kind without a record.
     const ReinforceData* GetOneUpDataByLevel(int level, int kind) const;
+    void SetPreReinfoceItem(int itemId, int listCode);
+    void SetPreInheritItem(int itemId, int listCode);
 };

@@ -67,9 +67,10 @@ void StorageMainPanel::UpdateMoney() {
 }
 
 PressActions StorageMainPanel::actionsFor(int itemId, int typeId) {
-    return {.holdSeconds = kHoldSeconds,
-            .onTap = [=] { StorageMgr::Inst()->StorageStoreItem(itemId, nameOf(typeId)); },
-            .onHold = [=] { ItemInfoMgr::Inst()->CreateInfoLayer(typeId, ItemViewSource::Bag, itemId, true); }};
+    return {
+        .holdSeconds = kHoldSeconds,
+        .onTap = [=] { StorageMgr::Inst()->StorageStoreItem(itemId, nameOf(typeId)); },
+        .onHold = [=] { ItemInfoMgr::Inst()->CreateInfoLayer(typeId, ItemViewSource::Bag, itemId, true); }};
 }
 
 void StorageMainPanel::sort(Widget& button) {

@@ -28,6 +28,7 @@ PressActions StorageStoragePanel::actionsFor(int itemId, int typeId) {
         auto* storage = StorageMgr::Inst();
         if (storage->getIsManageMode()) storage->StoragePickOut(itemId, nameOf(typeId));
     };
-    return {.onTap = pickOut,
-            .onHold = [=] { ItemInfoMgr::Inst()->CreateInfoLayer(typeId, ItemViewSource::Warehouse, itemId, true); }};
+    return {.onTap = pickOut, .onHold = [=] {
+                ItemInfoMgr::Inst()->CreateInfoLayer(typeId, ItemViewSource::Warehouse, itemId, true);
+            }};
 }

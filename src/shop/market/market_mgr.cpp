@@ -28,3 +28,23 @@ int MarketMgr::handleMessage(const netMessage&) {
     NOT_BUILT();
     return -1;
 }
+
+void MarketMgr::CreateMarketLayer() {
+    NOT_BUILT();
+}
+
+void MarketMgr::SetLayerTag(int) {
+    NOT_BUILT();
+}
+
+void MarketMgr::SaleItem(int, int) {
+    NOT_BUILT();
+}
+
+void MarketMgr::RequestBuyItem(int) {
+    NOT_BUILT();
+}
+
+void MarketMgr::CancelItem(int) {
+    NOT_BUILT();
+}

@@ -13,4 +13,9 @@ public:
     void AddBagItem(int itemId);
     void SubBagItem(int itemId);
     const ItemRecord* FindOneItemByID(int itemId) const;
+    void CreateMarketLayer();
+    void SetLayerTag(int tab);
+    void SaleItem(int itemId, int price);
+    void RequestBuyItem(int entryId);
+    void CancelItem(int entryId);
 };

@@ -15,3 +15,17 @@ int StoreMgr::handleMessage(const netMessage&) {
 void StoreMgr::UpdateMoney() {
     NOT_BUILT();
 }
+
+void StoreMgr::RequestBagStoreData() {
+    NOT_BUILT();
+}
+
+const std::map<int, StoreMgr::StoreItem>& StoreMgr::bagStore() const {
+    NOT_BUILT();
+    static const std::map<int, StoreItem> none;
+    return none;
+}
+
+void StoreMgr::buyItem(int, int, std::string_view, std::string_view) {
+    NOT_BUILT();
+}

@@ -2,6 +2,7 @@
 
 #include "base/lifetime.h"
 #include "base/not_built.h"
+#include "world/player/player_property_mgr.h"
 
 VipMgr* VipMgr::Inst() {
     return base::singleton<VipMgr>();
@@ -13,4 +14,9 @@ void VipMgr::UpdateWealth() {
 
 void VipMgr::Cleanup() {
     NOT_BUILT();
+}
+
+int VipMgr::vipLevel() const {
+    NOT_BUILT();
+    return PlayerPropertyMgr::Inst()->GetSample()->vipLevel;
 }

@@ -9,4 +9,5 @@ public:
 
     void UpdateWealth();
     void Cleanup();
+    int vipLevel() const;
 };

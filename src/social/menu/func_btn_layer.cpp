@@ -23,37 +23,61 @@ Buttons buttonsOf(int menuType) {
     switch (menuType) {
         case kTeamLeaderMenu:
             return {kViewEquipment, kPrivateChat, kAddFriend, kRemoveFromTeam, kHandOverTeam, kBlacklist};
-        case kTeamMemberMenu: return {kViewEquipment, kPrivateChat, kAddFriend, kBlacklist};
+        case kTeamMemberMenu:
+            return {kViewEquipment, kPrivateChat, kAddFriend, kBlacklist};
         case kTeamLeaderInvitingMenu:
-            return {kViewEquipment, kPrivateChat, kAddFriend, kInviteToGuild, kHandOverTeam, kRemoveFromTeam, kBlacklist};
-        case kTeamMemberInvitingMenu: return {kViewEquipment, kPrivateChat, kAddFriend, kInviteToGuild, kBlacklist};
-        case kOwnTeamRowMenu: return {kLeaveTeam};
-        case kNearbyForLeaderMenu: return {kInviteToTeam, kViewEquipment, kAddFriend, kPrivateChat, kInviteToGuild};
-        case kPlayerMenu: return {kViewEquipment, kAddFriend, kPrivateChat, kInviteToGuild, kApplyToTeam, kBlacklist};
-        case kNearbyWithoutTeamMenu: return {kApplyToTeam, kViewEquipment, kAddFriend, kPrivateChat, kInviteToGuild};
-        case kBagEquipMenu: return {kWear, kReinforce, kInherit, kShowInChat, kSellEquip, kDecompose};
-        case kBagItemMenu: return {kUse, kSellItem, kDecompose};
-        case kWornEquipMenu: return {kTakeOff, kReinforce, kInherit, kShowInChat};
-        case kNeutralGuildMenu: return {kProposeAlliance, kDeclareEnemy};
-        case kAlliedGuildMenu: return {kEndRelation};
-        case kGuildMemberMenu: return {kInviteToTeam, kViewEquipment, kAddFriend, kPrivateChat};
+            return {kViewEquipment, kPrivateChat,    kAddFriend, kInviteToGuild,
+                    kHandOverTeam,  kRemoveFromTeam, kBlacklist};
+        case kTeamMemberInvitingMenu:
+            return {kViewEquipment, kPrivateChat, kAddFriend, kInviteToGuild, kBlacklist};
+        case kOwnTeamRowMenu:
+            return {kLeaveTeam};
+        case kNearbyForLeaderMenu:
+            return {kInviteToTeam, kViewEquipment, kAddFriend, kPrivateChat, kInviteToGuild};
+        case kPlayerMenu:
+            return {kViewEquipment, kAddFriend, kPrivateChat, kInviteToGuild, kApplyToTeam, kBlacklist};
+        case kNearbyWithoutTeamMenu:
+            return {kApplyToTeam, kViewEquipment, kAddFriend, kPrivateChat, kInviteToGuild};
+        case kBagEquipMenu:
+            return {kWear, kReinforce, kInherit, kShowInChat, kSellEquip, kDecompose};
+        case kBagItemMenu:
+            return {kUse, kSellItem, kDecompose};
+        case kWornEquipMenu:
+            return {kTakeOff, kReinforce, kInherit, kShowInChat};
+        case kNeutralGuildMenu:
+            return {kProposeAlliance, kDeclareEnemy};
+        case kAlliedGuildMenu:
+            return {kEndRelation};
+        case kGuildMemberMenu:
+            return {kInviteToTeam, kViewEquipment, kAddFriend, kPrivateChat};
         case kGuildSubordinateMenu:
             return {kInviteToTeam, kViewEquipment, kAddFriend, kPrivateChat, kPromote, kDemote, kExpel};
         case kMarketEquipMenu:
-        case kMarketItemMenu: return {kBuyEntry};
-        case kMarketBagEquipMenu: return {kSellEquip, kReinforce, kInherit, kShowInChat, kDecompose};
-        case kMarketBagItemMenu: return {kSellEquip, kUse, kDecompose};
+        case kMarketItemMenu:
+            return {kBuyEntry};
+        case kMarketBagEquipMenu:
+            return {kSellEquip, kReinforce, kInherit, kShowInChat, kDecompose};
+        case kMarketBagItemMenu:
+            return {kSellEquip, kUse, kDecompose};
         case kOwnSaleEquipMenu:
-        case kOwnSaleItemMenu: return {kWithdrawSale};
+        case kOwnSaleItemMenu:
+            return {kWithdrawSale};
         case kSelectedPlayerMenu:
-            return {kViewEquipment, kPrivateChat, kAddFriend, kApplyToTeam, kInviteToTeam, kInviteToGuild, kTrade, kBlacklist};
-        case kWarehouseBagEquipMenu: return {kStore, kWear, kReinforce, kInherit, kShowInChat, kSellEquip, kDecompose};
-        case kWarehouseBagItemMenu: return {kStore, kUse, kShowInChat, kSellItem, kDecompose};
-        case kWarehouseMenu: return {kPickOut};
-        case kEnemyGuildMenu: return {kDeclareEnemy};
+            return {kViewEquipment, kPrivateChat,   kAddFriend, kApplyToTeam,
+                    kInviteToTeam,  kInviteToGuild, kTrade,     kBlacklist};
+        case kWarehouseBagEquipMenu:
+            return {kStore, kWear, kReinforce, kInherit, kShowInChat, kSellEquip, kDecompose};
+        case kWarehouseBagItemMenu:
+            return {kStore, kUse, kShowInChat, kSellItem, kDecompose};
+        case kWarehouseMenu:
+            return {kPickOut};
+        case kEnemyGuildMenu:
+            return {kDeclareEnemy};
         case kRankingMenu:
-        case kActivityMemberMenu: return {kViewEquipment, kPrivateChat, kAddFriend};
-        default: return {};
+        case kActivityMemberMenu:
+            return {kViewEquipment, kPrivateChat, kAddFriend};
+        default:
+            return {};
     }
 }
 

@@ -20,8 +20,10 @@ enum Direction { kUp = 1, kDown = 2 };
 
 void promote(const std::string& name, int position) {
     if (position <= kMaster) return showHint(tr(kCannotChangeString));
-    if (position > kViceMaster) return GuildMgr::Inst()->Send_MSG_CS_GUILD_CHANGE_LV_REQUEST(name, position - 1, kUp);
-    askToConfirm(tr(kHandOverString), [name] { GuildMgr::Inst()->Send_MSG_CS_GUILD_CHANGE_MASTER_REQUEST(name); });
+    if (position > kViceMaster)
+        return GuildMgr::Inst()->Send_MSG_CS_GUILD_CHANGE_LV_REQUEST(name, position - 1, kUp);
+    askToConfirm(tr(kHandOverString),
+                 [name] { GuildMgr::Inst()->Send_MSG_CS_GUILD_CHANGE_MASTER_REQUEST(name); });
 }
 
 void demote(const std::string& name, int position) {
@@ -41,18 +43,30 @@ void actInGuild(int buttonId, const MenuTarget& target) {
     const std::string& name = target.name;
     switch (buttonId) {
         using enum FuncBtnMgr::ButtonId;
-        case kInviteToGuild: guild->Send_MSG_CS_GUILD_INVITE_REQUEST(name); break;
-        case kPromote: promote(name, target.id); break;
-        case kDemote: demote(name, target.id); break;
+        case kInviteToGuild:
+            guild->Send_MSG_CS_GUILD_INVITE_REQUEST(name);
+            break;
+        case kPromote:
+            promote(name, target.id);
+            break;
+        case kDemote:
+            demote(name, target.id);
+            break;
         case kExpel:
-            askToConfirm(tr(kExpelString, name), [guild, name] { guild->Send_MSG_CS_GUILD_SUB_MEMBER_REQUEST(name); });
+            askToConfirm(tr(kExpelString, name),
+                         [guild, name] { guild->Send_MSG_CS_GUILD_SUB_MEMBER_REQUEST(name); });
             break;
         case kProposeAlliance:
             askToConfirm(tr(kProposeAllianceString, name),
                          [guild, name] { guild->Send_MSG_CS_GUILD_ALLIANCE_REQUEST(name); });
             break;
-        case kDeclareEnemy: askToConfirm(tr(kDeclareEnemyString, name), [name] { declareEnemy(name); }); break;
-        case kEndRelation: guild->Send_MSG_CS_GUILD_CANCLE_ALLIANCE(name, target.id); break;
-        default: break;
+        case kDeclareEnemy:
+            askToConfirm(tr(kDeclareEnemyString, name), [name] { declareEnemy(name); });
+            break;
+        case kEndRelation:
+            guild->Send_MSG_CS_GUILD_CANCLE_ALLIANCE(name, target.id);
+            break;
+        default:
+            break;
     }
 }

@@ -1,5 +1,3 @@
-#include <fmt/format.h>
-
 #include "common/audio/game_audio_controller.h"
 #include "common/hints/hint_mgr.h"
 #include "common/tables/item_data_mgr.h"
@@ -10,6 +8,7 @@
 #include "items/reinforce/reinforce_mgr.h"
 #include "items/storage/storage_mgr.h"
 #include "shop/market/market_mgr.h"
+#include "social/chat/chat_markup.h"
 #include "social/chat/chat_mgr.h"
 #include "social/menu/func_btn_mgr.h"
 #include "social/menu/menu_actions.h"
@@ -53,11 +52,18 @@ void use(int itemId) {
             if (item->count > 1) processStack(itemId, ItemBatchProcessMgr::Mode::Use);
             if (item->count == 1) PlayerPropertyMgr::Inst()->UseItem(itemId);
             break;
-        case kSingly: PlayerPropertyMgr::Inst()->UseItem(itemId); break;
+        case kSingly:
+            PlayerPropertyMgr::Inst()->UseItem(itemId);
+            break;
         case kMaterial:
-        case kToken: showHint(tr(kNotUsableString)); break;
-        case kLoudspeaker: ChatMgr::Inst()->CreateChatTrumpetLayer(type->subType == kGoldenHornSubType ? 2 : 1); break;
-        default: break;
+        case kToken:
+            showHint(tr(kNotUsableString));
+            break;
+        case kLoudspeaker:
+            ChatMgr::Inst()->CreateChatTrumpetLayer(type->subType == kGoldenHornSubType ? 2 : 1);
+            break;
+        default:
+            break;
     }
 }
 
@@ -92,7 +98,7 @@ void shareEquip(const MenuTarget& target) {
     auto* items = playerItemController::Inst();
     const ItemRecord* item = items->findBagItem(target.id);
     if (!item) item = items->GetEquipDataById(target.id);
-    ChatMgr::Inst()->inserEquipToChat(fmt::format("<2|1|{}|{}>", target.name, item ? item->reinforceLevel : 0),
+    ChatMgr::Inst()->inserEquipToChat(chat::itemLinkTag(target.name, item ? item->reinforceLevel : 0),
                                       target.id);
 }
 
@@ -119,8 +125,12 @@ void sellOnMarket(int itemId) {
 void actOnItem(int buttonId, const MenuTarget& item) {
     switch (buttonId) {
         using enum FuncBtnMgr::ButtonId;
-        case kStore: StorageMgr::Inst()->StorageStoreItem(item.id, item.name); break;
-        case kPickOut: StorageMgr::Inst()->StoragePickOut(item.id, item.name); break;
+        case kStore:
+            StorageMgr::Inst()->StorageStoreItem(item.id, item.name);
+            break;
+        case kPickOut:
+            StorageMgr::Inst()->StoragePickOut(item.id, item.name);
+            break;
         case kWear:
             playSound(gameAudioController::kWear);
             PlayerPropertyMgr::Inst()->TakeOnEquip(item.id, item.name);
@@ -129,15 +139,32 @@ void actOnItem(int buttonId, const MenuTarget& item) {
             playSound(gameAudioController::kWear);
             PlayerPropertyMgr::Inst()->TakeOffEquip(item.id, item.name);
             break;
-        case kUse: use(item.id); break;
-        case kReinforce: reinforce(item.id); break;
-        case kInherit: inherit(item.id); break;
-        case kShowInChat: shareEquip(item); break;
+        case kUse:
+            use(item.id);
+            break;
+        case kReinforce:
+            reinforce(item.id);
+            break;
+        case kInherit:
+            inherit(item.id);
+            break;
+        case kShowInChat:
+            shareEquip(item);
+            break;
         case kSellEquip:
-        case kSellItem: sellOnMarket(item.id); break;
-        case kDecompose: decompose(item.id); break;
-        case kBuyEntry: MarketMgr::Inst()->RequestBuyItem(item.id); break;
-        case kWithdrawSale: MarketMgr::Inst()->CancelItem(item.id); break;
-        default: break;
+        case kSellItem:
+            sellOnMarket(item.id);
+            break;
+        case kDecompose:
+            decompose(item.id);
+            break;
+        case kBuyEntry:
+            MarketMgr::Inst()->RequestBuyItem(item.id);
+            break;
+        case kWithdrawSale:
+            MarketMgr::Inst()->CancelItem(item.id);
+            break;
+        default:
+            break;
     }
 }

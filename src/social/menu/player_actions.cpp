@@ -21,9 +21,7 @@ enum ListKind { kFriends = 1, kBlocked = 2 };
 constexpr int kLeaveTeamString = 921;
 constexpr int kTradeLevelString = 30512;
 constexpr int kNoPartnerString = 30520;
-constexpr int kLockedString = 50610;
 
-constexpr int kTradeUnlockRow = 12;
 constexpr int kLowestTradeLevel = 47;
 
 void addToList(ListKind list, std::string_view name) {
@@ -37,12 +35,11 @@ void PrivateChat(const std::string& name) {
 }
 
 void requestTrade(std::string_view name) {
-    if (const auto* row = UnlockMgr::Inst()->GetUnlockData(kTradeUnlockRow); row && !row->unlocked)
-        return showHint(tr(kLockedString, row->name));
     const auto* partner =
         playerManager::Inst()->FindOnePlayerInCurrViewFieldById(autoOperation::Inst()->selectedTarget().id);
     if (!partner || partner->hp() <= 0) return showHint(tr(kNoPartnerString));
-    if (PlayerPropertyMgr::Inst()->GetSample()->level < kLowestTradeLevel) return showHint(tr(kTradeLevelString));
+    if (PlayerPropertyMgr::Inst()->GetSample()->level < kLowestTradeLevel)
+        return showHint(tr(kTradeLevelString));
     TradingMrg::Inst()->SendMsg({.id = kTradeRequest, .recog = 1, .body = name});
 }
 
@@ -51,16 +48,37 @@ void requestTrade(std::string_view name) {
 void actOnPlayer(int buttonId, const MenuTarget& player) {
     switch (buttonId) {
         using enum FuncBtnMgr::ButtonId;
-        case kViewEquipment: RoleEquipInfoMgr::Inst()->CreateRoleEquipInfoLayer(player.name); break;
-        case kAddFriend: addToList(kFriends, player.name); break;
-        case kBlacklist: addToList(kBlocked, player.name); break;
-        case kPrivateChat: PrivateChat(player.name); break;
-        case kTrade: requestTrade(player.name); break;
-        case kInviteToTeam: TeamMgr::Inst()->Send_MSG_CS_TEAM_INVITE_REQUEST(player.name); break;
-        case kApplyToTeam: TeamMgr::Inst()->Send_MSG_CS_TEAM_APPLY(player.name); break;
-        case kRemoveFromTeam: TeamMgr::Inst()->Send_MSG_CS_TEAM_SUB_REQUEST(player.name); break;
-        case kHandOverTeam: TeamMgr::Inst()->Send_MSG_CS_TEAM_DELIVER_REQUEST(player.name); break;
-        case kLeaveTeam: askToConfirm(tr(kLeaveTeamString), [] { TeamMgr::Inst()->Send_MSG_CS_TEAM_LEAVE(); }); break;
-        default: break;
+        case kViewEquipment:
+            RoleEquipInfoMgr::Inst()->CreateRoleEquipInfoLayer(player.name);
+            break;
+        case kAddFriend:
+            addToList(kFriends, player.name);
+            break;
+        case kBlacklist:
+            addToList(kBlocked, player.name);
+            break;
+        case kPrivateChat:
+            PrivateChat(player.name);
+            break;
+        case kTrade:
+            requestTrade(player.name);
+            break;
+        case kInviteToTeam:
+            TeamMgr::Inst()->Send_MSG_CS_TEAM_INVITE_REQUEST(player.name);
+            break;
+        case kApplyToTeam:
+            TeamMgr::Inst()->Send_MSG_CS_TEAM_APPLY(player.name);
+            break;
+        case kRemoveFromTeam:
+            TeamMgr::Inst()->Send_MSG_CS_TEAM_SUB_REQUEST(player.name);
+            break;
+        case kHandOverTeam:
+            TeamMgr::Inst()->Send_MSG_CS_TEAM_DELIVER_REQUEST(player.name);
+            break;
+        case kLeaveTeam:
+            askToConfirm(tr(kLeaveTeamString), [] { TeamMgr::Inst()->Send_MSG_CS_TEAM_LEAVE(); });
+            break;
+        default:
+            break;
     }
 }

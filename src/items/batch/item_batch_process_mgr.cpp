@@ -1,0 +1,12 @@
+#include "items/batch/item_batch_process_mgr.h"
+
+#include "base/lifetime.h"
+#include "base/not_built.h"
+
+ItemBatchProcessMgr* ItemBatchProcessMgr::Inst() {
+    return base::singleton<ItemBatchProcessMgr>();
+}
+
+void ItemBatchProcessMgr::CreateLayer(int, Mode, Scope) {
+    NOT_BUILT();
+}

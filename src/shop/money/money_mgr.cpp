@@ -1,0 +1,16 @@
+#include "shop/money/money_mgr.h"
+
+#include "base/lifetime.h"
+#include "base/not_built.h"
+
+MoneyMgr* MoneyMgr::Inst() {
+    return base::singleton<MoneyMgr>();
+}
+
+void MoneyMgr::createMoneyLayer() {
+    NOT_BUILT();
+}
+
+void MoneyMgr::UpdataLayer() {
+    NOT_BUILT();
+}

@@ -1,0 +1,37 @@
+#include "social/team/team_mgr.h"
+
+#include "base/lifetime.h"
+#include "base/not_built.h"
+
+TeamMgr* TeamMgr::Inst() {
+    return base::singleton<TeamMgr>();
+}
+
+TeamRole TeamMgr::role() const {
+    NOT_BUILT();
+    return TeamRole::None;
+}
+
+void TeamMgr::CloseTeamNearLayer() {
+    NOT_BUILT();
+}
+
+void TeamMgr::Send_MSG_CS_TEAM_LEAVE() {
+    NOT_BUILT();
+}
+
+void TeamMgr::Send_MSG_CS_TEAM_INVITE_REQUEST(std::string_view) {
+    NOT_BUILT();
+}
+
+void TeamMgr::Send_MSG_CS_TEAM_APPLY(std::string_view) {
+    NOT_BUILT();
+}
+
+void TeamMgr::Send_MSG_CS_TEAM_SUB_REQUEST(std::string_view) {
+    NOT_BUILT();
+}
+
+void TeamMgr::Send_MSG_CS_TEAM_DELIVER_REQUEST(std::string_view) {
+    NOT_BUILT();
+}

@@ -1,0 +1,12 @@
+#include "social/viewer/role_equip_info_mgr.h"
+
+#include "base/lifetime.h"
+#include "base/not_built.h"
+
+RoleEquipInfoMgr* RoleEquipInfoMgr::Inst() {
+    return base::singleton<RoleEquipInfoMgr>();
+}
+
+void RoleEquipInfoMgr::CreateRoleEquipInfoLayer(std::string_view) {
+    NOT_BUILT();
+}
