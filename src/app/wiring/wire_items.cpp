@@ -1,7 +1,12 @@
 #include "app/states/world_steps.h"
 #include "app/wiring/wiring.h"
+#include "common/hints/hint_mgr.h"
 #include "common/tables/item_data_mgr.h"
 #include "items/bag/bag_mgr.h"
+#include "hud/main/main_public_panel_mgr.h"
+#include "items/character/role_layer_mgr.h"
+#include "items/reinforce/reinforce_mgr.h"
+#include "world/player/player_property_mgr.h"
 #include "items/records/player_item_controller.h"
 #include "items/storage/storage_mgr.h"
 
@@ -14,15 +19,38 @@ void wireItemTable() {
         if (!item) return 0;
         return special ? item->specialLevel : item->reinforceLevel;
     };
+    ItemDataMgr::sources().reinforceBonus = [](int level, int kind) {
+        const auto* data = ReinforceMgr::Inst()->GetOneUpDataByLevel(level, kind);
+        return data ? data->bonus : std::array<int16_t, 6>{};
+    };
+}
+
+void wireEquipmentOffers() {
+    HintMgr::Hooks& hooks = HintMgr::Inst()->hooks;
+    hooks.bagItemType = [](int itemId) -> std::optional<int> {
+        const auto* items = playerItemController::Inst();
+        if (items->wornItems().contains(itemId)) return std::nullopt;
+        return items->Id2TypeId(itemId);
+    };
+    hooks.betterEquipSlot = [](int itemId) {
+        int slot = kNoEquipSlot;
+        const bool better = playerItemController::Inst()->FindApporpriateEquipPos(itemId, slot);
+        return better ? std::optional(slot) : std::nullopt;
+    };
+    hooks.isOfferingEquip = [] { return MainPublicPanelMgr::Inst()->shownPanel() == MainPublicPanelMgr::kTakeOn; };
+    hooks.offerEquip = [](const std::string& name, int slot) { MainPublicPanelMgr::Inst()->SetDesc(name, slot); };
+    hooks.playerLevel = [] { return PlayerPropertyMgr::Inst()->GetSample()->level; };
 }
 
 }  // namespace
 
 void wireItems(WorldSteps& steps) {
     wireItemTable();
+    wireEquipmentOffers();
     steps.handOver<BagMgr>(Enter::BagMgr);
     steps.cleanUp<BagMgr>(Leave::BagMgr);
     steps.handOver<StorageMgr>(Enter::StorageMgr);
+    steps.handOver<RoleLayerMgr>(Enter::RoleLayerMgr);
     steps.cleanUp<playerItemController>(Leave::playerItemController);
 }
 

@@ -10,3 +10,8 @@ UnlockMgr* UnlockMgr::Inst() {
 void UnlockMgr::handle_MSG_SC_PLAYER_PROPERTIES(int) {
     NOT_BUILT();
 }
+
+const FuncUnlockItem* UnlockMgr::GetUnlockData(int) const {
+    NOT_BUILT();
+    return nullptr;
+}

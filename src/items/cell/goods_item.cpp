@@ -26,10 +26,6 @@ constexpr int kEffectAnimOfGradeZero = 2;
 constexpr int kEffectTag = -9999;
 constexpr int kSelectionZ = 999;
 
-Vec2 middleOf(const Node& node) {
-    return {node.width() / 2, node.height() / 2};
-}
-
 }  // namespace
 
 Ref<GoodsItem> GoodsItem::create(int typeId) {
@@ -40,7 +36,7 @@ Ref<GoodsItem> GoodsItem::create(int typeId) {
 
 GoodsItem* GoodsItem::createIn(Node& slot, int typeId) {
     GoodsItem* cell = slot.addChild(create(typeId));
-    cell->setPosition(middleOf(slot));
+    cell->setPosition(slot.size().center());
     return cell;
 }
 
@@ -49,7 +45,7 @@ bool GoodsItem::init() {
     const auto sample = loadLayout(uiLayout("item_sample"));
     Widget* item = sample ? addChild(sample->get("item")->ref<Widget>()) : add<Widget>();
     setSize(item->size());
-    item->place(middleOf(*this), {0.5f, 0.5f});
+    item->place(size().center(), kCenter);
 
     icon_ = item->get<Button>("item_btn");
     selection_ = item->get("item_selected");
@@ -102,7 +98,7 @@ void GoodsItem::showEffect(int grade) {
     const auto effect = actorSequFrameAnimManager::Inst()->CreateUIAnim(kEffectAnimOfGradeZero + grade);
     if (!effect) return;
     effect_ = icon_->addChild(effect, 0, kEffectTag);
-    effect->place(middleOf(*icon_), {0.5f, 0.5f});
+    effect->place(icon_->size().center(), kCenter);
     effect->Play();
 }
 

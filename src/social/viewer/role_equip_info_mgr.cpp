@@ -10,3 +10,8 @@ RoleEquipInfoMgr* RoleEquipInfoMgr::Inst() {
 void RoleEquipInfoMgr::CreateRoleEquipInfoLayer(std::string_view) {
     NOT_BUILT();
 }
+
+const ItemRecord* RoleEquipInfoMgr::selectedRecord() const {
+    NOT_BUILT();
+    return nullptr;
+}

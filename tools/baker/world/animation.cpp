@@ -96,7 +96,8 @@ Figure Animation::frame(const Pose& pose, double phase) {
         const Statement layer(atPhase(written.text(), ownPhase), written.where());
         Figure figure = source(layer, pose, ownPhase);
         layer.recolor(figure.picture);
-        figure = figure.scaled(layer.number("scale", isStill(layer) ? 1 : kArtScale))
+        const double zoom = sourceKind(layer) == "wings" ? 1 : pose.zoom;  // wings are drawn at their size
+        figure = figure.scaled(zoom * layer.number("scale", isStill(layer) ? 1 : kArtScale))
                      .rotated(layer.number("turn", 0));
         if (layer.has("mask")) {
             const Picture& shape = drawing(layer.option("mask"), layer, ownPhase);
@@ -104,7 +105,7 @@ Figure Animation::frame(const Pose& pose, double phase) {
             figure.picture.mask(shape);
         }
         const Point at = layer.point("at");
-        whole.overlay(figure, int(std::lround(at.x)), int(std::lround(at.y)));
+        whole.overlay(figure, int(std::lround(at.x * pose.zoom)), int(std::lround(at.y * pose.zoom)));
     }
     return whole.trimmed();
 }
@@ -137,7 +138,7 @@ Figure Animation::flareFrame(const Statement& layer, const Pose& pose, double ph
 
 Figure Animation::wings(const Statement& layer, const Pose& pose, double phase) {
     Figure pair = spreadWings(drawing(sourceName(layer), layer, 0), flareFrame(layer, pose, phase),
-                              pose.direction, swing(phase));
+                              pose.direction, swing(phase), pose.zoom);
     if (pose.clip == "die") pair.picture.tint({255, 255, 255, uint8_t(255 * std::max(0.0, 1 - 1.5 * phase))});
     return pair;
 }

@@ -14,6 +14,7 @@ struct Pose {
     bool female = false;
     std::string clip = "stance";  // as the installed art names it
     int direction = 0;            // clockwise from up
+    double zoom = 1;              // of the whole figure
 };
 
 // The part of the line before the layers.

@@ -93,6 +93,9 @@ public:
 
     void write() {
         const std::string& kind = head_.word(0);
+        if (kind == "player") writeDoll("role_body");
+        if (kind == "weapon") writeDoll("role_weapon");
+        if (kind == "wings") writeDoll("role_wing");
         if (kind == "player") return writeHero("", kHeroActions, kHastened);
         if (kind == "weapon" || kind == "wings") return writeHero(kind, kHeroActions, kHastened);
         if (kind == "mount") return writeHero(kind, std::span(kHeroActions).first(3), 1);
@@ -173,6 +176,22 @@ private:
             writeFile(folder + (variant == 0 ? "config_0.xml" : "config_1.xml"),
                       writeActions(folder, name, actions, variant == 1, kDirections, haste));
         }
+    }
+
+    // The look, large and still, for the windows that show a hero. All parts share one canvas.
+    void writeDoll(const std::string& folder) {
+        constexpr int kPlaceholderLook = 9999;
+        constexpr int kLastLook = 255;
+        constexpr double kZoom = 2.6;
+        constexpr Rect kCanvas{-150, -245, 300, 300};
+        const auto draw = [&](const std::string& name, bool female) {
+            const Figure figure = animation_.frames({female, "stance", kFacingViewer, kZoom}, 1).front();
+            writeFile("ui/ui/public_ui/" + folder + "/" + name + kPictureSuffix, figure.framed(kCanvas).picture.png());
+        };
+        const int look = int(head_.numberAt(1));
+        if (look == kPlaceholderLook && folder == "role_body") draw("999", false);
+        if (look > kLastLook) return;
+        for (const int sex : {0, 1}) draw(fmt::format("{}_{:05}", sex, look), sex == 1);
     }
 
     void writeMonster() {

@@ -32,7 +32,7 @@ std::pair<int, int> centreOfBody(const Figure& figure) {
 }
 
 // The upright wing, pointing along the ground `angle` clockwise from up.
-Figure projected(const Picture& wing, double angle) {
+Figure projected(const Picture& wing, double angle, double zoom) {
     const int width = int(wing.width() * std::max(std::abs(std::sin(angle)), kNarrowest));
     const Picture narrow = wing.resized(width, wing.height());
     const double rise = -std::cos(angle) * kGroundSlant * wing.width();
@@ -41,12 +41,12 @@ Figure projected(const Picture& wing, double angle) {
     for (int x = 0; x < width; ++x) {
         figure.picture.draw(narrow.cropped({x, 0, 1, wing.height()}), x, margin + int(rise * x / width));
     }
-    return (std::sin(angle) < 0 ? figure.mirrored() : figure).trimmed().scaled(kDrawingScale);
+    return (std::sin(angle) < 0 ? figure.mirrored() : figure).trimmed().scaled(kDrawingScale * zoom);
 }
 
 }  // namespace
 
-Figure spreadWings(const Picture& wing, const Figure& chest, int direction, double beat) {
+Figure spreadWings(const Picture& wing, const Figure& chest, int direction, double beat, double zoom) {
     const double back = radians(direction * 45 + 180);
     const double spread = radians(std::lerp(68.0, 48.0, beat));
     const auto [chestX, chestY] = centreOfBody(chest);
@@ -54,7 +54,7 @@ Figure spreadWings(const Picture& wing, const Figure& chest, int direction, doub
     const int rootY = chestY - int(std::cos(back) * kRootDistance * kGroundSlant);
     const double farSide = std::cos(back + spread) > std::cos(back - spread) ? spread : -spread;
     Figure pair;
-    for (const double side : {farSide, -farSide}) pair.overlay(projected(wing, back + side), rootX, rootY);
+    for (const double side : {farSide, -farSide}) pair.overlay(projected(wing, back + side, zoom), int(rootX * zoom), int(rootY * zoom));
     return pair;
 }
 

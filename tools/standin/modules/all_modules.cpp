@@ -2,6 +2,7 @@
 
 #include "standin/modules/console_module.h"
 #include "standin/modules/items/items_module.h"
+#include "standin/modules/items/power_module.h"
 #include "standin/modules/items/warehouse_module.h"
 #include "standin/modules/world/crowd_module.h"
 #include "standin/modules/world/npc_module.h"
@@ -18,6 +19,7 @@ void addAllModules(Realm& realm) {
     realm.add<CrowdModule>();
     realm.add<ItemsModule>();
     realm.add<WarehouseModule>();
+    realm.add<PowerModule>();
 }
 
 }  // namespace standin
