@@ -2,13 +2,13 @@
 #include "app/wiring/wiring.h"
 #include "common/hints/hint_mgr.h"
 #include "common/tables/item_data_mgr.h"
-#include "items/bag/bag_mgr.h"
 #include "hud/main/main_public_panel_mgr.h"
+#include "items/bag/bag_mgr.h"
 #include "items/character/role_layer_mgr.h"
-#include "items/reinforce/reinforce_mgr.h"
-#include "world/player/player_property_mgr.h"
 #include "items/records/player_item_controller.h"
+#include "items/reinforce/reinforce_mgr.h"
 #include "items/storage/storage_mgr.h"
+#include "world/player/player_property_mgr.h"
 
 namespace app {
 namespace {
@@ -37,8 +37,12 @@ void wireEquipmentOffers() {
         const bool better = playerItemController::Inst()->FindApporpriateEquipPos(itemId, slot);
         return better ? std::optional(slot) : std::nullopt;
     };
-    hooks.isOfferingEquip = [] { return MainPublicPanelMgr::Inst()->shownPanel() == MainPublicPanelMgr::kTakeOn; };
-    hooks.offerEquip = [](const std::string& name, int slot) { MainPublicPanelMgr::Inst()->SetDesc(name, slot); };
+    hooks.isOfferingEquip = [] {
+        return MainPublicPanelMgr::Inst()->shownPanel() == MainPublicPanelMgr::kTakeOn;
+    };
+    hooks.offerEquip = [](const std::string& name, int slot) {
+        MainPublicPanelMgr::Inst()->SetDesc(name, slot);
+    };
     hooks.playerLevel = [] { return PlayerPropertyMgr::Inst()->GetSample()->level; };
 }
 

@@ -64,7 +64,8 @@ void RoleEquipPanel::bindPages() {
     for (const Page page : {kOrdinaryPage, kNoblePage}) {
         pages_[page] = layout().get(numbered("equip_panel_", page));
         switches_[page] = layout().get(numbered("equip_switch_", page));
-        switches_[page]->onTap([this, page] { showPage(page == kOrdinaryPage ? kNoblePage : kOrdinaryPage); });
+        switches_[page]->onTap(
+            [this, page] { showPage(page == kOrdinaryPage ? kNoblePage : kOrdinaryPage); });
     }
     for (int slot = 0; slot < kEquipSlotCount; ++slot) {
         slots_[slot].caption = pages_[slot / kSlotsPerPage]->get<Text>(numbered("des_", slot));

@@ -121,7 +121,8 @@ void RoleLayerMgr::SetShowSpecialEquipState(bool shown) {
 
 void RoleLayerMgr::showPower() {
     if (RoleLayer* window = shownWindow()) window->UpdatePowerPanel();
-    if (auto* player = gamePlayerController::Inst()->mainPlayer()) player->SetPOWERHUD(power_.power, power_.maxPower);
+    if (auto* player = gamePlayerController::Inst()->mainPlayer())
+        player->SetPOWERHUD(power_.power, power_.maxPower);
     CheckPowerFlag();
 }
 
@@ -146,10 +147,17 @@ int RoleLayerMgr::handle_MSG_SC_ROLE_POWER_GRADE_RESPONSE(const netMessage& mess
         case kRisen:
             if (RoleLayer* window = shownWindow()) window->PlayPowerUpgradeAnim();
             break;
-        case kRefused: showHint(tr(kGradeRefusedString)); break;
-        case kTooFewPoints: showHint(tr(power::kTooFewPointsString)); break;
-        case kLastGrade: showHint(tr(power::kLastGradeString)); break;
-        default: break;
+        case kRefused:
+            showHint(tr(kGradeRefusedString));
+            break;
+        case kTooFewPoints:
+            showHint(tr(power::kTooFewPointsString));
+            break;
+        case kLastGrade:
+            showHint(tr(power::kLastGradeString));
+            break;
+        default:
+            break;
     }
     return kConsumed;
 }

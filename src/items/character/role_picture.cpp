@@ -27,6 +27,7 @@ void showRolePart(Image& image, RolePart part, int sex, std::optional<int> look,
     const auto* config = look ? (RoleShowMgr::Inst()->*art.find)(RoleShowMgr::idOf(sex, *look)) : nullptr;
     image.setImage(uiImage(config ? art.folder + config->id : art.fallback));
     image.setScale(scale);
-    const Vec2 offset = config ? Vec2{static_cast<float>(config->dx), -static_cast<float>(config->dy)} : Vec2{};
+    const Vec2 offset =
+        config ? Vec2{static_cast<float>(config->dx), -static_cast<float>(config->dy)} : Vec2{};
     image.setPosition(origin + offset * scale);
 }

@@ -89,7 +89,8 @@ void RolePowerPanel::UpdateExperence(uint32_t points, uint32_t needed) {
 
 void RolePowerPanel::UpdatePower(int power, int maximum) {
     panel_->get<Bar>("power_value")->setPercent(percentOf(power, maximum));
-    setText("power_scale", fmt::format("{}/{}", static_cast<uint32_t>(power), static_cast<uint32_t>(maximum)));
+    setText("power_scale",
+            fmt::format("{}/{}", static_cast<uint32_t>(power), static_cast<uint32_t>(maximum)));
 }
 
 void RolePowerPanel::SetAttri(int reduction, int recovery, int attack) {

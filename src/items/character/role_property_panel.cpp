@@ -80,7 +80,8 @@ void RolePropertyPanel::showAttributes() {
 void RolePropertyPanel::showFightPower(int power) {
     Node* holder = fightAnchor_->parent();
     if (!holder) return;
-    for (int place = 0; place < kMaxFightDigits; ++place) holder->removeChildByName(numbered("p_num_", place));
+    for (int place = 0; place < kMaxFightDigits; ++place)
+        holder->removeChildByName(numbered("p_num_", place));
 
     Vec2 position = fightAnchor_->position() + Vec2{kFightIndent * fightAnchor_->width(), 0};
     int place = 0;
@@ -95,7 +96,8 @@ void RolePropertyPanel::showFightPower(int power) {
 void RolePropertyPanel::showBuffs() {
     buffs_->clearItems();
     for (const auto& buff : BuffStateMgr::Inst()->buffs()) {
-        auto* icon = buffs_->pushItem(make<Image>(uiImage(numbered("layers_ui/buff_state_layer/buff_icon_b", buff.id))));
+        auto* icon = buffs_->pushItem(
+            make<Image>(uiImage(numbered("layers_ui/buff_state_layer/buff_icon_b", buff.id))));
         icon->onTap([] { BuffStateMgr::Inst()->CreateBuffStateLayer(); });
     }
 }

@@ -95,7 +95,8 @@ void EquipInfoLayer::bindButtons() {
     bindButton("Button_24", kReinforceString, kSmallCaption, reinforce);
     bindButton("storing2", kReinforceString, kLargeCaption, reinforce);
     wearButton_ = bindButton("Button_24_0", kTakeOnString, kSmallCaption, [this] {
-        FuncBtnMgr::Inst()->FuncBtnCallBack(wornMark_->isVisible() ? FuncBtnMgr::kTakeOff : FuncBtnMgr::kWear);
+        FuncBtnMgr::Inst()->FuncBtnCallBack(wornMark_->isVisible() ? FuncBtnMgr::kTakeOff
+                                                                   : FuncBtnMgr::kWear);
     });
     bindButton("duanzao", kRefineString, kLargeCaption, [itemId = subject_.itemId] {
         closeItemWindows();
@@ -147,7 +148,8 @@ void EquipInfoLayer::UpdateLayer() {
 void EquipInfoLayer::showKindAndJob() {
     const bool namedByMode = type_->typeIndex == kIndexNamedByMode ||
                              (type_->stdMode >= kFirstNobleMode && type_->stdMode <= kLastNobleMode);
-    root_->get<Text>("type1")->setText(tr(kFirstKindString + (namedByMode ? type_->stdMode : type_->typeIndex)));
+    root_->get<Text>("type1")->setText(
+        tr(kFirstKindString + (namedByMode ? type_->stdMode : type_->typeIndex)));
 
     auto* job = root_->get<Text>("job");
     job->setText(tr(kFirstJobString + type_->requiredJob()));
@@ -198,7 +200,8 @@ void EquipInfoLayer::showRecord() {
 void EquipInfoLayer::showComparison(int level) {
     const auto* items = playerItemController::Inst();
     const auto* table = ItemDataMgr::Inst();
-    const auto* worn = items->GetEquipDataById(items->GetEquipIdByPos(items->TypeId2Pos(subject_.typeId, true)));
+    const auto* worn =
+        items->GetEquipDataById(items->GetEquipIdByPos(items->TypeId2Pos(subject_.typeId, true)));
     const int gain = table->GetCalAttackValueIsDown(worn ? worn->typeId : -1, subject_.typeId,
                                                     worn ? worn->reinforceLevel : -1, level);
     score_->setText(std::to_string(table->GetCalAttackValue(subject_.typeId, level)));
@@ -228,7 +231,8 @@ void EquipInfoLayer::showBonuses(int level) {
 void EquipInfoLayer::ExValue(int row, int low, int high) {
     const float* top = findOrNull(rowTops_, row);
     if (!top) return;
-    auto* bonus = properties_->add<Text>(fmt::format("        +({}-{})", low, high), kRowFontSize, kBonusColor);
+    auto* bonus =
+        properties_->add<Text>(fmt::format("        +({}-{})", low, high), kRowFontSize, kBonusColor);
     bonus->place({properties_->width() * 0.55f, *top}, kTopLeft);
 }
 

@@ -19,7 +19,9 @@ constexpr int kLastWeaponIndex = 1;
 struct Rows {
     void number(int row, int value) { add(row, value, fmt::format("+ {}", value)); }
     void percent(int row, int value) { add(row, value, fmt::format("+ {}%", value)); }
-    void finePercent(int row, int hundredths) { add(row, hundredths, fmt::format("+ {:.2f}%", hundredths / 100.0)); }
+    void finePercent(int row, int hundredths) {
+        add(row, hundredths, fmt::format("+ {:.2f}%", hundredths / 100.0));
+    }
     void seconds(int row, int hundredths) {
         add(row, hundredths, fmt::format("{:.2f}{}", hundredths / 100.0, tr(kSecondsString)));
     }
@@ -39,12 +41,15 @@ void addArtifactRows(Rows& rows, const ItemInfo& type) {
         case 1:
             rows.finePercent(kStunChance, type.artifactChance);
             return rows.seconds(kStunDuration, type.artifactDuration);
-        case 2: return rows.finePercent(kStunResistance, type.artifactResistance);
-        case 3: return rows.seconds(kShieldDuration, type.artifactDuration);
+        case 2:
+            return rows.finePercent(kStunResistance, type.artifactResistance);
+        case 3:
+            return rows.seconds(kShieldDuration, type.artifactDuration);
         case 4:
             rows.finePercent(kReflectChance, type.artifactChance);
             return rows.finePercent(kReflectResistance, type.artifactResistance);
-        default: return;
+        default:
+            return;
     }
 }
 

@@ -66,7 +66,8 @@ void ItemInfoLayer::showKind() {
     auto* kind = root_->get<Text>("itemNames_1_2");
     const int mode = type_->stdMode;
     if (mode == kPotion) kind->setText(tr(kPotionString));
-    if (mode == kScroll || mode == kBook || mode == kMaterial || mode == kCurrency) kind->setText(tr(kGoodsString));
+    if (mode == kScroll || mode == kBook || mode == kMaterial || mode == kCurrency)
+        kind->setText(tr(kGoodsString));
 }
 
 void ItemInfoLayer::showCount() {

@@ -25,7 +25,8 @@ void ItemInfoMgr::CreateInfoLayer(int typeId, ItemViewSource source, int itemId,
     }
 }
 
-ItemInfoLayer* ItemInfoMgr::CreateItemInfoLayer(int typeId, ItemViewSource source, int itemId, bool withMenu) {
+ItemInfoLayer* ItemInfoMgr::CreateItemInfoLayer(int typeId, ItemViewSource source, int itemId,
+                                                bool withMenu) {
     return itemTip_.openIn(*UINode::Inst(), kTooltipZ, Subject{typeId, source, itemId, withMenu},
                            [this] { CloseItemInfoLayer(); });
 }
@@ -34,7 +35,8 @@ void ItemInfoMgr::CloseItemInfoLayer() {
     itemTip_.close();
 }
 
-EquipInfoLayer* ItemInfoMgr::CreateEquipInfoLayer(int typeId, ItemViewSource source, int itemId, bool withMenu) {
+EquipInfoLayer* ItemInfoMgr::CreateEquipInfoLayer(int typeId, ItemViewSource source, int itemId,
+                                                  bool withMenu) {
     return equipTip_.openIn(*UINode::Inst(), kTooltipZ, Subject{typeId, source, itemId, withMenu},
                             [this] { CloseEquipInfoLayer(); });
 }

@@ -31,7 +31,8 @@ protected:
     bool build(std::string_view layoutName);
     void showNameAndLevel(std::string_view nameWidget);
     // Empties the button's own title in favour of an outlined one.
-    engine::Button* bindButton(std::string_view name, int stringId, float fontSize, std::function<void()> action);
+    engine::Button* bindButton(std::string_view name, int stringId, float fontSize,
+                               std::function<void()> action);
     // Only an item that the player has at hand can be used or worn.
     bool isAtHand() const;
 

@@ -57,13 +57,20 @@ TooltipSource itemTooltipSource(ItemViewSource source) {
 
 const ItemRecord* findRecord(RecordHome home, int itemId) {
     switch (home) {
-        case RecordHome::Bag: return playerItemController::Inst()->findBagItem(itemId);
-        case RecordHome::Worn: return playerItemController::Inst()->GetEquipDataById(itemId);
-        case RecordHome::Market: return MarketMgr::Inst()->FindOneItemByID(itemId);
-        case RecordHome::Warehouse: return StorageMgr::Inst()->findItem(itemId);
-        case RecordHome::OtherPlayer: return RoleEquipInfoMgr::Inst()->selectedRecord();
-        case RecordHome::ChatLink: return ChatMgr::Inst()->linkRecord();
-        case RecordHome::None: break;
+        case RecordHome::Bag:
+            return playerItemController::Inst()->findBagItem(itemId);
+        case RecordHome::Worn:
+            return playerItemController::Inst()->GetEquipDataById(itemId);
+        case RecordHome::Market:
+            return MarketMgr::Inst()->FindOneItemByID(itemId);
+        case RecordHome::Warehouse:
+            return StorageMgr::Inst()->findItem(itemId);
+        case RecordHome::OtherPlayer:
+            return RoleEquipInfoMgr::Inst()->selectedRecord();
+        case RecordHome::ChatLink:
+            return ChatMgr::Inst()->linkRecord();
+        case RecordHome::None:
+            break;
     }
     return nullptr;
 }

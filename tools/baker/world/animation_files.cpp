@@ -186,7 +186,8 @@ private:
         constexpr Rect kCanvas{-150, -245, 300, 300};
         const auto draw = [&](const std::string& name, bool female) {
             const Figure figure = animation_.frames({female, "stance", kFacingViewer, kZoom}, 1).front();
-            writeFile("ui/ui/public_ui/" + folder + "/" + name + kPictureSuffix, figure.framed(kCanvas).picture.png());
+            writeFile("ui/ui/public_ui/" + folder + "/" + name + kPictureSuffix,
+                      figure.framed(kCanvas).picture.png());
         };
         const int look = int(head_.numberAt(1));
         if (look == kPlaceholderLook && folder == "role_body") draw("999", false);

@@ -54,7 +54,8 @@ Figure spreadWings(const Picture& wing, const Figure& chest, int direction, doub
     const int rootY = chestY - int(std::cos(back) * kRootDistance * kGroundSlant);
     const double farSide = std::cos(back + spread) > std::cos(back - spread) ? spread : -spread;
     Figure pair;
-    for (const double side : {farSide, -farSide}) pair.overlay(projected(wing, back + side, zoom), int(rootX * zoom), int(rootY * zoom));
+    for (const double side : {farSide, -farSide})
+        pair.overlay(projected(wing, back + side, zoom), int(rootX * zoom), int(rootY * zoom));
     return pair;
 }
 

@@ -6,7 +6,13 @@
 namespace standin {
 namespace {
 
-enum MessageId { kPoints = 47, kRecord = 1000, kRecordRequest = 5169, kGradeResult = 5210, kGradeRequest = 5271 };
+enum MessageId {
+    kPoints = 47,
+    kRecord = 1000,
+    kRecordRequest = 5169,
+    kGradeResult = 5210,
+    kGradeRequest = 5271
+};
 enum GradeResult { kRisen = 1, kTooFewPoints = -2, kNoHigherGrade = -3 };
 
 constexpr int kLastGrade = 10;
@@ -27,7 +33,12 @@ void sendRecord(Player& player) {
     const Power& power = player.state<Power>();
     base::ByteWriter record;
     record.u16(power.grade).padTo(4).u32(power.points).u32(power.pointsNeeded());
-    record.u16(power.grade).padTo(16).u16(power.attack()).padTo(20).i32(power.maxPower()).i32(power.maxPower());
+    record.u16(power.grade)
+        .padTo(16)
+        .u16(power.attack())
+        .padTo(20)
+        .i32(power.maxPower())
+        .i32(power.maxPower());
     record.u16(2 * power.grade).u8(power.grade == kLastGrade).padTo(32);
     player.send({.id = kRecord, .body = record.str()});
 }
@@ -67,7 +78,8 @@ void PowerModule::advance(Player& player, const Request&) {
 
     power.points -= power.pointsNeeded();
     ++power.grade;
-    player.state<Stats>().bonuses["power"].ranges[kAttack + player.role().job] = {power.attack(), power.attack()};
+    player.state<Stats>().bonuses["power"].ranges[kAttack + player.role().job] = {power.attack(),
+                                                                                  power.attack()};
     player.send({.id = kGradeResult, .recog = kRisen});
     sendRecord(player);
     sendProperties(player);
