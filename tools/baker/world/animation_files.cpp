@@ -182,7 +182,7 @@ private:
     void writeDoll(const std::string& folder) {
         constexpr int kPlaceholderLook = 9999;
         constexpr int kLastLook = 255;
-        constexpr double kZoom = 2.6;
+        constexpr double kZoom = 2.25;
         constexpr Rect kCanvas{-150, -245, 300, 300};
         const auto draw = [&](const std::string& name, bool female) {
             const Figure figure = animation_.frames({female, "stance", kFacingViewer, kZoom}, 1).front();

@@ -38,6 +38,7 @@ struct Belongings {
     std::map<int, Item> worn;       // by slot
     std::map<int, Item> warehouse;  // by id
     int nextId = 1;
+    bool showsNobleLook = true;  // the noble weapon and the wings
 };
 
 // A cheap view of the role's belongings that keeps the client informed of every change made through it.

@@ -17,6 +17,7 @@ enum RequestId {
     kTakeOff = 1004,
     kUse = 1006,
     kSell = 5268,
+    kShowNobleLook = 9008,
     kArrange = 9009,
 };
 
@@ -32,6 +33,7 @@ enum MessageId {
     kUsedUp = 635,
     kUseRefused = 636,
     kSold = 5205,
+    kNobleLook = 6121,
     kArranged = 6122,
 };
 
@@ -71,6 +73,16 @@ void takeOff(Player& player, const Request& request) {
     const Item item = worn.extract(entry).mapped();
     confirmChange(player, kTakenOff);
     inventory.give(item);
+}
+
+void sendNobleLook(Player& player) {
+    player.send({kNobleLook, player.state<Belongings>().showsNobleLook});
+}
+
+void showNobleLook(Player& player, const Request& request) {
+    player.state<Belongings>().showsNobleLook = request.recog == 1;
+    Inventory(player).applyEquipment();
+    sendNobleLook(player);
 }
 
 void discard(Player& player, const Request& request) {
@@ -141,6 +153,7 @@ ItemsModule::ItemsModule(Realm& realm)
     : Module(realm), types_(realm.readResource("android/zhcn/data_config/stditems.txt").value_or("")) {
     on(kTakeOn, takeOn);
     on(kTakeOff, takeOff);
+    on(kShowNobleLook, showNobleLook);
     on(kDiscard, discard);
     on(kSell, sell);
     on(kUse, [this](Player& player, const Request& request) {
@@ -199,6 +212,7 @@ void ItemsModule::onFirstEnter(Role& role) {
 }
 
 void ItemsModule::onEnter(Player& player) {
+    sendNobleLook(player);
     Inventory inventory(player);
     Message worn{kWornList};
     for (const auto& [slot, item] : inventory.worn())
