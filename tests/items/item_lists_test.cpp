@@ -29,7 +29,16 @@ std::string listOf(int count, const std::vector<std::string>& entries) {
 
 TEST(ItemRecord, ReadsItsFieldsAndCountsOnlyFlagsOfOne) {
     base::ByteWriter bytes;
-    bytes.i32(77).u16(1001).padTo(31).i32(5).padTo(39).i32(9).padTo(91).u8(3).bytes({"\1\1\0\1\2", 5}).padTo(107);
+    bytes.i32(77)
+        .u16(1001)
+        .padTo(31)
+        .i32(5)
+        .padTo(39)
+        .i32(9)
+        .padTo(91)
+        .u8(3)
+        .bytes({"\1\1\0\1\2", 5})
+        .padTo(107);
     const ItemRecord item = parseItemRecord(bytes.str());
     EXPECT_EQ(item.itemId, 77);
     EXPECT_EQ(item.typeId, 1000);
@@ -49,7 +58,8 @@ TEST(ItemRecord, ListsFollowTheDeclaredLengthsAndDropWhatIsCutShort) {
     const auto padded = [](int id) { return itemRecord({.id = id}) + std::string(13, '\0'); };
     std::string bag = listOf(3, {padded(1), padded(2), padded(3)});
     bag.pop_back();
-    EXPECT_THAT(parseItemRecords(bag), ElementsAre(Field(&ItemRecord::itemId, 1), Field(&ItemRecord::itemId, 2)));
+    EXPECT_THAT(parseItemRecords(bag),
+                ElementsAre(Field(&ItemRecord::itemId, 1), Field(&ItemRecord::itemId, 2)));
 
     std::string worn = listOf(2, {"13", padded(1), "4", padded(2)});
     worn.pop_back();
@@ -63,7 +73,9 @@ protected:
 
 TEST_F(ItemLists, BagFollowsAddingCountingUpdatingAndDeleting) {
     fillBag(server, {{.id = 1, .type = kPotion, .count = 0}, {.id = 2, .type = kIronSword}});
-    server.send({.id = 214, .records = {itemRecord({.id = 3, .type = kPotion, .count = 4}), itemRecord({.id = 4, .type = 11})}});
+    server.send(
+        {.id = 214,
+         .records = {itemRecord({.id = 3, .type = kPotion, .count = 4}), itemRecord({.id = 4, .type = 11})}});
     EXPECT_EQ(items.GetBagItemCountByTypeID(kPotion), 5);
     server.send({.id = 6031, .recog = 3, .param1 = 9});
     EXPECT_EQ(items.GetBagItemCountByTypeID(kPotion), 10);
@@ -122,9 +134,14 @@ TEST_F(ItemLists, AWornItemSurvivesANewBagListAndKeepsUpWithItsEvolution) {
 }
 
 TEST_F(ItemLists, ARingTakesAFreeHandOrElseThatOfTheWeakerRing) {
-    const TestItem plain{.id = 1, .type = kPlainRing}, twin{.id = 2, .type = kPlainRing}, iron{.id = 3, .type = kIronRing};
+    const TestItem plain{.id = 1, .type = kPlainRing}, twin{.id = 2, .type = kPlainRing},
+        iron{.id = 3, .type = kIronRing};
     const std::pair<std::map<int, TestItem>, int> cases[] = {
-        {{{7, plain}}, 6}, {{{6, plain}}, 7}, {{{6, iron}, {7, plain}}, 7}, {{{6, plain}, {7, iron}}, 6}, {{{6, plain}, {7, twin}}, 6},
+        {{{7, plain}}, 6},
+        {{{6, plain}}, 7},
+        {{{6, iron}, {7, plain}}, 7},
+        {{{6, plain}, {7, iron}}, 6},
+        {{{6, plain}, {7, twin}}, 6},
     };
     for (const auto& [worn, slot] : cases) {
         wear(server, worn);
@@ -141,8 +158,8 @@ TEST_F(ItemLists, OnlyWhatCanBeWornAndIsBetterIsWorthWearing) {
         int type;
         std::optional<int> slot;
     } cases[] = {
-        {"better", kIronSword, 1},   {"for a free slot", kPlainRing, -1}, {"no better", kPlainSword, {}},
-        {"another job's", 2110, {}}, {"the other sex's", 2102, {}},       {"too high a level", 2400, {}},
+        {"better", kIronSword, 1},     {"for a free slot", kPlainRing, -1}, {"no better", kPlainSword, {}},
+        {"another job's", 2110, {}},   {"the other sex's", 2102, {}},       {"too high a level", 2400, {}},
         {"no equipment", kPotion, {}},
     };
     for (const auto& [what, type, expected] : cases) {

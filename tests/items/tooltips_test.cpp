@@ -102,7 +102,9 @@ TEST_F(Tooltips, EquipmentListsTheRowsOfItsKind) {
     const std::pair<int, std::vector<std::string>> cases[] = {
         {2400, {"Attack: 33 - 88", "Luck: + 2", "Accuracy: + 4"}},
         {2430, {"Damage reduction: + 2.20%", "Defence: 0 - 11", "Magic Def: 0 - 11"}},
-        {3030, {"Stun chance: + 5.00%", "Stun lasts: 1.50 s", "Defence: 0 - 12", "Magic Def: 0 - 12", "Attack: 10 - 30"}},
+        {3030,
+         {"Stun chance: + 5.00%", "Stun lasts: 1.50 s", "Defence: 0 - 12", "Magic Def: 0 - 12",
+          "Attack: 10 - 30"}},
     };
     for (const auto& [typeId, expected] : cases) {
         std::vector<std::string> rows;

@@ -163,7 +163,8 @@ void Inventory::applyEquipment() {
     const Scene scene(player_);
     Actor& self = scene.self();
     self.look = lookOf(kClothSlot);
-    self.weapon = lookOf(owned_.showsNobleLook && worn().contains(kNobleWeaponSlot) ? kNobleWeaponSlot : kWeaponSlot);
+    self.weapon =
+        lookOf(owned_.showsNobleLook && worn().contains(kNobleWeaponSlot) ? kNobleWeaponSlot : kWeaponSlot);
     self.wings = owned_.showsNobleLook ? lookOf(kWingSlot) : 0;
     scene.sendLook(self);
     player_.state<Stats>().bonuses["equipment"] = owned_.bonus();
