@@ -21,7 +21,9 @@ enum ListKind { kFriends = 1, kBlocked = 2 };
 constexpr int kLeaveTeamString = 921;
 constexpr int kTradeLevelString = 30512;
 constexpr int kNoPartnerString = 30520;
+constexpr int kLockedString = 50610;
 
+constexpr int kTradeUnlockRow = 12;
 constexpr int kLowestTradeLevel = 47;
 
 void addToList(ListKind list, std::string_view name) {
@@ -35,6 +37,8 @@ void PrivateChat(const std::string& name) {
 }
 
 void requestTrade(std::string_view name) {
+    if (const auto* row = UnlockMgr::Inst()->GetUnlockData(kTradeUnlockRow); row && !row->unlocked)
+        return showHint(tr(kLockedString, row->name));
     const auto* partner =
         playerManager::Inst()->FindOnePlayerInCurrViewFieldById(autoOperation::Inst()->selectedTarget().id);
     if (!partner || partner->hp() <= 0) return showHint(tr(kNoPartnerString));
