@@ -1,28 +1,81 @@
 #include "hud/missions/npc_data_mgr.h"
 
-#include "base/lifetime.h"
-#include "base/not_built.h"
+#include <algorithm>
+
+#include "base/format.h"
+#include "base/log.h"
+#include "base/text.h"
+#include "hud/map/small_map_mgr.h"
+#include "hud/missions/mission_mgr.h"
+#include "net/net_message_handler.h"
+#include "world/actors/actor_manager.h"
+#include "world/auto/auto_operation.h"
+
+namespace {
+
+constexpr int kConsumed = netMessageHandler::kConsumed;
+constexpr int kBodyTooLong = -9;
+constexpr size_t kMaxBody = 4095;
+constexpr size_t kMaxListedNpcs = 32;
+
+bool isTooLong(const netMessage& message) {
+    return message.body().size() > kMaxBody;
+}
+
+}  // namespace
 
 NpcDataMgr* NpcDataMgr::Inst() {
     return base::singleton<NpcDataMgr>();
 }
 
-int NpcDataMgr::handle_MSG_SC_NPC_TALK(const netMessage&) {
-    NOT_BUILT();
-    return 1;
+const NpcDataMgr::npcInfo* NpcDataMgr::GetNpcInfoByName(std::string_view name) const {
+    const auto found = std::ranges::find(npcs_, name, &npcInfo::name);
+    return found == npcs_.end() ? nullptr : &*found;
 }
 
-int NpcDataMgr::handle_MSG_SC_NPC_QUERY_IN_MAP(const netMessage&) {
-    NOT_BUILT();
-    return 1;
+int NpcDataMgr::GetNpcActorIdByName(std::string_view name) const {
+    const npcInfo* npc = GetNpcInfoByName(name);
+    return npc ? actorManager::Inst()->GetActorIdByPos(npc->x, npc->y) : 0;
 }
 
-int NpcDataMgr::handle_MSG_SC_NPC_AUTO_CLICK(const netMessage&) {
-    NOT_BUILT();
-    return 1;
+void NpcDataMgr::SetNpcState(std::string_view name, int state) {
+    const auto found = std::ranges::find(npcs_, name, &npcInfo::name);
+    if (found != npcs_.end()) found->taskState = state;
 }
 
-int NpcDataMgr::handle_MSG_SC_AUTO_FIND(const netMessage&) {
-    NOT_BUILT();
-    return 1;
+int NpcDataMgr::handle_MSG_SC_NPC_TALK(const netMessage& message) {
+    if (isTooLong(message)) return kBodyTooLong;
+    if (base::contains(message.text(), "QMission")) {
+        MissionMgr::Inst()->CreateMissionDlg(message.text(), message.recog());
+        questNpcId_ = message.recog();
+    } else {
+        MissionMgr::Inst()->CreateTalkDlg(message.text(), message.param1());
+    }
+    return kConsumed;
+}
+
+int NpcDataMgr::handle_MSG_SC_NPC_QUERY_IN_MAP(const netMessage& message) {
+    if (isTooLong(message)) return kBodyTooLong;
+    npcs_.clear();
+    for (const std::string_view entry : base::tokens(message.text(), "|", kMaxListedNpcs)) {
+        const base::Fields fields = base::tokens(entry, "^");
+        npcs_.push_back({fields.text(0), fields.number(1), fields.number(2), fields.number(3)});
+    }
+    SmallMapMgr::Inst()->UpdateMap(SmallMapMgr::kCurrentMap, false);
+    return kConsumed;
+}
+
+int NpcDataMgr::handle_MSG_SC_NPC_AUTO_CLICK(const netMessage& message) {
+    if (isTooLong(message)) return kBodyTooLong;
+    MissionMgr::Inst()->SetMissionTargetByName(message.text());
+    autoOperation::Inst()->SetAutoAttack(false);
+    return kConsumed;
+}
+
+int NpcDataMgr::handle_MSG_SC_AUTO_FIND(const netMessage& message) {
+    if (isTooLong(message)) return kBodyTooLong;
+    MissionMgr::Inst()->SetAutoMission(true, message.param1(), message.param2(), message.text());
+    base::logDebug(
+        base::format("auto mission map:%s,X:%d,Y:%d", message.text(), message.param1(), message.param2()));
+    return kConsumed;
 }

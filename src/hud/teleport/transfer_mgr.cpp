@@ -1,10 +1,10 @@
 #include "hud/teleport/transfer_mgr.h"
 
-#include "base/not_built.h"
 #include "common/hints/hint_mgr.h"
 #include "common/tables/string_table.h"
 #include "common/util/lookup.h"
 #include "common/util/text_table.h"
+#include "hud/teleport/transfer_layer.h"
 #include "world/player/player_property_mgr.h"
 
 namespace {
@@ -59,7 +59,7 @@ void TransferMgr::Send_MSG_CS_FAST_FLY_REQUEST(int itemId, std::string_view enco
 }
 
 void TransferMgr::createTransferLayer() {
-    NOT_BUILT();
+    window_.open(UILayerType::Market, [this] { CloseTransferLayer(); });
 }
 
 void TransferMgr::CloseTransferLayer() {

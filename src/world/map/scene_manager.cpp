@@ -17,7 +17,6 @@ namespace {
 
 constexpr int kLowDetailLevel = 0;  // the z-order and the tag of each layer
 constexpr int kSliceLevel = 1;
-constexpr float kMinimapScale = 20;
 constexpr float kRetrySeconds = 3;
 
 struct Span {
@@ -86,7 +85,8 @@ void sceneManager::LoadLDMap(const engine::Ref<engine::Texture>& texture) {
     if (!texture || !lowDetailLayer_) return;
     auto* picture = lowDetailLayer_->add<engine::Sprite>(texture);
     picture->place({0, 0}, engine::kTopLeft);
-    picture->setScale(kMinimapScale);
+    // A whole factor, usually 20: the picture's own size was rounded when it was reduced.
+    picture->setScale(std::round(mapSize().width / picture->width()));
 }
 
 void sceneManager::Cleanup() {

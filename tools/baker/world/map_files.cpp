@@ -12,7 +12,7 @@ namespace baker::world {
 namespace {
 
 constexpr int kSliceSize = 512;
-constexpr int kMinimapReduction = 20;
+constexpr int kMinimapReduction = 4;  // sharp enough for the map window, which shows it 960 wide
 constexpr int kSliceQuality = 85;
 
 // Carries out the lines of a map's source on a canvas.

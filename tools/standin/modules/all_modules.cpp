@@ -4,6 +4,8 @@
 #include "standin/modules/items/items_module.h"
 #include "standin/modules/items/power_module.h"
 #include "standin/modules/items/warehouse_module.h"
+#include "standin/modules/missions/mission_module.h"
+#include "standin/modules/missions/travel_module.h"
 #include "standin/modules/world/crowd_module.h"
 #include "standin/modules/world/npc_module.h"
 #include "standin/modules/world/world_module.h"
@@ -20,6 +22,8 @@ void addAllModules(Realm& realm) {
     realm.add<ItemsModule>();
     realm.add<WarehouseModule>();
     realm.add<PowerModule>();
+    realm.add<MissionModule>();
+    realm.add<TravelModule>();
 }
 
 }  // namespace standin
