@@ -14,3 +14,16 @@ void BattleMgr::ChangeMap(std::string_view, std::string_view) {
 void BattleMgr::SetBattleMoney(int) {
     NOT_BUILT();
 }
+
+void BattleMgr::CreateRankLayer() {
+    NOT_BUILT();
+}
+
+void BattleMgr::UpdateShowOwnData() {
+    NOT_BUILT();
+}
+
+bool BattleMgr::GetBattleRedState() const {
+    NOT_BUILT();
+    return false;
+}

@@ -11,4 +11,7 @@ public:
 
     void ChangeMap(std::string_view leftCode, std::string_view enteredCode);
     void SetBattleMoney(int amount);
+    void CreateRankLayer();
+    void UpdateShowOwnData();
+    bool GetBattleRedState() const;
 };

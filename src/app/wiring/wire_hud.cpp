@@ -1,7 +1,10 @@
 #include "app/wiring/wiring.h"
+#include "hud/teleport/transfer_mgr.h"
 
 namespace app {
 
-void wireHud([[maybe_unused]] WorldSteps& steps) {}
+void wireHud(WorldSteps& steps) {
+    steps.handOver<TransferMgr>(Enter::TransferMgr);
+}
 
 }  // namespace app

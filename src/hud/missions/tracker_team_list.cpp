@@ -27,9 +27,9 @@ bool isMainPlayer(std::string_view name) {
 
 FuncBtnMgr::MenuType menuFor(std::string_view name) {
     if (isMainPlayer(name)) return FuncBtnMgr::kOwnTeamRowMenu;
-    const int position = GuildMgr::Inst()->ownPosition();
+    const int position = GuildMgr::Inst()->guildInfo().position;
     const bool ranked = position >= 1 && position <= kLowestInvitingRank;
-    if (TeamMgr::Inst()->teamRole() == TeamMgr::kLeader) {
+    if (TeamMgr::Inst()->role() == TeamRole::Leader) {
  return ranked ? FuncBtnMgr::kTeamLeaderInvitingMenu : FuncBtnMgr::kTeamLeaderMenu;
 }
     return ranked ? FuncBtnMgr::kTeamMemberInvitingMenu : FuncBtnMgr::kTeamMemberMenu;

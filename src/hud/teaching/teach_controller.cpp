@@ -15,3 +15,16 @@ bool TeachController::checkIsCompleteAllTeach() const {
 void TeachController::teachTick(float) {
     NOT_BUILT();
 }
+
+bool TeachController::isTeaching() const {
+    NOT_BUILT();
+    return false;
+}
+
+void TeachController::breakTeach() {
+    NOT_BUILT();
+}
+
+void TeachController::activateOneTeach(int, int) {
+    NOT_BUILT();
+}

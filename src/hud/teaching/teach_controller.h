@@ -3,8 +3,13 @@
 
 class TeachController {
 public:
+    enum MissionEvent { kAccepted = 1, kHandedIn = 2 };
+
     static TeachController* Inst();
 
     bool checkIsCompleteAllTeach() const;
     void teachTick(float dt);
+    bool isTeaching() const;
+    void breakTeach();
+    void activateOneTeach(int key, int kind);
 };

@@ -35,3 +35,25 @@ void TeamMgr::Send_MSG_CS_TEAM_SUB_REQUEST(std::string_view) {
 void TeamMgr::Send_MSG_CS_TEAM_DELIVER_REQUEST(std::string_view) {
     NOT_BUILT();
 }
+
+const std::vector<TeamMemberInfo>& TeamMgr::members() const {
+    NOT_BUILT();
+    static const std::vector<TeamMemberInfo> none;
+    return none;
+}
+
+void TeamMgr::CreateTeamLayer(bool) {
+    NOT_BUILT();
+}
+
+void TeamMgr::CreateTeamNearLayer() {
+    NOT_BUILT();
+}
+
+void TeamMgr::Send_MSG_CS_TEAM_CREATE_REQUEST() {
+    NOT_BUILT();
+}
+
+void TeamMgr::Send_MSG_CS_TEAM_NEAR_PLAYER_REQUEST() {
+    NOT_BUILT();
+}
