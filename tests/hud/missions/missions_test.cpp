@@ -19,7 +19,7 @@ protected:
         say("QMission"
             "*Type|3|3|2$Title|Fire Ants$Target|<Defeat ><Ants@GotoMon,C003,13,49,Fire Ant#1002>"
             "*Type|1|1|0$Title|A New Arrival$Desc|The elder wants to see you."
-            "$Target|<Talk to ><Elder@GotoNpc,C001,25,32,Elder#1002>\\ \\<Odd@Dance,C001,30,35,x>\\ \\3\\ \\4\\ \\Fifth"
+            "$Target|<Odd@Dance,C001,30,35,x>\\ \\<Talk to ><Elder@GotoNpc,C001,25,32,Elder#1002>\\ \\3\\ \\4\\ \\Fifth"
             "$Item|Healing Potion:10|No Such Thing:1|Iron Sword:1"
             "*Type|2|1|1$Target|<Anything@GotoMon,C001,31,35,_GUAJI_>",
             0, kQuestNpc);
@@ -51,7 +51,7 @@ TEST_F(Missions, TrackerListsInTextOrderAndAsksForTheQuickMission) {
 }
 
 TEST_F(Missions, TrackerSlidesOutAndBackOnItsMissionTab) {
-    const auto left = [this] { return game.find("main_mission")->screenBounds().left(); };
+    const auto left = [tracker = game.find("main_mission")] { return tracker->screenBounds().left(); };
     game.tap("btn_type_1_0");
     EXPECT_TRUE(game.shows("mission_team_btn_1"));
     game.picture("mission_tracker_no_team");
@@ -154,6 +154,7 @@ TEST_F(Missions, ASecondPauseKeepsTheStoredWalk) {
 
     missions().MissionContinue();
     confirmSteps();
+    EXPECT_EQ(heroCell(), Cell(25, 32));
     EXPECT_EQ(server.next(1010).recog, kElder);
 }
 
