@@ -38,7 +38,8 @@ std::optional<Color> titleColor(const MissInfo& mission) {
 
 std::string titleOf(const MissInfo& mission) {
     // Summed without sign, so that no number from the server can overflow.
-    const unsigned prefix = kTitlePrefixText + static_cast<unsigned>(mission.type) + static_cast<unsigned>(mission.quickId);
+    const unsigned prefix =
+        kTitlePrefixText + static_cast<unsigned>(mission.type) + static_cast<unsigned>(mission.quickId);
     return tr(static_cast<int>(prefix)) + std::string(mission.titleText());
 }
 
@@ -66,11 +67,12 @@ Ref<Panel> makeEntry(const MissInfo& mission, Color color) {
         entry->add<Text>(piece.text, kEntryFontSize, ColorMgr::Inst()->GetColor(piece.color));
     }
     stackLines(*entry);
-    entry->onTouch([panel = entry.get(), type = mission.type, id = mission.quickId](Widget&, TouchEvent event) {
-        if (event == TouchEvent::Moved) return;
-        panel->setFill(kWhite, event == TouchEvent::Began ? kPressedOpacity : 0);
-        if (event == TouchEvent::Ended) MissionMgr::Inst()->solveNpcQMission(type, id);
-    });
+    entry->onTouch(
+        [panel = entry.get(), type = mission.type, id = mission.quickId](Widget&, TouchEvent event) {
+            if (event == TouchEvent::Moved) return;
+            panel->setFill(kWhite, event == TouchEvent::Began ? kPressedOpacity : 0);
+            if (event == TouchEvent::Ended) MissionMgr::Inst()->solveNpcQMission(type, id);
+        });
     return entry;
 }
 

@@ -208,7 +208,8 @@ std::optional<MissionMgr::missionTarget> MissionMgr::solveCmd(std::string_view c
 }
 
 const MissionMgr::missionTarget* MissionMgr::targetAt(Cell cell) const {
-    const auto found = std::ranges::find_if(targets_, [&](const auto& entry) { return entry.second.cell == cell; });
+    const auto found =
+        std::ranges::find_if(targets_, [&](const auto& entry) { return entry.second.cell == cell; });
     return found == targets_.end() ? nullptr : &found->second;
 }
 
@@ -257,6 +258,7 @@ void MissionMgr::FastFly() {
 }
 
 void MissionMgr::setCurrentMissionID(int id) {
-    platform::HostBridge::Inst()->send("onQuestIDChanged", {{"quest_id_end", questId_}, {"quest_id_begin", id}});
+    platform::HostBridge::Inst()->send("onQuestIDChanged",
+                                       {{"quest_id_end", questId_}, {"quest_id_begin", id}});
     questId_ = id;
 }

@@ -82,6 +82,7 @@ missionSolver::MissInfo& missionSolver::addMission(std::string_view typeField) {
 
 std::vector<missionSolver::MissInfo> missionSolver::GetMissInfoByType(int type) const {
     std::vector<MissInfo> found;
-    for (auto [entry, end] = missions_.equal_range(type); entry != end; ++entry) found.push_back(entry->second);
+    for (auto [entry, end] = missions_.equal_range(type); entry != end; ++entry)
+        found.push_back(entry->second);
     return found;
 }

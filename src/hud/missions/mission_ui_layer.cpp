@@ -84,7 +84,9 @@ void CalcTargetLines(Node& details, const std::vector<missionSolver::Content>& p
 Ref<Node> makeDetails(const MissInfo& mission) {
     auto details = make<Node>();
     details->setVisible(false);
-    details->add<Text>(util::multStr(mission.descriptionText(), kDescriptionColumns), kDetailFontSize, kBodyTextColor)
+    details
+        ->add<Text>(util::multStr(mission.descriptionText(), kDescriptionColumns), kDetailFontSize,
+                    kBodyTextColor)
         ->place(stage::designSize().at(0.41f, 0.75f), kTopLeft);
     CalcTargetLines(*details, mission.target);
     return details;

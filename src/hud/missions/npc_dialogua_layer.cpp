@@ -43,7 +43,8 @@ void NpcDialoguaLayer::pushBackUI(const NpcSolver::Line& line) {
         const NpcSolver::uiTag& tag = line[i];
         const std::string text = util::multStr(tag.text, kWrapColumns);
         if (tag.kind == NpcSolver::uiTag::kText) showSpeech(text);
-        if (tag.kind == NpcSolver::uiTag::kLink) addOption(text, tag.command, i % kColumns, firstRow + i / kColumns);
+        if (tag.kind == NpcSolver::uiTag::kLink)
+            addOption(text, tag.command, i % kColumns, firstRow + i / kColumns);
     }
     scroll_->setInnerSize({scroll_->width(), static_cast<float>(rows_) * kRowHeight});
     options_->setY(scroll_->innerSize().height);
@@ -58,8 +59,9 @@ void NpcDialoguaLayer::showSpeech(std::string text) {
 void NpcDialoguaLayer::addOption(std::string_view text, const std::string& command, int column, int row) {
     Widget* option = options_->addChild(optionModel_->clone());
     option->setVisible(true);
-    option->setPosition(option->position() + Vec2(kFirstColumnShift + kColumnWidth * static_cast<float>(column),
-                                                  -kRowHeight * (static_cast<float>(row) + 0.5f)));
+    option->setPosition(option->position() +
+                        Vec2(kFirstColumnShift + kColumnWidth * static_cast<float>(column),
+                             -kRowHeight * (static_cast<float>(row) + 0.5f)));
     option->add<Text>(text, 24, kOptionColor)->place(option->get("point_text")->position(), kLeft);
     option->onTap([command] {
         MissionMgr::Inst()->solveNpcCmd(command);

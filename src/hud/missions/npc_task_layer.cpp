@@ -21,7 +21,8 @@ constexpr int kRewardCells = 6;
 void showTooltip(const ItemDataMgr::ItemInfo& item) {
     TradingMrg& trading = *TradingMrg::Inst();
     const int use = ItemDataMgr::ItemType2UseType(item.typeIndex);
-    if (use == ItemDataMgr::kUseEquipment) trading.CreateTradingEquipInfoLayer(item.typeId, 0, -1, false, true);
+    if (use == ItemDataMgr::kUseEquipment)
+        trading.CreateTradingEquipInfoLayer(item.typeId, 0, -1, false, true);
     if (use == ItemDataMgr::kUsePotion) trading.CreateTradingItemInfoLayer(item.typeId, 0, -1, false, true);
     trading.ShieldingInterface();
 }
@@ -94,7 +95,9 @@ void NpcTaskLayer::AcceptTimer(int seconds) {
 
 void NpcTaskLayer::confirm() {
     MissionMgr& missions = *MissionMgr::Inst();
-    TeachController::Inst()->activateOneTeach(missions.currentMissionId(), action_ == kAccept ? TeachController::kAccepted : TeachController::kHandedIn);
+    TeachController::Inst()->activateOneTeach(missions.currentMissionId(), action_ == kAccept
+                                                                               ? TeachController::kAccepted
+                                                                               : TeachController::kHandedIn);
     missions.solveNpcCmd(numbered("@ActMiss,", action_));
     missions.CloseTalkDlg();
 }

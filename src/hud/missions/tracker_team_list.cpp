@@ -30,8 +30,8 @@ FuncBtnMgr::MenuType menuFor(std::string_view name) {
     const int position = GuildMgr::Inst()->guildInfo().position;
     const bool ranked = position >= 1 && position <= kLowestInvitingRank;
     if (TeamMgr::Inst()->role() == TeamRole::Leader) {
- return ranked ? FuncBtnMgr::kTeamLeaderInvitingMenu : FuncBtnMgr::kTeamLeaderMenu;
-}
+        return ranked ? FuncBtnMgr::kTeamLeaderInvitingMenu : FuncBtnMgr::kTeamLeaderMenu;
+    }
     return ranked ? FuncBtnMgr::kTeamMemberInvitingMenu : FuncBtnMgr::kTeamMemberMenu;
 }
 
@@ -114,7 +114,8 @@ void TrackerTeamList::addMember(const TeamMemberInfo& member) {
 
     auto* track = entry->add<Image>(trackerImage("team_hp_bg"));
     track->place({left + 2, name->bounds().bottom()}, kTopLeft);
-    const Row row{entry, selection, addBar(*track, "team_hp_bar", 0), addBar(*track, "team_hp_bar_none", 100)};
+    const Row row{entry, selection, addBar(*track, "team_hp_bar", 0),
+                  addBar(*track, "team_hp_bar_none", 100)};
     row.outOfView->setVisible(false);
     rows_.emplace(member.name, row);
 }

@@ -59,7 +59,8 @@ void showLocked(Widget& item, const transferBaseItem& destination, const PlayerS
     auto* button = item.get<Button>("button");
     button->removeAllChildren();
     button->setImages(transferImage(needsVip ? "transfer_locked_vip" : "transfer_locked_level"));
-    if (needsVip) button->add<Text>(std::to_string(destination.vipLevel), 20, kVipColor)->setPosition({65, 43});
+    if (needsVip)
+        button->add<Text>(std::to_string(destination.vipLevel), 20, kVipColor)->setPosition({65, 43});
 }
 
 void initItem(Widget& item, const transferBaseItem& destination, int index) {
@@ -75,7 +76,8 @@ void initItem(Widget& item, const transferBaseItem& destination, int index) {
 
 void fillRow(Widget& row, int area, const Widget& itemModel) {
     const TransferMgr& table = *TransferMgr::inst();
-    row.get<Image>("titleBgText")->setImage(transferImage(numbered("titleArea", table.getItemListType(area))));
+    row.get<Image>("titleBgText")
+        ->setImage(transferImage(numbered("titleArea", table.getItemListType(area))));
     const bool continues = table.IsListItemContinue(area);
     row.get("titleBg")->setVisible(!continues);
     if (continues) row.setSize(kUntitledRowSize);

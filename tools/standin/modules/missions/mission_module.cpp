@@ -4,7 +4,6 @@
 
 #include <algorithm>
 
-//TMP #include "standin/modules/combat/combat_module.h"
 #include "standin/modules/items/inventory.h"
 #include "standin/modules/world/npc_module.h"
 #include "standin/modules/world/world_module.h"
@@ -48,7 +47,8 @@ std::vector<Mission::Reward> rewardsOf(const Role& role, const Mission& mission)
 std::string rewardList(Player& player, const Mission& mission) {
     std::string list;
     for (const auto& [type, count] : rewardsOf(player.role(), mission)) {
-        if (const ItemType* item = Inventory(player).types().find(type)) list += fmt::format("|{}:{}", item->name, count);
+        if (const ItemType* item = Inventory(player).types().find(type))
+            list += fmt::format("|{}:{}", item->name, count);
     }
     return list;
 }
@@ -82,15 +82,16 @@ struct MissionModule::Task {
 
 MissionModule::MissionModule(Realm& realm) : Module(realm) {
     for (const Npc& npc : npcs()) {
-        realm.module<NpcModule>().onTalk(npc.id, [this, id = npc.id](Player& player) { return talk(player, id); });
+        realm.module<NpcModule>().onTalk(npc.id,
+                                         [this, id = npc.id](Player& player) { return talk(player, id); });
     }
-//TMP     realm.module<CombatModule>().onKill([this](Player& player, const Actor& monster) { countKill(player, monster); });
     on(kNpcCommand, &MissionModule::runCommand);
-    command("mission", "NUMBER: goes to that mission of the story, counted from 1",
-            [this](Player& player, const base::Fields& words) {
-                player.state<Journal>().progress[&tracks().front()] = {size_t(std::max(words.number(0), 1) - 1)};
-                report(player);
-            });
+    command(
+        "mission", "NUMBER: goes to that mission of the story, counted from 1",
+        [this](Player& player, const base::Fields& words) {
+            player.state<Journal>().progress[&tracks().front()] = {size_t(std::max(words.number(0), 1) - 1)};
+            report(player);
+        });
 }
 
 std::vector<MissionModule::Task> MissionModule::openTasks(Player& player) {
@@ -121,14 +122,15 @@ std::string MissionModule::section(Player& player, const Task& task) const {
     const Mission& mission = *task.mission;
     const Goal goal = goalOf(task);
     const bool hunting = task.isHunting();
-    const std::string link = fmt::format("{}{}@{},{},{},{},{}", goal.name,
-                                         hunting ? fmt::format(" ({}/{})", task.progress->kills, mission.kills) : "",
-                                         hunting ? "GotoMon" : "GotoNpc", goal.map, goal.cell.x, goal.cell.y, goal.name);
+    const std::string link =
+        fmt::format("{}{}@{},{},{},{},{}", goal.name,
+                    hunting ? fmt::format(" ({}/{})", task.progress->kills, mission.kills) : "",
+                    hunting ? "GotoMon" : "GotoNpc", goal.map, goal.cell.x, goal.cell.y, goal.name);
     const char* verb = hunting ? "Defeat" : task.progress->accepted ? "Report to" : "Talk to";
     const size_t left = task.track->missions.size() - task.progress->mission;
     return fmt::format("*Type|{}|{}|{}$Title|{}$Desc|{}$Target|<{} ><{}#{}>$Item{}", task.track->type,
-                       task.track->quickId, left, mission.title, padLines(mission.offer), verb, link, kLinkColor,
-                       rewardList(player, mission));
+                       task.track->quickId, left, mission.title, padLines(mission.offer), verb, link,
+                       kLinkColor, rewardList(player, mission));
 }
 
 void MissionModule::report(Player& player) const {
@@ -137,7 +139,8 @@ void MissionModule::report(Player& player) const {
     std::map<NpcId, Mark> marks;
     for (const Task& task : openTasks(player)) {
         text += section(player, task);
-        if (!task.isHunting()) marks.emplace(task.npc(), task.progress->accepted ? Mark::HandIn : Mark::Offer);
+        if (!task.isHunting())
+            marks.emplace(task.npc(), task.progress->accepted ? Mark::HandIn : Mark::Offer);
     }
     player.send({.id = kNpcText, .recog = kElder, .body = text});
     for (const Npc& npc : npcs()) realm().module<NpcModule>().setMark(player, npc.id, marks[npc.id]);
@@ -160,7 +163,8 @@ void MissionModule::openWindow(Player& player, const Task& task) const {
                  .recog = task.npc(),
                  .param1 = done ? kHandInWindow : kOfferWindow,
                  .body = fmt::format("{}/{}{}$Txt|{}|255|0|0$Nid|{}", people.nameOf(task.npc()), goal,
-                                     rewardList(player, mission), done ? mission.thanks : mission.offer, mission.id)});
+                                     rewardList(player, mission), done ? mission.thanks : mission.offer,
+                                     mission.id)});
 }
 
 bool MissionModule::talk(Player& player, NpcId npc) const {

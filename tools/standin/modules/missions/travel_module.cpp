@@ -23,10 +23,11 @@ struct Place {
 
 // By the ids of transfer.txt. The last is where the client sends those who want battle money.
 constexpr Place kPlaces[] = {
-    {0, kTown, {28, 33}},   {1, kTown, {34, 34}},    {2, kTown, {45, 36}},    {3, kArenaCourt, {12, 16}},
-    {4, kFields, {14, 37}}, {6, kFields, {34, 36}},  {8, kFields, {27, 24}},  {10, kFields, {52, 34}},
-    {13, kFields, {51, 57}}, {14, kCave, {11, 51}},  {17, kCave, {13, 30}},   {18, kCave, {24, 48}},
-    {21, kFields, {45, 28}}, {24, kCave, {36, 21}},  {10086, kBattlefield, {12, 32}},
+    {0, kTown, {28, 33}},       {1, kTown, {34, 34}},    {2, kTown, {45, 36}},
+    {3, kArenaCourt, {12, 16}}, {4, kFields, {14, 37}},  {6, kFields, {34, 36}},
+    {8, kFields, {27, 24}},     {10, kFields, {52, 34}}, {13, kFields, {51, 57}},
+    {14, kCave, {11, 51}},      {17, kCave, {13, 30}},   {18, kCave, {24, 48}},
+    {21, kFields, {45, 28}},    {24, kCave, {36, 21}},   {10086, kBattlefield, {12, 32}},
 };
 
 bool isAlive(Player& player) {
@@ -51,8 +52,8 @@ TravelModule::TravelModule(Realm& realm) : Module(realm) {
         offerJourneys(player);
         return true;
     });
-    realm.module<ItemsModule>().onUse(kSwiftFeather,
-                                      [this](Player& player, std::string_view body) { return fly(player, body); });
+    realm.module<ItemsModule>().onUse(
+        kSwiftFeather, [this](Player& player, std::string_view body) { return fly(player, body); });
 }
 
 void TravelModule::travel(Player& player, int destination) const {
@@ -75,7 +76,9 @@ bool TravelModule::fly(Player& player, std::string_view encodedPlace) const {
     const base::Fields fields = base::split(place, ',');
     const Map* map = world.findMap(fields.text(0));
     if (!map || !isAlive(player)) return false;
-    world.teleport(player, *map, {std::clamp(fields.number(1), 0, map->columns), std::clamp(fields.number(2), 0, map->rows)});
+    world.teleport(
+        player, *map,
+        {std::clamp(fields.number(1), 0, map->columns), std::clamp(fields.number(2), 0, map->rows)});
     player.send({kFlown, 1});
     return true;
 }
