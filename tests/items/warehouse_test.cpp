@@ -1,11 +1,11 @@
+#include "base/bytes.h"
 #include "items/bag/bag_mgr.h"
 #include "items/records/player_item_controller.h"
 #include "items/storage/storage_mgr.h"
+#include "net/net_message.h"
 #include "support/item_cells.h"
 #include "support/test_items.h"
 #include "support/world_test.h"
-#include "base/bytes.h"
-#include "net/net_message.h"
 
 using namespace harness;
 
@@ -21,7 +21,9 @@ protected:
         fillBag(server, {{1, kSword}, {2, kWhetstone, 9}, {3, kPotion, 4}});
     }
     void sendList(int messageId, int recog = 0) {
-        server.send({.id = messageId, .recog = recog, .records = {itemRecord({50, kWhetstone, 5}), itemRecord({51, kPotion, 0})}});
+        server.send({.id = messageId,
+                     .recog = recog,
+                     .records = {itemRecord({50, kWhetstone, 5}), itemRecord({51, kPotion, 0})}});
     }
     void visitKeeper() {
         addNpc({.id = kKeeperId, .cell = {29, 33}, .name = "Warehouse Keeper"});
@@ -50,7 +52,8 @@ TEST_F(Warehouse, TapsStoreAndPickOut) {
 
     game.tap(carried(1));
     const auto request = server.next(1031);
-    EXPECT_EQ(std::tuple(request.recog, request.param1, request.body), std::tuple(kKeeperId, 1, "Recruit Sword"));
+    EXPECT_EQ(std::tuple(request.recog, request.param1, request.body),
+              std::tuple(kKeeperId, 1, "Recruit Sword"));
     EXPECT_TRUE(game.isBusy());
     server.send({.id = 701});
     server.send({.id = 701});
@@ -120,7 +123,13 @@ TEST_F(Warehouse, OddListsShowWhatIsSound) {
     for (const int length : {-1, 108, 0x7FFFFFFF}) {
         netMessage list(704, 0, 0, 0, 0, 0);
         const std::string record = itemRecord({7, kPotion});
-        list.WriteData(base::ByteWriter().u16(2).i32(107).bytes(record).i32(length).bytes(itemRecord({8, kPotion})).str());
+        list.WriteData(base::ByteWriter()
+                           .u16(2)
+                           .i32(107)
+                           .bytes(record)
+                           .i32(length)
+                           .bytes(itemRecord({8, kPotion}))
+                           .str());
         StorageMgr::Inst()->handle_MSG_SC_NPC_OPEN_STORAGE(list);
         EXPECT_EQ(game.textOf("count"), "1/48") << length;
     }
