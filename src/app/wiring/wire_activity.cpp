@@ -1,7 +1,10 @@
 #include "app/wiring/wiring.h"
+#include "activity/pvp/pvp_mgr.h"
 
 namespace app {
 
-void wireActivity([[maybe_unused]] WorldSteps& steps) {}
+void wireActivity(WorldSteps& steps) {
+    steps.handOver<PvpMgr>(Enter::PvpMgr);
+}
 
 }  // namespace app

@@ -1,7 +1,10 @@
 #include "app/wiring/wiring.h"
+#include "shop/trade/trading_mrg.h"
 
 namespace app {
 
-void wireShop([[maybe_unused]] WorldSteps& steps) {}
+void wireShop(WorldSteps& steps) {
+    steps.handOver<TradingMrg>(Enter::TradingMrg);
+}
 
 }  // namespace app

@@ -21,6 +21,13 @@
 #include "world/player/player_property_mgr.h"
 #include "world/scene/game_world_controller.h"
 #include "world/scene/scene_graph.h"
+#include "world/auto/robot_operate.h"
+#include "world/buffs/buff_state_mgr.h"
+#include "world/settings/assisitant_setting_mgr.h"
+#include "world/skills/game_actor_skill_controller.h"
+#include "world/skills/injured_layer_mgr.h"
+#include "world/skills/throw_damage_number.h"
+#include "common/windows/ui_node.h"
 
 namespace app {
 namespace {
@@ -76,11 +83,26 @@ void wireSceneAndControllers(WorldSteps& steps) {
     steps.cleanUp<PlayerPropertyMgr>(Leave::PlayerPropertyMgr);
 }
 
+void wireCombat(WorldSteps& steps) {
+    steps.handOver<gameActorSkillController>(Enter::gameActorSkillController);
+    steps.handOver<throwDamageNumber>(Enter::throwDamageNumber);
+    steps.handOver<BuffStateMgr>(Enter::BuffStateMgr);
+    steps.on(Enter::CreateAssistantSettings, [] { AssisitantSettingMgr::inst(); });
+    steps.cleanUp<throwDamageNumber>(Leave::throwDamageNumber);
+    steps.cleanUp<robotOperate>(Leave::robotOperate);
+    steps.cleanUp<BuffStateMgr>(Leave::BuffStateMgr);
+
+    auto& hooks = UINode::Inst()->hooks;
+    hooks.openInjuredLayer = [](engine::Node& window) { InjuredLayerMgr::inst()->openInjuredLayer(window); };
+    hooks.closeInjuredLayer = [] { InjuredLayerMgr::inst()->closeInjuredLayer(); };
+}
+
 }  // namespace
 
 void wireWorld(WorldSteps& steps) {
     wireVisibilitySettings();
     wireSceneAndControllers(steps);
+    wireCombat(steps);
 }
 
 }  // namespace app

@@ -10,3 +10,7 @@ GameLeaderMgr* GameLeaderMgr::Inst() {
 void GameLeaderMgr::UpdateGameLeaderLayer() {
     NOT_BUILT();
 }
+
+void GameLeaderMgr::CreateGameLeaderLayer(int) {
+    NOT_BUILT();
+}

@@ -5,5 +5,7 @@ class GameLeaderMgr {
 public:
     static GameLeaderMgr* Inst();
 
+    void CreateGameLeaderLayer(int tab);
+
     void UpdateGameLeaderLayer();
 };

@@ -15,3 +15,7 @@ const FuncUnlockItem* UnlockMgr::GetUnlockData(int) const {
     NOT_BUILT();
     return nullptr;
 }
+
+void UnlockMgr::handle_MSG_SC_PLAYER_ADD_SKILL(int) {
+    NOT_BUILT();
+}

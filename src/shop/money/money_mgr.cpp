@@ -14,3 +14,7 @@ void MoneyMgr::createMoneyLayer() {
 void MoneyMgr::UpdataLayer() {
     NOT_BUILT();
 }
+
+void MoneyMgr::createMoneyExplainLayer(MoneyType) {
+    NOT_BUILT();
+}

@@ -14,3 +14,7 @@ void GiftBoxMgr::CheckLevelUpState() {
 void GiftBoxMgr::Cleanup() {
     NOT_BUILT();
 }
+
+void GiftBoxMgr::CreateGiftActivateLayer() {
+    NOT_BUILT();
+}

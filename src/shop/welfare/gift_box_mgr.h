@@ -7,6 +7,8 @@ class GiftBoxMgr : public NetMgr {
 public:
     static GiftBoxMgr* Inst();
 
+    void CreateGiftActivateLayer();
+
     void CheckLevelUpState();
     void Cleanup();
 };

@@ -6,8 +6,6 @@
 #include <string>
 #include <string_view>
 
-class gameActor;
-
 class robotOperate {
 public:
     // When to drink, and what.
@@ -40,7 +38,7 @@ public:
 
 private:
     void loadRoleSkills();
-    void postActionCompleted(gameActor* actor, uint8_t action);
+    void postActionCompleted(uint8_t action);
     void startFight();
     void autoDrugHPMP() const;
 

@@ -1,18 +1,73 @@
 #include "world/buffs/buff_state_mgr.h"
 
-#include "base/not_built.h"
+#include <algorithm>
+
+#include "common/kit/widget_kit.h"
+#include "hud/main/main_item_mgr.h"
+#include "world/buffs/buff_state_layer.h"
+
+namespace {
+
+constexpr int kBuffState = 6026;  // Param1 the buff, Param2 its seconds, or 0 when it has ended
+constexpr int kWindowZ = 3;
+constexpr const char* kTimer = "BuffTimeElapsed";
+
+}  // namespace
 
 BuffStateMgr* BuffStateMgr::Inst() {
     return base::singleton<BuffStateMgr>();
 }
 
-BuffStateMgr::BuffStateMgr() = default;
+BuffStateMgr::BuffStateMgr() : NetMgr({{kBuffState, &BuffStateMgr::handle_MSG_SC_PLAYER_BUFF_STATE}}) {}
+
+const BuffStateMgr::BuffUint* BuffStateMgr::findBuff(int id) const {
+    const auto found = std::ranges::find(buffs_, id, &BuffUint::id);
+    return found != buffs_.end() ? &*found : nullptr;
+}
+
+int BuffStateMgr::handle_MSG_SC_PLAYER_BUFF_STATE(const netMessage& message) {
+    const BuffUint reported{.id = message.param1(), .secondsLeft = message.param2()};
+    const auto known = std::ranges::find(buffs_, reported.id, &BuffUint::id);
+    if (known == buffs_.end()) {
+        if (reported.secondsLeft != 0) buffs_.push_back(reported);
+    } else if (reported.secondsLeft != 0) {
+        *known = reported;
+    } else {
+        buffs_.erase(known);
+    }
+
+    if (window_) window_->UpdateBuffList();
+    mainItemMgr::Inst()->UpdateMainBuff();
+    if (!buffs_.empty() && !timers_.isScheduled(kTimer))
+        timers_.schedule(kTimer, 1, [this](float) { on1SecondElapsed(); });
+    return kConsumed;
+}
+
+void BuffStateMgr::on1SecondElapsed() {
+    if (buffs_.empty()) return timers_.unschedule(kTimer);
+    for (BuffUint& buff : buffs_) {
+        if (buff.secondsLeft > 0) --buff.secondsLeft;
+    }
+    if (window_) window_->UpdateTimeElapsed();
+}
 
 BuffStateLayer* BuffStateMgr::CreateBuffStateLayer() {
-    NOT_BUILT();
-    return {};
+    return window_.openIn(*UINode::Inst(), kWindowZ);
+}
+
+void BuffStateMgr::CloseBuffStateLayer() {
+    window_.close();
 }
 
 void BuffStateMgr::Cleanup() {
-    NOT_BUILT();
+    buffs_.clear();
+    if (window_) window_->UpdateBuffList();
+}
+
+std::string smallBuffIconPath(int buffId) {
+    return uiImage(numbered("layers_ui/buff_state_layer/buff_icon_s", buffId));
+}
+
+std::string bigBuffIconPath(int buffId) {
+    return uiImage(numbered("layers_ui/buff_state_layer/buff_icon_b", buffId));
 }

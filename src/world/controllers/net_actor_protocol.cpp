@@ -28,6 +28,14 @@ NetPlayerAction parseSkill(const netMessage& message, ActorAction action) {
             .skill = base::highWord(message.param3())};
 }
 
+NetPlayerAction parseStrike(const netMessage& message) {
+    NetPlayerAction strike = parseMove(message, kActionAttack);
+    for (const auto& [id, effect] : kStrikes) {
+        if (id == message.id()) strike.skill = effect;
+    }
+    return strike;
+}
+
 Looks parseLooks(uint32_t lookWord, uint32_t wingsWord) {
     return {.cloth = byteOf(lookWord, 3), .weapon = byteOf(lookWord, 1), .wings = byteOf(wingsWord, 2)};
 }

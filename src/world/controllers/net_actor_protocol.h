@@ -1,6 +1,9 @@
 // The messages about other players, monsters and NPCs. Recog is the actor unless a comment says otherwise.
 #pragma once
 
+#include <array>
+#include <utility>
+
 #include "net/net_message.h"
 #include "world/animation/anim_data.h"
 #include "world/map/path_find.h"
@@ -49,6 +52,10 @@ struct NetPlayerAction {
 NetPlayerAction parseMove(const netMessage& message, ActorAction action);
 // Param1 and Param2 are the cell, the high half of Param3 the skill, and the body the target's id.
 NetPlayerAction parseSkill(const netMessage& message, ActorAction action);
+
+// Each of a warrior's strikes has a message of its own: its id, and the effect that it plays.
+inline constexpr std::array<std::pair<int, int>, 5> kStrikes{{{8, 24}, {18, 5}, {19, 13}, {24, 23}, {20064, 53}}};
+NetPlayerAction parseStrike(const netMessage& message);
 
 struct Looks {
     int cloth;

@@ -17,9 +17,6 @@ constexpr size_t kMaxTextBody = 4095;
 constexpr size_t kMaxSpellTargets = 32;
 constexpr int kNameColor = 255;
 
-// Each of a warrior's strikes has a message of its own.
-const std::map<int, int> kStrikeSkillByMessage{{8, 24}, {18, 5}, {19, 13}, {24, 23}, {20064, 53}};
-
 gameActorPlayer* findPlayer(int id) {
     return actorManager::Inst()->GetActor<gameActorPlayer>(id);
 }
@@ -59,7 +56,7 @@ netPlayerController::netPlayerController()
           forwarded({kNameChanged, &netPlayerController::handle_MSG_SC_ACTOR_NAME_CHANGED}),
           forwarded({kHpMp, &netPlayerController::handle_MSG_SC_PLAYER_HP_MP}),
       }) {
-    for (const auto& [id, skill] : kStrikeSkillByMessage)
+    for (const auto& [id, effect] : kStrikes)
         addRoute({id, &netPlayerController::handle_FighterSkillMsg});
 }
 
@@ -128,9 +125,7 @@ int netPlayerController::handle_MSG_SC_NET_PLAYER_ATTACK(const netMessage& messa
 }
 
 int netPlayerController::handle_FighterSkillMsg(const netMessage& message) {
-    auto strike = parseMove(message, kActionAttack);
-    strike.skill = kStrikeSkillByMessage.at(message.id());
-    return enqueueFor(message.recog(), strike);
+    return enqueueFor(message.recog(), parseStrike(message));
 }
 
 int netPlayerController::handle_WizzardSkillMsg(const netMessage& message) {

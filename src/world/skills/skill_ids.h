@@ -12,19 +12,19 @@ inline constexpr int kThrust = 12;
 inline constexpr int kCrescentSweep = 25;
 inline constexpr int kBlazingBlade = 26;
 inline constexpr int kDash = 27;
-inline constexpr int kSunpiercer = 61;
+inline constexpr int kSunderWave = 61;
 
 // Wizard
 inline constexpr int kFireball = 1;
-inline constexpr int kLightning = 11;
+inline constexpr int kThunderbolt = 11;
 inline constexpr int kFlameBurst = 23;
 inline constexpr int kMagicShield = 31;
 inline constexpr int kIceStorm = 33;
-inline constexpr int kMeteorRain = 77;
+inline constexpr int kMeteorShower = 77;
 
 // Taoist
-inline constexpr int kPoison = 6;
-inline constexpr int kSoulTalisman = 13;
+inline constexpr int kVenom = 6;
+inline constexpr int kSpiritTalisman = 13;
 inline constexpr int kHolyArmour = 15;
 inline constexpr int kSummon = 30;
 
