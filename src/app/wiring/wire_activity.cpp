@@ -1,5 +1,5 @@
-#include "app/wiring/wiring.h"
 #include "activity/pvp/pvp_mgr.h"
+#include "app/wiring/wiring.h"
 
 namespace app {
 

@@ -1,5 +1,6 @@
 #include "app/wiring/wiring.h"
 #include "common/settings/game_setting.h"
+#include "common/windows/ui_node.h"
 #include "engine/render/sprite_frame.h"
 #include "engine/scene/stage.h"
 #include "login/flow/game_login_in.h"
@@ -11,6 +12,8 @@
 #include "world/actors/npc_manager.h"
 #include "world/actors/player_manager.h"
 #include "world/animation/actor_sequence_frame_anim.h"
+#include "world/auto/robot_operate.h"
+#include "world/buffs/buff_state_mgr.h"
 #include "world/controllers/drop_item_controller.h"
 #include "world/controllers/game_map_controller.h"
 #include "world/controllers/game_player_controller.h"
@@ -21,13 +24,10 @@
 #include "world/player/player_property_mgr.h"
 #include "world/scene/game_world_controller.h"
 #include "world/scene/scene_graph.h"
-#include "world/auto/robot_operate.h"
-#include "world/buffs/buff_state_mgr.h"
 #include "world/settings/assisitant_setting_mgr.h"
 #include "world/skills/game_actor_skill_controller.h"
 #include "world/skills/injured_layer_mgr.h"
 #include "world/skills/throw_damage_number.h"
-#include "common/windows/ui_node.h"
 
 namespace app {
 namespace {

@@ -58,7 +58,8 @@ void drinkIfLow(const PotionKind& kind, const robotOperate::Potion& potion, int 
     if (maximum <= 0 || static_cast<float>(value) / static_cast<float>(maximum) > potion.threshold) return;
     for (const auto& [itemId, item] : playerItemController::Inst()->bagItems() | std::views::reverse) {
         if (item.typeId != potion.itemType) continue;
-        base::logDebug(base::format("Auto drug %s, typeID %d, itemID %u", kind.colorName, item.typeId, itemId));
+        base::logDebug(
+            base::format("Auto drug %s, typeID %d, itemID %u", kind.colorName, item.typeId, itemId));
         return PlayerPropertyMgr::Inst()->UseItem(itemId);
     }
     MessageMgr::Inst()->ShowSystemMsg(tr(kind.noneLeftText));

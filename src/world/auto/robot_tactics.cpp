@@ -29,12 +29,18 @@ std::optional<int> chooseRobotSkill(const FightSituation& now) {
     }
     if (now.job == kWizard && now.knowsSkills) {
         const bool pack = now.monstersAroundTarget > 0;
-        return firstPossible(now, {{kMagicShield, !now.hasShield}, {kMeteorShower, pack}, {kIceStorm, pack},
-                                   {kFlameBurst, pack}, {kThunderbolt}, {kFireball}});
+        return firstPossible(now, {{kMagicShield, !now.hasShield},
+                                   {kMeteorShower, pack},
+                                   {kIceStorm, pack},
+                                   {kFlameBurst, pack},
+                                   {kThunderbolt},
+                                   {kFireball}});
     }
     if (now.job == kTaoist && now.knowsSkills) {
-        return firstPossible(now, {{kSummon, !now.hasSummon}, {kVenom, now.targetLacksPoison},
-                                   {kHolyArmour, !now.hasHolyArmour}, {kSpiritTalisman}});
+        return firstPossible(now, {{kSummon, !now.hasSummon},
+                                   {kVenom, now.targetLacksPoison},
+                                   {kHolyArmour, !now.hasHolyArmour},
+                                   {kSpiritTalisman}});
     }
     return kPlainAttack;
 }

@@ -54,7 +54,8 @@ NetPlayerAction parseMove(const netMessage& message, ActorAction action);
 NetPlayerAction parseSkill(const netMessage& message, ActorAction action);
 
 // Each of a warrior's strikes has a message of its own: its id, and the effect that it plays.
-inline constexpr std::array<std::pair<int, int>, 5> kStrikes{{{8, 24}, {18, 5}, {19, 13}, {24, 23}, {20064, 53}}};
+inline constexpr std::array<std::pair<int, int>, 5> kStrikes{
+    {{8, 24}, {18, 5}, {19, 13}, {24, 23}, {20064, 53}}};
 NetPlayerAction parseStrike(const netMessage& message);
 
 struct Looks {

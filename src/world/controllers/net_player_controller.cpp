@@ -56,8 +56,7 @@ netPlayerController::netPlayerController()
           forwarded({kNameChanged, &netPlayerController::handle_MSG_SC_ACTOR_NAME_CHANGED}),
           forwarded({kHpMp, &netPlayerController::handle_MSG_SC_PLAYER_HP_MP}),
       }) {
-    for (const auto& [id, effect] : kStrikes)
-        addRoute({id, &netPlayerController::handle_FighterSkillMsg});
+    for (const auto& [id, effect] : kStrikes) addRoute({id, &netPlayerController::handle_FighterSkillMsg});
 }
 
 int netPlayerController::AddNetPlayerToWorld(int id, int x, int y, int direction,

@@ -37,7 +37,8 @@ AssisitantSettingMgr::AssisitantSettingMgr() {
 
 AssistantSettingLayer* AssisitantSettingMgr::createAssistantSetingLayer(int tab) {
     closeAssistSetingLayer();
-    return window_.open(UILayerType::Assistant, [this] { closeAssistSetingLayer(); }, tab);
+    return window_.open(
+        UILayerType::Assistant, [this] { closeAssistSetingLayer(); }, tab);
 }
 
 void AssisitantSettingMgr::closeAssistSetingLayer() {

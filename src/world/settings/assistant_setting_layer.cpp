@@ -53,9 +53,9 @@ bool AssistantSettingLayer::init() {
     root_->get("btn_tag_0")->onTap([this] { selectTab(true); });
     root_->get("btn_tag_1")->onTap([this] { selectTab(false); });
     for (size_t i = 0; i < kPotionRows.size(); ++i) {
- bindThreshold(*root_, kPotionRows[i]);
- bindPotionCell(i);
-}
+        bindThreshold(*root_, kPotionRows[i]);
+        bindPotionCell(i);
+    }
     updatePotions();
     bindPickUp();
     bindGameSettingPage(*root_->get("game_setting"));

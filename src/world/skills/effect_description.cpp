@@ -37,6 +37,7 @@ EffectDescription readEffectDescription(const engine::XmlElement& element) {
 EffectDescription skillDescLoad(int effectId) {
     EffectDescription description;
     if (const auto root = engine::readXml(base::format("android/zhcn/skill/%03d.xml", effectId)))
-        root->forEach([&](const engine::XmlElement& element) { description = readEffectDescription(element); });
+        root->forEach(
+            [&](const engine::XmlElement& element) { description = readEffectDescription(element); });
     return description;
 }

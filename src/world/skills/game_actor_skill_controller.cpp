@@ -117,7 +117,8 @@ int gameActorSkillController::LaunchSkill(int skillId, int targetId, int packedC
     const auto now = situationOf(*player, skillId, targetId, packedCell);
     const auto [result, direction] = skill::judgeLaunch(skillId, now);
     const bool accepted = !filter || filter(result);
-    const bool sendable = result == skill::kReady || result == skill::kNoTarget || result == skill::kOutOfRange;
+    const bool sendable =
+        result == skill::kReady || result == skill::kNoTarget || result == skill::kOutOfRange;
     if (!accepted || !sendable) return result;
 
     const Launch launch{skillId, targetId, direction,

@@ -21,9 +21,19 @@ constexpr int kLevelUpAnimation = 507;
 constexpr int kAnimationZ = 999;
 constexpr Color kMetColor{72, 255, 0};
 
-constexpr std::array kRaiseControls{"chose_skill_name_1_2", "chose_skill_name_1_3", "chose_skill_name_1_4",
-                                    "page", "lv", "chose_image_3", "exp", "cur_slider", "learing",
-                                    "skill_level", "player_level", "dialogua_2", "skill_exp"};
+constexpr std::array kRaiseControls{"chose_skill_name_1_2",
+                                    "chose_skill_name_1_3",
+                                    "chose_skill_name_1_4",
+                                    "page",
+                                    "lv",
+                                    "chose_image_3",
+                                    "exp",
+                                    "cur_slider",
+                                    "learing",
+                                    "skill_level",
+                                    "player_level",
+                                    "dialogua_2",
+                                    "skill_exp"};
 
 const SkillInfoMgr::Level& levelOf(const SkillStanding& skill, int level) {
     return skill.info.levels[std::min<size_t>(level, skill.info.levels.size() - 1)];
@@ -43,7 +53,8 @@ void SkillDetailView::bind(Widget& page) {
     root_->get("mp")->setVisible(false);
     root_->get("mp_3")->setVisible(false);
 
-    levelUpAnim_ = page.addChild(actorSequFrameAnimManager::Inst()->CreateUIAnim(kLevelUpAnimation), kAnimationZ);
+    levelUpAnim_ =
+        page.addChild(actorSequFrameAnimManager::Inst()->CreateUIAnim(kLevelUpAnimation), kAnimationZ);
     levelUpAnim_->place(page.toLocal(text("exp").screenBounds().center()), kCenter);
     levelUpAnim_->eventCallback = [](actorSequenceFrameAnim* ended, auto) { ended->setVisible(false); };
 }
@@ -78,8 +89,8 @@ void SkillDetailView::showDescriptions(const SkillStanding& skill) {
 
 void SkillDetailView::showRequirements(const SkillStanding& skill) {
     const bool bought = skill.isBoughtWithPoints();
-    const int neededLevel =
-        bought && skill.rules ? skill.rules->playerLevelFor(skill.nextStep()) : levelOf(skill, skill.level).need;
+    const int neededLevel = bought && skill.rules ? skill.rules->playerLevelFor(skill.nextStep())
+                                                  : levelOf(skill, skill.level).need;
     Text& needed = text("player_level");
     needed.setText(std::to_string(neededLevel));
     needed.setColor(PlayerPropertyMgr::Inst()->GetSample()->level < neededLevel ? kRed : kMetColor);

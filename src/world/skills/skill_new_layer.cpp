@@ -66,7 +66,8 @@ void SkillNewLayer::bindButtons() {
     root_->get("chose_bg_1")->onTap([this] { showPage(false); });
     root_->get("chose_bg_2")->onTap([this] { showPage(true); });
     root_->get("chose_image_3")->onTap(showSkillScroll);
-    root_->get("learing")->onTap([this] { TradingMrg::Inst()->SendMsg(skill::kLearnRequest, currentSkill_); });
+    root_->get("learing")->onTap(
+        [this] { TradingMrg::Inst()->SendMsg(skill::kLearnRequest, currentSkill_); });
 
     Widget* link = root_->get("page_0");
     make<UnderLineComponent>()->attachToNode(link);
@@ -77,7 +78,8 @@ void SkillNewLayer::showPage(bool shortcuts) {
     if (shortcuts) shortcuts_.UpdateSetting();
     const auto show = [this](const char* page, const char* tab, bool shown) {
         root_->get(page)->setVisible(shown);
-        root_->get<Button>(tab)->setNormalImage(uiImage(shown ? "public_ui/p_tag_on" : "public_ui/p_tag_off"));
+        root_->get<Button>(tab)->setNormalImage(
+            uiImage(shown ? "public_ui/p_tag_on" : "public_ui/p_tag_off"));
     };
     show("kill_bg", "chose_bg_1", !shortcuts);
     show("setting_bg", "chose_bg_2", shortcuts);

@@ -20,8 +20,11 @@ constexpr int kGuideTab = 7;
 void fillPage(Panel& page, const SkillLayerMgr::NobleSkillRow* stage) {
     for (int i = 0; i < kCellsPerPage; ++i) {
         auto* cell = page.add<Image>(uiImage("public_ui/p_grid_bg"));
-        cell->setPosition(Vec2(0, page.height()) + kFirstCell + Vec2(i % kColumns, -(i / kColumns)) * kCellPitch);
-        if (stage) GoodsItem::createIn(*cell, stage->itemTypes[i])->addLookItemInfoEvent(ItemViewSource::TypeOnly, 0, true);
+        cell->setPosition(Vec2(0, page.height()) + kFirstCell +
+                          Vec2(i % kColumns, -(i / kColumns)) * kCellPitch);
+        if (stage)
+            GoodsItem::createIn(*cell, stage->itemTypes[i])
+                ->addLookItemInfoEvent(ItemViewSource::TypeOnly, 0, true);
     }
 }
 
@@ -42,6 +45,7 @@ bool SkillNobleLayer::init() {
     auto& player = *PlayerPropertyMgr::Inst();
     auto* pages = root->get<PageView>("equp_page");
     for (int stage = 1; stage <= skills.nobleStageCount(); ++stage)
-        fillPage(*pages->addPage(), skills.GetNobleSkillData(stage, player.GetSample()->job, player.GetRoleSex()));
+        fillPage(*pages->addPage(),
+                 skills.GetNobleSkillData(stage, player.GetSample()->job, player.GetRoleSex()));
     return true;
 }

@@ -96,7 +96,8 @@ void skillPresent::cast() {
 void skillPresent::fly(float dt) {
     if (projectile_) {
         travelled_ += dt * kPixelsPerSecond;
-        if (travelled_ < way_.length()) return projectile_->setPosition(start_ + way_.normalized() * travelled_);
+        if (travelled_ < way_.length())
+            return projectile_->setPosition(start_ + way_.normalized() * travelled_);
         projectile_->removeFromParent();
     }
     playOnceAndLeave(hit_, 0);

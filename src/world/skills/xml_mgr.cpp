@@ -28,7 +28,8 @@ XMLElement* loadRoot(XMLDocument& document) {
 void store(const XMLDocument& document) {
     tinyxml2::XMLPrinter printer;
     document.Print(&printer);
-    if (!base::writeFileAtomically(filePath(), printer.CStr())) base::logWarning("cannot write " + filePath());
+    if (!base::writeFileAtomically(filePath(), printer.CStr()))
+        base::logWarning("cannot write " + filePath());
 }
 
 void createEmptyFile() {

@@ -54,6 +54,6 @@ void PkModeSetLayer::runCloseAction() {
 
 void PkModeSetLayer::turnTo(float degrees, std::function<void()> onArrival) {
     if (panel_->hasActions()) return;
-    panel_->run(act::sequence(
-        {act::eased(Ease::SineInOut, act::rotateTo(kTurnSeconds, degrees)), act::call(std::move(onArrival))}));
+    panel_->run(act::sequence({act::eased(Ease::SineInOut, act::rotateTo(kTurnSeconds, degrees)),
+                               act::call(std::move(onArrival))}));
 }
