@@ -44,3 +44,11 @@ void GuildMgr::Send_MSG_CS_GUILD_CANCLE_ALLIANCE(std::string_view, int) {
 void GuildMgr::Send_MSG_CS_GUILD_CHANGE_LV_REQUEST(std::string_view, int, int) {
     NOT_BUILT();
 }
+
+void GuildMgr::SetLayerType(int) {
+    NOT_BUILT();
+}
+
+void GuildMgr::Send_MSG_OpenGuildLayer() {
+    NOT_BUILT();
+}

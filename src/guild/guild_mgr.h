@@ -21,4 +21,6 @@ public:
     void Send_MSG_CS_GUILD_SUB_MEMBER_REQUEST(std::string_view name);
     void Send_MSG_CS_GUILD_CANCLE_ALLIANCE(std::string_view name, int relationKind);
     void Send_MSG_CS_GUILD_CHANGE_LV_REQUEST(std::string_view name, int position, int direction);
+    void SetLayerType(int tab);
+    void Send_MSG_OpenGuildLayer();
 };

@@ -10,3 +10,21 @@ FieldBossMgr* FieldBossMgr::inst() {
 void FieldBossMgr::SendMsgBossDataResponse(bool) {
     NOT_BUILT();
 }
+
+std::optional<std::string> FieldBossMgr::bossName(int) const {
+    NOT_BUILT();
+    return std::nullopt;
+}
+
+void FieldBossMgr::selectBoss(int) {
+    NOT_BUILT();
+}
+
+void FieldBossMgr::createFieldBossLayer() {
+    NOT_BUILT();
+}
+
+bool FieldBossMgr::isWindowOpen() const {
+    NOT_BUILT();
+    return false;
+}

@@ -1,6 +1,10 @@
 // The field bosses and their window.
 #pragma once
 
+#include <optional>
+
+#include <string>
+
 #include "common/kit/net_mgr.h"
 
 class FieldBossMgr : public NetMgr {
@@ -8,4 +12,8 @@ public:
     static FieldBossMgr* inst();
 
     void SendMsgBossDataResponse(bool quietly);
+    std::optional<std::string> bossName(int bossId) const;
+    void selectBoss(int bossId);
+    void createFieldBossLayer();
+    bool isWindowOpen() const;
 };

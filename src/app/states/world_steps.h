@@ -105,18 +105,28 @@ public:
     // steps.handOver<BagMgr>(Enter::BagMgr);
     template <class Manager>
     void handOver(Enter place) {
-        on(place, [] { Manager::Inst()->SetNetClientPtr(gameEnviroment::Inst()->connection()); });
+        on(place, [] { instanceOf<Manager>()->SetNetClientPtr(gameEnviroment::Inst()->connection()); });
     }
     // steps.cleanUp<BagMgr>(Leave::BagMgr);
     template <class Manager>
     void cleanUp(Leave place) {
-        on(place, [] { Manager::Inst()->Cleanup(); });
+        on(place, [] { instanceOf<Manager>()->Cleanup(); });
     }
 
     void enter() const;
     void leave() const;
 
 private:
+    // The managers spell their accessor in two ways.
+    template <class Manager>
+    static Manager* instanceOf() {
+        if constexpr (requires { Manager::Inst(); }) {
+            return Manager::Inst();
+        } else {
+            return Manager::inst();
+        }
+    }
+
     std::array<Step, static_cast<size_t>(Enter::Count)> entering_;
     std::array<Step, static_cast<size_t>(Leave::Count)> leaving_;
 };

@@ -1,10 +1,36 @@
 #include "activity/pvp/pvp_mgr.h"
+#include "activity/script/activity_mgr.h"
+#include "activity/script/script_to_client_mgr.h"
 #include "app/wiring/wiring.h"
+#include "common/hints/hint_mgr.h"
+#include "hud/missions/mission_mgr.h"
 
 namespace app {
+namespace {
+
+void wireCountDownBox() {
+    auto& hooks = HintMgr::Inst()->hooks;
+    hooks.scriptText = [] { return ScriptToClientMgr::inst()->promptText(); };
+    hooks.countDownConfirmed = [](CountDownKind kind) {
+        auto* prompts = ScriptToClientMgr::inst();
+        if (kind == CountDownKind::QuickMission) {
+            MissionMgr::Inst()->solveNpcQMission(1, 1);
+        } else {
+            prompts->SendEnterFuBenMsg();
+        }
+        prompts->clearMayPop();
+        prompts->clearPromptText();
+    };
+}
+
+}  // namespace
 
 void wireActivity(WorldSteps& steps) {
+    wireCountDownBox();
+    steps.handOver<ActivityMgr>(Enter::ActivityMgr);
     steps.handOver<PvpMgr>(Enter::PvpMgr);
+    steps.handOver<ScriptToClientMgr>(Enter::ScriptToClientMgr);
+    steps.cleanUp<ActivityMgr>(Leave::ActivityMgr);
 }
 
 }  // namespace app

@@ -127,6 +127,8 @@ void Sweep::draw(Canvas& canvas) {
             return drawPart(canvas, *frame_, {0, 0, 1, share});
         case Kind::FromTop:
             return drawPart(canvas, *frame_, {0, 1 - share, 1, share});
+        case Kind::FromMiddle:
+            return drawPart(canvas, *frame_, {(1 - share) / 2, 0, share, 1});
     }
 }
 

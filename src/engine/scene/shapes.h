@@ -45,10 +45,10 @@ private:
 // Shows a percentage of a picture. Anchored at its centre.
 class Sweep : public Node {
 public:
-    enum class Kind { Clockwise, CounterClockwise, FromLeft, FromRight, FromBottom, FromTop };
+    enum class Kind { Clockwise, CounterClockwise, FromLeft, FromRight, FromBottom, FromTop, FromMiddle };
 
     Sweep() = default;
-    // The radial kinds start at twelve o'clock.
+    // The radial kinds start at twelve o'clock; FromMiddle grows to the left and the right.
     Sweep(std::string_view imagePath, Kind kind);
     Sweep(Ref<const SpriteFrame> frame, Kind kind);
 

@@ -1,16 +1,24 @@
 #include "hud/guide/game_leader_mgr.h"
 
-#include "base/lifetime.h"
-#include "base/not_built.h"
+#include "hud/guide/game_leader_layer.h"
+#include "hud/guide/level_leader_layer.h"
+
+namespace {
+constexpr int kLevelGuideZ = 3;
+}
 
 GameLeaderMgr* GameLeaderMgr::Inst() {
     return base::singleton<GameLeaderMgr>();
 }
 
-void GameLeaderMgr::UpdateGameLeaderLayer() {
-    NOT_BUILT();
+GameLeaderLayer* GameLeaderMgr::CreateGameLeaderLayer(int tab) {
+    return book_.open(UILayerType::GuideBook, [this] { CloseGameLeaderLayer(); }, tab);
 }
 
-void GameLeaderMgr::CreateGameLeaderLayer(int) {
-    NOT_BUILT();
+void GameLeaderMgr::UpdateGameLeaderLayer() {
+    if (book_) book_->UpdateCurAllChildItem();
+}
+
+LevelLeaderLayer* GameLeaderMgr::CreateLevelLeaderLayer() {
+    return levelGuide_.openIn(*UINode::Inst(), kLevelGuideZ);
 }

@@ -1,21 +1,29 @@
 #include "hud/teaching/start_play_mgr.h"
 
-#include "base/lifetime.h"
-#include "base/not_built.h"
+#include "engine/io/settings.h"
+#include "hud/teaching/start_play_layer.h"
+#include "world/player/player_property_mgr.h"
+
+namespace {
+
+constexpr const char* kRoleNameKey = "StartPlayRoleName";
+constexpr int kLayerZ = 99;
+
+}  // namespace
 
 StartPlayMgr* StartPlayMgr::inst() {
     return base::singleton<StartPlayMgr>();
 }
 
+void StartPlayMgr::setStartPlayRoleName(const std::string& name) {
+    engine::settings::setString(kRoleNameKey, name);
+}
+
 bool StartPlayMgr::isNeedOpenStartPlayLayer() const {
-    NOT_BUILT();
-    return false;
+    const std::string name = engine::settings::getString(kRoleNameKey);
+    return !layer_ && !name.empty() && name == PlayerPropertyMgr::Inst()->playerName();
 }
 
 void StartPlayMgr::CreateStartPlayLayer() {
-    NOT_BUILT();
-}
-
-void StartPlayMgr::setStartPlayRoleName(const std::string&) {
-    NOT_BUILT();
+    layer_.openIn(*UINode::Inst(), kLayerZ);
 }

@@ -1,15 +1,57 @@
-// Leads a new player through the teaching steps.
+// Leads a new player through a feature, step by step, once the mission that calls for it has been accepted.
 #pragma once
+
+#include <map>
+#include <vector>
+
+#include "common/kit/window_slot.h"
+#include "hud/teaching/teach_step.h"
+
+class TeachLayer;
 
 class TeachController {
 public:
+    using OneTeachItem = TeachStep;
     enum MissionEvent { kAccepted = 1, kHandedIn = 2 };
 
     static TeachController* Inst();
+    TeachController();
 
+    // For the account, server and role in play.
+    bool checkIsCompleted(int type) const;
     bool checkIsCompleteAllTeach() const;
+    bool isTeaching() const { return type_ != kNone; }
+
+    // `event` is a MissionEvent.
+    void activateOneTeach(int missionId, int event);
+    // Starts the first queued type when the main screen is quiet.
     void teachTick(float dt);
-    bool isTeaching() const;
+    void goToNextStep();
+    // The running type counts as finished.
+    void SkipTeach() { completeTeach(); }
+    // The running type stays queued, and starts over at a later tick.
     void breakTeach();
-    void activateOneTeach(int key, int kind);
+    void StartFirstTeach();
+
+    // Null for a type or a step that the table lacks.
+    const OneTeachItem* GetTeachData(int type, int step) const;
+    // Whether the step's places count from the corner of the visible area, not of the design area.
+    static bool GetAdjust(int type, int step);
+
+private:
+    static constexpr int kNone = -1;
+
+    void loadLocalData();
+    void addActivatedTeachToQueue(int type);
+    void selectOneTypeToTeach();
+    void startTeach(int type);
+    void showStep(int step);
+    void completeTeach();
+
+    std::map<int, std::vector<OneTeachItem>> steps_;
+    std::map<int, int> typeByMission_;
+    std::vector<int> queue_;
+    WindowSlot<TeachLayer> layer_;
+    int type_ = kNone;
+    int step_ = kNone;
 };

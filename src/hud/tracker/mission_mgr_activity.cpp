@@ -1,19 +1,30 @@
 // The part of MissionMgr that owns the activity tracker.
-#include "base/not_built.h"
+#include "hud/main/main_item_mgr.h"
+#include "hud/missions/main_mission_layer.h"
 #include "hud/missions/mission_mgr.h"
+#include "hud/tracker/main_activity_layer.h"
 
-void MissionMgr::createMainActivityLayer() {
-    NOT_BUILT();
+namespace {
+constexpr int kTrackerZ = 10;
 }
 
-void MissionMgr::updateMainActivityLayer(int, int) {
-    NOT_BUILT();
+void MissionMgr::createMainActivityLayer() {
+    if (!activityTracker_.openIn(*mainItemMgr::Inst(), kTrackerZ)) return;
+    activityTracker_->setPosition(trackerHome());
+    HidenMissionDlg();
+}
+
+void MissionMgr::updateMainActivityLayer(int kind, int update) {
+    if (!activityTracker_) createMainActivityLayer();
+    if (activityTracker_) activityTracker_->updateMainActivityLayer(kind, update);
 }
 
 void MissionMgr::closeMainActivityLayer() {
-    NOT_BUILT();
+    activityTracker_.close();
+    updateMainActivityLayerPosition();
 }
 
 void MissionMgr::updateMainActivityLayerPosition() {
-    NOT_BUILT();
+    if (activityTracker_) activityTracker_->setPosition(trackerHome());
+    if (tracker_) tracker_->setPosition(trackerPosition());
 }

@@ -18,3 +18,16 @@ void MoneyMgr::UpdataLayer() {
 void MoneyMgr::createMoneyExplainLayer(MoneyType) {
     NOT_BUILT();
 }
+
+void MoneyMgr::CloseMoneyLayer() {
+    NOT_BUILT();
+}
+
+void MoneyMgr::closeMoneyExplainLayer() {
+    NOT_BUILT();
+}
+
+std::vector<int> MoneyMgr::jumpIdsOf(int) const {
+    NOT_BUILT();
+    return {};
+}

@@ -1,6 +1,8 @@
 // The overview of the player's currencies.
 #pragma once
 
+#include <vector>
+
 enum class MoneyType { SkillPoints = 2 };
 
 class MoneyMgr {
@@ -11,4 +13,7 @@ public:
 
     void createMoneyLayer();
     void UpdataLayer();
+    void CloseMoneyLayer();
+    void closeMoneyExplainLayer();
+    std::vector<int> jumpIdsOf(int currencyType) const;
 };

@@ -29,3 +29,7 @@ const std::map<int, StoreMgr::StoreItem>& StoreMgr::bagStore() const {
 void StoreMgr::buyItem(int, int, std::string_view, std::string_view) {
     NOT_BUILT();
 }
+
+void StoreMgr::CreateStoreLayer(int) {
+    NOT_BUILT();
+}

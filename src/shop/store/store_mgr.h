@@ -22,4 +22,5 @@ public:
     void RequestBagStoreData();
     const std::map<int, StoreItem>& bagStore() const;
     void buyItem(int tag, int count, std::string_view encodedName, std::string_view name);
+    void CreateStoreLayer(int tab);
 };

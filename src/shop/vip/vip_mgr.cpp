@@ -20,3 +20,11 @@ int VipMgr::vipLevel() const {
     NOT_BUILT();
     return PlayerPropertyMgr::Inst()->GetSample()->vipLevel;
 }
+
+void VipMgr::CreateFirstRechargeLayer() {
+    NOT_BUILT();
+}
+
+void VipMgr::handle_MSG_SC_FETCH_INGOT_RESULT(const netMessage&) {
+    NOT_BUILT();
+}

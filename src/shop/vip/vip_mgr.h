@@ -10,4 +10,6 @@ public:
     void UpdateWealth();
     void Cleanup();
     int vipLevel() const;
+    void CreateFirstRechargeLayer();
+    void handle_MSG_SC_FETCH_INGOT_RESULT(const netMessage& message);
 };

@@ -18,3 +18,29 @@ void GiftBoxMgr::Cleanup() {
 void GiftBoxMgr::CreateGiftActivateLayer() {
     NOT_BUILT();
 }
+
+void GiftBoxMgr::CreateGiftBoxLayer(int) {
+    NOT_BUILT();
+}
+
+void GiftBoxMgr::setDayRechargeState(int, int) {
+    NOT_BUILT();
+}
+
+void GiftBoxMgr::CheckDayRechargeState() {
+    NOT_BUILT();
+}
+
+void GiftBoxMgr::SetLotteryTurntableState(bool) {
+    NOT_BUILT();
+}
+
+void GiftBoxMgr::handle_MSG_SC_FWEEK_TARGET_STATE_CHANGE(const netMessage&) {
+    NOT_BUILT();
+}
+
+const std::vector<GiftBoxMgr::CheapBoxData>& GiftBoxMgr::cheapBoxes() const {
+    NOT_BUILT();
+    static const std::vector<CheapBoxData> none;
+    return none;
+}

@@ -10,3 +10,7 @@ FriendMgr* FriendMgr::Inst() {
 void FriendMgr::Send_MSG_CS_FRIEND_LIST_REQUEST() {
     NOT_BUILT();
 }
+
+void FriendMgr::CreateFriendLayer(int) {
+    NOT_BUILT();
+}

@@ -8,4 +8,5 @@ public:
     static FriendMgr* Inst();
 
     void Send_MSG_CS_FRIEND_LIST_REQUEST();
+    void CreateFriendLayer(int tab);
 };

@@ -1,0 +1,28 @@
+#include "activity/center/activity_layer.h"
+
+#include "base/not_built.h"
+
+bool ActivityLayer::init() {
+    NOT_BUILT();
+    return false;
+}
+
+void ActivityLayer::initTabListView(int) {
+    NOT_BUILT();
+}
+
+void ActivityLayer::updateTaskInfoPanel(int) {
+    NOT_BUILT();
+}
+
+void ActivityLayer::updateProgressInfoPanel() {
+    NOT_BUILT();
+}
+
+void ActivityLayer::updateProgressRewardState(int, int) {
+    NOT_BUILT();
+}
+
+void ActivityLayer::updataBubblePushPoint() {
+    NOT_BUILT();
+}

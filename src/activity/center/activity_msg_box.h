@@ -1,0 +1,11 @@
+// The box that invites the player to an activity.
+#pragma once
+
+#include "engine/scene/node.h"
+
+class ActivityMsgBox : public engine::Layer {
+public:
+    explicit ActivityMsgBox(int /*activityId*/) {}
+
+    bool init() override;
+};

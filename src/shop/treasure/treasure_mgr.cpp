@@ -1,0 +1,11 @@
+#include "shop/treasure/treasure_mgr.h"
+
+#include "base/not_built.h"
+
+TreasureMgr* TreasureMgr::inst() {
+    return base::singleton<TreasureMgr>();
+}
+
+void TreasureMgr::CreateTreasureLayer(int) {
+    NOT_BUILT();
+}

@@ -1,0 +1,11 @@
+#include "social/ranking/rank_mgr.h"
+
+#include "base/not_built.h"
+
+RankMgr* RankMgr::Inst() {
+    return base::singleton<RankMgr>();
+}
+
+void RankMgr::CreateRankLayer() {
+    NOT_BUILT();
+}
