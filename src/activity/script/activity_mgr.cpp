@@ -105,7 +105,8 @@ void ActivityMgr::setEscortState(int state) {
 
 void ActivityMgr::updateYbHp(float fraction) {
     cartHealthPercent_ = fraction * 100;
-    if (escortState_ == kEscorting) MissionMgr::Inst()->updateMainActivityLayer(tracker::kEscort, tracker::kStart);
+    if (escortState_ == kEscorting)
+        MissionMgr::Inst()->updateMainActivityLayer(tracker::kEscort, tracker::kStart);
 }
 
 void ActivityMgr::Handle_MSG_SC_ADD_PLAYER_TO_ACTIVITY_MAP(gameActorPlayer& player) {
@@ -249,7 +250,8 @@ ActivityLayer* ActivityMgr::createActivityLayer() {
     if (center_) return center_.get();
     // The window asks for its list, whose arrival ends the wait.
     LoadingMgr::Inst()->SetLoading();
-    if (!center_.open(UILayerType::Activity, [this] { CloseActivityLayer(); })) LoadingMgr::Inst()->DidLoading();
+    if (!center_.open(UILayerType::Activity, [this] { CloseActivityLayer(); }))
+        LoadingMgr::Inst()->DidLoading();
     return center_.get();
 }
 

@@ -14,7 +14,8 @@ ScriptToClientMgr* ScriptToClientMgr::inst() {
     return base::singleton<ScriptToClientMgr>();
 }
 
-ScriptToClientMgr::ScriptToClientMgr() : NetMgr({forwarded({script::kEvent, &ScriptToClientMgr::handlePrompt})}) {}
+ScriptToClientMgr::ScriptToClientMgr()
+    : NetMgr({forwarded({script::kEvent, &ScriptToClientMgr::handlePrompt})}) {}
 
 int ScriptToClientMgr::handlePrompt(const netMessage& message) {
     instanceId_ = message.param1();

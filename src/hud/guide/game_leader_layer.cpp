@@ -26,8 +26,9 @@ bool hasLevelFor(const GameLeaderData::LeaderItem& entry) {
 
 Ref<LineLayout> titleLine(const GameLeaderData::LeaderItem& entry) {
     const bool reached = hasLevelFor(entry);
-    const std::string status =
-        reached && !entry.isAlwaysOpen() ? entry.openTime : base::format("[%d%s]", entry.level, tr(kLevelWord));
+    const std::string status = reached && !entry.isAlwaysOpen()
+                                   ? entry.openTime
+                                   : base::format("[%d%s]", entry.level, tr(kLevelWord));
     auto line = make<LineLayout>();
     line->addNode(make<Text>(entry.name, 28, kNameColor));
     line->addNode(make<Text>(status, 20, reached ? kOpenColor : kLockedColor), 10);

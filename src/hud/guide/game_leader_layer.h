@@ -1,4 +1,5 @@
-// The guide book: eight tabs of things to do, each with a description that unfolds and a button that goes there.
+// The guide book: eight tabs of things to do, each with a description that unfolds and a button that goes
+// there.
 #pragma once
 
 #include <array>

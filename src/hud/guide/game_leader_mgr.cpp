@@ -12,7 +12,8 @@ GameLeaderMgr* GameLeaderMgr::Inst() {
 }
 
 GameLeaderLayer* GameLeaderMgr::CreateGameLeaderLayer(int tab) {
-    return book_.open(UILayerType::GuideBook, [this] { CloseGameLeaderLayer(); }, tab);
+    return book_.open(
+        UILayerType::GuideBook, [this] { CloseGameLeaderLayer(); }, tab);
 }
 
 void GameLeaderMgr::UpdateGameLeaderLayer() {

@@ -16,7 +16,8 @@ constexpr int kBubbleTextModule = 600;
 void requestText() {
     const auto* player = gamePlayerController::Inst()->mainPlayer();
     if (!player) return;
-    if (mainItemMgr::Inst()->autoActionState() != mainItemMgr::kAutoNone || player->GetAction() == kActionIdle)
+    if (mainItemMgr::Inst()->autoActionState() != mainItemMgr::kAutoNone ||
+        player->GetAction() == kActionIdle)
         VipMgr::Inst()->SendMsg(script::kAnswer, kBubbleTextModule);
 }
 

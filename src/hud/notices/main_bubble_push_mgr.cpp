@@ -49,7 +49,8 @@ MainBubblePushMgr* MainBubblePushMgr::inst() {
 
 MainBubblePushMgr::MainBubblePushMgr() : NetMgr({{kPush, &MainBubblePushMgr::handlePush}}) {}
 
-// Only the bosses' push counts as taken; the others go on to the next handler, although they have been applied.
+// Only the bosses' push counts as taken; the others go on to the next handler, although they have been
+// applied.
 int MainBubblePushMgr::handlePush(const netMessage& message) {
     if (message.body().empty() || message.body().size() > kLongestBody) return kBadBody;
     switch (message.recog()) {

@@ -23,7 +23,8 @@ constexpr int kLayerZ = 99;
 
 std::string completedKey(int type) {
     const auto* login = gameLoginIn::Inst();
-    return base::format("%steach%dCompleted", login->account() + login->serverName() + login->roleName(), type);
+    return base::format("%steach%dCompleted", login->account() + login->serverName() + login->roleName(),
+                        type);
 }
 
 // Column 1 numbers the steps for the reader, and column 7 is spare.

@@ -5,8 +5,8 @@
 #include "engine/events.h"
 #include "engine/input/touch.h"
 #include "engine/scene/shapes.h"
-#include "engine/scene/stage.h"
 #include "engine/scene/sprite.h"
+#include "engine/scene/stage.h"
 #include "engine/ui/layout.h"
 #include "hud/teaching/teach_controller.h"
 

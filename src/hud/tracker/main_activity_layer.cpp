@@ -82,7 +82,8 @@ void MainActivityLayer::bindTower(Widget& panel) {
     label(panel, "desc_", 3, kFirstTowerLabel);
     bindButton(panel, "continue_btn", kContinueTower,
                [] { activities().Send_MSG_CS_ACTIVITY_FMT_REQUEST(activity::kTower, activity::kTowerGoOn); });
-    bindGiveUp(panel, kGiveUp, kLeaveTowerQuestion, [] { leaveWith(activity::kTower, activity::kTowerGiveUp); });
+    bindGiveUp(panel, kGiveUp, kLeaveTowerQuestion,
+               [] { leaveWith(activity::kTower, activity::kTowerGiveUp); });
 }
 
 void MainActivityLayer::bindEscort(Widget& panel) {
@@ -115,7 +116,8 @@ void MainActivityLayer::bindCampBattle(Widget& panel) {
         activities().Send_MSG_CS_ZYS_ALL_RANK_REQUEST();
         activities().CreateActivityRankLayer(ActivityMgr::kCampRanking);
     });
-    bindGiveUp(panel, kGiveUp, kLeaveCampQuestion, [] { leaveWith(activity::kCampBattle, activity::kGiveUp); });
+    bindGiveUp(panel, kGiveUp, kLeaveCampQuestion,
+               [] { leaveWith(activity::kCampBattle, activity::kGiveUp); });
 }
 
 void MainActivityLayer::bindGiveUp(Widget& panel, int caption, int question, std::function<void()> giveUp) {

@@ -1,4 +1,5 @@
-// The main screen's own unlock hint and guide-book button. Both stay hidden: the public panel does their work.
+// The main screen's own unlock hint and guide-book button. Both stay hidden: the public panel does their
+// work.
 #pragma once
 
 #include "engine/scene/node.h"

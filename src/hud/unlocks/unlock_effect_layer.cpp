@@ -26,7 +26,8 @@ void reveal(Node& node, const Ref<Action>& action) {
 }
 
 Ref<Action> flyAway(Vec2 control1, Vec2 control2, Vec2 end) {
-    return act::sequence({act::bezierTo(0.5f, control1, control2, end), act::delay(0.2f), act::fadeOut(kFade)});
+    return act::sequence(
+        {act::bezierTo(0.5f, control1, control2, end), act::delay(0.2f), act::fadeOut(kFade)});
 }
 
 }  // namespace
@@ -41,11 +42,13 @@ bool UnlockEffectLayer::init() {
     textBack_ = root->get("text_bg");
     target_ = root->get<Image>("target");
     if (!describe(*textBack_->get<Text>("desc"))) return false;
-    for (Node* part : std::initializer_list<Node*>{title_, wing_, shaft_, root->get("chain"), fire_, textBack_, target_})
+    for (Node* part :
+         std::initializer_list<Node*>{title_, wing_, shaft_, root->get("chain"), fire_, textBack_, target_})
         part->setVisible(false);
 
     Node* stage = shaft_->parent() ? shaft_->parent() : root;
-    roll_ = stage->add<Sweep>(uiImage("layers_ui/unlock_effect_layer/unlock_scoll_bg"), Sweep::Kind::FromMiddle);
+    roll_ =
+        stage->add<Sweep>(uiImage("layers_ui/unlock_effect_layer/unlock_scoll_bg"), Sweep::Kind::FromMiddle);
     roll_->setPosition(shaft_->position());
     roll_->run(act::sequence({
         act::delay(0.3f),
@@ -83,7 +86,8 @@ void UnlockEffectLayer::open() {
     shaft_->setVisible(true);
     for (Widget* part : {title_, wing_, textBack_}) reveal(*part, act::fadeIn(kFade));
     reveal(*fire_, act::sequence({act::fadeIn(kFade), act::delay(0.5f), act::fadeOut(0.8f)}));
-    const auto pop = act::sequence({act::scaleTo(0.01f, 0.1f), act::scaleTo(0.25f, 2), act::scaleTo(0.12f, 1)});
+    const auto pop =
+        act::sequence({act::scaleTo(0.01f, 0.1f), act::scaleTo(0.25f, 2), act::scaleTo(0.12f, 1)});
     reveal(*target_, act::parallel({act::fadeIn(kFade), pop}));
 }
 
@@ -99,6 +103,7 @@ Ref<Action> UnlockEffectLayer::farewell() const {
     if (kind_ == UnlockMgr::kFunction)
         return flyAway({100, height / 2 + 400}, {300, height / 2 - 300}, {50, height - 50});
     if (skillType_ == kActiveSkill)
-        return flyAway({width / 2 + 200, height / 2 - 400}, {width / 2 + 300, height / 2 + 300}, {width - 80, 100});
+        return flyAway({width / 2 + 200, height / 2 - 400}, {width / 2 + 300, height / 2 + 300},
+                       {width - 80, 100});
     return skillType_ == kPassiveSkill ? act::fadeOut(0.9f) : nullptr;
 }
