@@ -1,6 +1,5 @@
 #include "items/character/role_equip_panel.h"
 
-#include "base/not_built.h"
 #include "common/kit/widget_kit.h"
 #include "common/tables/item_data_mgr.h"
 #include "common/tables/string_table.h"
@@ -50,7 +49,7 @@ void openTooltip(int itemId) {
 bool RoleEquipPanel::init() {
     bindPages();
     layout().get<Text>("des_20")->setText(tr(kShowNobleString));
-    layout().get("show_r_btn")->onTap([] { NOT_BUILT(); });
+    layout().get("show_r_btn")->onTap([] { SkillLayerMgr::Inst()->CreateSkillNobleLayer(); });
     checkBack_ = layout().get("check_bg");
     showCheck_ = layout().get<CheckBox>("check_0");
     showCheck_->onChange([](bool checked) { RoleLayerMgr::Inst()->SetShowSpecialEquipState(checked); });

@@ -97,7 +97,7 @@ void RolePropertyPanel::showBuffs() {
     buffs_->clearItems();
     for (const auto& buff : BuffStateMgr::Inst()->buffs()) {
         auto* icon = buffs_->pushItem(
-            make<Image>(uiImage(numbered("layers_ui/buff_state_layer/buff_icon_b", buff.id))));
+            make<Image>(bigBuffIconPath(buff.id)));
         icon->onTap([] { BuffStateMgr::Inst()->CreateBuffStateLayer(); });
     }
 }
