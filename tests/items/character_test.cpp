@@ -45,7 +45,18 @@ protected:
     }
     void sendPower(int points, int needed, bool last = false) {
         base::ByteWriter record;
-        record.u16(4).u16(0).u32(points).u32(needed).u16(6).u16(0).u16(35).u16(0).i32(150).i32(200).u16(12).u8(last);
+        record.u16(4)
+            .u16(0)
+            .u32(points)
+            .u32(needed)
+            .u16(6)
+            .u16(0)
+            .u16(35)
+            .u16(0)
+            .i32(150)
+            .i32(200)
+            .u16(12)
+            .u8(last);
         server.send({.id = 1000, .body = record.str()});
     }
 
@@ -72,7 +83,8 @@ TEST_P(Wearing, ASwordMovesFromTheBagToTheDollAndBack) {
     EXPECT_EQ(request.recog, kFineSword.id);
     EXPECT_EQ(request.param1, 1);
 
-    const FakeServer::Message answer{.id = 615, .recog = looks(4, 4)}, removal{.id = 202, .param1 = kFineSword.id};
+    const FakeServer::Message answer{.id = 615, .recog = looks(4, 4)},
+        removal{.id = 202, .param1 = kFineSword.id};
     server.send(GetParam() ? removal : answer);
     server.send(GetParam() ? answer : removal);
     giveItem(server, kPlainSword);
@@ -110,7 +122,8 @@ TEST_F(Character, TheDollKeepsItsClothesWhenTheServerNamesNoLook) {
 }
 
 TEST_F(Character, NobleGearIsDrawnOnceTheServerAgrees) {
-    wear(server, {{0, kArmour}, {1, kPlainSword}, {12, {.id = 4, .type = 3000}}, {13, {.id = 5, .type = 3012}}});
+    wear(server,
+         {{0, kArmour}, {1, kPlainSword}, {12, {.id = 4, .type = 3000}}, {13, {.id = 5, .type = 3012}}});
     open();
     game.tap("equip_switch_0");
     game.tap("check_0");
@@ -134,8 +147,10 @@ TEST_F(Character, AttributesShowTheServersNumbers) {
     open();
     EXPECT_EQ(game.find<engine::ListView>("role_layer/buff_listview")->itemCount(), 2);
     game.picture("character_attributes");
-    const char* const values[] = {"0", "40", "0", "60-110", "30-55", "31-56", "12-25", "18", "15", "5", "10-20"};
-    for (int i = 0; i < 11; ++i) EXPECT_EQ(game.textOf("role_layer/property_" + std::to_string(i)), values[i]) << i;
+    const char* const values[] = {"0",     "40", "0",  "60-110", "30-55", "31-56",
+                                  "12-25", "18", "15", "5",      "10-20"};
+    for (int i = 0; i < 11; ++i)
+        EXPECT_EQ(game.textOf("role_layer/property_" + std::to_string(i)), values[i]) << i;
     EXPECT_EQ(game.textOf("progressbar_0"), "800/1000");
     EXPECT_EQ(percentOf("progressbar_2"), 25);
 

@@ -96,8 +96,7 @@ void RolePropertyPanel::showFightPower(int power) {
 void RolePropertyPanel::showBuffs() {
     buffs_->clearItems();
     for (const auto& buff : BuffStateMgr::Inst()->buffs()) {
-        auto* icon = buffs_->pushItem(
-            make<Image>(bigBuffIconPath(buff.id)));
+        auto* icon = buffs_->pushItem(make<Image>(bigBuffIconPath(buff.id)));
         icon->onTap([] { BuffStateMgr::Inst()->CreateBuffStateLayer(); });
     }
 }
