@@ -28,3 +28,7 @@ bool FieldBossMgr::isWindowOpen() const {
     NOT_BUILT();
     return false;
 }
+
+void FieldBossMgr::setSelectedEntry(int) {
+    NOT_BUILT();
+}

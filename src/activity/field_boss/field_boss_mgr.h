@@ -15,4 +15,5 @@ public:
     void selectBoss(int bossId);
     void createFieldBossLayer();
     bool isWindowOpen() const;
+    void setSelectedEntry(int entry);
 };

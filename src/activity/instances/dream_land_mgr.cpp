@@ -10,3 +10,13 @@ int DreamLandMgr::handleMessage(const netMessage&) {
     NOT_BUILT();
     return kNotMine;
 }
+
+bool DreamLandMgr::IsInDreamLand() const {
+    NOT_BUILT();
+    return {};
+}
+
+bool DreamLandMgr::CanUseGuaJi() const {
+    NOT_BUILT();
+    return {};
+}

@@ -8,4 +8,6 @@ public:
     static DreamLandMgr* inst();
 
     int handleMessage(const netMessage& message) override;
+    bool IsInDreamLand() const;
+    bool CanUseGuaJi() const;
 };

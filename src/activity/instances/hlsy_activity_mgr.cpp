@@ -10,3 +10,7 @@ int HlsyActivityMgr::handleMessage(const netMessage&) {
     NOT_BUILT();
     return kNotMine;
 }
+
+void HlsyActivityMgr::CloseHlsyLeftLayer() {
+    NOT_BUILT();
+}

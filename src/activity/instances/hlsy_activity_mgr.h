@@ -8,4 +8,5 @@ public:
     static HlsyActivityMgr* inst();
 
     int handleMessage(const netMessage& message) override;
+    void CloseHlsyLeftLayer();
 };

@@ -8,6 +8,7 @@ WorldSteps wireFeatures() {
     wireLogin(steps);
     wireWorld(steps);
     wireHud(steps);
+    wireMainScreen(steps);
     wireItems(steps);
     wireSocial(steps);
     wireGuild(steps);

@@ -13,6 +13,7 @@ void wireCommon(WorldSteps& steps);
 void wireLogin(WorldSteps& steps);
 void wireWorld(WorldSteps& steps);
 void wireHud(WorldSteps& steps);
+void wireMainScreen(WorldSteps& steps);
 void wireItems(WorldSteps& steps);
 void wireSocial(WorldSteps& steps);
 void wireGuild(WorldSteps& steps);

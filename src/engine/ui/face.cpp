@@ -7,7 +7,9 @@
 namespace engine {
 
 bool Face::load(std::string_view path) {
-    frame_ = path.empty() ? nullptr : SpriteFrame::of(textures::load(path));
+    // The name of a loaded sprite frame serves as a path too.
+    frame_ = frames::find(path);
+    if (!frame_ && !path.empty()) frame_ = SpriteFrame::of(textures::load(path));
     path_ = path;
     return frame_ != nullptr;
 }

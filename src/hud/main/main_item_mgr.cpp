@@ -1,232 +1,468 @@
 #include "hud/main/main_item_mgr.h"
 
-#include "base/not_built.h"
+#include "activity/instances/hlsy_activity_mgr.h"
+#include "base/log.h"
+#include "base/text.h"
+#include "common/audio/game_audio_controller.h"
+#include "common/hints/hint_mgr.h"
+#include "common/kit/screen_pins.h"
+#include "common/kit/widget_kit.h"
+#include "common/tables/string_table.h"
+#include "engine/action/actions.h"
+#include "engine/events.h"
+#include "hud/main/auto_action_hint.h"
+#include "hud/main/bubble_point_mode.h"
+#include "hud/main/main_attack_list.h"
+#include "hud/main/main_buff.h"
+#include "hud/main/main_ex_loading_bar.h"
+#include "hud/main/main_func_menu.h"
+#include "hud/main/main_game_pad.h"
+#include "hud/main/main_map.h"
+#include "hud/main/main_message.h"
+#include "hud/main/main_player_info.h"
+#include "hud/main/main_public_panel_mgr.h"
+#include "hud/main/main_role_select.h"
+#include "hud/main/main_skills.h"
+#include "hud/main/main_tools_bar.h"
+#include "hud/teleport/transfer_mgr.h"
+#include "hud/unlocks/main_unlock_hint.h"
+#include "world/actors/actor_manager.h"
+#include "world/actors/direction.h"
+#include "world/actors/game_actor_player.h"
+#include "world/animation/actor_sequ_frame_anim_manager.h"
+#include "world/auto/robot_operate.h"
+#include "world/controllers/actor_picker.h"
+#include "world/controllers/game_player_controller.h"
+#include "world/skills/skill_fast_set_mgr.h"
+#include "world/targets/resurrection_mgr.h"
 
-struct mainItemMgr::Parts {};
-mainItemMgr::mainItemMgr() = default;
-mainItemMgr::~mainItemMgr() = default;
-bool mainItemMgr::init() {
-    return true;
+using namespace engine;
+
+namespace {
+
+constexpr int kLayoutZ = 2;
+constexpr int kMessagePanelZ = 3;
+constexpr int kSkillsPanelZ = 10;
+
+// Of the tool bar's top edge, above the bottom of the screen.
+constexpr float kToolbarBaseY = 94;
+constexpr float kToolbarTravel = 100;
+constexpr float kSlideSeconds = 0.2f;
+constexpr float kFadeOutDelay = 0.1f;
+constexpr std::array kPanelsUnderToolBar{mainItemMgr::kSkills, mainItemMgr::kExpBar, mainItemMgr::kMessage};
+// From the top-right corner: where the target frame goes on a screen too narrow for it beside the menu.
+constexpr Vec2 kSpareTargetPlace{-260, -280};
+
+constexpr int kFuncButtonBubbleLevel = 60;
+constexpr int kMenuBubbleLevel = 55;
+
+constexpr size_t kReviveFields = 10;
+enum ReviveMode { kReviveByChoice = 1, kReviveInPlace = 2, kReviveUnasked = 3 };
+enum ReviveForm { kNormalForm = 1, kInPlaceForm = 3 };
+enum ReviveRequest { kPlainRevive = 0, kConfirmedRevive = 1, kDeclinedRevive = 2 };
+
+}  // namespace
+
+struct mainItemMgr::Parts {
+    void fitToScreen(const mainItemMgr& hud) const;
+
+    Widget* screen = nullptr;
+    ScreenPins pins;
+    AutoActionHint* autoHint = nullptr;
+    BubblePointMode bubblePoint;
+    Widget* targetMarker = nullptr;
+    actorPicker::Pickable selected;
+    base::Weak<actorSequenceFrameAnim> levelUpAnim;
+    int reviveMode = 0;
+};
+
+void mainItemMgr::Parts::fitToScreen(const mainItemMgr& hud) const {
+    const Rect visible = stage::visibleRect();
+    screen->setPosition(visible.origin);
+    screen->setSize(visible.size);
+    // How high the tool bar stands is the slide's business.
+    Widget& toolBar = *hud.panels_[kToolsBar];
+    const float toolBarY = toolBar.position().y;
+    pins.apply({{}, visible.size});
+    toolBar.setY(toolBarY);
+
+    Widget& target = *hud.panels_[kRoleSelect];
+    if (target.bounds().intersects(hud.panels_[kFuncMenu]->bounds()))
+        target.setPosition(visible.size.at(1, 1) + kSpareTargetPlace);
+    hud.item<MainExLoadingBar>(kExpBar)->setBarWidth(visible.size.width);
+    autoHint->fitTo(visible);
 }
+
 mainItemMgr* mainItemMgr::Inst() {
-    static const auto* const instance = new engine::Ref<mainItemMgr>(engine::make<mainItemMgr>());
+    static const auto* const instance = new Ref<mainItemMgr>(make<mainItemMgr>());
     return instance->get();
 }
 
-engine::Node* mainItemMgr::getMainItemNode(int) const {
-    NOT_BUILT();
-    return {};
+mainItemMgr::mainItemMgr() : parts_(std::make_unique<Parts>()) {
+    gamePlayerController::Inst()->addCompletionCallback(
+        guarded([this](gameActor* actor, uint8_t action) { onPlayerActCompleted(actor, action); }));
 }
 
+mainItemMgr::~mainItemMgr() = default;
+
+// --- Building
+
+bool mainItemMgr::init() {
+    // What the layout lacks is reported once and replaced by blanks, so every widget exists whatever happens.
+    Ref<Widget> layout = loadLayout(uiLayout("ui/main_ui/main_layer"));
+    Widget* root = addChild(layout ? layout : make<Panel>(), kLayoutZ);
+    parts_->screen = root->get("main_layer");
+    for (int index = 0; index < kItemCount; ++index) {
+        panels_[index] = parts_->screen->get(numbered("main_ui_", index));
+        parts_->pins.add(*panels_[index]);
+    }
+    panels_[kMessage]->setZ(kMessagePanelZ);
+    panels_[kSkills]->setZ(kSkillsPanelZ);
+
+    createWidgets();
+    bindFuncButtons();
+    bindTargetMarker();
+    parts_->autoHint = root->add<AutoActionHint>();
+    parts_->fitToScreen(*this);
+    events::listen(*this, stage::kVisibleRectChanged,
+                   [this](const std::any&) { parts_->fitToScreen(*this); });
+
+    panels_[kToolsBar]->setVisible(true);
+    SetMenuVisible(false);
+    return true;
+}
+
+template <class Kind>
+void mainItemMgr::createWidget(Item index, int z) {
+    widgets_[index] = panels_[index]->addChild(make<Kind>(*panels_[index]), z);
+}
+
+void mainItemMgr::createWidgets() {
+    widgets_[kGamePad] = panels_[kGamePad]->addChild(make<MainGamePad>(), 2);
+    createWidget<MainFuncMenu>(kFuncMenu, 3);
+    createWidget<MainToolsBar>(kToolsBar, 3);
+    createWidget<MainSkills>(kSkills, 3);
+    SkillFastSetMgr::inst()->mountLayer(panels_[kSkills]);
+    createWidget<MainMap>(kMap, 0);
+    createWidget<MainPlayerInfo>(kPlayerInfo, 0);
+    createWidget<MainMessage>(kMessage, 0);
+    createWidget<MainExLoadingBar>(kExpBar, 1);
+    createWidget<MainBuff>(kBuffs, 1);
+    createWidget<MainRoleSelect>(kRoleSelect, 1);
+    createWidget<MainAttackList>(kAttackList, 1);
+    createWidget<MainUnlockHint>(kUnlockHint, 1);
+    parts_->bubblePoint.attach(*item<MainFuncMenu>(kFuncMenu), *item<MainMap>(kMap));
+}
+
+void mainItemMgr::bindFuncButtons() {
+    const auto button = [this](int index) { return panels_[kUnlockHint]->get(numbered("btn_func_", index)); };
+    button(0)->onTap([this] { mgrButtonCallBack(); });
+    button(1)->onTap([this] { GuajiButtonCallBack(); });
+    button(2)->onTap([] { BubblePointMode::requestBegin(kFuncButtonBubbleLevel); });
+    button(3)->onTap([this] { BubblePointEndCallBack(); });
+}
+
+void mainItemMgr::bindTargetMarker() {
+    Widget* marker = parts_->targetMarker = panels_[kMap]->get("role_selected");
+    marker->setTouchable(true);
+    auto* ring = marker->get<Image>("role_selected_ring");
+    ring->setImage(uiImage("public_ui/role_icon/role_icon_ring"));
+    ring->setVisible(true);
+    marker->get("role_selected_face")->onTap([this] { roleSelectedTouch(); });
+    marker->setVisible(false);
+}
+
+Node* mainItemMgr::getMainItemNode(int index) const {
+    return index >= 0 && index < kItemCount ? widgets_[index] : nullptr;
+}
+
+// --- The player
+
 void mainItemMgr::InitRoleInfo() {
-    NOT_BUILT();
+    item<MainPlayerInfo>(kPlayerInfo)->InitRoleInfo();
 }
 
 void mainItemMgr::UpdateRoleInfoLayer() {
-    NOT_BUILT();
+    item<MainPlayerInfo>(kPlayerInfo)->UpdateInfo();
 }
 
-void mainItemMgr::SetPkState(std::string_view) {
-    NOT_BUILT();
+void mainItemMgr::SetPkState(std::string_view text) {
+    item<MainPlayerInfo>(kPlayerInfo)->SetPkState(text);
 }
 
-void mainItemMgr::UpdateExp(float, bool, uint32_t, uint32_t) {
-    NOT_BUILT();
+void mainItemMgr::UpdateExp(float ratio, bool levelChanged, uint32_t /*exp*/, uint32_t level) {
+    item<MainExLoadingBar>(kExpBar)->setLoadingPercent(ratio, levelChanged, level);
 }
 
 void mainItemMgr::UpdateMainBuff() {
-    NOT_BUILT();
+    item<MainBuff>(kBuffs)->updateMainBuff();
 }
 
 void mainItemMgr::CreateLevelUpEffect() {
-    NOT_BUILT();
+    const gameActorPlayer* player = gamePlayerController::Inst()->mainPlayer();
+    if (!player) return;
+    auto& effect = parts_->levelUpAnim;
+    if (!effect || effect->parent() != player->GetNode())
+        effect = player->GetNode()->addChild(actorSequFrameAnimManager::Inst()->CreateSFXAnim(kSfxLevelUp));
+    gameAudioController::Inst()->PlayPlayerSound(gameAudioController::kLevelUp);
+    effect->eventCallback = [](actorSequenceFrameAnim* anim, auto) {
+        anim->Stop();
+        anim->setVisible(false);
+        anim->eventCallback = nullptr;
+    };
+    effect->setVisible(true);
+    effect->Play(kActionIdle, 0, false);
 }
 
-void mainItemMgr::ShowRevivePrompt(std::string_view) {
-    NOT_BUILT();
+void mainItemMgr::ShowRevivePrompt(std::string_view text) {
+    const base::Fields fields = base::tokens(text, ",", kReviveFields);
+    const int mode = parts_->reviveMode = fields.number(0);
+    if (mode != kReviveByChoice && mode != kReviveInPlace) return;
+    ResurrectionMgr::Inst()->SetUpdateRes(mode == kReviveByChoice ? kNormalForm : kInPlaceForm,
+                                          fields.text(1), fields.number(2));
 }
 
-void mainItemMgr::reviveConfirm(HintEventType) {
-    NOT_BUILT();
+void mainItemMgr::reviveConfirm(HintEventType event) {
+    const int mode = parts_->reviveMode;
+    if (mode < kReviveByChoice || mode > kReviveUnasked) return base::logWarning("unkown revive mode!");
+    const int choice = event == HintEventType::Confirm ? kConfirmedRevive : kDeclinedRevive;
+    HlsyActivityMgr::inst()->CloseHlsyLeftLayer();
+    gamePlayerController::Inst()->RequestRevive(mode == kReviveByChoice ? choice : kPlainRevive);
 }
+
+void mainItemMgr::onPlayerActCompleted(gameActor* /*actor*/, uint8_t action) {
+    if (action == kActionWalk || action == kActionRun || action == kActionStuck) UpdateMapPos();
+}
+
+// --- The map
 
 void mainItemMgr::UpdateMapPos() {
-    NOT_BUILT();
+    item<MainMap>(kMap)->UpdateMapPos();
 }
 
-void mainItemMgr::UpdateMapName(std::string_view) {
-    NOT_BUILT();
+void mainItemMgr::UpdateMapName(std::string_view name) {
+    item<MainMap>(kMap)->UpdateMapName(name);
+    currentMapName_ = name;
+    parts_->bubblePoint.onMapName(name);
 }
 
-void mainItemMgr::UpdateMapState(int) {
-    NOT_BUILT();
+void mainItemMgr::UpdateMapState(int areaState) {
+    item<MainMap>(kMap)->UpdateMapState(areaState);
+    parts_->bubblePoint.onAreaState(areaState);
 }
 
-void mainItemMgr::MoveSafePos(int) {
-    NOT_BUILT();
+void mainItemMgr::MoveSafePos(int areaState) {
+    parts_->bubblePoint.moveSafePos(areaState);
 }
 
 std::string mainItemMgr::shownMapName() const {
-    NOT_BUILT();
-    return {};
+    return item<MainMap>(kMap)->mapName();
 }
 
-void mainItemMgr::addMessageInfo(const ChatLine&) {
-    NOT_BUILT();
+// --- Chat and notices
+
+void mainItemMgr::addMessageInfo(const ChatLine& line) {
+    item<MainMessage>(kMessage)->addOneMessage(line);
 }
 
-void mainItemMgr::addMessageInfo(const PrivateLine&) {
-    NOT_BUILT();
+void mainItemMgr::addMessageInfo(const PrivateLine& line) {
+    item<MainMessage>(kMessage)->addOneMessage(line);
 }
 
-void mainItemMgr::UpdateMessageInfo() {
-    NOT_BUILT();
+void mainItemMgr::messageHint(int count) {
+    item<MainExLoadingBar>(kExpBar)->messageHint(count);
 }
 
-void mainItemMgr::messageHint(int) {
-    NOT_BUILT();
+void mainItemMgr::updateHintNummber(int kind, int count, int value) {
+    item<MainMessage>(kMessage)->updateHintNummber(kind, count, value);
 }
 
-void mainItemMgr::updateHintNummber(int, int, int) {
-    NOT_BUILT();
-}
+// --- Skills and the joystick
 
 void mainItemMgr::UpdateSkillShortcut() {
-    NOT_BUILT();
+    item<MainSkills>(kSkills)->UpdateSkillShortcut();
 }
 
-void mainItemMgr::SetSkillCDByID(int) {
-    NOT_BUILT();
+void mainItemMgr::SetSkillCDByID(int skillId) {
+    item<MainSkills>(kSkills)->SetSkillCDByID(skillId);
 }
 
-void mainItemMgr::ActivateNobleSkill(int, int) {
-    NOT_BUILT();
+void mainItemMgr::ActivateNobleSkill(int state, int skillId) {
+    item<MainSkills>(kSkills)->ActivateNobleSkill(state, skillId);
 }
 
 void mainItemMgr::CloseSelectEffect() {
-    NOT_BUILT();
+    item<MainSkills>(kSkills)->CloseSelectEffect();
 }
 
 int mainItemMgr::GetGameSkillButtonInput() const {
-    NOT_BUILT();
-    return -1;
+    return item<MainSkills>(kSkills)->GetRequiredSkillID();
 }
 
 bool mainItemMgr::GetScPanelVisible() const {
-    NOT_BUILT();
-    return {};
+    return item<MainSkills>(kSkills)->isShortcutPanelOpen();
 }
 
 int mainItemMgr::GetGamePadDir() const {
-    NOT_BUILT();
-    return {};
+    return item<MainGamePad>(kGamePad)->getPlayerMoveDir();
 }
 
 uint32_t mainItemMgr::GetGamePadMove() {
-    NOT_BUILT();
-    return {};
+    const int direction = Inst()->GetGamePadDir();
+    if (direction == MainGamePad::kNoDirection) return 0;
+    const CellStep step = kDirectionSteps[direction];
+    return uint32_t{static_cast<uint16_t>(step.rows)} << 16 | static_cast<uint16_t>(step.columns);
 }
 
 void mainItemMgr::ResetGamePad() {
-    NOT_BUILT();
+    item<MainGamePad>(kGamePad)->ResetGamePad();
 }
 
+// --- Targets
+
 void mainItemMgr::UpdateRoleSelected() {
-    NOT_BUILT();
+    const actorPicker::Pickable& pick = actorPicker::Inst()->current();
+    if (pick.kind == actorPicker::kPlayer && actorManager::Inst()->GetActor(pick.id)) {
+        parts_->selected = pick;
+    } else if (pick.kind == actorPicker::kNpc || pick.kind == actorPicker::kMonster) {
+        parts_->selected = pick;
+        parts_->targetMarker->setVisible(false);
+    }
+    GetSelectRoleInfo()->UpdateRoleSelected();
+}
+
+void mainItemMgr::roleSelectedTouch() {
+    if (const gameActor* actor = actorManager::Inst()->GetActor(parts_->selected.id))
+        hud::openPlayerMenu(actor->GetID(), actor->GetName(), *parts_->targetMarker);
 }
 
 MainRoleSelect* mainItemMgr::GetSelectRoleInfo() const {
-    NOT_BUILT();
-    return {};
+    return item<MainRoleSelect>(kRoleSelect);
 }
 
 int mainItemMgr::selectedTargetLevel() const {
-    NOT_BUILT();
-    return {};
+    return GetSelectRoleInfo()->targetLevel();
 }
 
-void mainItemMgr::UpdateAttackPlayer(int) {
-    NOT_BUILT();
+void mainItemMgr::UpdateAttackPlayer(int attackerId) {
+    item<MainAttackList>(kAttackList)->InsertAttackPlayer(attackerId);
 }
 
-void mainItemMgr::SetBtnHintState(int, bool) {
-    NOT_BUILT();
+// --- The tool bar and the function menu
+
+void mainItemMgr::SetBtnHintState(int toolButton, bool on) {
+    item<MainToolsBar>(kToolsBar)->SetBtnHintState(toolButton, on);
 }
 
-void mainItemMgr::SetTopBtnHintState(int, bool) {
-    NOT_BUILT();
+void mainItemMgr::SetTopBtnHintState(int menuButton, bool on) {
+    item<MainFuncMenu>(kFuncMenu)->SetBtnHintState(menuButton, on);
 }
 
-void mainItemMgr::SetTopBtnVisible(int, bool) {
-    NOT_BUILT();
+void mainItemMgr::SetTopBtnVisible(int menuButton, bool visible) {
+    item<MainFuncMenu>(kFuncMenu)->SetBtnVisible(menuButton, visible);
 }
 
-void mainItemMgr::SetFuncBtnState(int, int, int) {
-    NOT_BUILT();
+void mainItemMgr::SetFuncBtnState(int panel, int button, int state) {
+    if (panel == kToolsBar) item<MainToolsBar>(kToolsBar)->SetFuncBtnState(button, state);
+    if (panel == kFuncMenu) item<MainFuncMenu>(kFuncMenu)->SetFuncBtnState(button, state);
 }
 
-void mainItemMgr::SetFuncMenuType(int) {
-    NOT_BUILT();
+void mainItemMgr::SetFuncMenuType(int type) {
+    item<MainFuncMenu>(kFuncMenu)->SetMenuType(type);
 }
 
-void mainItemMgr::ShowUnlockHint(int, int) {
-    NOT_BUILT();
+void mainItemMgr::ShowUnlockHint(int mode, int id) {
+    MainPublicPanelMgr::Inst()->ShowUnlockHint(mode, id);
 }
 
 bool mainItemMgr::getMainToolBarVisible() const {
-    NOT_BUILT();
-    return {};
+    return panels_[kToolsBar]->isVisible();
 }
 
-void mainItemMgr::SetMenuVisible(bool) {
-    NOT_BUILT();
+void mainItemMgr::SetMenuVisible(bool show) {
+    slideToolBar(show);
+    for (const Item index : kPanelsUnderToolBar) {
+        if (show)
+            panels_[index]->run(act::sequence({act::delay(kFadeOutDelay + kSlideSeconds), act::hide()}));
+        else
+            panels_[index]->setVisible(true);
+    }
 }
 
 void mainItemMgr::ChangeMenuVisible() {
-    NOT_BUILT();
+    const bool show = !menuVisible_;
+    slideToolBar(show);
+    if (show) panels_[kSkills]->setVisible(false);
+}
+
+void mainItemMgr::slideToolBar(bool show) {
+    Widget& bar = *panels_[kToolsBar];
+    const float from = bar.position().y;
+    const float to = show ? kToolbarBaseY : kToolbarBaseY - kToolbarTravel;
+    bar.stopAllActions();
+    // Only the height changes: a window that opens meanwhile may change the screen's width.
+    bar.run(act::sequence(
+        {act::tween(kSlideSeconds, [&bar, from, to](float t) { bar.setY(std::lerp(from, to, t)); }),
+         act::call([this, show] { menuVisible_ = show; })}));
+    for (const Item index : kPanelsUnderToolBar) {
+        panels_[index]->stopAllActions();
+        panels_[index]->run(act::sequence(
+            {act::delay(show ? kFadeOutDelay : kSlideSeconds), act::fadeTo(kSlideSeconds, show ? 0 : 255)}));
+    }
 }
 
 void mainItemMgr::mgrButtonCallBack() {
-    NOT_BUILT();
+    playButtonSound();
+    if (hud::isMainActivityRunning()) return showHint(tr(hud::kNoTeleportText));
+    TransferMgr::inst()->createTransferLayer();
 }
 
-void mainItemMgr::ShowAutoActionHint(int) {
-    NOT_BUILT();
+// --- Walking and fighting by itself
+
+void mainItemMgr::ShowAutoActionHint(int state) {
+    autoActionState_ = state;
+    parts_->autoHint->show(state);
+    if (state != kAutoWalk && state != kAutoFight) item<MainFuncMenu>(kFuncMenu)->showAutoFight(false);
 }
 
 void mainItemMgr::GuajiButtonCallBack() {
-    NOT_BUILT();
+    const bool start = autoActionState_ != kAutoFight;
+    ShowAutoActionHint(start ? kAutoFight : kAutoNone);
+    robotOperate::Inst()->EnableRobotRun(start);
+    playButtonSound();
+    if (start) item<MainFuncMenu>(kFuncMenu)->showAutoFight(true);
 }
 
+// --- Bubble-point time
+
 void mainItemMgr::BubblePointBeginCallBack() {
-    NOT_BUILT();
+    BubblePointMode::requestBegin(kMenuBubbleLevel);
 }
 
 void mainItemMgr::BubblePointEndCallBack() {
-    NOT_BUILT();
+    parts_->bubblePoint.requestEnd();
 }
 
 void mainItemMgr::BubblePointBegin() {
-    NOT_BUILT();
+    parts_->bubblePoint.begin();
 }
 
 void mainItemMgr::BubblePointExit() {
-    NOT_BUILT();
+    parts_->bubblePoint.exit();
 }
 
 void mainItemMgr::ExitUpdateBubblePoint() {
-    NOT_BUILT();
+    parts_->bubblePoint.offerAgain();
 }
 
 void mainItemMgr::SetExitSign() {
-    NOT_BUILT();
+    parts_->bubblePoint.keepRunning();
 }
 
 bool mainItemMgr::GetBubblePointState() const {
-    NOT_BUILT();
-    return {};
+    return parts_->bubblePoint.isCounting();
 }
 
-void mainItemMgr::setBubbleSeconds(int) {
-    NOT_BUILT();
+void mainItemMgr::setBubbleSeconds(int seconds) {
+    parts_->bubblePoint.setSeconds(seconds);
 }

@@ -106,7 +106,6 @@ public:
 
     void addMessageInfo(const ChatLine& line);
     void addMessageInfo(const PrivateLine& line);
-    void UpdateMessageInfo();
     // The mark of unread private lines.
     void messageHint(int count);
     // `kind` is a MessageCenterMgr::FuncType; `value` is an item type for kind 6 and a bag item's id for 7.
@@ -181,6 +180,8 @@ private:
     Widget* item(Item index) const {
         return static_cast<Widget*>(widgets_[index]);
     }
+    template <class Kind>
+    void createWidget(Item index, int z);
     void createWidgets();
     void bindFuncButtons();
     void bindTargetMarker();

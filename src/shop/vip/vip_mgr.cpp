@@ -28,3 +28,7 @@ void VipMgr::CreateFirstRechargeLayer() {
 void VipMgr::handle_MSG_SC_FETCH_INGOT_RESULT(const netMessage&) {
     NOT_BUILT();
 }
+
+void VipMgr::CreateVipLayer(int) {
+    NOT_BUILT();
+}

@@ -12,4 +12,5 @@ public:
     int vipLevel() const;
     void CreateFirstRechargeLayer();
     void handle_MSG_SC_FETCH_INGOT_RESULT(const netMessage& message);
+    void CreateVipLayer(int tab);
 };

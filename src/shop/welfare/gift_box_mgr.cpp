@@ -44,3 +44,7 @@ const std::vector<GiftBoxMgr::CheapBoxData>& GiftBoxMgr::cheapBoxes() const {
     static const std::vector<CheapBoxData> none;
     return none;
 }
+
+void GiftBoxMgr::OpenGiftBoxLayer() {
+    NOT_BUILT();
+}

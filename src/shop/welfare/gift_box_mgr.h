@@ -36,4 +36,5 @@ public:
     void SetLotteryTurntableState(bool open);
     void handle_MSG_SC_FWEEK_TARGET_STATE_CHANGE(const netMessage& message);
     const std::vector<CheapBoxData>& cheapBoxes() const;
+    void OpenGiftBoxLayer();
 };

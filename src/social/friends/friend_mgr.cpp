@@ -14,3 +14,7 @@ void FriendMgr::Send_MSG_CS_FRIEND_LIST_REQUEST() {
 void FriendMgr::CreateFriendLayer(int) {
     NOT_BUILT();
 }
+
+void FriendMgr::RequestFriendListData(bool) {
+    NOT_BUILT();
+}

@@ -9,4 +9,5 @@ public:
 
     void Send_MSG_CS_FRIEND_LIST_REQUEST();
     void CreateFriendLayer(int tab);
+    void RequestFriendListData(bool openWindow);
 };

@@ -14,3 +14,7 @@ void MessageCenterMgr::HindleItemEvent(int) {
 void MessageCenterMgr::Cleanup() {
     NOT_BUILT();
 }
+
+void MessageCenterMgr::CreateMessageCenterLayer(int, int) {
+    NOT_BUILT();
+}

@@ -7,4 +7,5 @@ public:
 
     void HindleItemEvent(int itemId);
     void Cleanup();
+    void CreateMessageCenterLayer(int kind, int value);
 };

@@ -85,6 +85,12 @@ std::vector<Figure> Animation::frames(const Pose& pose, int limit) {
     return result;
 }
 
+std::vector<Figure> Animation::layerFigures() {
+    std::vector<Figure> result;
+    for (const Statement& layer : layers_) result.push_back(source(layer, {}, 0));
+    return result;
+}
+
 int Animation::frameCount(const Statement& layer, const Pose& pose) {
     return isStill(layer) ? 1 : flareParts(layer, pose).front()->frameCount(layer.option("clip", pose.clip));
 }

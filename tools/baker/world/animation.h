@@ -35,6 +35,8 @@ public:
     const Statement& head() const { return head_; }
     // As many as the option `frames` says, else as the longest layer has; at most `limit`.
     std::vector<Figure> frames(const Pose& pose, int limit = 64);
+    // Each layer alone and untrimmed.
+    std::vector<Figure> layerFigures();
 
 private:
     int frameCount(const Statement& layer, const Pose& pose);

@@ -115,9 +115,9 @@ private:
         job_.write(Tree::Packaged, std::string(kResourceRoot) + path, bytes);
     }
 
-    // The frames are named like the sheet, with their number, unless `onlyName` is given.
+    // The frames are named like the sheet, with their number, unless `names` are given.
     void writeSheet(const std::string& folder, const std::string& name, const Frames& frames,
-                    const std::string& onlyName = "") {
+                    const std::vector<std::string>& names = {}) {
         const std::vector<Rect> places = shelve(frames);
         int width = 0, height = 0;
         for (const Rect& place : places) {
@@ -130,8 +130,8 @@ private:
             const Rect& place = places[i];
             sheet.draw(frames[i].picture, place.x, place.y);
             entries += fmt::format("{}\n\"{}\": {{\"rect\": [{}, {}, {}, {}]}}", i ? "," : "",
-                                   onlyName.empty() ? fmt::format("{}_{:02}.png", name, i) : onlyName,
-                                   place.x, place.y, place.width, place.height);
+                                   names.empty() ? fmt::format("{}_{:02}.png", name, i) : names[i], place.x,
+                                   place.y, place.width, place.height);
         }
         writeFile(folder + name + kPictureSuffix, sheet.png());
         writeFile(folder + name + ".plist", fmt::format("{{\"image\": \"{}{}\", \"frames\": {{{}}}}}\n", name,
@@ -259,11 +259,13 @@ private:
                   fmt::format("<ui_anim fps=\"{}\" frames=\"{}\"/>\n", wholeRate(rate()), frames.size()));
     }
 
-    // A sprite list with a single frame.
+    // A sprite list with a frame for each layer.
     void writeSprite() {
         const Path list = head_.word(1);
-        writeSheet(list.parent_path().string() + "/", list.filename(), animation_.frames({}, 1),
-                   head_.word(2));
+        const Frames frames = animation_.layerFigures();
+        std::vector<std::string> names;
+        for (size_t i = 0; i < frames.size(); ++i) names.push_back(head_.word(2 + i));
+        writeSheet(list.parent_path().string() + "/", list.filename(), frames, names);
     }
 
     Job& job_;

@@ -14,7 +14,8 @@ namespace standin {
 class NpcModule : public Module {
 public:
     // The numbers of the interface animations over an NPC's head.
-    enum class Mark { None, Offer, HandIn };
+    // The ids of their window animations.
+    enum class Mark { None = 0, HandIn = 2, Offer = 3 };
     // Answers whether it had something to say.
     using Speaker = std::function<bool(Player&)>;
 

@@ -1,0 +1,96 @@
+#include "hud/main/auto_action_hint.h"
+
+#include "activity/script/activity_mgr.h"
+#include "common/hints/hint_mgr.h"
+#include "common/kit/widget_kit.h"
+#include "common/tables/string_table.h"
+#include "hud/main/hud_kit.h"
+#include "hud/main/main_item_mgr.h"
+#include "hud/missions/mission_mgr.h"
+#include "items/records/player_item_controller.h"
+#include "world/animation/actor_sequence_frame_anim.h"
+#include "world/settings/assisitant_setting_mgr.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr int kAutoFightAnim = 0;
+constexpr int kAutoPathAnim = 1;
+constexpr float kRise = 192;
+constexpr int kMapsLeftText = 40023;
+
+void setPlaying(actorSequenceFrameAnim& banner, bool playing) {
+    banner.setVisible(playing);
+    if (playing)
+        banner.Play();
+    else
+        banner.Stop();
+}
+
+Text* addCount(Node& parent, std::string_view name, float fontSize, Color color) {
+    auto* text = parent.add<Text>("", fontSize, color);
+    text->setName(name);
+    text->setOutline(1);
+    return text;
+}
+
+}  // namespace
+
+bool AutoActionHint::init() {
+    autoPathAnim_ = addBanner(kAutoPathAnim, "auto_walk_banner");
+    autoFightAnim_ = addBanner(kAutoFightAnim, "auto_fight_banner");
+
+    auto* settings = autoFightAnim_->add<Button>(uiImage("public_ui/p_btn_guaji_set_1"),
+                                                 uiImage("public_ui/p_btn_guaji_set_2"));
+    settings->setName("guajiSetBtn");
+    settings->place(autoFightAnim_->size().at(0, 0.5f), kBottomRight);
+    settings->onTap([] {
+        AssisitantSettingMgr::inst()->createAssistantSetingLayer(AssisitantSettingMgr::kAssistantTab);
+    });
+
+    auto* fly =
+        autoPathAnim_->add<Button>(uiImage("public_ui/p_btn_fly_0"), uiImage("public_ui/p_btn_fly_1"));
+    fly->setName("flyBtn");
+    fly->place(autoPathAnim_->size().at(0, 0.5f), kBottom);
+    fly->onTap([] { FastFlyCallBack(); });
+
+    itemCount_ = addCount(*fly, "itemCount", 18, kWhite);
+    itemCount_->place(fly->size().at(1, 0), kBottomRight);
+    mapCount_ = addCount(*autoPathAnim_, "mapCount", 20, kRed);
+    mapCount_->place({}, kTop);
+    show(mainItemMgr::kAutoNone);
+    return true;
+}
+
+actorSequenceFrameAnim* AutoActionHint::addBanner(int animId, std::string_view name) {
+    auto* banner = hud::addLoopingAnim(*this, animId);
+    banner->setName(name);
+    return banner;
+}
+
+void AutoActionHint::fitTo(const Rect& screen) {
+    setPosition({screen.center().x, screen.size.height / 2 + kRise});
+}
+
+void AutoActionHint::show(int state) {
+    setPlaying(*autoPathAnim_, state == mainItemMgr::kAutoWalk);
+    setPlaying(*autoFightAnim_, state == mainItemMgr::kAutoFight);
+    if (state == mainItemMgr::kAutoWalk) showRoute();
+}
+
+void AutoActionHint::showRoute() {
+    const int items = playerItemController::Inst()->GetBagItemCountByTypeID(MissionMgr::kFastFlyItem);
+    itemCount_->setText(std::to_string(items));
+    itemCount_->setColor(items > 0 ? kGreen : kRed);
+
+    const int mapsLeft = MissionMgr::Inst()->hopsLeft();
+    mapCount_->setVisible(mapsLeft > 0);
+    if (mapsLeft > 0) mapCount_->setText(tr(kMapsLeftText, mapsLeft));
+}
+
+void AutoActionHint::FastFlyCallBack() {
+    if (ActivityMgr::inst()->escortState() != 0) return showHint(tr(hud::kNoTeleportText));
+    hud::noteWindow("MissionMgr::FastFly");
+    MissionMgr::Inst()->FastFly();
+}

@@ -1,0 +1,25 @@
+// The banners that say that the character walks or fights by itself, each with its button.
+#pragma once
+
+#include "engine/scene/node.h"
+
+class actorSequenceFrameAnim;
+
+class AutoActionHint : public engine::Node {
+public:
+    bool init() override;
+
+    // `state` is a mainItemMgr::AutoAction.
+    void show(int state);
+    void fitTo(const engine::Rect& screen);
+
+private:
+    actorSequenceFrameAnim* addBanner(int animId, std::string_view name);
+    void showRoute();
+    static void FastFlyCallBack();
+
+    actorSequenceFrameAnim* autoFightAnim_ = nullptr;
+    actorSequenceFrameAnim* autoPathAnim_ = nullptr;
+    engine::Text* itemCount_ = nullptr;
+    engine::Text* mapCount_ = nullptr;
+};

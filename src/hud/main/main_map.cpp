@@ -1,0 +1,61 @@
+#include "hud/main/main_map.h"
+
+#include "base/text.h"
+#include "common/audio/game_audio_controller.h"
+#include "common/kit/widget_kit.h"
+#include "common/tables/string_table.h"
+#include "hud/map/small_map_mgr.h"
+#include "shop/welfare/gift_box_mgr.h"
+#include "world/actors/game_actor_player.h"
+#include "world/controllers/game_player_controller.h"
+#include "world/map/scene_manager.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr size_t kMaxNameBytes = 127;
+constexpr int kFirstAreaText = 5302;
+
+}  // namespace
+
+bool MainMap::init() {
+    areaText_ = host().get<Text>("map_ping");
+    mapNameText_ = host().get<Text>("map_name");
+    posText_ = host().get<Text>("map_pos");
+    host().get("small_map_touch")->onTap([] {
+        playButtonSound();
+        SmallMapMgr::Inst()->CreateSmallMap();
+    });
+    host().get("store_button")->onTap([] {
+        playButtonSound();
+        GiftBoxMgr::Inst()->CreateGiftBoxLayer(0);
+    });
+    return true;
+}
+
+void MainMap::UpdateMapPos() {
+    const gameActorPlayer* player = gamePlayerController::Inst()->mainPlayer();
+    if (!player) return;
+    const pathFind::PathPoint cell = sceneManager::WorldPos2MapPos(player->GetNode()->position());
+    posText_->setText(base::format("%d:%d", cell.x, cell.y));
+    placeAreaText();
+}
+
+void MainMap::UpdateMapName(std::string_view name) {
+    mapNameText_->setText(base::utf8Prefix(name, kMaxNameBytes));
+}
+
+void MainMap::UpdateMapState(int areaState) {
+    areaText_->setText(tr(static_cast<int>(int64_t{kFirstAreaText} + areaState)));
+    placeAreaText();
+    mapNameText_->setColor(areaState == kSafe ? kGreen : kRed);
+}
+
+void MainMap::placeAreaText() {
+    areaText_->setX(posText_->position().x + posText_->width());
+}
+
+const std::string& MainMap::mapName() const {
+    return mapNameText_->text();
+}
