@@ -221,4 +221,30 @@ TEST_F(NewCharacter, AsksForThePowerGradeOnceAndCannotSeeItYet) {
     EXPECT_FALSE(game.shows("updrage") || game.shows("role_layer/hint_2"));
 }
 
+TEST_F(Character, BetterPiecesAreOfferedInTurnAndWornAfterTheCountDown) {
+    wear(server, {{1, kFineSword}, {3, {.id = 4, .type = 2003}}});
+    giveItem(server, kPlainSword);
+    giveItem(server, {.id = 20, .type = 2103});
+    giveItem(server, {.id = 21, .type = 2031});
+    game.run(4.5f);
+    game.picture("better_equipment");
+    EXPECT_FALSE(server.sent(1003));
+    game.run(1);
+    const auto helmet = server.next(1003);
+    EXPECT_EQ(helmet.recog, 20);
+    EXPECT_EQ(helmet.param1, 3);
+    server.send({.id = 615});
+    EXPECT_EQ(items.GetEquipIdByPos(3), 20);
+
+    game.run(1);
+    game.tap("root/panel_0/btn");
+    const auto boots = server.next(1003);
+    EXPECT_EQ(boots.recog, 21);
+    EXPECT_EQ(boots.param1, 11);
+    server.send({.id = 615});
+    game.run(6);
+    EXPECT_FALSE(server.sent(1003));
+    EXPECT_FALSE(game.shows("root/panel_0/btn"));
+}
+
 }  // namespace
