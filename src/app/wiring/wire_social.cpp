@@ -1,7 +1,10 @@
 #include "app/wiring/wiring.h"
+#include "social/chat/chat_mgr.h"
 
 namespace app {
 
-void wireSocial([[maybe_unused]] WorldSteps& steps) {}
+void wireSocial(WorldSteps& steps) {
+    steps.handOver<ChatMgr>(Enter::ChatMgr);
+}
 
 }  // namespace app

@@ -18,7 +18,9 @@ struct Token {
     int row = 0;
 };
 
-// What is no tag stays text. A header tag with a value out of range is left out.
+// False for a header tag whose value is out of range, and for the name "sys".
+bool isValid(const Token& token);
+// What is no tag stays text; a tag that is not valid is left out.
 std::vector<Token> parseMarkup(std::string_view text);
 
 // What one UTF-8 character is reckoned to take at font size 22, for breaking rows.

@@ -19,7 +19,7 @@ class ChatTrumpet;
 class ChatTrumpetLayer;
 class NoticeLayer;
 
-// Lines, counts and cool-downs outlast the world; the windows do not, and are filled again from here.
+// Lines, counts and cool-downs outlast the world.
 class ChatMgr : public NetMgr {
 public:
     using chatInfo = ChatLine;
@@ -130,6 +130,7 @@ private:
     std::optional<std::string> refusalOf(std::string_view text) const;
     void startCoolDown();
     void store(const chatInfo& line);
+    void store(const privateInfo& line, std::string_view tag);
     pName& activateConversation(const std::string& partner);
     void countUnread(int channel);
     void slideWindow(float x, std::function<void()> onArrival);

@@ -1,5 +1,6 @@
 #include "standin/modules/all_modules.h"
 
+#include "standin/modules/chat_module.h"
 #include "standin/modules/console_module.h"
 #include "standin/modules/items/items_module.h"
 #include "standin/modules/items/power_module.h"
@@ -20,6 +21,7 @@ void addAllModules(Realm& realm) {
     realm.add<NpcModule>();
     realm.add<CrowdModule>();
     realm.add<ItemsModule>();
+    realm.add<ChatModule>();
     realm.add<WarehouseModule>();
     realm.add<PowerModule>();
     realm.add<MissionModule>();
