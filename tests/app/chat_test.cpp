@@ -25,7 +25,8 @@ TEST_F(StandinChat, LinesAreEchoedAnsweredAndBroadcast) {
     game.tap("chat_trumpet_ui/btn_2");
     waitForText("Hear ye", "text_bg");
 
-    for (const auto& [partner, answer] : {std::pair{"Torvald", "Well met"}, {"Nobody", "Nobody is offline"}}) {
+    for (const auto& [partner, answer] :
+         {std::pair{"Torvald", "Well met"}, {"Nobody", "Nobody is offline"}}) {
         ChatMgr::Inst()->StartPrivateChat(partner);
         game.fill("chat_input", "Hi");
         game.tap("btn_send");

@@ -23,7 +23,8 @@ TEST(ChatMarkup, TagsBecomeTokens) {
 }
 
 TEST(ChatMarkup, WhatIsNoTagStaysText) {
-    for (const char* text : {"<", "<>", "a<1|5", "<1|201>", "<1|-1>", "<9|1>", "<2|1|Sword|-1>", "<2|1||0>", "<3||4|9>"})
+    for (const char* text :
+         {"<", "<>", "a<1|5", "<1|201>", "<1|-1>", "<9|1>", "<2|1|Sword|-1>", "<2|1||0>", "<3||4|9>"})
         EXPECT_EQ(chat::parseMarkup(text), (std::vector<Token>{{Token::kText, text}}));
 }
 
@@ -41,7 +42,8 @@ TEST(ChatProtocol, AWhisperNeedsBothSeparators) {
     EXPECT_EQ(whisper->tag, "12");
     EXPECT_EQ(whisper->text, "0#a=>b");
     EXPECT_EQ(chat::parseWhisper("Ann[=>").value().tag, "");
-    for (const char* body : {"", "Ann=>hi", "Ann[1]hi", "Ann=>hi[1]"}) EXPECT_FALSE(chat::parseWhisper(body)) << body;
+    for (const char* body : {"", "Ann=>hi", "Ann[1]hi", "Ann=>hi[1]"})
+        EXPECT_FALSE(chat::parseWhisper(body)) << body;
 }
 
 }  // namespace

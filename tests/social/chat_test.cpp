@@ -82,7 +82,8 @@ TEST_F(Chat, ChannelsRefuseByTheirRules) {
     setLevel(29);
     say("hi");
     expectRefusal(3115);
-    for (const auto& [tab, refusal] : {std::pair{"state_3_0", 3114}, {"state_4_0", 3113}, {"state_5_0", 3120}}) {
+    for (const auto& [tab, refusal] :
+         {std::pair{"state_3_0", 3114}, {"state_4_0", 3113}, {"state_5_0", 3120}}) {
         game.tap(tab);
         game.tap("btn_send");
         expectRefusal(refusal);

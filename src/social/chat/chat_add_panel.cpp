@@ -60,7 +60,8 @@ void showTooltip(int itemId, int typeId) {
     auto* items = playerItemController::Inst();
     const bool inBag = items->findBagItem(itemId);
     if (!inBag && !items->GetEquipDataById(itemId)) return;
-    ItemInfoMgr::Inst()->CreateInfoLayer(typeId, inBag ? ItemViewSource::ChatBag : ItemViewSource::ChatWorn, itemId, true);
+    ItemInfoMgr::Inst()->CreateInfoLayer(typeId, inBag ? ItemViewSource::ChatBag : ItemViewSource::ChatWorn,
+                                         itemId, true);
 }
 
 }  // namespace
@@ -77,7 +78,8 @@ void ChatAddPanel::bind(Widget& root, ChatInput& input) {
     panel_ = root.get("chat_more_panel");
     input_ = &input;
     for (int tab = 0; tab < kTabCount; ++tab)
-        addChatTab(tabs_, *panel_, "top_", panel_->get(numbered("panel_", tab)), tr(kFirstTabText + tab), kTabFontSize);
+        addChatTab(tabs_, *panel_, "top_", panel_->get(numbered("panel_", tab)), tr(kFirstTabText + tab),
+                   kTabFontSize);
     tabs_.onTap([this](int tab) { SetAddPanelType(tab); });
     panel_->get("btn_position")->onTap([this] { insertPosition(); });
     loadEmoji();
@@ -98,9 +100,12 @@ void ChatAddPanel::SetAddPanelType(int tab) {
     emoji_.dots().clear();
     items_.dots().clear();
     switch (tab) {
-        case kEmojiTab: return InitPointer(emoji_, kEmojiPages);
-        case kItemTab: return loadItem();
-        default: return loadHistory();
+        case kEmojiTab:
+            return InitPointer(emoji_, kEmojiPages);
+        case kItemTab:
+            return loadItem();
+        default:
+            return loadHistory();
     }
 }
 
@@ -148,16 +153,18 @@ void ChatAddPanel::addItemCell(const ItemRecord& item) {
     cell->setName(numbered("item_", item.itemId));
     cell->setGoodsNum(item.count);
     cell->setReinforce(item.reinforceLevel);
-    onTapOrHold(*cell->getGoodsIcon(), {.slack = kPressSlack,
-                                        .onTap = [this, id = item.itemId, type = item.typeId] { insertItem(id, type); },
-                                        .onHold = [id = item.itemId, type = item.typeId] { showTooltip(id, type); }});
+    onTapOrHold(*cell->getGoodsIcon(),
+                {.slack = kPressSlack,
+                 .onTap = [this, id = item.itemId, type = item.typeId] { insertItem(id, type); },
+                 .onHold = [id = item.itemId, type = item.typeId] { showTooltip(id, type); }});
 }
 
 void ChatAddPanel::insertItem(int itemId, int typeId) {
     for (const auto& [id, cell] : cells_) cell->setGoodsSelected(id == itemId);
     const ItemRecord* item = playerItemController::Inst()->findBagItem(itemId);
     if (!item) item = playerItemController::Inst()->GetEquipDataById(itemId);
-    ChatMgr::Inst()->inserEquipToChat(chat::itemLinkTag(typeOf(typeId)->name, item ? item->reinforceLevel : 0), itemId);
+    ChatMgr::Inst()->inserEquipToChat(
+        chat::itemLinkTag(typeOf(typeId)->name, item ? item->reinforceLevel : 0), itemId);
 }
 
 void ChatAddPanel::deselectItems() {
@@ -185,5 +192,6 @@ void ChatAddPanel::insertPosition() {
     const auto* mainScreen = mainItemMgr::Inst();
     const gameActorPlayer* player = gamePlayerController::Inst()->mainPlayer();
     if (!player || !mainScreen->getMainItemNode(mainItemMgr::kMap)) return;
-    input_->setPositionLink(chat::positionTag(mainScreen->shownMapName(), player->GetMapX(), player->GetMapY()));
+    input_->setPositionLink(
+        chat::positionTag(mainScreen->shownMapName(), player->GetMapX(), player->GetMapY()));
 }

@@ -43,5 +43,5 @@ private:
 };
 
 // Adds the next pair of widgets named after `prefix` to `tabs`, with the captions of the chat window.
-const TabStrip::Tab& addChatTab(TabStrip& tabs, engine::Node& root, std::string_view prefix, engine::Node* page,
-                                std::string_view caption, float fontSize);
+const TabStrip::Tab& addChatTab(TabStrip& tabs, engine::Node& root, std::string_view prefix,
+                                engine::Node* page, std::string_view caption, float fontSize);

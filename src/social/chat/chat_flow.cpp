@@ -78,18 +78,24 @@ Ref<Node> ChatFlow::takeRun() {
 
 Ref<Node> ChatFlow::makeElement(const Token& token) {
     switch (token.kind) {
-        case Token::kEmoji: return anchored(make<Image>(emojiImage(token.number)), kEmojiAnchor);
-        case Token::kTrumpet: return anchored(make<Image>(chat::smallTrumpetImage(token.number)), kTrumpetAnchor);
-        case Token::kChannel: return label(chat::channelLabel(token.number), chat::channelColor(token.number));
-        case Token::kVip: return label("[vip]", chat::kVipColor);
+        case Token::kEmoji:
+            return anchored(make<Image>(emojiImage(token.number)), kEmojiAnchor);
+        case Token::kTrumpet:
+            return anchored(make<Image>(chat::smallTrumpetImage(token.number)), kTrumpetAnchor);
+        case Token::kChannel:
+            return label(chat::channelLabel(token.number), chat::channelColor(token.number));
+        case Token::kVip:
+            return label("[vip]", chat::kVipColor);
         case Token::kPosition:
-            return anchored(make<ChatPositionItem>(token.text, token.number, token.row, tappable_), kTextAnchor);
+            return anchored(make<ChatPositionItem>(token.text, token.number, token.row, tappable_),
+                            kTextAnchor);
         case Token::kItemLink: {
             const auto link = make<ChatEquipItem>(token.text, owner_, tappable_);
             lastItemLink_ = link.get();
             return anchored(link, kTextAnchor);
         }
-        default: return label(token.text, chat::kNameColor);
+        default:
+            return label(token.text, chat::kNameColor);
     }
 }
 

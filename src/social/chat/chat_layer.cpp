@@ -33,7 +33,8 @@ bool ChatLayer::init() {
     Widget* layout = addLayout(*this, "chat_layer");
     if (!layout) return false;
     Widget& root = *layout->get("chat_layer");
-    for (const char* name : {"btn_mgr_0", "btn_mgr_1"}) root.get(name)->onTap([] { ChatMgr::Inst()->CloseChatLayer(); });
+    for (const char* name : {"btn_mgr_0", "btn_mgr_1"})
+        root.get(name)->onTap([] { ChatMgr::Inst()->CloseChatLayer(); });
     bindTabs(root);
     bindList(root);
     bindInput(root);
@@ -47,7 +48,8 @@ bool ChatLayer::init() {
 
 void ChatLayer::bindTabs(Widget& root) {
     for (int channel = 0; channel < chat::kChannelCount; ++channel) {
-        Widget* button = addChatTab(tabs_, root, "state_", nullptr, tr(kFirstTabText + channel), kTabFontSize).button;
+        Widget* button =
+            addChatTab(tabs_, root, "state_", nullptr, tr(kFirstTabText + channel), kTabFontSize).button;
         if (!chat::countsUnread(channel)) continue;
         auto* circle = button->add<Image>(chat::image("new_msg_circle"));
         circle->setName("unread");
@@ -80,7 +82,8 @@ void ChatLayer::bindInput(Widget& root) {
 
 void ChatLayer::bindPrivateBar(Widget& root) {
     privateBar_ = root.get("private_bg");
-    for (Widget* opener : {privateBar_, privateBar_->get("up_mark")}) opener->onTap([this] { toggleRecentNames(); });
+    for (Widget* opener : {privateBar_, privateBar_->get("up_mark")})
+        opener->onTap([this] { toggleRecentNames(); });
     recentPanel_ = root.get("add_recent_bg");
     recentPanel_->setVisible(false);
 }
@@ -95,7 +98,8 @@ void ChatLayer::loadChatInfo() {
     }
     for (const auto& [mark, partner] : mgr->undelivered()) LoadHintInfo(mark, partner);
     SetPrivateChat(mgr->recentNames().empty() ? tr(kNoPartnerText) : mgr->recentNames().front());
-    for (int channel = 0; channel < chat::kChannelCount; ++channel) SetHintNum(channel, mgr->unreadCount(channel));
+    for (int channel = 0; channel < chat::kChannelCount; ++channel)
+        SetHintNum(channel, mgr->unreadCount(channel));
 }
 
 // --- Channels and lines
@@ -106,7 +110,8 @@ void ChatLayer::SetChatChannel(int channel) {
     tabs_.select(channel);
     setUsable(*sendButton_, channel != chat::kSystem, kDimOpacity);
     privateBar_->setVisible(channel == chat::kPrivate);
-    if (channel == chat::kPrivate && !mgr->recentNames().empty()) mgr->SetPrivateName(mgr->recentNames().front());
+    if (channel == chat::kPrivate && !mgr->recentNames().empty())
+        mgr->SetPrivateName(mgr->recentNames().front());
     SetHintNum(channel, 0);
 
     list_->clearItems();
@@ -160,7 +165,8 @@ void ChatLayer::SetHintNum(int channel, int count) {
 
 void ChatLayer::LoadHintInfo(int mark, std::string_view partner) {
     const auto& items = items_[chat::kPrivate];
-    const auto line = std::ranges::find_if(items, [&](const auto& item) { return item->wasSentAs(mark, partner); });
+    const auto line =
+        std::ranges::find_if(items, [&](const auto& item) { return item->wasSentAs(mark, partner); });
     if (line == items.end()) return;
     (*line)->ShowHintMark();
     if (tabs_.current() == chat::kPrivate) scrollToBottom();
@@ -219,6 +225,7 @@ bool ChatLayer::onChildTouch(const Touch& touch, TouchEvent event) {
 // A panel's own opener is left to toggle it.
 void ChatLayer::dismissPanels(Vec2 touchStart) {
     if (!addPanel_.covers(touchStart) && !addButton_->hitTest(touchStart)) addPanel_.hide();
-    if (!recentPanel_->hitTest(touchStart) && !privateBar_->hitTest(touchStart)) recentPanel_->setVisible(false);
+    if (!recentPanel_->hitTest(touchStart) && !privateBar_->hitTest(touchStart))
+        recentPanel_->setVisible(false);
     addPanel_.deselectItems();
 }

@@ -58,7 +58,10 @@ void ChatLink::setAction(std::function<void()> action) {
 }
 
 ChatEquipItem::ChatEquipItem(std::string itemName, std::string owner, bool tappable)
-    : ChatLink(itemName, kWhite), itemName_(std::move(itemName)), owner_(std::move(owner)), tappable_(tappable) {}
+    : ChatLink(itemName, kWhite),
+      itemName_(std::move(itemName)),
+      owner_(std::move(owner)),
+      tappable_(tappable) {}
 
 void ChatEquipItem::setItemID(int itemId) {
     itemId_ = itemId;
@@ -85,8 +88,10 @@ bool ChatPositionItem::init() {
 }
 
 void ChatPositionItem::positionItemCallBack() const {
-    if (ActivityMgr::inst()->trackedActivity() == ActivityMgr::kTrackBrawl) return showHint(tr(kCannotLeaveText));
+    if (ActivityMgr::inst()->trackedActivity() == ActivityMgr::kTrackBrawl)
+        return showHint(tr(kCannotLeaveText));
     // The box keeps its own copy of the place: newer lines may push this one out before it is answered.
-    askToConfirm(base::format("%s %s %s", tr(kWalkQuestionStart), placeName(mapName_, x_, y_), tr(kWalkQuestionEnd)),
-                 [mapName = mapName_, x = x_, y = y_] { walkTo(mapName, x, y); });
+    askToConfirm(
+        base::format("%s %s %s", tr(kWalkQuestionStart), placeName(mapName_, x_, y_), tr(kWalkQuestionEnd)),
+        [mapName = mapName_, x = x_, y = y_] { walkTo(mapName, x, y); });
 }

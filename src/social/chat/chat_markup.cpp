@@ -42,7 +42,8 @@ std::optional<Token> parseTag(std::string_view body) {
         return Token{.kind = Token::kEmoji, .number = second};
     if (first == 3 && fields.size() == 4)
         return Token{Token::kPosition, fields.text(1), fields.number(2), fields.number(3)};
-    if (is(2, 1, 4) && fields.number(3) != -1) return Token{Token::kItemLink, fields.text(2), fields.number(3)};
+    if (is(2, 1, 4) && fields.number(3) != -1)
+        return Token{Token::kItemLink, fields.text(2), fields.number(3)};
     if (is(2, 2, 3)) return Token{.kind = Token::kItemId, .number = fields.number(2)};
     if (is(4, 1, 3)) return Token{.kind = Token::kChannel, .number = fields.number(2)};
     if (is(5, 2, 3)) return Token{.kind = Token::kName, .text = fields.text(2)};
@@ -55,11 +56,16 @@ std::optional<Token> parseTag(std::string_view body) {
 
 bool isValid(const Token& token) {
     switch (token.kind) {
-        case Token::kChannel: return isChannel(token.number);
-        case Token::kName: return !token.text.empty() && token.text != "sys";
-        case Token::kVip: return token.number >= 1 && token.number <= kLastVipLevel;
-        case Token::kTrumpet: return isTrumpet(token.number);
-        default: return true;
+        case Token::kChannel:
+            return isChannel(token.number);
+        case Token::kName:
+            return !token.text.empty() && token.text != "sys";
+        case Token::kVip:
+            return token.number >= 1 && token.number <= kLastVipLevel;
+        case Token::kTrumpet:
+            return isTrumpet(token.number);
+        default:
+            return true;
     }
 }
 

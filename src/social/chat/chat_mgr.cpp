@@ -139,10 +139,16 @@ int ChatMgr::handleSendResult(const netMessage& message) {
 
 int ChatMgr::handleLinkReply(const netMessage& message) {
     switch (message.recog()) {
-        case kPositionLink: chatTransform(transferX_, transferY_); return kConsumed;
-        case kItemGone: showHint(tr(kItemGoneText)); return kConsumed;
-        case kItemLink: break;
-        default: return kNotMine;
+        case kPositionLink:
+            chatTransform(transferX_, transferY_);
+            return kConsumed;
+        case kItemGone:
+            showHint(tr(kItemGoneText));
+            return kConsumed;
+        case kItemLink:
+            break;
+        default:
+            return kNotMine;
     }
     if (message.body().empty() || message.body().size() > kMaxLongBodyBytes) return kNotMine;
     seeItemRecord_ = parseItemRecord(message.body().substr(0, ItemRecord::kWireSize));
@@ -174,7 +180,8 @@ int ChatMgr::Say(std::string_view text) {
     const Time now = GetCurrentSystemTime();
     SendMsg({.id = kSayRequest, .body = Encode6BitBuf(channelPrefix(state_, privateTarget_, now) + line)});
     startCoolDown();
-    if (state_ == kPrivate) store({.isSent = true, .partnerName = privateTarget_, .text = line, .time = now}, "");
+    if (state_ == kPrivate)
+        store({.isSent = true, .partnerName = privateTarget_, .text = line, .time = now}, "");
     SaveChat(text);
     return 1;
 }
@@ -250,7 +257,9 @@ void ChatMgr::store(const chatInfo& line) {
 
 void ChatMgr::AddOnePrivateInfo(const std::string& partner, std::string_view text, std::string_view tag,
                                 bool isSent) {
-    store({.isSent = isSent, .partnerName = partner, .text = std::string(text), .time = GetCurrentSystemTime()}, tag);
+    store(
+        {.isSent = isSent, .partnerName = partner, .text = std::string(text), .time = GetCurrentSystemTime()},
+        tag);
 }
 
 void ChatMgr::store(const privateInfo& line, std::string_view tag) {

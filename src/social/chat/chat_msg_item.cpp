@@ -130,7 +130,8 @@ void ChatMsgItem::buildChannelLine(const ChatLine& line) {
     const bool isTrumpet = chat::isTrumpet(line.trumpetType);
     const bool isOwn = isTrumpet ? line.isSelf : !name_.empty() && name_ == ownName();
     Header header{.time = line.time, .isOwn = isOwn, .margin = kHeaderMargin, .gap = kHeaderGap};
-    Bubble bubble{bubblePicture(isOwn, line.trumpetType), isOwn ? kOwnBorder : kOtherBorder, kChannelRowOffset};
+    Bubble bubble{bubblePicture(isOwn, line.trumpetType), isOwn ? kOwnBorder : kOtherBorder,
+                  kChannelRowOffset};
     if (isTrumpet) {
         header.parts.push_back(make<Image>(chat::smallTrumpetImage(line.trumpetType)));
         header.parts.back()->setY(-kTrumpetDrop);
@@ -139,7 +140,8 @@ void ChatMsgItem::buildChannelLine(const ChatLine& line) {
     }
     header.parts.push_back(channelText(line.channel));
     if (!name_.empty()) header.parts.push_back(makeName(name_, chat::kNameColor));
-    if (speech.vipLevel > 0) header.parts.push_back(headerText(base::format("[%s]", tr(kVipText)), chat::kVipColor));
+    if (speech.vipLevel > 0)
+        header.parts.push_back(headerText(base::format("[%s]", tr(kVipText)), chat::kVipColor));
     buildBubbleLine(header, bubble, speech.message);
 }
 
@@ -152,16 +154,19 @@ void ChatMsgItem::buildPrivateLine(const PrivateLine& line) {
     const std::string caption =
         line.isSent ? tr(kSentStartText) + name_ + tr(kSentEndText) : name_ + tr(kReceivedText);
     if (type_ == kStripLine) {
-        return buildStripLine(
-            {{.kind = chat::Token::kChannel, .number = chat::kPrivate}, {.kind = chat::Token::kName, .text = caption}}, message);
+        return buildStripLine({{.kind = chat::Token::kChannel, .number = chat::kPrivate},
+                               {.kind = chat::Token::kName, .text = caption}},
+                              message);
     }
 
-    const Header header{.parts = {channelText(chat::kPrivate), makeName(caption, chat::channelColor(chat::kPrivate))},
-                        .time = line.time,
-                        .isOwn = line.isSent,
-                        .margin = kPrivateHeaderMargin,
-                        .gap = line.isSent ? kHeaderGap : kReceivedHeaderGap};
-    buildBubbleLine(header, {bubblePicture(line.isSent), line.isSent ? kOwnBorder : kOtherBorder, kPrivateRowOffset},
+    const Header header{
+        .parts = {channelText(chat::kPrivate), makeName(caption, chat::channelColor(chat::kPrivate))},
+        .time = line.time,
+        .isOwn = line.isSent,
+        .margin = kPrivateHeaderMargin,
+        .gap = line.isSent ? kHeaderGap : kReceivedHeaderGap};
+    buildBubbleLine(header,
+                    {bubblePicture(line.isSent), line.isSent ? kOwnBorder : kOtherBorder, kPrivateRowOffset},
                     message);
 }
 
@@ -188,7 +193,8 @@ void ChatMsgItem::buildBubbleLine(const Header& header, const Bubble& bubble, st
 
     auto* picture = add<Image>(bubble.picture);
     picture->setNineSlice(bubble.border);
-    picture->setSize({std::max(flow.width(), kMinBubbleWidth), static_cast<float>(flow.rowCount()) * kBubbleRowHeight});
+    picture->setSize(
+        {std::max(flow.width(), kMinBubbleWidth), static_cast<float>(flow.rowCount()) * kBubbleRowHeight});
     header.isOwn ? picture->place({kLineWidth, 0}, {1, 0}) : picture->place({1, 0}, {0, 0});
     flow.placeIn(*picture, picture->height() - bubble.rowOffset);
     bubble_ = picture;
@@ -199,7 +205,8 @@ void ChatMsgItem::buildBubbleLine(const Header& header, const Bubble& bubble, st
 }
 
 void ChatMsgItem::placeHeader(const Header& header, float y) {
-    Node* time = addChild(headerText(base::format("%02d:%02d", header.time.hour, header.time.minute), kTimeColor), kHeaderZ);
+    Node* time = addChild(
+        headerText(base::format("%02d:%02d", header.time.hour, header.time.minute), kTimeColor), kHeaderZ);
     time->place({kLineWidth - header.margin, y}, {1, 0.5f});
 
     float x = header.margin;
@@ -216,12 +223,14 @@ void ChatMsgItem::placeHeader(const Header& header, float y) {
 Ref<Node> ChatMsgItem::makeName(std::string_view caption, Color color) {
     const Ref<Text> text = headerText(caption, color);
     text->setName(name_);
-    if (type_ == kWindowLine) text->onTap([this](Widget& sender) { hitPlayerNameCallBack(sender.touch().position); });
+    if (type_ == kWindowLine)
+        text->onTap([this](Widget& sender) { hitPlayerNameCallBack(sender.touch().position); });
     return text;
 }
 
 void ChatMsgItem::hitPlayerNameCallBack(Vec2 position) const {
-    if (name_ != ownName()) FuncBtnMgr::Inst()->SetFuncLayerType(-1, name_, FuncBtnMgr::kPlayerMenu, position);
+    if (name_ != ownName())
+        FuncBtnMgr::Inst()->SetFuncLayerType(-1, name_, FuncBtnMgr::kPlayerMenu, position);
 }
 
 void ChatMsgItem::ShowHintMark() {
@@ -230,8 +239,8 @@ void ChatMsgItem::ShowHintMark() {
     circle->place({0, bubble_->height()}, {0, 0.5f});
     circle->add<Text>("!")->setPosition(circle->size().center());
 
-    const auto reason = make<Text>(tr(kUndeliveredStartText) + name_ + tr(kUndeliveredEndText), kUndeliveredFontSize,
-                                   kUndeliveredColor);
+    const auto reason = make<Text>(tr(kUndeliveredStartText) + name_ + tr(kUndeliveredEndText),
+                                   kUndeliveredFontSize, kUndeliveredColor);
     for (const auto& child : children()) child->setY(child->position().y + reason->height());
     addChild(reason)->place({width(), 0}, {1, 0});
     setSize({width(), height() + reason->height()});

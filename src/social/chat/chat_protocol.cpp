@@ -41,16 +41,24 @@ std::optional<Whisper> parseWhisper(std::string_view body) {
 
 TrumpetLine parseTrumpet(std::string_view body) {
     const base::Fields fields = base::split(body, ':');
-    return {.sender = fields.text(1), .text = fields.text(3), .type = fields.number(0), .vipLevel = fields.number(2)};
+    return {.sender = fields.text(1),
+            .text = fields.text(3),
+            .type = fields.number(0),
+            .vipLevel = fields.number(2)};
 }
 
 std::string channelPrefix(int channel, std::string_view partner, Time time) {
     switch (channel) {
-        case kWorld: return "!";
-        case kGuild: return "!~";
-        case kTeam: return "!!";
-        case kPrivate: return base::format("/%s %02d%02d%02d ", partner, time.hour, time.minute, time.second);
-        default: return "";
+        case kWorld:
+            return "!";
+        case kGuild:
+            return "!~";
+        case kTeam:
+            return "!!";
+        case kPrivate:
+            return base::format("/%s %02d%02d%02d ", partner, time.hour, time.minute, time.second);
+        default:
+            return "";
     }
 }
 

@@ -65,7 +65,8 @@ struct Talk {
 };
 
 void echo(Player& player, int id, std::string_view text) {
-    player.send({.id = id, .body = base::format("%d#%s:%s", player.state<Stats>().vipLevel, player.role().name, text)});
+    player.send({.id = id,
+                 .body = base::format("%d#%s:%s", player.state<Stats>().vipLevel, player.role().name, text)});
 }
 
 // "name mark text"
@@ -90,7 +91,8 @@ void say(Player& player, const Request& request) {
 
 void followLink(Player& player, const Request& request) {
     if (request.recog == kPositionLink) return player.send({.id = kLinkReply, .recog = kPositionLink});
-    const Item* item = request.param1 == kShownSword.id ? &kShownSword : Inventory(player).findInBagOrWorn(request.param1);
+    const Item* item =
+        request.param1 == kShownSword.id ? &kShownSword : Inventory(player).findInBagOrWorn(request.param1);
     if (!item) return player.send({.id = kLinkReply, .recog = kItemGone});
     player.send({.id = kLinkReply, .recog = kItemLink, .body = itemRecord(*item)});
 }
