@@ -1,4 +1,5 @@
 // The chat window, its links and its banners, against a scripted server.
+#include "common/kit/widget_kit.h"
 #include "engine/ui/widgets.h"
 #include "hud/main/main_item_mgr.h"
 #include "social/chat/chat_mgr.h"
@@ -18,8 +19,9 @@ class Chat : public WorldTest {
 protected:
     static ChatMgr& chat() { return *ChatMgr::Inst(); }
 
+    engine::Node* chatButton() { return game.find("main_ui_5/btn_3"); }
     void open() {
-        chat().CreateChatLayer();
+        game.tap(chatButton());
         game.run(0.4f);
     }
     void say(std::string_view text) {
@@ -123,12 +125,14 @@ TEST_F(Chat, APrivateTalkIsCountedAnsweredAndMarkedWhenUndelivered) {
     hear(103, "Bob[0]=>0#Psst");
     hear(103, "no separators");
     hear(103, "Ann[0]=>2#Are you there?");
+    EXPECT_TRUE(hasRedDot(*chatButton()));
     open();
     EXPECT_EQ(game.textOf("state_5_0/unread"), "2");
     picture("chat_unread");
     game.tap("state_5_0");
     EXPECT_EQ(game.textOf("private_name"), "Ann");
     EXPECT_FALSE(listShows("2#"));
+    EXPECT_FALSE(hasRedDot(*chatButton()));
 
     game.tap("private_bg");
     game.tap("recent_list/Bob");
@@ -238,6 +242,10 @@ TEST_F(Chat, APositionLinkWalksThereEvenWhenItsLineIsGone) {
     EXPECT_EQ(sentLine(), "!<3|Hearthmere|28|33>");
 
     hear(102, "0#Bob:Come to <3|Hearthmere|31|35>");
+    server.send({.id = 942, .recog = 1, .param1 = 3, .param2 = 2, .param3 = 60, .body = "0"});
+    game.tapText("[Hearthmere(31,35)]", "chat_view");
+    expectRefusal(4655);
+    server.send({.id = 942, .recog = 1, .param1 = 3, .param2 = 0, .body = "0"});
     game.tapText("[Hearthmere(31,35)]", "chat_view");
     picture("chat_position_link");
     for (int i = 0; i < 20; ++i) hear(102, "0#Bob:hurry");
@@ -246,6 +254,20 @@ TEST_F(Chat, APositionLinkWalksThereEvenWhenItsLineIsGone) {
     confirmSteps();
     EXPECT_EQ(heroCell(), Cell(31, 35));
     EXPECT_FALSE(chat().isWindowOpen());
+}
+
+TEST_F(Chat, TheWindowFitsEveryScreen) {
+    open();
+    game.tap("btn_add");
+    for (const auto& [width, height] : {std::pair{1560, 720}, {1024, 768}}) {
+        game.resize(width, height);
+        const engine::Rect visible = engine::stage::visibleRect();
+        for (const char* name : {"btn_voice", "btn_mgr_1", "btn_position"}) {
+            const engine::Rect box = game.find(name)->screenBounds();
+            EXPECT_TRUE(visible.contains(box.at(0, 0)) && visible.contains(box.at(1, 1))) << name << width;
+        }
+        picture("chat_" + std::to_string(width));
+    }
 }
 
 TEST_F(Chat, OnlyAnotherPlayersNameOpensTheMenu) {

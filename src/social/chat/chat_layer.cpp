@@ -5,6 +5,7 @@
 #include "common/hints/hint_mgr.h"
 #include "common/kit/widget_kit.h"
 #include "common/tables/string_table.h"
+#include "engine/events.h"
 #include "hud/main/main_item_mgr.h"
 #include "social/chat/chat_input.h"
 #include "social/chat/chat_look.h"
@@ -16,6 +17,7 @@ using namespace engine;
 namespace {
 
 constexpr size_t kShownLines = 20;
+constexpr Size kExtent{1100, 640};  // with the add panel
 constexpr int kDimOpacity = 125;
 constexpr float kTabFontSize = 30;
 constexpr float kSendFontSize = 26;
@@ -43,7 +45,19 @@ bool ChatLayer::init() {
     loadChatInfo();
     SetChatChannel(ChatMgr::Inst()->GetState());
     setTouchable(true);
+    fitScreen(*layout);
+    events::listen(*this, stage::kVisibleRectChanged, [this, layout](const std::any&) { fitScreen(*layout); });
     return true;
+}
+
+// A screen of another shape crops the design area, and would take the input or the add panel with it.
+void ChatLayer::fitScreen(Node& layout) {
+    const Rect visible = stage::visibleRect();
+    const Vec2 corner = visible.at(0, 0);
+    const Vec2 room = visible.at(1, 1) - corner;
+    layout.setScale(std::min({1.0f, room.x / kExtent.width, room.y / kExtent.height}));
+    layout.setY(corner.y);
+    if (!hasActions() && isShown()) setX(corner.x);
 }
 
 void ChatLayer::bindTabs(Widget& root) {

@@ -46,6 +46,7 @@ private:
     void bindInput(engine::Widget& root);
     void bindPrivateBar(engine::Widget& root);
     void loadChatInfo();
+    void fitScreen(engine::Node& layout);
 
     void addLine(int channel, const engine::Ref<ChatMsgItem>& item, bool isOwn);
     void onListScrolled(engine::ScrollView::Event event);
