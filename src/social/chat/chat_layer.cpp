@@ -46,7 +46,8 @@ bool ChatLayer::init() {
     SetChatChannel(ChatMgr::Inst()->GetState());
     setTouchable(true);
     fitScreen(*layout);
-    events::listen(*this, stage::kVisibleRectChanged, [this, layout](const std::any&) { fitScreen(*layout); });
+    events::listen(*this, stage::kVisibleRectChanged,
+                   [this, layout](const std::any&) { fitScreen(*layout); });
     return true;
 }
 

@@ -47,14 +47,14 @@ constexpr std::array<ScriptedLine, 8> kScript{{
     {14, kMapLine, "0#Torvald:Goblins ahead! <1|22><3|Greenwold Fields|14|40>"},
     {20, kWorldLine, "3#Seraphine:Mine! <2|1|Dragon Sword|7><1|6><2|2|900001>"},
     {25, kPrivateLine, "Torvald[0]=>0#Need a hand? <1|4>"},
-    {35, kNotice, "The gates of \a0002Emberdeep Cave\a0012 stand open. Bring potions, and a friend."},
-    {45, kHornLine, "2:Seraphine:3:The Dawnguard is recruiting!"},
+    {35, kNotice, "The gates of \a0002Emberdeep Cave\a0012 stand open. Bring potions!"},
+    {45, kHornLine, "2:Seraphine:3:To arms, all!"},
     {45, kWorldLine, "0#Torvald:Any potions for sale?"},
-    {60, kHornLine, "1:Torvald:0:Meet me at the east gate!"},
+    {60, kHornLine, "1:Torvald:0:Meet at the gate!"},
 }};
 
-constexpr std::array<std::string_view, 4> kAnswers{"Well met! <1|0>", "Ha, you may be right. <1|2>",
-                                                   "Busy with goblins! <1|22>", "See you in town. <1|4>"};
+constexpr std::array<std::string_view, 4> kAnswers{"Well met! <1|0>", "Ha, quite so. <1|2>",
+                                                   "Busy fighting! <1|22>", "See you soon. <1|4>"};
 
 struct Talk {
     size_t nextLine = 0;
