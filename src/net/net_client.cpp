@@ -110,6 +110,15 @@ int netClient::solveNetMessage(const netMessage& message) {
     return kUnsolved;
 }
 
+std::optional<std::pair<size_t, size_t>> netClient::findBeginEnd(std::string_view text) {
+    while (scan_.next < text.size()) {
+        const size_t at = scan_.next++;
+        if (!scan_.begin && text[at] == net::kFrameBegin) scan_.begin = at;
+        if (scan_.begin && text[at] == net::kFrameEnd) return std::pair(*std::exchange(scan_, {}).begin, at);
+    }
+    return std::nullopt;
+}
+
 void netClient::heartBeat() {
     if (engine::clock::milliseconds() - lastActivityMs_ >= kHeartbeatAfterMs)
         SendNetMessage(kHeartbeatId, 0, 0, 0, 0);

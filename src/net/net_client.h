@@ -3,7 +3,9 @@
 
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <string>
+#include <utility>
 #include <string_view>
 
 #include "net/net_message_handler.h"
@@ -43,7 +45,16 @@ public:
     // While the socket is down every tick dispatches netMessage::kDisconnectedId, until this is called.
     void stopReportingDisconnect() { reportsDisconnect_ = false; }
 
+    // Scans a text that keeps growing for its first whole frame, going on where the last call stopped. Gives
+    // the places of "#" and "!" once both have come, and then starts afresh.
+    std::optional<std::pair<size_t, size_t>> findBeginEnd(std::string_view text);
+
 private:
+    struct Scan {
+        std::optional<size_t> begin;
+        size_t next = 0;
+    };
+
     int sendFrame(std::string_view content);
     void consume(std::string_view bytes);
     void dispatchFrames();
@@ -53,6 +64,7 @@ private:
     socketClient socket_;
     ringBuffer ring_;
     std::multimap<int, netMessageHandler*> handlers_;
+    Scan scan_;
     int session_ = kNoSession;
     int64_t lastActivityMs_ = 0;
     unsigned socketsClosed_ = 0;

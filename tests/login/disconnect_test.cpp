@@ -1,6 +1,7 @@
 #include "common/loading/loading_mgr.h"
 #include "platform/host_bridge.h"
 #include "support/game_test.h"
+#include "world/targets/resurrection_mgr.h"
 
 using Disconnect = GameTest;
 
@@ -9,7 +10,9 @@ TEST_F(Disconnect, AClosedSocketPromptsOnceAndRestarts) {
     game.run(5.1f);
     EXPECT_EQ(server.takeAll(115).size(), 1u);
 
+    // Neither may keep the tap from the prompt.
     LoadingMgr::Inst()->SetLoading();
+    ResurrectionMgr::Inst()->CreateResurrectionLayer();
     server.close();
     EXPECT_TRUE(game.showsString(40022));
     game.tap("btn_confirm");
@@ -24,6 +27,7 @@ TEST_F(Disconnect, EveryLoginElsewherePromptsAndLogsOut) {
     platform::HostBridge::Inst()->setObserver(
         [&](const platform::HostMessage& message) { logOuts += message.name == "accountLoginOut"; });
     for (const char* button : {"btn_confirm", "btn_ret"}) {
+        LoadingMgr::Inst()->SetLoading();
         server.send({.id = 954});
         EXPECT_TRUE(game.showsString(400220));
         game.tap(button);

@@ -188,6 +188,20 @@ TEST_F(LoginRoad, WithoutServersNothingIsSent) {
     EXPECT_THAT(game.texts("list_view"), IsEmpty());
 }
 
+TEST_F(LoginRoad, AnAccountThatWouldBreakTheFrameIsRefusedWhoeverNamesIt) {
+    openWithServers(1);
+    platform::HostBridge::Inst()->deliver(
+        R"({"name": "SDKLoginCB", "values": {"userName": "ann!", "sessionId": "t", "channelId": "9"}})");
+    game.step();
+    EXPECT_TRUE(game.showsString(20710));
+    game.tap("btn_confirm");
+
+    logInTyped("ann/bob", "pw");
+    EXPECT_TRUE(game.showsString(20710));
+    EXPECT_FALSE(game.isBusy());
+    EXPECT_FALSE(server.sent(2001));
+}
+
 TEST_F(LoginRoad, SwitchingRolesLogsInAgainByItself) {
     openRoles(kTwoRoles);
     toHost.clear();

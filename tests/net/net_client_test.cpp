@@ -71,6 +71,12 @@ TEST_F(Connection, FramesAcrossTheEndOfTheRingAreWhole) {
     }
 }
 
+TEST_F(Connection, TheScannerFindsAFrameInAGrowingText) {
+    EXPECT_FALSE(client.findBeginEnd("!x#a"));
+    EXPECT_THAT(client.findBeginEnd("!x#ab!#"), testing::Optional(testing::Pair(2, 5)));
+    EXPECT_THAT(client.findBeginEnd("#!"), testing::Optional(testing::Pair(0, 1)));
+}
+
 TEST_F(Connection, UnusableFramesAreSkipped) {
     const auto unknownId = standin::frame({.id = 8});
     const auto shortInView = standin::frame({.id = 10, .body = "x"});

@@ -12,6 +12,7 @@
 #include "net/http_downloader.h"
 #include "platform/crash_log.h"
 #include "platform/host_bridge.h"
+#include "world/animation/actor_sequ_frame_anim_manager.h"
 
 namespace {
 
@@ -61,5 +62,6 @@ void gameStateActive::onExit() {
 }
 
 void gameStateActive::prepareForPlay() {
+    actorSequFrameAnimManager::Inst();
     gameSetting::Inst()->LoadConfig();
 }

@@ -1,4 +1,5 @@
 #include "app/wiring/wiring.h"
+#include "common/messages/message_mgr.h"
 #include "common/settings/game_setting.h"
 #include "common/tables/item_data_mgr.h"
 #include "engine/scene/node.h"
@@ -16,6 +17,7 @@ void wireCommon(WorldSteps& steps) {
     });
 
     steps.on(Leave::Disconnect, [] { gameEnviroment::Inst()->connection()->Disconnect(); });
+    steps.on(Leave::MessageMgr, [] { MessageMgr::Inst()->ClearMessageShow(); });
     steps.on(Leave::StopSceneUpdate, [] {
         if (engine::Scene* scene = engine::stage::scene()) scene->setUpdateEnabled(false);
     });

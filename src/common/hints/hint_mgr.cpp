@@ -14,6 +14,7 @@ using namespace engine;
 namespace {
 
 constexpr int kBoxZ = 5;
+constexpr int kRaisedBoxZ = 1000;
 constexpr int kLastAutoHintLevel = 63;
 
 }  // namespace
@@ -31,6 +32,10 @@ void HintMgr::ShowHint(HintKind kind, std::string_view text, std::optional<std::
 
 void HintMgr::CloseHintLayer() {
     box_.close();
+}
+
+void HintMgr::raiseBox() {
+    if (box_) box_->setZ(kRaisedBoxZ);
 }
 
 void HintMgr::setConfirmTextalign(int alignment) {

@@ -44,6 +44,8 @@ public:
     // listener is set, so a caller that wants no answer clears it.
     void ShowHint(HintKind kind, std::string_view text, std::optional<std::string_view> confirmCaption = {});
     void CloseHintLayer();
+    // Puts the open box above the layers that usually cover it, such as the revive window and the lessons.
+    void raiseBox();
     // 1 left, 2 right, 3 centre, for the box that is open.
     void setConfirmTextalign(int alignment);
     // The upper bound of the first input of the TwoNumbers boxes to come.

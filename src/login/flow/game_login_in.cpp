@@ -24,6 +24,7 @@ constexpr const char* kLastServerKey = "last_server_name";
 
 constexpr int kCannotConnectText = 20420;
 constexpr int kConnectionLostText = 20421;
+constexpr int kUnfitAccountText = 20710;
 
 enum Admission { kAdmitted = 0, kRefused = 1, kBanned = 2 };
 
@@ -88,6 +89,10 @@ int gameLoginIn::RequestServerList() {
     if (!server || !connection()) {
         giveUp(kCannotConnectText);
         return kNoServer;
+    }
+    if (!fitsField(account_)) {
+        giveUp(kUnfitAccountText);
+        return kUnfitAccount;
     }
     if (!moveTo(server->host, server->port)) return kGatewayUnreachable;
     sendToGateway(kLogIn, logInBody(account_, password_, macAddress_, channel_));

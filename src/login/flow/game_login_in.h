@@ -16,6 +16,7 @@ public:
     static constexpr int kGatewayUnreachable = -2;
     static constexpr int kServerUnreachable = -3;
     static constexpr int kUnknownServer = -4;
+    static constexpr int kUnfitAccount = -5;
 
     static gameLoginIn* Inst();
     gameLoginIn();

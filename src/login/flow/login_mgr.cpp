@@ -131,7 +131,7 @@ void LoginMgr::handle_MSG_SC_NETWORK_FORBID_LOGIN() {
 }
 
 void LoginMgr::RemoveRoleResponse(bool removed) {
-    showHint(tr(removed ? kRoleDeletedText : kRoleNotDeletedText));
+    ShowHintInfo(tr(removed ? kRoleDeletedText : kRoleNotDeletedText));
     if (!removed) return;
     std::erase_if(roles_, [this](const RoleInfo& role) { return role.name == roleBeingDeleted_; });
     if (scene_) scene_->UpdateSelectLayer();
@@ -139,6 +139,10 @@ void LoginMgr::RemoveRoleResponse(bool removed) {
 
 void LoginMgr::ShowCreateError(int reason) {
     MessageMgr::Inst()->ShowSystemMsg(tr(static_cast<int>(int64_t{kCreateErrorTexts} + reason)));
+}
+
+void LoginMgr::ShowHintInfo(std::string_view text) {
+    showHint(text);
 }
 
 void LoginMgr::requestAnnouncements() {

@@ -42,6 +42,7 @@ public:
     void handle_MSG_SC_NETWORK_FORBID_LOGIN();
     void RemoveRoleResponse(bool removed);
     static void ShowCreateError(int reason);
+    static void ShowHintInfo(std::string_view text);
 
     // Fetches the announcements and opens their panel.
     void requestAnnouncements();

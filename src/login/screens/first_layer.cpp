@@ -13,11 +13,15 @@ constexpr int kAccountText = 20402;
 constexpr const char* kCreationPanel = "create_role_panel";
 constexpr const char* kChoicePanel = "choose_role_panel";
 
+void ReturnButtonCallBack() {
+    LoginMgr::Inst()->ReturnLogic();
+}
+
 }  // namespace
 
 bool FirstLayer::init() {
     if (!addLayout(*this, "first_layer")) return false;
-    login::onRoleButton(*get("btn_return"), [] { LoginMgr::Inst()->ReturnLogic(); });
+    login::onRoleButton(*get("btn_return"), ReturnButtonCallBack);
     for (const char* name : {"label_account", kCreationPanel, kChoicePanel}) get(name)->setVisible(false);
     creation_ = engine::make<RoleCreationPanel>(*get(kCreationPanel));
     choice_ = engine::make<RoleChoicePanel>(*get(kChoicePanel));

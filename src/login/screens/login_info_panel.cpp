@@ -29,11 +29,15 @@ bool LoginInfoPanel::init() {
     layout().get("show_bg")->onTap([] { LoginMgr::Inst()->SetShowType(LoginView::ServerList); });
     layout().get("btn_notice")->onTap([] { MessageMgr::Inst()->ShowSysAnnounce(); });
     layout().get("login")->onTap(logIn);
-    layout().get<engine::Text>("version")->setText(gameEnviroment::Inst()->packageVersion());
+    SetVersion(gameEnviroment::Inst()->packageVersion());
     return true;
 }
 
-void LoginInfoPanel::UpdatePanelView() {
+void LoginInfoPanel::SetVersion(std::string_view version) {
+    layout().get<engine::Text>("version")->setText(version);
+}
+
+void LoginInfoPanel::UpdatePanelInfo() {
     gameLoginIn* sequence = gameLoginIn::Inst();
     if (engine::settings::getBool(kSwitchRoleKey) && !sequence->serverName().empty()) {
         engine::settings::setBool(kSwitchRoleKey, false);

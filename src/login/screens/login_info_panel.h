@@ -8,8 +8,10 @@ public:
     using BasePanel::BasePanel;
 
     bool init() override;
-    void UpdatePanelView() override;
+    void UpdatePanelView() override { UpdatePanelInfo(); }
+    void SetVersion(std::string_view version);
 
 private:
+    void UpdatePanelInfo();
     void showServer();
 };

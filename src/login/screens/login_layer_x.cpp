@@ -29,6 +29,10 @@ void LoginLayerX::UpdateLoginInfoPanel() {
     serverPanel_->UpdatePanelView();
 }
 
+void LoginLayerX::SetVersion(std::string_view version) {
+    serverPanel_->SetVersion(version);
+}
+
 void LoginLayerX::StoreAccountInfo() {
     accountPanel_->StoreAccountInfo();
 }

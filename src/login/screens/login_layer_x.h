@@ -18,6 +18,7 @@ public:
     // Account, Server or ServerList.
     void SetLayerTag(LoginView view);
     void UpdateLoginInfoPanel();
+    void SetVersion(std::string_view version);
     void StoreAccountInfo();
 
 private:

@@ -18,7 +18,6 @@ namespace {
 constexpr int kAccountPromptText = 20700;
 constexpr int kPasswordPromptText = 20701;
 constexpr int kIncompleteText = 20702;
-constexpr int kUnfitAccountText = 20710;
 
 constexpr int kMaxAccountLength = 129;
 constexpr int kMaxPasswordLength = 12;
@@ -117,7 +116,6 @@ void LoginPanel::showAccountList(bool shown) {
 
 void LoginPanel::logIn() {
     if (typed_.account.empty() || typed_.password.empty()) return showHint(tr(kIncompleteText));
-    if (!login::fitsField(typed_.account)) return showHint(tr(kUnfitAccountText));
     submitted_ = typed_;
     LoadingMgr::Inst()->SetLoading(LoadingType::Spinner);
     gameLoginIn* sequence = gameLoginIn::Inst();

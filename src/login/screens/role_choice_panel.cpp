@@ -16,6 +16,10 @@ namespace {
 
 constexpr int kDeleteRoleText = 32;
 
+void CreateCallBack() {
+    LoginMgr::Inst()->SetShowType(LoginView::RoleCreation);
+}
+
 }  // namespace
 
 bool RoleChoicePanel::init() {
@@ -31,7 +35,7 @@ void RoleChoicePanel::initSlot(int index) {
     slot.createButton = layout().get(numbered("create_role_show_btn_", index));
     slot.halo = &login::addHalo(*slot.place->get<Node>("effectNode"));
     login::onRoleButton(*slot.place->get("touchLayer"), [this, index] { SelectCallBack(index); });
-    login::onRoleButton(*slot.createButton, [] { LoginMgr::Inst()->SetShowType(LoginView::RoleCreation); });
+    login::onRoleButton(*slot.createButton, CreateCallBack);
 }
 
 void RoleChoicePanel::UpdatePanelView() {

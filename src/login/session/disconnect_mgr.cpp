@@ -13,6 +13,14 @@ constexpr int kLoggedInElsewhere = 954;
 constexpr int kConnectionLostText = 40022;
 constexpr int kLoggedInElsewhereText = 400220;
 
+void HintCallBack() {
+    platform::HostBridge::Inst()->send("restartGame");
+}
+
+void OtherPlaceLoginHintCallBack() {
+    platform::HostBridge::Inst()->send("accountLoginOut");
+}
+
 }  // namespace
 
 DisconnectMgr* DisconnectMgr::inst() {
@@ -29,12 +37,13 @@ int DisconnectMgr::handle_MSG_SC_NETWORK_DISCONNECTED(const netMessage&) {
     connection()->stopReportingDisconnect();
     // No answer will come any more, and the busy indicator would eat the tap on the prompt.
     LoadingMgr::Inst()->DidLoading(true);
-    promptRestart(kConnectionLostText);
+    showPrompt(kConnectionLostText, HintCallBack);
     return kConsumed;
 }
 
 int DisconnectMgr::handle_MSG_SC_NETWORK_OTHERPLACE_LOGIN(const netMessage&) {
-    showPrompt(kLoggedInElsewhereText, [] { platform::HostBridge::Inst()->send("accountLoginOut"); });
+    LoadingMgr::Inst()->DidLoading(true);
+    showPrompt(kLoggedInElsewhereText, OtherPlaceLoginHintCallBack);
     return kConsumed;
 }
 

@@ -13,6 +13,8 @@ constexpr int kLoginRefusedText = 51500;
 
 void showPrompt(int stringId, std::function<void()> onAnswer) {
     HintMgr::Inst()->ShowHint(HintKind::Box, tr(stringId));
+    // Without a server the modal layers above it might never close.
+    HintMgr::Inst()->raiseBox();
     HintMgr::Inst()->addHintEventListener([onAnswer = std::move(onAnswer)](HintEventType, int, int) {
         if (onAnswer) onAnswer();
     });

@@ -15,12 +15,12 @@ bool ChannelInfoLayer::init() {
     return true;
 }
 
-void ChannelInfoLayer::doAction(const ChannelInfo& logo, std::function<void()> onFinished) {
+void ChannelInfoLayer::doAction(const ChannelInfo& logo, std::function<void()> actionCallback) {
     if (logo.texture) {
         sprite_->setTexture(logo.texture);
     } else {
         base::logInfo(logo.fileName + " texture is null !!!");
     }
     sprite_->run(act::sequence({act::fadeIn(logo.fadeIn), act::delay(std::max(logo.hold, 0.0f)),
-                                act::fadeOut(logo.fadeOut), act::call(std::move(onFinished))}));
+                                act::fadeOut(logo.fadeOut), act::call(std::move(actionCallback))}));
 }

@@ -18,7 +18,7 @@ class ChannelInfoLayer : public engine::Layer {
 public:
     bool init() override;
 
-    void doAction(const ChannelInfo& logo, std::function<void()> onFinished);
+    void doAction(const ChannelInfo& logo, std::function<void()> actionCallback);
 
 private:
     engine::Sprite* sprite_ = nullptr;

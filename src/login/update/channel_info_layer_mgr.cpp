@@ -33,12 +33,23 @@ void ChannelInfoLayerMgr::setAttachParent(engine::Node* parent) {
 void ChannelInfoLayerMgr::showAction(std::function<void()> onFinished) {
     onFinished_ = std::move(onFinished);
     if (logos_.empty()) base::logInfo("no logo show -->skip");
-    showLogo(0);
+    current_ = 0;
+    showCurrent();
 }
 
-void ChannelInfoLayerMgr::showLogo(size_t index) {
-    if (index >= logos_.size()) return allShowFinnish();
-    layer_->doAction(logos_[index], [this, index] { showLogo(index + 1); });
+const ChannelInfo* ChannelInfoLayerMgr::getChannelInfoByIdx(size_t index) const {
+    return index < logos_.size() ? &logos_[index] : nullptr;
+}
+
+void ChannelInfoLayerMgr::showCurrent() {
+    const ChannelInfo* logo = getChannelInfoByIdx(current_);
+    if (!logo) return allShowFinnish();
+    layer_->doAction(*logo, [this] { curShowFinnish(); });
+}
+
+void ChannelInfoLayerMgr::curShowFinnish() {
+    ++current_;
+    showCurrent();
 }
 
 void ChannelInfoLayerMgr::allShowFinnish() {

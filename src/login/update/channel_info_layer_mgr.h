@@ -16,11 +16,15 @@ public:
     void showAction(std::function<void()> onFinished);
 
 private:
-    void showLogo(size_t index);
+    // Null past the last.
+    const ChannelInfo* getChannelInfoByIdx(size_t index) const;
+    void showCurrent();
+    void curShowFinnish();
     void allShowFinnish();
     void unloadRes();
 
     std::vector<ChannelInfo> logos_;
+    size_t current_ = 0;
     engine::Ref<ChannelInfoLayer> layer_;
     std::function<void()> onFinished_;
 };

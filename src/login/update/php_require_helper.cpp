@@ -41,7 +41,7 @@ void listServers(const std::vector<login::ServerInfo>& servers) {
     for (const auto& server : servers) gameLoginIn::Inst()->AddServerInfo(servers.size(), server);
 }
 
-void failUpdate() {
+void promptUpdateRetry() {
     LoadingMgr::Inst()->DidLoading(true);
     promptRestart(kUpdateFailedText);
 }
@@ -90,10 +90,10 @@ void phpRequireHelper::patchUpdate(int applied) {
     const std::string archive = fmt::format("{:04}.zip", applied + 1);
     downloadProgress(applied);
     const int queued = httpDownloader::Inst()->AsyncDownloadEx(archive, [=, this](bool downloaded) {
-        if (!downloaded || !unpack(archive)) return engine::postToMainThread(failUpdate);
+        if (!downloaded || !unpack(archive)) return engine::postToMainThread(promptUpdateRetry);
         engine::postToMainThread([=, this] { patchUpdate(applied + 1); });
     });
-    if (queued == httpDownloader::kBadPath) failUpdate();
+    if (queued == httpDownloader::kBadPath) promptUpdateRetry();
 }
 
 // The archive goes in any case: a broken one would otherwise count as downloaded at every start.

@@ -82,7 +82,7 @@ void UpdateResMgr::clearQueue() {
     downloads_.clear();
     removals_.clear();
     reported_ = 0;
-    running_ = false;
+    setIsRunning(false);
     unschedule(kTimerKey);
 }
 
@@ -91,7 +91,7 @@ void UpdateResMgr::startUpdate() {
     LoadingMgr::Inst()->SetLoading(LoadingType::FullScreen);
     schedule(kTimerKey, kCheckSeconds, [this](float) { update(); });
     reported_ = 0;
-    running_ = true;
+    setIsRunning(true);
     for (const auto& path : downloads_) {
         const int queued =
             httpDownloader::Inst()->AsyncDownloadEx(path, [this](bool) { plusHasDownloadNum(); });

@@ -26,6 +26,7 @@ public:
     // With an empty queue it enters the game at once. A file that fails is left to the world's own downloads.
     void startUpdate();
     bool getIsRunning() const { return running_; }
+    void setIsRunning(bool running) { running_ = running; }
 
 private:
     void queueNpc(int id);
