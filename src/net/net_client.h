@@ -5,8 +5,8 @@
 #include <map>
 #include <optional>
 #include <string>
-#include <utility>
 #include <string_view>
+#include <utility>
 
 #include "net/net_message_handler.h"
 #include "net/ring_buffer.h"

@@ -1,6 +1,7 @@
 #include "login/session/disconnect_mgr.h"
 
 #include "common/loading/loading_mgr.h"
+#include "common/state/game_state_mgr.h"
 #include "login/flow/login_mgr.h"
 #include "login/session/prompts.h"
 #include "net/net_client.h"
@@ -32,6 +33,8 @@ DisconnectMgr::DisconnectMgr()
               {kLoggedInElsewhere, &DisconnectMgr::handle_MSG_SC_NETWORK_OTHERPLACE_LOGIN}}) {}
 
 int DisconnectMgr::handle_MSG_SC_NETWORK_DISCONNECTED(const netMessage&) {
+    // Leaving the world closes the connection on purpose.
+    if (!gameStateMgr::Inst()->isInWorld()) return kNotMine;
     platform::crashLog("DisconnectMgr", "MSG_SC_NETWORK_DISCONNECTED received.");
     if (std::exchange(promptShown_, true)) return kConsumed;
     connection()->stopReportingDisconnect();
