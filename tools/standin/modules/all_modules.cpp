@@ -2,6 +2,8 @@
 
 #include "standin/modules/chat_module.h"
 #include "standin/modules/console_module.h"
+#include "standin/modules/guides/notice_module.h"
+#include "standin/modules/guides/tracker_module.h"
 #include "standin/modules/items/items_module.h"
 #include "standin/modules/items/power_module.h"
 #include "standin/modules/items/warehouse_module.h"
@@ -26,6 +28,8 @@ void addAllModules(Realm& realm) {
     realm.add<PowerModule>();
     realm.add<MissionModule>();
     realm.add<TravelModule>();
+    realm.add<NoticeModule>();
+    realm.add<TrackerModule>();
 }
 
 }  // namespace standin

@@ -192,7 +192,7 @@ void MissionModule::runCommand(Player& player, const Request& request) {
 void MissionModule::handIn(Player& player, const Task& task) const {
     const Mission& mission = *task.mission;
     *task.progress = {.mission = task.track->repeats ? 0 : task.progress->mission + 1};
-    player.send({.id = kScript, .recog = kMissionFinished, .body = "done"});
+    player.send({.id = kScript, .recog = kMissionFinished, .param1 = 1, .body = "done"});
     // The level first, so that the client offers to wear the new gear.
     gainExperience(player, experienceFor(player, mission));
     for (const auto& [type, count] : rewardsOf(player.role(), mission)) Inventory(player).give(type, count);

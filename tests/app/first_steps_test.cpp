@@ -1,0 +1,75 @@
+#include <fmt/format.h>
+
+#include "hud/teaching/teach_controller.h"
+#include "support/standin_test.h"
+
+namespace {
+
+class FirstSteps : public StandinTest {
+protected:
+    void createRole() {
+        reachRoleScreen();
+        game.tap("create_role_show_btn_1");
+        game.tap("btn_start");
+        ASSERT_TRUE(game.runUntil([this] { return game.shows("start_play_layer") && !game.isBusy(); }));
+    }
+
+    // Does what the game asks for, and nothing else, until the overlay comes up.
+    bool playUntilTaught() {
+        for (int halfSeconds = 0; halfSeconds < 400; ++halfSeconds) {
+            if (game.shows("teach_frame")) return true;
+            if (game.shows("appect")) {
+                game.tap("appect");
+            } else if (game.shows("public_panel/panel_0/btn")) {
+                game.tapAt(game.find("public_panel/panel_0/btn")->screenBounds().center());
+            }
+            game.run(0.5f);
+        }
+        game.picture("first_steps_stuck");
+        return false;
+    }
+
+    void expectFramed(const std::string& control) {
+        const engine::Node* frame = game.find("teach_frame");
+        const engine::Node* framed = game.find(control);
+        ASSERT_TRUE(frame && framed) << game.dump();
+        EXPECT_TRUE(frame->screenBounds().contains(framed->screenBounds().center()));
+        EXPECT_TRUE(framed->hitTest(frame->screenBounds().center()));
+    }
+};
+
+TEST_F(FirstSteps, EveryTeachingPointsAtItsControl) {
+    struct Lesson {
+        int type;
+        std::vector<std::string> controls;
+    };
+    const std::vector<Lesson> lessons{
+        {0, {"ENTRY"}},
+        {1, {"func_touch_rect", "tools_btn_1", "bag_layer_layout/button_close"}},
+        {3, {"small_map_touch", "small_map_layer/button_close"}},
+        {7, {"skill_button_0", "skillfastpanel/skill_btn2", "maskPanel"}},
+        {4, {"func_touch_rect", "tools_btn_0", "role_layer/button_close"}},
+        {10, {"func_btn_7", "transfer/close"}},
+    };
+
+    createRole();
+    game.run(0.25f);
+    game.picture("start_screen");
+    game.tap("start_play_layer/btn");
+
+    for (const auto& [type, controls] : lessons) {
+        ASSERT_TRUE(playUntilTaught()) << "type " << type;
+        for (size_t step = 0; step < controls.size(); ++step) {
+            SCOPED_TRACE(controls[step]);
+            game.run(0.6f);
+            game.picture(fmt::format("teaching_{}_{}", type, step));
+            ASSERT_NO_FATAL_FAILURE(expectFramed(controls[step]));
+            game.pressAt(game.find("teach_frame")->screenBounds().center());
+            if (type == 7 && step == 0) game.run(1.3f);
+            game.release();
+        }
+        EXPECT_TRUE(TeachController::Inst()->checkIsCompleted(type));
+    }
+}
+
+}  // namespace

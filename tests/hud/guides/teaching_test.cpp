@@ -1,0 +1,108 @@
+#include "engine/events.h"
+#include "engine/io/settings.h"
+#include "hud/missions/mission_mgr.h"
+#include "hud/teaching/start_play_mgr.h"
+#include "hud/teaching/teach_controller.h"
+#include "support/world_test.h"
+
+namespace {
+
+class Teaching : public WorldTest {
+protected:
+    static constexpr engine::Vec2 kInside{450, 350};
+    static constexpr engine::Vec2 kOutside{750, 300};
+
+    void SetUp() override {
+        game.writeFile("android/zhcn/data_config/teach_config.txt",
+                       "2,1,400,300,100,100,3,0,First,1,450,400,0,0,Title,11\n"
+                       "2,2,400,300,100,100,1,0,Second,1,450,400,0,0,Title,11\n"
+                       "7,1,400,300,100,100,1,0,Hold,1,450,400,0,0,Title,12\n"
+                       "7,2,400,300,100,100,1,0,Held,1,450,400,0,0,Title,12\n");
+        enterTown();
+        engine::events::listen(listener_, "skill_state",
+                               [this](const std::any& value) { skillsWork = std::any_cast<bool>(value); });
+    }
+
+    static TeachController& teacher() { return *TeachController::Inst(); }
+
+    void accept(int mission) {
+        teacher().activateOneTeach(mission, 1);
+        game.run(1.1f);
+    }
+
+    void hold(float seconds) {
+        game.pressAt(kInside);
+        game.run(seconds);
+        game.release();
+    }
+
+    bool skillsWork = true;
+
+private:
+    base::Watchable listener_;
+};
+
+TEST_F(Teaching, OnlyTouchesInsideTheFrameCount) {
+    teacher().activateOneTeach(11, 2);
+    accept(99);
+    EXPECT_FALSE(teacher().isTeaching());
+
+    accept(11);
+    server.clear();
+    game.tapAt(kOutside);
+    game.drag(kOutside, kInside);
+    game.run(1);
+    EXPECT_EQ(heroCell(), kStart);
+    EXPECT_EQ(game.textOf("hint_text"), "First");
+
+    game.tapAt(kInside);
+    EXPECT_EQ(game.textOf("hint_text"), "Second");
+    game.tapAt(kInside);
+    EXPECT_FALSE(teacher().isTeaching());
+    EXPECT_TRUE(teacher().checkIsCompleted(2));
+}
+
+TEST_F(Teaching, BreakStartsOverAndSkipIsRemembered) {
+    accept(11);
+    accept(11);
+    game.tapAt(kInside);
+    teacher().breakTeach();
+    EXPECT_FALSE(game.shows("teach_frame"));
+    game.run(1.1f);
+    EXPECT_EQ(game.textOf("hint_text"), "First");
+
+    game.tap("teach_skip");
+    accept(11);
+    EXPECT_FALSE(teacher().isTeaching());
+    EXPECT_TRUE(teacher().checkIsCompleted(2));
+}
+
+TEST_F(Teaching, HeldStepNeedsASecondAndAlwaysFreesTheSkills) {
+    accept(12);
+    hold(0.5f);
+    game.run(2);
+    EXPECT_EQ(game.textOf("hint_text"), "Hold");
+    EXPECT_FALSE(skillsWork);
+    teacher().breakTeach();
+    EXPECT_TRUE(skillsWork);
+
+    game.run(1.1f);
+    hold(1.4f);
+    EXPECT_EQ(game.textOf("hint_text"), "Held");
+    EXPECT_TRUE(skillsWork);
+}
+
+TEST_F(Teaching, StartScreenGreetsOnlyTheNewRoleAndOnlyOnce) {
+    StartPlayMgr::inst()->setStartPlayRoleName("Somebody");
+    sendProperties();
+    EXPECT_FALSE(game.shows("start_play_layer"));
+
+    StartPlayMgr::inst()->setStartPlayRoleName(kHeroName);
+    sendProperties();
+    game.tap("start_play_layer/btn");
+    sendProperties();
+    EXPECT_FALSE(game.shows("start_play_layer"));
+    EXPECT_EQ(engine::settings::getString("StartPlayRoleName", "unset"), "");
+}
+
+}  // namespace

@@ -1,0 +1,87 @@
+#include "standin/modules/guides/tracker_module.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+
+namespace standin {
+namespace {
+
+enum MessageId { kScript = 942, kActivity = 5187 };
+enum Subject { kBrawl = 50, kEscort = 51, kBrawlStanding = 100, kBrawlRanking = 101 };
+enum StateEvent { kBrawlState = 3, kEscortState = 5 };
+constexpr int kBrawlRuns = 2;
+constexpr int kGiveUpBrawl = 1;
+constexpr int kGiveUpEscort = 3;
+constexpr int kUsualBrawlSeconds = 615;
+constexpr int kRivalScore = 30;
+
+struct Brawl {
+    float secondsLeft = 0;
+    int score = 0;
+};
+
+void sendState(Player& player, StateEvent event, int state, int seconds = 0) {
+    player.send({.id = kScript, .recog = 1, .param1 = event, .param2 = state, .param3 = seconds, .body = "state"});
+}
+
+void endBrawl(Player& player) {
+    player.state<Brawl>() = {};
+    sendState(player, kBrawlState, 0);
+}
+
+std::string ranking(const std::string& name, int score) {
+    return score > kRivalScore ? fmt::format("1/{}/{}#2/Garrick/{}", name, score, kRivalScore)
+                               : fmt::format("1/Garrick/{}#2/{}/{}", kRivalScore, name, score);
+}
+
+}  // namespace
+
+TrackerModule::TrackerModule(Realm& realm) : Module(realm) {
+    on(kActivity, &TrackerModule::answer);
+    command("brawl", "[SECONDS]: starts a brawl", [](Player& player, const base::Fields& words) {
+        startBrawl(player, words.empty() ? kUsualBrawlSeconds : std::max(words.number(0), 1));
+    });
+    command("escort", "starts an escort", [](Player& player, const auto&) { setEscorting(player, true); });
+}
+
+void TrackerModule::startBrawl(Player& player, int seconds) {
+    player.state<Brawl>() = {.secondsLeft = static_cast<float>(seconds)};
+    sendState(player, kBrawlState, kBrawlRuns, seconds);
+}
+
+void TrackerModule::setEscorting(Player& player, bool escorting) {
+    sendState(player, kEscortState, escorting ? 1 : 0);
+}
+
+void TrackerModule::onLeave(Player& player) {
+    player.state<Brawl>() = {};
+}
+
+void TrackerModule::tick(Player& player, float seconds) {
+    float& left = player.state<Brawl>().secondsLeft;
+    if (left <= 0) return;
+    left -= seconds;
+    if (left <= 0) endBrawl(player);
+}
+
+void TrackerModule::answer(Player& player, const Request& request) {
+    Brawl& brawl = player.state<Brawl>();
+    // A standing would bring the tracker back, so none is sent once the brawl is over.
+    if (request.recog == kBrawlStanding && brawl.secondsLeft > 0) {
+        brawl.score += 3;
+        player.send({.id = kActivity,
+                     .recog = kBrawlStanding,
+                     .param2 = brawl.score,
+                     .param3 = brawl.score > kRivalScore ? 1 : 2});
+    } else if (request.recog == kBrawlRanking) {
+        player.send({.id = kActivity, .recog = kBrawlRanking, .body = ranking(player.role().name, brawl.score)});
+    } else if (request.recog == kBrawl && request.param1 == kGiveUpBrawl) {
+        endBrawl(player);
+        player.send({.id = kActivity, .recog = kBrawl, .param1 = kGiveUpBrawl});
+    } else if (request.recog == kEscort && request.param1 == kGiveUpEscort) {
+        setEscorting(player, false);
+    }
+}
+
+}  // namespace standin
