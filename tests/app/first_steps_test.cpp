@@ -1,5 +1,6 @@
 #include <fmt/format.h>
 
+#include "engine/ui/list_view.h"
 #include "hud/teaching/teach_controller.h"
 #include "support/standin_test.h"
 
@@ -33,6 +34,8 @@ protected:
         const engine::Node* frame = game.find("teach_frame");
         const engine::Node* framed = game.find(control);
         ASSERT_TRUE(frame && framed) << game.dump();
+        // A list stands for its first item.
+        if (const auto* list = game.find<engine::ListView>(control)) framed = list->item(0);
         EXPECT_TRUE(frame->screenBounds().contains(framed->screenBounds().center()));
         EXPECT_TRUE(framed->hitTest(frame->screenBounds().center()));
     }
@@ -44,7 +47,7 @@ TEST_F(FirstSteps, EveryTeachingPointsAtItsControl) {
         std::vector<std::string> controls;
     };
     const std::vector<Lesson> lessons{
-        {0, {"ENTRY"}},
+        {0, {"view_0"}},
         {1, {"func_touch_rect", "tools_btn_1", "bag_layer_layout/button_close"}},
         {3, {"small_map_touch", "small_map_layer/button_close"}},
         {7, {"skill_button_0", "skillfastpanel/skill_btn2", "maskPanel"}},
