@@ -75,4 +75,21 @@ TEST_F(FirstSteps, EveryTeachingPointsAtItsControl) {
     }
 }
 
+using SampleScripts = StandinTest;
+
+TEST_F(SampleScripts, GreetTheVeteranAndRunABrawl) {
+    reachWorld();
+    EXPECT_TRUE(game.runUntil([this] { return game.showsText("Hold a skill button"); }));
+    EXPECT_TRUE(game.shows("func_btn_6/circle"));
+    EXPECT_FALSE(game.shows("unlock_effect_layer"));
+
+    standin.runCommand("brawl");
+    ASSERT_TRUE(game.runUntil([this] { return game.shows("score_valve") && game.textOf("score_valve") != "0"; }));
+    EXPECT_LT(game.find("main_mission")->screenBounds().left(), 0);
+    game.tap("giveup_btn");
+    game.tap("btn_confirm");
+    game.run(6);
+    EXPECT_FALSE(game.shows("main_activity_layer"));
+}
+
 }  // namespace

@@ -8,13 +8,13 @@
 #include "engine/scene/sprite.h"
 #include "engine/scene/stage.h"
 #include "engine/ui/layout.h"
+#include "hud/main/main_skills.h"
 #include "hud/teaching/teach_controller.h"
 
 using namespace engine;
 
 namespace {
 
-constexpr const char* kSkillStateEvent = "skill_state";
 constexpr const char* kHoldTimer = "teach_layer_schedule_key";
 constexpr float kHoldSeconds = 1;
 constexpr int kDimOpacity = 38;
@@ -97,7 +97,7 @@ bool TeachLayer::onTouchBegan(const Touch& touch) {
 }
 
 void TeachLayer::startHold() {
-    events::send(kSkillStateEvent, false);
+    events::send(MainSkills::kStateEvent, false);
     heldSeconds_ = 0;
     schedule(kHoldTimer, 0.1f, [this](float dt) {
         heldSeconds_ += dt;
@@ -113,5 +113,5 @@ void TeachLayer::onTouchEnded(const Touch& touch) {
 
 // However the step ends, the skill buttons must work again.
 void TeachLayer::onExit() {
-    if (options_.mustBeHeld) events::send(kSkillStateEvent, true);
+    if (options_.mustBeHeld) events::send(MainSkills::kStateEvent, true);
 }

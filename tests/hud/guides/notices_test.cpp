@@ -35,8 +35,9 @@ TEST_F(Notices, IdlePlayerAsksForATipWhichSlidesInAndFades) {
 
     server.send({.id = 942, .recog = 1211, .body = "First tip"});
     game.run(4);
-    server.send({.id = 942, .recog = 1211, .body = "Second tip"});
+    ASSERT_TRUE(game.shows("bubble_msg_layer/txt"));
     const engine::Node* bubble = game.find("bubble_msg_layer/txt")->parent();
+    server.send({.id = 942, .recog = 1211, .body = "Second tip"});
     EXPECT_GT(bubble->position().y, 0);
     game.run(4);
     EXPECT_EQ(game.textOf("bubble_msg_layer"), "Second tip");
