@@ -16,7 +16,8 @@ TEST(ActivityProtocol, TakesBodiesOfOneTo1023Bytes) {
 
 TEST(ActivityProtocol, ReadsFieldsByPositionAndMissingOnesAsZero) {
     EXPECT_THAT(activity::parseList("4;1;92;93;30;Escort;96;7;Open;9;2;1*5;1"),
-                ElementsAre(FieldsAre(4, 1, 30, "Escort", 7, "Open", 9, 2, 1), FieldsAre(5, 1, 0, "", 0, "", 0, 0, 0)));
+                ElementsAre(FieldsAre(4, 1, 30, "Escort", 7, "Open", 9, 2, 1),
+                            FieldsAre(5, 1, 0, "", 0, "", 0, 0, 0)));
     EXPECT_THAT(activity::parseTask("4*All day*30*3*One#Two*10:2;11*6*7*-1"),
                 FieldsAre(4, "All day", 30, 3, ElementsAre("One", "Two"),
                           ElementsAre(ItemBase{10, 2}, ItemBase{11, 0}), 6, 7, "-1"));
@@ -25,7 +26,8 @@ TEST(ActivityProtocol, ReadsFieldsByPositionAndMissingOnesAsZero) {
                             FieldsAre(40, ElementsAre(), 0)));
     EXPECT_THAT(activity::parseArenaConditions("x#3,6#21:00#13#14#15#16#17"),
                 FieldsAre(ElementsAre(3, 6), "21:00", 13, 14, 15, 16, 17));
-    EXPECT_THAT(activity::parseArenaConditions("x#3#21:00#13"), FieldsAre(ElementsAre(3), "21:00", 13, 0, 0, 0, 0));
+    EXPECT_THAT(activity::parseArenaConditions("x#3#21:00#13"),
+                FieldsAre(ElementsAre(3), "21:00", 13, 0, 0, 0, 0));
 }
 
 TEST(ActivityProtocol, RankingsAreCutAndMarkAMissingScore) {

@@ -49,7 +49,8 @@ TEST_F(Notices, IdlePlayerAsksForATipWhichSlidesInAndFades) {
 
 TEST_F(Notices, BannerAndFlourishShowOnceAndGo) {
     settle();
-    server.send({.id = 942, .recog = 1211, .body = "The Warehouse Keeper looks after what you cannot carry."});
+    server.send(
+        {.id = 942, .recog = 1211, .body = "The Warehouse Keeper looks after what you cannot carry."});
     server.send({.id = 942, .recog = 888, .body = "First"});
     server.send({.id = 942, .recog = 888, .body = "Word of Aldric's deeds spreads through the realm!"});
     game.run(1.4f);

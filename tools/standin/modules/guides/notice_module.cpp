@@ -77,7 +77,8 @@ void NoticeModule::tick(Player& player, float) {
     const int level = player.role().level;
     const int before = std::exchange(player.state<Remarks>().level, level);
     if (level / kLevelsPerBanner > before / kLevelsPerBanner)
-        script(player, kBanner, fmt::format("Word of {}'s deeds spreads through the realm!", player.role().name));
+        script(player, kBanner,
+               fmt::format("Word of {}'s deeds spreads through the realm!", player.role().name));
     if (before < kLevelGuideLevel && level >= kLevelGuideLevel) script(player, kLevelGuide, "open");
 }
 

@@ -22,7 +22,8 @@ struct Brawl {
 };
 
 void sendState(Player& player, StateEvent event, int state, int seconds = 0) {
-    player.send({.id = kScript, .recog = 1, .param1 = event, .param2 = state, .param3 = seconds, .body = "state"});
+    player.send(
+        {.id = kScript, .recog = 1, .param1 = event, .param2 = state, .param3 = seconds, .body = "state"});
 }
 
 void endBrawl(Player& player) {
@@ -75,7 +76,8 @@ void TrackerModule::answer(Player& player, const Request& request) {
                      .param2 = brawl.score,
                      .param3 = brawl.score > kRivalScore ? 1 : 2});
     } else if (request.recog == kBrawlRanking) {
-        player.send({.id = kActivity, .recog = kBrawlRanking, .body = ranking(player.role().name, brawl.score)});
+        player.send(
+            {.id = kActivity, .recog = kBrawlRanking, .body = ranking(player.role().name, brawl.score)});
     } else if (request.recog == kBrawl && request.param1 == kGiveUpBrawl) {
         endBrawl(player);
         player.send({.id = kActivity, .recog = kBrawl, .param1 = kGiveUpBrawl});
