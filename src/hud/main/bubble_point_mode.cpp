@@ -1,5 +1,7 @@
 #include "hud/main/bubble_point_mode.h"
 
+#include <limits>
+
 #include "activity/bubble_point/bubble_point_mrg.h"
 #include "common/hints/hint_mgr.h"
 #include "common/tables/string_table.h"
@@ -8,6 +10,7 @@
 #include "hud/missions/mission_mgr.h"
 #include "world/controllers/game_map_controller.h"
 #include "world/player/player_property_mgr.h"
+#include "world/targets/pk_mode_set_mgr.h"
 
 namespace {
 
@@ -109,7 +112,7 @@ void BubblePointMode::enterOtherMap(std::string_view name) {
     BubblePointMrg::Inst()->CloseBubblePointLayer();
     const bool isBattlefield = name == tr(kBattlefieldName);
     showTracker(!isBattlefield && name != tr(kArenaName));
-    if (isBattlefield) hud::sayAttackMode(kBattlefieldAttackMode);
+    if (isBattlefield) PkModeSetMgr::inst()->requestMode(kBattlefieldAttackMode);
 }
 
 void BubblePointMode::onAreaState(int areaState) {

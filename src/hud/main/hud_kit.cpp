@@ -5,7 +5,6 @@
 #include "common/kit/widget_kit.h"
 #include "hud/main/main_item_mgr.h"
 #include "platform/crash_log.h"
-#include "social/chat/chat_mgr.h"
 #include "social/menu/func_btn_mgr.h"
 #include "world/animation/actor_sequ_frame_anim_manager.h"
 #include "world/auto/auto_operation.h"
@@ -55,11 +54,6 @@ void noteWindow(std::string_view name) {
 
 bool isMainActivityRunning() {
     return ActivityMgr::inst()->mainActivityState() == kMainActivityRunning;
-}
-
-void sayAttackMode(int mode) {
-    ChatMgr::Inst()->SetState(chat::kMap);
-    ChatMgr::Inst()->Say(base::format("%s,%d", "@AttackMode", mode));
 }
 
 void targetPlayer(int actorId) {

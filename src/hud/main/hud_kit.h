@@ -41,7 +41,6 @@ void noteWindow(std::string_view name);
 
 // While the main activity runs, the player may not teleport, change the attack mode or deal with others.
 bool isMainActivityRunning();
-void sayAttackMode(int mode);
 
 // Makes that player the target.
 void targetPlayer(int actorId);

@@ -26,7 +26,7 @@ void MainBuff::updateMainBuff() {
     for (const auto& buff : BuffStateMgr::Inst()->buffs()) {
         if (buffList_->itemCount() == kMaxIcons) break;
         auto* icon = buffList_->pushItem(
-            make<Image>(uiImage(numbered("layers_ui/buff_state_layer/buff_icon_s", buff.id))));
+            make<Image>(smallBuffIconPath(buff.id)));
         icon->setSize({buffList_->height(), buffList_->height()});
         icon->onTap([] { BuffStateMgr::Inst()->CreateBuffStateLayer(); });
     }

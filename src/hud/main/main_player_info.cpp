@@ -122,7 +122,7 @@ void MainPlayerInfo::ShowPkStateListCallBack() {
 }
 
 void MainPlayerInfo::StateChangeCallBack(int mode) {
-    hud::sayAttackMode(mode);
+    PkModeSetMgr::inst()->requestMode(mode);
     playButtonSound();
     PkModeSetMgr::inst()->closePkModeSetLayer();
 }

@@ -1,0 +1,205 @@
+#include "common/kit/widget_kit.h"
+#include "engine/scene/stage.h"
+#include "main_screen_test.h"
+#include "social/chat/chat_line.h"
+#include "world/actors/game_actor_player.h"
+
+using namespace engine;
+using testing::ElementsAre;
+using testing::EndsWith;
+
+TEST_F(MainScreen, FramesFollowTheServer) {
+    hero.job = 1;
+    hero.fightPower = 907;
+    setLevel(51);
+    sendName();
+    setHp(250, 400);
+    EXPECT_EQ(game.textOf("player_name"), "Aldric");
+    EXPECT_EQ(game.textOf("player_lv"), "51");
+    EXPECT_THAT(game.find<Image>("player_icon")->imagePath(), EndsWith("role_icon_1_0.pvr.ccz"));
+    EXPECT_FLOAT_EQ(percent("progressbar_hp"), 25);
+    EXPECT_FLOAT_EQ(percent("progressbar_mp"), 100);
+    EXPECT_THAT(game.find<Image>("p_num_2")->imagePath(), EndsWith("p_num_7.pvr.ccz"));
+    EXPECT_FALSE(game.shows("p_num_3"));
+
+    hero.maxMp = 0;
+    sendProperties();
+    EXPECT_FLOAT_EQ(percent("progressbar_mp"), 0);
+
+    tapCell({31, 33});
+    confirmSteps();
+    EXPECT_EQ(game.textOf("map_pos"), "31:33");
+
+    changeMap("C002", {12, 40}, "Greenwold Fields");
+    server.send({.id = 6096, .recog = 1});
+    EXPECT_EQ(game.textOf("map_name"), "Greenwold Fields");
+    EXPECT_EQ(game.textOf("map_pos"), "12:40");
+    EXPECT_TRUE(game.showsString(5303));
+    EXPECT_EQ(game.find("map_name")->color(), kRed);
+}
+
+TEST_F(MainScreen, TargetFrameFollowsAMonsterUntilItLeaves) {
+    addMonster({.id = 7, .cell = {31, 35}, .name = "Goblin"});
+    addPlayer({.id = 8, .cell = {25, 35}, .name = "Mira", .hp = 0, .maxHp = 0});
+    EXPECT_FALSE(game.shows("main_ui_10"));
+    tapActor(7);
+    EXPECT_EQ(game.textOf("main_ui_10/name"), "Goblin");
+    EXPECT_FALSE(game.shows("belong_text"));
+
+    server.send({.id = 31, .recog = 7, .param1 = 40, .param2 = 100});
+    game.run(0.2f);
+    EXPECT_FLOAT_EQ(percent("hp_bar"), 40);
+
+    removeActor(7);
+    game.run(0.2f);
+    EXPECT_FALSE(game.shows("main_ui_10"));
+
+    addMonster({.id = 9, .cell = {31, 31}, .name = "Zombie"});
+    tapActor(9);
+    server.send({.id = 6124, .recog = 8, .param1 = 9, .body = "Mira"});
+    game.tap("belong_text");
+    EXPECT_EQ(game.textOf("main_ui_10/name"), "Mira");
+    EXPECT_FLOAT_EQ(percent("hp_bar"), 0);
+    game.tap("btn_cancel");
+    EXPECT_FALSE(game.shows("main_ui_10"));
+}
+
+TEST_F(MainScreen, LevelUpPlaysItsEffectAndWrapsTheBar) {
+    const auto shownParts = [this] {
+        return std::ranges::count_if(heroActor().GetNode()->children(), [](auto& node) { return node->isVisible(); });
+    };
+    const auto partsAtRest = shownParts();
+    EXPECT_FLOAT_EQ(percent("ex_loadbar_full"), 25);
+
+    hero.exp = 2000;
+    hero.maxExp = 20'000;
+    setLevel(51);
+    server.send({.id = 44, .recog = 2000, .param1 = 9500});
+    EXPECT_EQ(shownParts(), partsAtRest + 1);
+    game.run(0.4f);
+    game.picture("main_level_up");
+    game.run(0.6f);
+    EXPECT_GT(percent("ex_loadbar_full"), 80);
+    game.run(1);
+    EXPECT_FLOAT_EQ(percent("ex_loadbar_full"), 10);
+    EXPECT_EQ(shownParts(), partsAtRest);
+}
+
+TEST_F(MainScreen, ChatStripKeepsTwentyLinesAndGrowsWhileHeld) {
+    for (int line = 1; line <= 21; ++line)
+        hud().addMessageInfo(ChatLine{.channel = 1, .text = "Mira:line " + std::to_string(line) + "."});
+    hud().addMessageInfo(ChatLine{.channel = 6, .text = "Mira:stray"});
+    EXPECT_EQ(game.find<ListView>("line_list")->itemCount(), 20);
+    EXPECT_FALSE(game.showsText("line 1."));
+    EXPECT_TRUE(game.showsText("line 2."));
+
+    const Node* strip = game.find("message_ui_bg");
+    game.press("message_bg_top");
+    game.run(0.3f);
+    EXPECT_FLOAT_EQ(strip->position().y, 110);
+    game.run(0.6f);
+    EXPECT_FLOAT_EQ(strip->position().y, 380);
+    game.picture("main_chat_held");
+    game.release();
+    game.run(0.3f);
+    EXPECT_FLOAT_EQ(strip->position().y, 110);
+}
+
+TEST_F(MainScreen, NoticeButtonsCloseRanks) {
+    const auto x = [this](const char* name) { return game.find(std::string("message_ui_bg/") + name)->position().x; };
+    hud().updateHintNummber(4, 1);
+    const float first = x("btn_4");
+    hud().updateHintNummber(0, 2);
+    EXPECT_FLOAT_EQ(x("btn_0"), first);
+    EXPECT_FLOAT_EQ(x("btn_4"), first - 44 * 1.3f);
+
+    hud().updateHintNummber(6, 1, 31'999);
+    hud().updateHintNummber(7, 1, 12'345);
+    hud().updateHintNummber(8, 1);
+    EXPECT_FALSE(game.shows("message_ui_bg/btn_6"));
+    EXPECT_FALSE(game.shows("message_ui_bg/btn_7"));
+    hud().updateHintNummber(6, 1, 10);
+    EXPECT_THAT(game.find<Button>("message_ui_bg/btn_6")->imagePath(), EndsWith("hint_item_icon/10.pvr.ccz"));
+
+    hud().updateHintNummber(0, 0);
+    EXPECT_FLOAT_EQ(x("btn_4"), first);
+}
+
+TEST_F(MainScreen, AttackersAreListedNewestFirstForTenSeconds) {
+    int id = 0;
+    for (const char* name : {"Ann", "Bo", "Cy", "Di"}) {
+        ++id;
+        addPlayer({.id = id, .cell = {static_cast<uint16_t>(24 + id), 35}, .name = name});
+        hud().UpdateAttackPlayer(id);
+    }
+    hud().UpdateAttackPlayer(99);
+    EXPECT_THAT(game.texts("attack_list"), ElementsAre("Di", "Cy", "Bo"));
+    game.tapText("Cy", "attack_list");
+    EXPECT_EQ(game.textOf("main_ui_10/name"), "Cy");
+
+    removeActor(4);
+    game.run(5);
+    hud().UpdateAttackPlayer(2);
+    EXPECT_THAT(game.texts("attack_list"), ElementsAre("Cy", "Bo"));
+    game.run(6);
+    EXPECT_THAT(game.texts("attack_list"), ElementsAre("Bo"));
+}
+
+TEST_F(MainScreen, FitsEveryWindow) {
+    setHp(1000, 360);
+    learnSkills({12, 25, 26, 27});
+    server.send({.id = 6096});
+    server.send({.id = 952, .recog = 1, .param1 = 101});
+    addPlayer({.id = 8, .cell = {25, 35}, .name = "Mira", .look = 2, .sex = 1});
+    addMonster({.id = 7, .cell = {31, 35}, .name = "Goblin Chief", .look = 5, .hp = 70});
+    tapActor(7);
+    hud().SetPkState("Peace");
+    hud().updateHintNummber(0, 1);
+    hud().updateHintNummber(3, 1);
+    hud().messageHint(1);
+    hud().SetTopBtnHintState(0, true);
+    hud().SetFuncBtnState(8, 2, 0);
+    hud().ShowAutoActionHint(1);
+    hud().addMessageInfo(ChatLine{.channel = 0, .text = "Welcome to Hearthmere!"});
+    hud().addMessageInfo(ChatLine{.channel = 1, .text = "Mira:Anyone for the cave?"});
+    hud().addMessageInfo(ChatLine{.channel = 3, .text = "Borin:Meet me at the statue."});
+
+    game.run(5);
+    hud().UpdateAttackPlayer(8);
+
+    for (const auto& [width, height] : {std::pair{1136, 640}, {1920, 1080}, {1024, 768}, {2340, 1080}}) {
+        const std::string size = std::to_string(width) + "x" + std::to_string(height);
+        SCOPED_TRACE(size);
+        game.resize(width, height);
+        game.run(0.7f);
+        settle();
+        hud().SetSkillCDByID(25);
+        game.run(0.5f);
+        game.picture("main_screen_" + size);
+
+        std::vector<Node*> parts;
+        for (const char* name : {"func_touch_rect", "button_state", "main_ui_9", "main_ui_10", "small_map_touch",
+                                 "store_button", "change_btn", "attack_list", "gamepad_knob", "message_bg_top",
+                                 "main_ui_5/btn_0", "main_ui_5/btn_2", "main_ui_5/btn_3", "public_panel/panel_2",
+                                 "skill_button_0", "skill_button_3", "skill_button_4", "skill_button_5", "auto_walk_banner"})
+            parts.push_back(game.find(name));
+        for (const int tag : {0, 1, 2, 3, 4, 5, 6, 7, 9}) parts.push_back(game.find(numbered("func_btn_", tag)));
+
+        // Without the clear margins of the pictures.
+        const auto core = [](const Node* node) {
+            const Rect box = node->screenBounds();
+            return Rect(box.left() + 2, box.bottom() + 7, box.size.width - 4, box.size.height - 14);
+        };
+        const Rect screen = stage::visibleRect();
+        for (Node* const& part : parts) {
+            ASSERT_TRUE(part) << &part - parts.data();
+            EXPECT_TRUE(screen.contains(core(part).at(0, 0)) && screen.contains(core(part).at(1, 1))) << part->name();
+            for (const Node* other : parts) {
+                if (other == part) break;
+                EXPECT_FALSE(core(part).intersects(core(other))) << part->name() << " on " << other->name();
+            }
+        }
+        EXPECT_LE(hud().find("main_ui_2")->screenBounds().top(), screen.bottom());
+        EXPECT_FLOAT_EQ(game.find("ex_loadbar_full")->width(), screen.size.width);
+    }
+}
