@@ -7,7 +7,6 @@
 namespace app {
 
 void wireMainScreen(WorldSteps& steps) {
-    // Before the world there is no main screen, and its pictures are not loaded.
     steps.on(Enter::CreatePublicPanel, [] {
         MainPublicPanelMgr::Inst();
         UINode::Inst()->hooks.resetGamePad = [] { mainItemMgr::Inst()->ResetGamePad(); };

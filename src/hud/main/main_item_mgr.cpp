@@ -10,6 +10,7 @@
 #include "common/tables/string_table.h"
 #include "engine/action/actions.h"
 #include "engine/events.h"
+#include "engine/render/sprite_frame.h"
 #include "hud/main/auto_action_hint.h"
 #include "hud/main/bubble_point_mode.h"
 #include "hud/main/main_attack_list.h"
@@ -108,6 +109,9 @@ mainItemMgr::~mainItemMgr() = default;
 // --- Building
 
 bool mainItemMgr::init() {
+    // The login road already draws the skill shortcuts, before the world state has loaded these frames.
+    frames::addList("android/zhcn/role/misc.plist");
+
     // What the layout lacks is reported once and replaced by blanks, so every widget exists whatever happens.
     Ref<Widget> layout = loadLayout(uiLayout("ui/main_ui/main_layer"));
     Widget* root = addChild(layout ? layout : make<Panel>(), kLayoutZ);
