@@ -145,6 +145,13 @@ TEST_F(MainScreen, AttackersAreListedNewestFirstForTenSeconds) {
     EXPECT_THAT(game.texts("attack_list"), ElementsAre("Bo"));
 }
 
+TEST_F(MainScreen, RevivePromptCopesWithMissingFields) {
+    for (const char* unknown : {"", "7,Goblin,10"}) hud().ShowRevivePrompt(unknown);
+    EXPECT_FALSE(game.shows("resurrection_layer"));
+    hud().ShowRevivePrompt("1");
+    EXPECT_TRUE(game.shows("resurrection_layer"));
+}
+
 TEST_F(MainScreen, FitsEveryWindow) {
     setHp(1000, 360);
     learnSkills({12, 25, 26, 27});

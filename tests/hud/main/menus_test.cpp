@@ -1,8 +1,8 @@
-#include "common/hints/hint_mgr.h"
 #include "common/kit/widget_kit.h"
 #include "hud/main/main_public_panel_mgr.h"
 #include "main_screen_test.h"
 #include "platform/crash_log.h"
+#include "social/chat/chat_mgr.h"
 #include "world/auto/robot_operate.h"
 
 using namespace engine;
@@ -116,6 +116,15 @@ TEST_F(MainScreen, AutoFightTakesOverFromAWalk) {
     EXPECT_FALSE(robotOperate::Inst()->isRunning());
     EXPECT_FALSE(game.shows("auto_fight_banner"));
     EXPECT_EQ(game.find<Button>("func_btn_8")->imagePath(), "hang_btn_1.png");
+}
+
+TEST_F(MainScreen, ChatButtonCarriesTheUnreadMarkAndOpensTheChat) {
+    hud().messageHint(2);
+    EXPECT_TRUE(hasRedDot(*game.find("main_ui_5/btn_3")));
+    hud().messageHint(0);
+    EXPECT_FALSE(hasRedDot(*game.find("main_ui_5/btn_3")));
+    game.tap("main_ui_5/btn_3");
+    EXPECT_TRUE(ChatMgr::Inst()->isWindowOpen());
 }
 
 TEST_F(MainScreen, BuffRowShowsFiveAndLeadsToTheirWindow) {
