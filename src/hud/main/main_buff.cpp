@@ -25,8 +25,7 @@ void MainBuff::updateMainBuff() {
     buffList_->clearItems();
     for (const auto& buff : BuffStateMgr::Inst()->buffs()) {
         if (buffList_->itemCount() == kMaxIcons) break;
-        auto* icon = buffList_->pushItem(
-            make<Image>(smallBuffIconPath(buff.id)));
+        auto* icon = buffList_->pushItem(make<Image>(smallBuffIconPath(buff.id)));
         icon->setSize({buffList_->height(), buffList_->height()});
         icon->onTap([] { BuffStateMgr::Inst()->CreateBuffStateLayer(); });
     }

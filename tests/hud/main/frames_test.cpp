@@ -66,7 +66,8 @@ TEST_F(MainScreen, TargetFrameFollowsAMonsterUntilItLeaves) {
 
 TEST_F(MainScreen, LevelUpPlaysItsEffectAndWrapsTheBar) {
     const auto shownParts = [this] {
-        return std::ranges::count_if(heroActor().GetNode()->children(), [](auto& node) { return node->isVisible(); });
+        return std::ranges::count_if(heroActor().GetNode()->children(),
+                                     [](auto& node) { return node->isVisible(); });
     };
     const auto partsAtRest = shownParts();
     EXPECT_FLOAT_EQ(percent("ex_loadbar_full"), 25);
@@ -106,7 +107,9 @@ TEST_F(MainScreen, ChatStripKeepsTwentyLinesAndGrowsWhileHeld) {
 }
 
 TEST_F(MainScreen, NoticeButtonsCloseRanks) {
-    const auto x = [this](const char* name) { return game.find(std::string("message_ui_bg/") + name)->position().x; };
+    const auto x = [this](const char* name) {
+        return game.find(std::string("message_ui_bg/") + name)->position().x;
+    };
     hud().updateHintNummber(4, 1);
     const float first = x("btn_4");
     hud().updateHintNummber(0, 2);
@@ -185,12 +188,14 @@ TEST_F(MainScreen, FitsEveryWindow) {
         game.picture("main_screen_" + size);
 
         std::vector<Node*> parts;
-        for (const char* name : {"func_touch_rect", "button_state", "main_ui_9", "main_ui_10", "small_map_touch",
-                                 "store_button", "change_btn", "attack_list", "gamepad_knob", "message_bg_top",
-                                 "main_ui_5/btn_0", "main_ui_5/btn_2", "main_ui_5/btn_3", "public_panel/panel_2",
-                                 "skill_button_0", "skill_button_3", "skill_button_4", "skill_button_5", "auto_walk_banner"})
+        for (const char* name :
+             {"func_touch_rect", "button_state", "main_ui_9", "main_ui_10", "small_map_touch", "store_button",
+              "change_btn", "attack_list", "gamepad_knob", "message_bg_top", "main_ui_5/btn_0",
+              "main_ui_5/btn_2", "main_ui_5/btn_3", "public_panel/panel_2", "skill_button_0",
+              "skill_button_3", "skill_button_4", "skill_button_5", "auto_walk_banner"})
             parts.push_back(game.find(name));
-        for (const int tag : {0, 1, 2, 3, 4, 5, 6, 7, 9}) parts.push_back(game.find(numbered("func_btn_", tag)));
+        for (const int tag : {0, 1, 2, 3, 4, 5, 6, 7, 9})
+            parts.push_back(game.find(numbered("func_btn_", tag)));
 
         // Without the clear margins of the pictures.
         const auto core = [](const Node* node) {
@@ -200,7 +205,8 @@ TEST_F(MainScreen, FitsEveryWindow) {
         const Rect screen = stage::visibleRect();
         for (Node* const& part : parts) {
             ASSERT_TRUE(part) << &part - parts.data();
-            EXPECT_TRUE(screen.contains(core(part).at(0, 0)) && screen.contains(core(part).at(1, 1))) << part->name();
+            EXPECT_TRUE(screen.contains(core(part).at(0, 0)) && screen.contains(core(part).at(1, 1)))
+                << part->name();
             for (const Node* other : parts) {
                 if (other == part) break;
                 EXPECT_FALSE(core(part).intersects(core(other))) << part->name() << " on " << other->name();
