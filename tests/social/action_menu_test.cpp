@@ -52,6 +52,8 @@ TEST_F(ActionMenu, AsksOrRefusesBeforeItActs) {
     struct Case {
         int menu, targetId, button, text;
     };
+    // A hurt hero without potions is reminded so often that other hints have to queue.
+    setHp(hero.maxHp, hero.maxMp);
     fillBag(server, {{.id = 1, .type = 41}, {.id = 2, .type = 2000, .bound = true}, {.id = 3, .type = 3040}});
     const Case refusals[] = {{9, 1, 11, 50801}, {9, 1, 16, 50800}, {8, 2, 15, 20114}, {8, 3, 15, 20115},
                              {16, 1, 20, 2612}, {16, 5, 21, 2612}, {24, 7, 31, 30520}};
