@@ -1,6 +1,9 @@
 #include "standin/modules/all_modules.h"
 
 #include "standin/modules/chat_module.h"
+#include "standin/modules/combat/combat_module.h"
+#include "standin/modules/combat/revival_module.h"
+#include "standin/modules/combat/training_module.h"
 #include "standin/modules/console_module.h"
 #include "standin/modules/guides/notice_module.h"
 #include "standin/modules/guides/tracker_module.h"
@@ -26,6 +29,9 @@ void addAllModules(Realm& realm) {
     realm.add<ChatModule>();
     realm.add<WarehouseModule>();
     realm.add<PowerModule>();
+    realm.add<CombatModule>();
+    realm.add<TrainingModule>();
+    realm.add<RevivalModule>();
     realm.add<MissionModule>();
     realm.add<TravelModule>();
     realm.add<NoticeModule>();

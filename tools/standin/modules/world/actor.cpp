@@ -69,7 +69,9 @@ Message appearMessage(const Actor& actor) {
             kItemDropped, actor.id, x, y, actor.look, 0, fmt::format("{}/0/0/{}", actor.name, actor.owner)};
     }
     const int color = actor.kind == ActorKind::Npc ? kNpcGreen : kWhite;
-    Message message{kInView, actor.id, x, y, actor.direction, actor.wings << 16};
+    // The sets of cloth come in threes, by job.
+    const int job = actor.kind == ActorKind::Player ? std::max(actor.look - 1, 0) % 3 : 0;
+    Message message{kInView, actor.id, x, y, actor.direction | job << 8, actor.wings << 16};
     message.records = {headRecord(actor), fmt::format("{}|0/{}", actor.nameText(), color)};
     return message;
 }

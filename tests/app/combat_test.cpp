@@ -1,0 +1,103 @@
+// The real client fights the stand-in's monsters.
+#include "common/state/game_enviroment.h"
+#include "login/flow/game_login_in.h"
+#include "net/net_client.h"
+#include "standin/modules/combat/combat_module.h"
+#include "standin/modules/items/inventory.h"
+#include "support/standin_test.h"
+#include "world/actors/game_actor_player.h"
+#include "world/actors/monster_manager.h"
+#include "world/actors/player_manager.h"
+#include "world/auto/auto_operation.h"
+#include "world/auto/robot_operate.h"
+#include "world/controllers/game_map_controller.h"
+#include "world/player/player_property_mgr.h"
+#include "world/skills/skill_layer_mgr.h"
+
+namespace {
+
+class Combat : public StandinTest {
+protected:
+    // As the account's ready-made role, with another job if need be.
+    void reachFields(int job, const std::string& place) {
+        reachRoleScreen();
+        standin.accounts().find(gameLoginIn::Inst()->account(), gameEnviroment::Inst()->connection()->session())->roles.front()->job = job;
+        reachWorld();
+        standin.realm().module<standin::CombatModule>().onKill([this](auto&, auto&) { ++kills; });
+        standin.runCommand("goto C002 " + place);
+        game.runUntil([&] { return gameMapController::Inst()->currentMapCode() == "C002" && !game.isBusy(); });
+        game.run(1);
+    }
+
+    standin::Player& role() { return *standin.realm().players().front(); }
+    static gameActorPlayer& hero() { return *playerManager::Inst()->mainPlayer(); }
+    static const PlayerSample& numbers() { return *PlayerPropertyMgr::Inst()->GetSample(); }
+
+    gameActorMonster& pickChief() {
+        auto& chief = *monsterManager::Inst()->FindMonsterInCurrViewField("Goblin Chief").at(0);
+        game.tapAt(chief.GetNode()->toScreen({0, 30}));
+        return chief;
+    }
+
+    int kills = 0;
+};
+
+TEST_F(Combat, AWarriorWalksUpAndStrikesUntilTheMonsterDies) {
+    reachFields(0, "58 58");
+    const base::Weak<gameActorMonster> chief = &pickChief();
+    const uint32_t experience = numbers().exp;
+    game.tap("skill_button_4");
+    ASSERT_TRUE(game.runUntil([&] { return chief->hpRatio() < 0.7f; }, 15));
+    game.step(4);
+    EXPECT_TRUE(game.shows("damage_digits"));
+    game.picture("combat_warrior");
+    EXPECT_TRUE(game.runUntil([&] { return chief->GetAction() == kActionDie; }, 15));
+    EXPECT_GT(numbers().exp, experience);
+    game.run(1);
+    game.picture("combat_loot");
+    EXPECT_TRUE(game.runUntil([&] { return !chief; }));
+    EXPECT_TRUE(game.runUntil([] { return !monsterManager::Inst()->FindMonsterInCurrViewField("Goblin Chief").empty(); }));
+}
+
+TEST_F(Combat, EverySkillOfTheWarriorEndsAndTheDeadRiseAgain) {
+    reachFields(0, "60 60");
+    standin.runCommand("spawn Minotaur");
+    game.step(3);
+    const auto minotaur = actorPicker::Pickable::of(*monsterManager::Inst()->FindMonsterInCurrViewField("Minotaur").at(0));
+    for (const int skillId : {25, 27, 26}) {
+        autoOperation::Inst()->InputLaunchSkill(skillId, minotaur, 0);
+        EXPECT_TRUE(game.runUntil([&] { return SkillLayerMgr::Inst()->IsSkillCD(skillId); })) << skillId;
+        autoOperation::Inst()->InputIdle();
+        EXPECT_TRUE(game.runUntil([&] { return hero().GetAction() == kActionIdle; }, 2)) << skillId;
+    }
+    EXPECT_TRUE(game.runUntil([] { return numbers().hp < numbers().maxHp; }));
+
+    standin.runCommand("die");
+    ASSERT_TRUE(game.runUntil([&] { return game.shows("backcity"); }));
+    game.tap("backcity");
+    EXPECT_TRUE(game.runUntil([&] { return gameMapController::Inst()->currentMapCode() == "C001"; }));
+    EXPECT_EQ(hero().GetAction(), kActionIdle);
+    EXPECT_EQ(numbers().hp, numbers().maxHp);
+}
+
+class RobotOfJob : public Combat, public testing::WithParamInterface<int> {};
+
+TEST_P(RobotOfJob, FightsForTenMinutesWithoutStalling) {
+    reachFields(GetParam(), "54 30");
+    standin::Inventory inventory(role());
+    inventory.give(18, 200);
+    const int gold = numbers().gold;
+    robotOperate::Inst()->EnableRobotRun(true);
+    game.runUntil([&] { return kills > 0; }, 30);
+    game.picture("combat_robot_" + std::to_string(GetParam()));
+    for (int minute = 0; minute < 10; ++minute) {
+        kills = 0;
+        game.run(60);
+        ASSERT_GE(kills, 3) << "in minute " << minute;
+    }
+    EXPECT_GT(numbers().gold, gold);
+}
+
+INSTANTIATE_TEST_SUITE_P(Combat, RobotOfJob, testing::Values(0, 1, 2));
+
+}  // namespace

@@ -1,0 +1,16 @@
+// Teaches and raises skills, and hands out the points that pay for them.
+#pragma once
+
+#include "standin/server/module.h"
+
+namespace standin {
+
+class TrainingModule : public Module {
+public:
+    explicit TrainingModule(Realm& realm);
+
+    void onFirstEnter(Role& role) override;
+    void onEnter(Player& player) override;
+};
+
+}  // namespace standin
