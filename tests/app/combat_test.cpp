@@ -26,6 +26,7 @@ protected:
         standin.realm().module<standin::CombatModule>().onKill([this](auto&, auto&) { ++kills; });
         standin.runCommand("goto C002 " + place);
         game.runUntil([&] { return gameMapController::Inst()->currentMapCode() == "C002" && !game.isBusy(); });
+        game.waitFor([&] { return game.colorAt({850, 300}) != engine::kBlack; });  // the map's download
         game.run(1);
     }
 
@@ -85,7 +86,7 @@ class RobotOfJob : public Combat, public testing::WithParamInterface<int> {};
 TEST_P(RobotOfJob, FightsForTenMinutesWithoutStalling) {
     reachFields(GetParam(), "54 30");
     standin::Inventory inventory(role());
-    inventory.give(18, 200);
+    inventory.give(standin::kSunElixir, 200);
     const int gold = numbers().gold;
     robotOperate::Inst()->EnableRobotRun(true);
     game.runUntil([&] { return kills > 0; }, 30);

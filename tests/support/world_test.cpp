@@ -4,6 +4,7 @@
 
 #include "base/bytes.h"
 #include "engine/io/resources.h"
+#include "world/auto/robot_operate.h"
 #include "world/actors/actor_manager.h"
 #include "world/actors/game_actor_player.h"
 #include "world/auto/auto_operation.h"
@@ -30,6 +31,8 @@ void WorldTest::SetUp() {
 
 void WorldTest::enterTown() {
     enterWorldState();
+    // Or every scenario with a wounded hero would drink its potions, and complain when it has none.
+    robotOperate::Inst()->EnableAutoDrug(false);
     server.send({.id = 51, .recog = kHeroId, .param1 = kStart.x, .param2 = kStart.y, .body = "C001"});
     waitForMap("C001");
     server.send({.id = 50,

@@ -18,6 +18,7 @@ protected:
 };
 
 TEST_F(Robot, DrinksAtTheThresholdEvenWhenOff) {
+    robotOperate::Inst()->EnableAutoDrug(true);
     setHp(801, 400);
     harness::fillBag(server, {{.id = 1, .type = 18, .count = 5}, {.id = 2, .type = 18}, {.id = 3, .type = 16}});
     game.run(2.1f);

@@ -172,7 +172,7 @@ TEST_F(Fighting, EverySampleEffectPlaysAndLeavesNothingBehind) {
     settle();
     for (const int effect : {0, 5, 13, 23, 24, 25, 53, 1, 9, 6, 20, 21, 29, 31, 19, 10, 2, 4, 12, 16, 28, 32, 101, 102, 103}) {
         skillManager::Inst()->LaunchSkill(skillManager::Inst()->CreateSkillPresent(effect), {kStart, {31, 32}, 2});
-        game.run(0.32f);
+        game.run(0.28f);
         game.picture("effects/" + std::to_string(effect));
         game.run(1.2f);
         EXPECT_TRUE(sceneGraph::Inst()->skillEffectLayer()->children().empty()) << effect;

@@ -98,6 +98,30 @@ TEST_F(Skills, ASkillStandsInOneSlotOnly) {
     EXPECT_THAT(storedSlots(), HasSubstr(R"(s0="25" s1="-1" s2="27" s3="-1" s4="0")"));
 }
 
+TEST_F(Skills, ALongPressOnTheSkillBarOpensTheQuickSetPanel) {
+    enterTown();
+    setJob(1);
+    teach({{.id = 1}, {.id = 11}, {.id = 23}, {.id = 31, .mana = 999}, {.id = 33, .level = -1}});
+    settle();
+    game.hold("skill_button_1", 1);
+    game.run(0.4f);
+    const auto tapSkill = [&](const char* button) { game.tapAt(game.find(button)->screenBounds().center()); };
+    tapSkill("skill_btn3");
+    tapSkill("skill_btn1");
+    tapSkill("skill_btn8");
+    EXPECT_THAT(slots(), ElementsAre(-1, 11, -1, -1, 0)) << "the plain attack and Ice Storm are locked";
+    game.picture("skills_quick_set");
+
+    game.tap("skill_button_4");
+    tapSkill("skill_btn2");
+    EXPECT_EQ(skills().GetShortcut(4), 1);
+    tapSkill("skill_btn1");
+    game.tapAt({400, 300});
+    game.run(0.4f);
+    EXPECT_FALSE(game.shows("skillfastpanel"));
+    EXPECT_THAT(storedSlots(), HasSubstr(R"(s0="-1" s1="11" s2="-1" s3="-1" s4="0")"));
+}
+
 TEST_F(Skills, SlotsAreReadForTheCharacterAndOthersKeepTheirs) {
     game.writeFile("skillfast.xml", R"(<shortCut><dict name="Mira" s0="1" s1="11"/>
                                        <dict name="Aldric" s0="25" s1="-1" s2="27" s3="12"/></shortCut>)");

@@ -106,7 +106,8 @@ void dropLoot(Battle& battle, const Actor& monster) {
     const bool rich = monster.species->rank != Rank::Common;
     const auto chance = [&](int percent) { return rich || battle.roll(1, 100) <= percent; };
     if (chance(50)) drop(battle, monster.cell, kGoldCoins, monster.level * battle.roll(10, 30));
-    if (chance(20)) drop(battle, monster.cell, battle.roll(kHealingPotion, kManaPotion));
+    if (chance(10)) drop(battle, monster.cell, battle.roll(kHealingPotion, kManaPotion));
+    if (chance(20)) drop(battle, monster.cell, kSunElixir);
     if (chance(8)) drop(battle, monster.cell, kWhetstone);
     if (chance(6)) {
         const auto piece = Piece(battle.roll(int(Piece::Weapon), int(Piece::Shoes)));

@@ -35,6 +35,7 @@ void stockNewcomer(Role& role) {
     for (const Piece piece : {Piece::Weapon, Piece::Cloth}) packer.wear(equipmentFor(role, piece, 0));
     packer.pack({.type = kHealingPotion, .count = 20, .bound = true});
     packer.pack({.type = kManaPotion, .count = 20, .bound = true});
+    packer.pack({.type = kSunElixir, .count = 30, .bound = true});
     packer.pack({.type = kSwiftFeather, .count = 10, .bound = true});
     packer.pack({.type = kStarterGift, .bound = true});
 }
@@ -57,6 +58,7 @@ void stockVeteran(Role& role) {
     const std::pair<std::string_view, int> goods[] = {{"Great Healing Potion", 60},
                                                       {"Great Mana Potion", 60},
                                                       {"Royal Elixir", 25},
+{"Sun Elixir", 90},
                                                       {"Town Scroll", 10},
                                                       {"Wandering Scroll", 10},
                                                       {"Swift Feather", 50},

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "standin/modules/combat/combat_module.h"
 #include "standin/modules/items/inventory.h"
 #include "standin/modules/world/npc_module.h"
 #include "standin/modules/world/world_module.h"
@@ -85,6 +86,7 @@ MissionModule::MissionModule(Realm& realm) : Module(realm) {
         realm.module<NpcModule>().onTalk(npc.id,
                                          [this, id = npc.id](Player& player) { return talk(player, id); });
     }
+    realm.module<CombatModule>().onKill([this](Player& player, const Actor& monster) { countKill(player, monster); });
     on(kNpcCommand, &MissionModule::runCommand);
     command(
         "mission", "NUMBER: goes to that mission of the story, counted from 1",
