@@ -21,11 +21,15 @@ protected:
     // As the account's ready-made role, with another job if need be.
     void reachFields(int job, const std::string& place) {
         reachRoleScreen();
-        standin.accounts().find(gameLoginIn::Inst()->account(), gameEnviroment::Inst()->connection()->session())->roles.front()->job = job;
+        standin.accounts()
+            .find(gameLoginIn::Inst()->account(), gameEnviroment::Inst()->connection()->session())
+            ->roles.front()
+            ->job = job;
         reachWorld();
         standin.realm().module<standin::CombatModule>().onKill([this](auto&, auto&) { ++kills; });
         standin.runCommand("goto C002 " + place);
-        game.runUntil([&] { return gameMapController::Inst()->currentMapCode() == "C002" && !game.isBusy(); });
+        game.runUntil(
+            [&] { return gameMapController::Inst()->currentMapCode() == "C002" && !game.isBusy(); });
         game.waitFor([&] { return game.colorAt({850, 300}) != engine::kBlack; });  // the map's download
         game.run(1);
     }
@@ -57,14 +61,16 @@ TEST_F(Combat, AWarriorWalksUpAndStrikesUntilTheMonsterDies) {
     game.run(1);
     game.picture("combat_loot");
     EXPECT_TRUE(game.runUntil([&] { return !chief; }));
-    EXPECT_TRUE(game.runUntil([] { return !monsterManager::Inst()->FindMonsterInCurrViewField("Goblin Chief").empty(); }));
+    EXPECT_TRUE(game.runUntil(
+        [] { return !monsterManager::Inst()->FindMonsterInCurrViewField("Goblin Chief").empty(); }));
 }
 
 TEST_F(Combat, EverySkillOfTheWarriorEndsAndTheDeadRiseAgain) {
     reachFields(0, "60 60");
     standin.runCommand("spawn Minotaur");
     game.step(3);
-    const auto minotaur = actorPicker::Pickable::of(*monsterManager::Inst()->FindMonsterInCurrViewField("Minotaur").at(0));
+    const auto minotaur =
+        actorPicker::Pickable::of(*monsterManager::Inst()->FindMonsterInCurrViewField("Minotaur").at(0));
     for (const int skillId : {25, 27, 26}) {
         autoOperation::Inst()->InputLaunchSkill(skillId, minotaur, 0);
         EXPECT_TRUE(game.runUntil([&] { return SkillLayerMgr::Inst()->IsSkillCD(skillId); })) << skillId;

@@ -4,10 +4,10 @@
 
 #include "base/bytes.h"
 #include "engine/io/resources.h"
-#include "world/auto/robot_operate.h"
 #include "world/actors/actor_manager.h"
 #include "world/actors/game_actor_player.h"
 #include "world/auto/auto_operation.h"
+#include "world/auto/robot_operate.h"
 #include "world/controllers/game_map_controller.h"
 #include "world/controllers/game_player_controller.h"
 #include "world/scene/scene_graph.h"

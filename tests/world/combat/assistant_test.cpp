@@ -20,7 +20,8 @@ protected:
 TEST_F(Robot, DrinksAtTheThresholdEvenWhenOff) {
     robotOperate::Inst()->EnableAutoDrug(true);
     setHp(801, 400);
-    harness::fillBag(server, {{.id = 1, .type = 18, .count = 5}, {.id = 2, .type = 18}, {.id = 3, .type = 16}});
+    harness::fillBag(server,
+                     {{.id = 1, .type = 18, .count = 5}, {.id = 2, .type = 18}, {.id = 3, .type = 16}});
     game.run(2.1f);
     EXPECT_FALSE(server.sent(1006));
     setHp(800, 400);

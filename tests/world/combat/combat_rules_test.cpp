@@ -45,7 +45,8 @@ TEST(LaunchRules, AShotByTableCountsOneCellAsideAsStraight) {
     for (int dy = -4; dy <= 4; ++dy) {
         for (int dx = -4; dx <= 4; ++dx) {
             if (dx == 0 && dy == 0) continue;
-            EXPECT_EQ(skill::judgeLaunch(61, aimedAt(dx, dy)).direction, rows[dy + 4][dx + 4] - '0') << dx << "," << dy;
+            EXPECT_EQ(skill::judgeLaunch(61, aimedAt(dx, dy)).direction, rows[dy + 4][dx + 4] - '0')
+                << dx << "," << dy;
         }
     }
 }
@@ -78,7 +79,8 @@ TEST(SkillProtocol, AListEndsAtTheRecordThatTheBodyLacksAndShortRecordsArePadded
 TEST(EffectDescription, AttributesCountByPositionAndMayBeMissing) {
     const auto read = [](const char* text) { return readEffectDescription(engine::parseXml(text).value()); };
     const auto whole = read(R"(<e a="x" b="3" c="" d="5" e="250" f="8,1,1" g="fire" h="abc"/>)");
-    EXPECT_EQ(std::tuple(whole.castAnimation, whole.projectileAnimation, whole.hitAnimation), std::tuple(3, -1, 5));
+    EXPECT_EQ(std::tuple(whole.castAnimation, whole.projectileAnimation, whole.hitAnimation),
+              std::tuple(3, -1, 5));
     EXPECT_FLOAT_EQ(whole.delay, 0.25f);
     EXPECT_EQ(whole.castDirections, 8);
     EXPECT_EQ(whole.castSound, packCode("fire"));

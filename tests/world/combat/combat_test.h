@@ -29,7 +29,9 @@ protected:
         return record.padTo(76).str();
     }
 
-    static std::string learnedRecord(int id, int level = 0) { return base::ByteWriter().u16(id).u16(level).str(); }
+    static std::string learnedRecord(int id, int level = 0) {
+        return base::ByteWriter().u16(id).u16(level).str();
+    }
 
     void teach(const std::vector<Skill>& skills) {
         FakeServer::Message table{.id = 6104}, learned{.id = 211};

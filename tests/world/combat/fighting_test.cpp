@@ -29,7 +29,8 @@ protected:
 
     std::vector<std::string> numbers() {
         std::vector<std::string> texts;
-        for (auto* node : game.findAll("damage_digits")) texts.push_back(static_cast<engine::Digits*>(node)->text());
+        for (auto* node : game.findAll("damage_digits"))
+            texts.push_back(static_cast<engine::Digits*>(node)->text());
         return texts;
     }
 };
@@ -52,7 +53,8 @@ TEST_F(Fighting, AFireballIsCastFliesAndHitsOnceTheServerConfirms) {
     settle();
     useOnGoblin(1);
     const auto request = server.next(3017);
-    EXPECT_EQ(std::tuple(request.recog, request.param1, request.param2), std::tuple(23 | 33 << 16, kGoblin, 1));
+    EXPECT_EQ(std::tuple(request.recog, request.param1, request.param2),
+              std::tuple(23 | 33 << 16, kGoblin, 1));
     EXPECT_TRUE(SkillLayerMgr::Inst()->IsSkillCD(1));
     EXPECT_TRUE(SkillFastSetMgr::inst()->isCoolSkill(1));
     EXPECT_TRUE(sceneGraph::Inst()->skillEffectLayer()->children().empty());
@@ -170,8 +172,10 @@ TEST_F(Fighting, AWindowFlashesWhileTheHeroIsHitBehindIt) {
 TEST_F(Fighting, EverySampleEffectPlaysAndLeavesNothingBehind) {
     addGoblin({31, 32});
     settle();
-    for (const int effect : {0, 5, 13, 23, 24, 25, 53, 1, 9, 6, 20, 21, 29, 31, 19, 10, 2, 4, 12, 16, 28, 32, 101, 102, 103}) {
-        skillManager::Inst()->LaunchSkill(skillManager::Inst()->CreateSkillPresent(effect), {kStart, {31, 32}, 2});
+    for (const int effect :
+         {0, 5, 13, 23, 24, 25, 53, 1, 9, 6, 20, 21, 29, 31, 19, 10, 2, 4, 12, 16, 28, 32, 101, 102, 103}) {
+        skillManager::Inst()->LaunchSkill(skillManager::Inst()->CreateSkillPresent(effect),
+                                          {kStart, {31, 32}, 2});
         game.run(0.28f);
         game.picture("effects/" + std::to_string(effect));
         game.run(1.2f);
@@ -186,13 +190,15 @@ TEST_F(Fighting, BuffsCountDownInTheirWindow) {
     server.send({6026, 0, 3, 0});
     BuffStateMgr::Inst()->CreateBuffStateLayer();
     using testing::ElementsAre;
-    EXPECT_THAT(game.texts("background/buff_list"), ElementsAre("Holy Armour", "02:05", "Magic Shield", "--", "Veil", "00:01"));
+    EXPECT_THAT(game.texts("background/buff_list"),
+                ElementsAre("Holy Armour", "02:05", "Magic Shield", "--", "Veil", "00:01"));
     settle();
     game.picture("buff_window");
 
     server.send({6026, 0, 34, 125});
     game.run(2);
-    EXPECT_THAT(game.texts("background/buff_list"), ElementsAre("Holy Armour", "02:03", "Magic Shield", "--", "Veil", "00:00"));
+    EXPECT_THAT(game.texts("background/buff_list"),
+                ElementsAre("Holy Armour", "02:03", "Magic Shield", "--", "Veil", "00:00"));
     server.send({6026, 0, 2, 0});
     EXPECT_FALSE(game.showsText("Veil"));
     game.tapAt({800, 300});

@@ -22,8 +22,12 @@ protected:
 
     void enterAsWarrior() {
         enterTown();
-        teach({{.id = 7, .level = 1, .active = false}, {.id = 12, .level = 4}, {.id = 25, .level = 2}, {.id = 27},
-               {.id = 26, .level = -1}, {.id = 61, .level = -1}});
+        teach({{.id = 7, .level = 1, .active = false},
+               {.id = 12, .level = 4},
+               {.id = 25, .level = 2},
+               {.id = 27},
+               {.id = 26, .level = -1},
+               {.id = 61, .level = -1}});
         server.send({6103, 250});
     }
 };

@@ -38,7 +38,8 @@ TEST_F(Targets, AStraightSwipeListsTheOtherPlayers) {
     EXPECT_EQ(autoOperation::Inst()->selectedTarget().id, 2001);
     EXPECT_FALSE(game.shows("listview"));
 
-    for (const auto& [by, open] : {std::pair{engine::Vec2(0, 220), true}, {{0, 220}, false}, {{200, 0}, false}, {{200, 200}, false}}) {
+    for (const auto& [by, open] :
+         {std::pair{engine::Vec2(0, 220), true}, {{0, 220}, false}, {{200, 0}, false}, {{200, 200}, false}}) {
         swipe(by);
         EXPECT_EQ(game.shows("listview"), open) << by.x << "," << by.y;
     }

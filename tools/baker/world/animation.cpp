@@ -48,9 +48,12 @@ std::string withParameters(std::string text, const Statement& layer) {
     return text;
 }
 
-std::string withHeading(const std::string& text, int direction) {
-    static const std::regex kPlaceholder(R"(\{heading\})");
-    return std::regex_replace(text, kPlaceholder, std::to_string(direction * 45));
+std::string withHeading(std::string text, int direction) {
+    constexpr std::string_view kPlaceholder = "{heading}";
+    constexpr int kDegreesPerDirection = 45;
+    for (size_t at; (at = text.find(kPlaceholder)) != std::string::npos;)
+        text.replace(at, kPlaceholder.size(), std::to_string(direction * kDegreesPerDirection));
+    return text;
 }
 
 Figure pivoted(const Picture& picture, Point pivot) {
@@ -104,7 +107,8 @@ Figure Animation::frame(const Pose& pose, double phase) {
     Figure whole;
     for (const Statement& written : layers_) {
         const double ownPhase = std::fmod(phase * written.number("loops", 1) + written.number("shift", 0), 1);
-        const Statement layer(atPhase(withHeading(written.text(), pose.direction), ownPhase), written.where());
+        const Statement layer(atPhase(withHeading(written.text(), pose.direction), ownPhase),
+                              written.where());
         Figure figure = source(layer, pose, ownPhase);
         layer.recolor(figure.picture);
         const double zoom = sourceKind(layer) == "wings" ? 1 : pose.zoom;  // wings are drawn at their size

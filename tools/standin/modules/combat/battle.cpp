@@ -26,7 +26,8 @@ constexpr int kGuardianLook = 4;
 constexpr double kFallSeconds = 1;
 
 // The bit of the role's status that shows a buff on its figure.
-const std::map<int, uint32_t> kStatusOfBuff{{kShieldBuff, 1U << 20}, {kVeilBuff, 1U << 23}, {kArmourBuff, 1U << 24}};
+const std::map<int, uint32_t> kStatusOfBuff{
+    {kShieldBuff, 1U << 20}, {kVeilBuff, 1U << 23}, {kArmourBuff, 1U << 24}};
 
 Message deathMessage(const Actor& actor) {
     return {kDeath, actor.id, actor.cell.x, actor.cell.y, actor.direction};
@@ -67,7 +68,8 @@ void Battle::advance(float seconds) {
     state_.now += seconds;
     while (!state_.events.empty() && state_.events.begin()->first <= now())
         state_.events.extract(state_.events.begin()).mapped()(*this);
-    const auto ended = std::ranges::find_if(state_.buffs, [&](auto& entry) { return entry.second.endsAt <= now(); });
+    const auto ended =
+        std::ranges::find_if(state_.buffs, [&](auto& entry) { return entry.second.endsAt <= now(); });
     if (ended != state_.buffs.end()) setBuff(ended->first, 0);
 }
 
@@ -102,8 +104,8 @@ void Battle::hurtFoe(int id, int percent) {
 
     foe->hp = std::max(foe->hp - damage, 0);
     foe->engaged = true;
-    scene.tell(*foe, {critical ? kCriticalHit : kDamage, id, damage, strength == attack.high ? kBestRollDigits : 0,
-                      0, scene.self().id});
+    scene.tell(*foe, {critical ? kCriticalHit : kDamage, id, damage,
+                      strength == attack.high ? kBestRollDigits : 0, 0, scene.self().id});
     scene.tell(*foe, {kMonsterHp, id, foe->hp, foe->maxHp});
     if (foe->isAlive()) return;
     scene.tell(*foe, deathMessage(*foe));
@@ -132,7 +134,8 @@ void Battle::fellRole(const Actor& killer) {
 
 void Battle::throwBack(Actor& foe, int cells) {
     const int away = directionTowards(scene.self().cell, foe.cell);
-    for (; cells > 0 && scene.isFree(neighbour(foe.cell, away)); --cells) foe.cell = neighbour(foe.cell, away);
+    for (; cells > 0 && scene.isFree(neighbour(foe.cell, away)); --cells)
+        foe.cell = neighbour(foe.cell, away);
     scene.tell(foe, {kPushedBack, foe.id, foe.cell.x, foe.cell.y});
 }
 

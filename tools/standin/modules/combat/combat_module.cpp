@@ -51,7 +51,8 @@ void strike(Player& player, const Request& request) {
     Battle battle(player);
     const Aim aim{request.param3, cellOf(request)};
     const int skillId = kSkillOfStrike.at(request.id);
-    const SkillKind* skill = accept(battle, skillId, distance(battle.scene.self().cell, aim.cell) <= kStrikeReach);
+    const SkillKind* skill =
+        accept(battle, skillId, distance(battle.scene.self().cell, aim.cell) <= kStrikeReach);
     if (!skill) return;
     battle.scene.self().direction = request.param2 & 7;
     performSkill(battle, *skill, aim);
@@ -127,7 +128,9 @@ CombatModule::CombatModule(Realm& realm) : Module(realm) {
         battle.after(kRecoverySeconds, recover);
     });
     command("buff", "ID SECONDS: gives a buff (1 to 4, 34); 0 seconds end it, and -1 is for ever",
-            [](Player& player, const base::Fields& words) { Battle(player).setBuff(words.number(0), words.number(1)); });
+            [](Player& player, const base::Fields& words) {
+                Battle(player).setBuff(words.number(0), words.number(1));
+            });
 }
 
 void CombatModule::onEnter(Player& player) {

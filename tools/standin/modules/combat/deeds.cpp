@@ -7,7 +7,13 @@
 namespace standin {
 namespace {
 
-enum MessageId { kDashStep = 6, kDashEnded = 7, kSpellOnMany = 632, kEffectAdded = 804, kEffectRemoved = 805 };
+enum MessageId {
+    kDashStep = 6,
+    kDashEnded = 7,
+    kSpellOnMany = 632,
+    kEffectAdded = 804,
+    kEffectRemoved = 805
+};
 
 constexpr double kWindUpSeconds = 0.18;
 constexpr double kFlightSecondsPerCell = 0.04;
@@ -36,7 +42,8 @@ void everySecond(Battle& battle, int seconds, const Battle::Event& event) {
 
 // A cross of five cells.
 void setAlight(Battle& battle, Cell centre, int percent) {
-    for (const Cell cell : {centre, neighbour(centre, 0), neighbour(centre, 2), neighbour(centre, 4), neighbour(centre, 6)}) {
+    for (const Cell cell :
+         {centre, neighbour(centre, 0), neighbour(centre, 2), neighbour(centre, 4), neighbour(centre, 6)}) {
         const int id = battle.player().state<Fires>().nextId++;
         battle.player().send({kEffectAdded, id, kFireWallEffect, cell.x, cell.y});
         everySecond(battle, kLingerSeconds, [=](Battle& later) { hurtAll(later, cell, 0, percent); });

@@ -46,14 +46,15 @@ double fightRole(Battle& battle, Actor& monster) {
     }
 
     if (shoots) {
-        battle.scene.tell(monster, {kMonsterSkill, monster.id, role.cell.x, role.cell.y, effect->second << 16, 0,
-                                    base::ByteWriter().i32(role.id).str()});
+        battle.scene.tell(monster, {kMonsterSkill, monster.id, role.cell.x, role.cell.y, effect->second << 16,
+                                    0, base::ByteWriter().i32(role.id).str()});
     } else {
         swing(battle.scene, monster, role.cell);
     }
     battle.after(kBlowLandsSeconds, [id = monster.id](Battle& later) {
         if (const Actor* attacker = later.findFoe(id))
-            later.hurtRole(*attacker, later.roll(attacker->species->damage, attacker->species->damage * 3 / 2));
+            later.hurtRole(*attacker,
+                           later.roll(attacker->species->damage, attacker->species->damage * 3 / 2));
     });
     return kAttackSeconds;
 }
@@ -68,7 +69,8 @@ double guardRole(Battle& battle, Actor& guardian) {
         battle.scene.stepTowards(guardian, (*foe)->cell);
     } else {
         swing(battle.scene, guardian, (*foe)->cell);
-        battle.after(kBlowLandsSeconds, [id = (*foe)->id](Battle& later) { later.hurtFoe(id, later.guardianPower()); });
+        battle.after(kBlowLandsSeconds,
+                     [id = (*foe)->id](Battle& later) { later.hurtFoe(id, later.guardianPower()); });
         return kAttackSeconds;
     }
     return kMonsterStepSeconds;

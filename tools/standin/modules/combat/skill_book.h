@@ -16,18 +16,18 @@ enum SkillId {
 
 // What a skill does with its power.
 enum class Deed {
-    Hit,        // percent of the role's attack, to the target
-    Sweep,      // the same, to all around the role
-    Blast,      // the same, to all around the cell aimed at
-    Repel,      // a sweep that throws back
-    Burn,       // percent a second, on the cells aimed at
-    Poison,     // percent a second, to the target
-    Heal,       // percent of the role's health
-    Shield,     // percent of the damage taken
-    Armour,     // likewise
-    Veil,       // seconds
-    Summon,     // percent of the role's attack, for the guardian
-    SmiteAll,   // a hit on everything near the role
+    Hit,       // percent of the role's attack, to the target
+    Sweep,     // the same, to all around the role
+    Blast,     // the same, to all around the cell aimed at
+    Repel,     // a sweep that throws back
+    Burn,      // percent a second, on the cells aimed at
+    Poison,    // percent a second, to the target
+    Heal,      // percent of the role's health
+    Shield,    // percent of the damage taken
+    Armour,    // likewise
+    Veil,      // seconds
+    Summon,    // percent of the role's attack, for the guardian
+    SmiteAll,  // a hit on everything near the role
 };
 
 struct SkillKind {

@@ -97,8 +97,9 @@ void awakenNobleSkill(Player& player, const base::Fields&) {
 
 TrainingModule::TrainingModule(Realm& realm) : Module(realm) {
     on(kLearn, learn);
-    realm.module<CombatModule>().onKill(
-        [](Player& player, const Actor& monster) { gainPoints(player, monster.level * kPointsPerMonsterLevel); });
+    realm.module<CombatModule>().onKill([](Player& player, const Actor& monster) {
+        gainPoints(player, monster.level * kPointsPerMonsterLevel);
+    });
     realm.module<ItemsModule>().onUse(kSkillScroll, [](Player& player, std::string_view) {
         gainPoints(player, kPointsPerScroll);
         return true;

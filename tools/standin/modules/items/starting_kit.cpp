@@ -55,30 +55,15 @@ void stockVeteran(Role& role) {
     for (const Piece piece : {Weapon, Cloth, Shoes}) packer.pack({.type = equipmentFor(role, piece, 0)});
     for (const Piece piece : {Necklace, Armring}) packer.pack({.type = equipmentFor(role, piece, 1)});
 
-    const std::pair<std::string_view, int> goods[] = {{"Great Healing Potion", 60},
-                                                      {"Great Mana Potion", 60},
-                                                      {"Royal Elixir", 25},
-{"Sun Elixir", 90},
-                                                      {"Town Scroll", 10},
-                                                      {"Wandering Scroll", 10},
-                                                      {"Swift Feather", 50},
-                                                      {"Whetstone", 80},
-                                                      {"Evolution Stone", 30},
-                                                      {"Refining Ember", 30},
-                                                      {"Mount Fodder", 99},
-                                                      {"Jade Shard", 40},
-                                                      {"Amber Shard", 12},
-                                                      {"Purse of Gold", 8},
-                                                      {"Hero's Gift", 2},
-                                                      {"Chest of Choice", 3},
-                                                      {"Skill Scroll", 5},
-                                                      {"Herald's Horn", 5},
-                                                      {"Golden Horn", 2},
-                                                      {"Crypt Key", 5},
-                                                      {"Guild Charter", 1},
-                                                      {"Sovereign Crown", 1},
-                                                      {"Idol of the Owl", 1},
-                                                      {"Storm Staff", 1}};
+    const std::pair<std::string_view, int> goods[] = {
+        {"Great Healing Potion", 60}, {"Great Mana Potion", 60}, {"Royal Elixir", 25},
+        {"Sun Elixir", 90},           {"Town Scroll", 10},       {"Wandering Scroll", 10},
+        {"Swift Feather", 50},        {"Whetstone", 80},         {"Evolution Stone", 30},
+        {"Refining Ember", 30},       {"Mount Fodder", 99},      {"Jade Shard", 40},
+        {"Amber Shard", 12},          {"Purse of Gold", 8},      {"Hero's Gift", 2},
+        {"Chest of Choice", 3},       {"Skill Scroll", 5},       {"Herald's Horn", 5},
+        {"Golden Horn", 2},           {"Crypt Key", 5},          {"Guild Charter", 1},
+        {"Sovereign Crown", 1},       {"Idol of the Owl", 1},    {"Storm Staff", 1}};
     for (const auto& [name, count] : goods) packer.pack(packer.named(name, count));
 
     for (const Piece piece : {Cloth, Helmet, Belt})

@@ -86,7 +86,8 @@ MissionModule::MissionModule(Realm& realm) : Module(realm) {
         realm.module<NpcModule>().onTalk(npc.id,
                                          [this, id = npc.id](Player& player) { return talk(player, id); });
     }
-    realm.module<CombatModule>().onKill([this](Player& player, const Actor& monster) { countKill(player, monster); });
+    realm.module<CombatModule>().onKill(
+        [this](Player& player, const Actor& monster) { countKill(player, monster); });
     on(kNpcCommand, &MissionModule::runCommand);
     command(
         "mission", "NUMBER: goes to that mission of the story, counted from 1",
