@@ -52,3 +52,7 @@ void GuildMgr::SetLayerType(int) {
 void GuildMgr::Send_MSG_OpenGuildLayer() {
     NOT_BUILT();
 }
+
+void GuildMgr::UpdateLayerType(int) {
+    NOT_BUILT();
+}

@@ -12,6 +12,7 @@ public:
 
     static GuildMgr* Inst();
 
+    void UpdateLayerType(int tab);
     void UpdateMoney();
     const GuildInfo& guildInfo() const;
     void Send_MSG_CS_GUILD_INVITE_REQUEST(std::string_view name);

@@ -27,3 +27,15 @@ bool BattleMgr::GetBattleRedState() const {
     NOT_BUILT();
     return false;
 }
+
+void BattleMgr::UpdateFirstItemLimitFlagByIndex(int) {
+    NOT_BUILT();
+}
+
+void BattleMgr::UpdateFirstShowItem() {
+    NOT_BUILT();
+}
+
+void BattleMgr::UpdateShopItem() {
+    NOT_BUILT();
+}

@@ -9,6 +9,9 @@ class BattleMgr : public NetMgr {
 public:
     static BattleMgr* Inst();
 
+    void UpdateShopItem();
+    void UpdateFirstShowItem();
+    void UpdateFirstItemLimitFlagByIndex(int index);
     void ChangeMap(std::string_view leftCode, std::string_view enteredCode);
     void SetBattleMoney(int amount);
     void CreateRankLayer();

@@ -6,6 +6,7 @@ namespace app {
 
 void wireShop(WorldSteps& steps) {
     steps.handOver<VipMgr>(Enter::VipMgr);
+    steps.cleanUp<VipMgr>(Leave::VipMgr);
     steps.handOver<TradingMrg>(Enter::TradingMrg);
 }
 

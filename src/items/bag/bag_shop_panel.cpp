@@ -9,7 +9,6 @@
 #include "items/bag/bag_mgr.h"
 #include "items/cell/goods_item.h"
 #include "items/tooltips/item_info_mgr.h"
-#include "net/codec.h"
 #include "shop/store/store_mgr.h"
 #include "world/player/player_property_mgr.h"
 
@@ -17,7 +16,6 @@ using namespace engine;
 
 namespace {
 
-constexpr int kBagStoreTag = 21;
 constexpr int kCountOfButton[] = {1, 100};
 
 constexpr int kFirstButtonString = 356;
@@ -94,5 +92,5 @@ void BagShopPanel::buy(int count) const {
     if (!entry) return showHint(tr(kNothingChosenString));
     if (PlayerPropertyMgr::Inst()->GetSample()->gold < int64_t{count} * entry->unitPrice)
         return showHint(tr(kNotEnoughGoldString));
-    StoreMgr::Inst()->buyItem(kBagStoreTag, count, Encode6BitBuf(entry->name), entry->name);
+    StoreMgr::Inst()->buyItem(store::kBagStore, count, entry->name);
 }

@@ -1,26 +1,69 @@
-// The catalogue of the stores, and purchases.
+// The catalogue of every store, fetched page by page, and the purchases from it.
 #pragma once
 
 #include <map>
-#include <string_view>
+
+#include "common/kit/window_slot.h"
+#include "shop/store/store_protocol.h"
 
 class netMessage;
+class ShopItemPanel;
+class ShopLayer;
+class StoreLayer;
 
+// It has no connection: the main player's controller hands it its messages.
 class StoreMgr {
 public:
-    struct StoreItem {
-        int itemId = 0;      // the type id
-        unsigned price = 0;  // in hundredths
-
-        int unitPrice() const { return static_cast<int>(price / 100); }
-    };
+    using StoreItem = store::StoreItem;
+    enum MallTab { kIngotTab, kVoucherTab };
 
     static StoreMgr* Inst();
 
-    int handleMessage(const netMessage& message);
+    StoreLayer* CreateStoreLayer(int tab);
+    void CloseStoreLayer() { mall_.close(); }
+    ShopLayer* CreateShopLayer();
+    void CloseShopLayer() { npcShop_.close(); }
     void UpdateMoney();
+
+    // The lists of the NPC shop and the battlefield shop come unasked, after a tap on their keepers.
+    void RequestStoreData();
+    void RequestStoreGiftData();
     void RequestBagStoreData();
-    const std::map<int, StoreItem>& bagStore() const;
-    void buyItem(int tag, int count, std::string_view encodedName, std::string_view name);
-    void CreateStoreLayer(int tab);
+    void RequestGuildStoreData();
+    void RequestTreasureData();
+
+    // Limited offers first. The first page of any fetch empties all of these lists.
+    const std::vector<StoreItem>& list(store::Tag tag) const;
+    // An index past the end gives the first entry, and an empty list null.
+    const StoreItem* itemAt(store::Tag tag, int index) const;
+    // These two are by type id, and only ever gain entries.
+    const std::map<int, StoreItem>& bagStore() const { return bagStore_; }
+    const std::map<int, StoreItem>& guildStore() const { return guildStore_; }
+
+    // Refuses what is sold out. Whether the player can pay is for the caller to check.
+    void BuyItem(store::Tag tag, int count, const StoreItem& entry);
+    // The bare request, which is not reported to the host.
+    void buyItem(store::Tag tag, int count, std::string_view name);
+
+    int handleMessage(const netMessage& message);
+
+private:
+    int handle_MSG_SC_STORE_DATA_RESPONSE(const netMessage& message);
+    int handle_MSG_SC_STORE_BUY_RESPONSE(const netMessage& message);
+    int handle_MSG_SC_STORE_BUY_FAIL(const netMessage& message);
+    int handle_MSG_SC_STORE_Update_Limit_Num(const netMessage& message);
+
+    void keep(const StoreItem& item);
+    void showCompleteList(int tag);
+    void updateListLimit(int tag, std::string_view goodsName, int remainNum);
+    void updateGuildLimit(std::string_view goodsName, int remainNum);
+    // The page of the open mall or NPC shop that shows the list, or null.
+    ShopItemPanel* panelOf(int tag) const;
+
+    WindowSlot<StoreLayer> mall_;
+    WindowSlot<ShopLayer> npcShop_;
+    std::map<int, std::vector<StoreItem>> lists_;  // by tag
+    std::map<int, StoreItem> bagStore_;
+    std::map<int, StoreItem> guildStore_;
+    int nextPage_ = 0;
 };

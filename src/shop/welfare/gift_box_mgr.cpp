@@ -48,3 +48,11 @@ const std::vector<GiftBoxMgr::CheapBoxData>& GiftBoxMgr::cheapBoxes() const {
 void GiftBoxMgr::OpenGiftBoxLayer() {
     NOT_BUILT();
 }
+
+void GiftBoxMgr::SetRechargeNum(int) {
+    NOT_BUILT();
+}
+
+void GiftBoxMgr::Send_MSG_CS_RECHARGE_NUM_REQUEST() {
+    NOT_BUILT();
+}

@@ -26,6 +26,8 @@ public:
 
     static GiftBoxMgr* Inst();
 
+    void Send_MSG_CS_RECHARGE_NUM_REQUEST();
+    void SetRechargeNum(int total);
     void CreateGiftActivateLayer();
 
     void CheckLevelUpState();

@@ -12,6 +12,8 @@
 #include "standin/modules/items/warehouse_module.h"
 #include "standin/modules/missions/mission_module.h"
 #include "standin/modules/missions/travel_module.h"
+#include "standin/modules/shop/store_module.h"
+#include "standin/modules/shop/vip_module.h"
 #include "standin/modules/world/crowd_module.h"
 #include "standin/modules/world/npc_module.h"
 #include "standin/modules/world/world_module.h"
@@ -32,6 +34,8 @@ void addAllModules(Realm& realm) {
     realm.add<CombatModule>();
     realm.add<TrainingModule>();
     realm.add<RevivalModule>();
+    realm.add<StoreModule>();
+    realm.add<VipModule>();
     realm.add<MissionModule>();
     realm.add<TravelModule>();
     realm.add<NoticeModule>();
