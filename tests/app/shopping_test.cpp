@@ -98,7 +98,8 @@ TEST_F(Shopping, AFirstRecharge) {
     tapAndWait("btn_get_ingot");
     EXPECT_EQ(player.ingots, ingots + 1280 + 640);
     ASSERT_EQ(host["moneyFetched"].size(), 1u);
-    EXPECT_THAT(platform::textOf(host["moneyFetched"][0], "orederData").value(), testing::StartsWith("order-"));
+    EXPECT_THAT(platform::textOf(host["moneyFetched"][0], "orederData").value(),
+                testing::StartsWith("order-"));
     tapAndWait("btn_info");
     game.picture("vip_privileges");
     game.tap("vip_layer/btn_close");

@@ -15,9 +15,17 @@ protected:
     }
     void sendWares() {
         const auto ware = [](int typeId, int gold) {
-            return base::ByteWriter().i32(typeId + 1).padTo(206).u16(21).padTo(244).i32(gold * 100).padTo(280).str();
+            return base::ByteWriter()
+                .i32(typeId + 1)
+                .padTo(206)
+                .u16(21)
+                .padTo(244)
+                .i32(gold * 100)
+                .padTo(280)
+                .str();
         };
-        server.send({.id = 9001, .param1 = 1, .param2 = 1, .param3 = 21, .records = {ware(10, 20), ware(20, 50)}});
+        server.send(
+            {.id = 9001, .param1 = 1, .param2 = 1, .param3 = 21, .records = {ware(10, 20), ware(20, 50)}});
     }
 };
 

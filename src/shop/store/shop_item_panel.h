@@ -1,4 +1,5 @@
-// The page that every shop window shows: wares in pages of eight, the chosen one in detail, a count and "Buy".
+// The page that every shop window shows: wares in pages of eight, the chosen one in detail, a count and
+// "Buy".
 #pragma once
 
 #include "common/kit/paged_grid.h"

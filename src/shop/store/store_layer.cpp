@@ -36,7 +36,8 @@ private:
 
 class StoreGiftPanel : public ShopItemPanel {
 public:
-    explicit StoreGiftPanel(engine::Widget& page) : ShopItemPanel(page, store::kVoucherMall, kMallBuyString) {}
+    explicit StoreGiftPanel(engine::Widget& page)
+        : ShopItemPanel(page, store::kVoucherMall, kMallBuyString) {}
 
     void UpdatePanelView() override {
         StoreMgr::Inst()->RequestStoreGiftData();

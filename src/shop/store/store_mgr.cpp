@@ -118,12 +118,17 @@ void StoreMgr::buyItem(Tag tag, int count, std::string_view name) {
 
 int StoreMgr::handleMessage(const netMessage& message) {
     switch (message.id()) {
-        case kLimitChanged: return handle_MSG_SC_STORE_Update_Limit_Num(message);
-        case kListPage: return handle_MSG_SC_STORE_DATA_RESPONSE(message);
-        case kPurchase: return handle_MSG_SC_STORE_BUY_RESPONSE(message);
+        case kLimitChanged:
+            return handle_MSG_SC_STORE_Update_Limit_Num(message);
+        case kListPage:
+            return handle_MSG_SC_STORE_DATA_RESPONSE(message);
+        case kPurchase:
+            return handle_MSG_SC_STORE_BUY_RESPONSE(message);
         case kPurchaseRefused:
-        case kPurchaseFailed: return handle_MSG_SC_STORE_BUY_FAIL(message);
-        default: return netMessageHandler::kNotMine;
+        case kPurchaseFailed:
+            return handle_MSG_SC_STORE_BUY_FAIL(message);
+        default:
+            return netMessageHandler::kNotMine;
     }
 }
 

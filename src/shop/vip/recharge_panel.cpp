@@ -23,9 +23,10 @@ void showBonus(Widget& cell, const RechargeInfo& tier) {
     cell.get<Text>("txt_first")->setText(tr(kBonusString, tier.addIngot));
     const bool doubles = tier.addIngot >= tier.ingot;
     const std::string tone = doubles ? "_red" : "";
-    showLine(*cell.get("add_num_pos"), kLeftMiddle,
-             {digits(wholePercent(tier.addIngot, tier.ingot), "vip_recharge_first_add_num" + tone, kBonusGlyph),
-              picture("vip_recharge_first_add_percent" + tone)});
+    showLine(
+        *cell.get("add_num_pos"), kLeftMiddle,
+        {digits(wholePercent(tier.addIngot, tier.ingot), "vip_recharge_first_add_num" + tone, kBonusGlyph),
+         picture("vip_recharge_first_add_percent" + tone)});
     if (doubles) cell.get<Image>("add_back")->setImage(art("vip_recharge_first_add_back_red"));
 }
 
@@ -63,7 +64,8 @@ void RechargePanel::addCell(Node& row, const RechargeInfo& tier) {
     const int column = index % kCellsPerRow;
     Widget* cell = cells_.emplace_back(row.addChild(cellModel_->clone<Widget>(), column));
     cell->setVisible(true);
-    cell->setPosition(cell->size().center() + Vec2(static_cast<float>(column) * (cell->width() + kCellGap), 0));
+    cell->setPosition(cell->size().center() +
+                      Vec2(static_cast<float>(column) * (cell->width() + kCellGap), 0));
     cell->setTag(index);
     cell->onTap([index] { VipMgr::Inst()->startRecharge(index); });
 

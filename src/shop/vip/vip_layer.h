@@ -1,4 +1,5 @@
-// The VIP window: the level and the way to the next above, and below them the privileges or the recharge tiers.
+// The VIP window: the level and the way to the next above, and below them the privileges or the recharge
+// tiers.
 #pragma once
 
 #include "shop/vip/recharge_panel.h"

@@ -55,7 +55,8 @@ void VipMgr::onConnectionSet() {
 }
 
 VipLayer* VipMgr::CreateVipLayer(int tab) {
-    VipLayer* window = window_.open(UILayerType::Vip, [this] { CloseVipLayer(); }, tab);
+    VipLayer* window = window_.open(
+        UILayerType::Vip, [this] { CloseVipLayer(); }, tab);
     send_MSG_CS_RECHAREGE_INFO_REQUIRE();
     return window;
 }
@@ -126,12 +127,18 @@ void VipMgr::setFirstBonus(int tierId, bool isFirst) {
 
 int VipMgr::handleAnswer(const netMessage& message) {
     switch (message.recog()) {
-        case kLevels: return handle_MSG_SC_VIP_INFO_RESPONSE(message);
-        case kTiers: return handle_MSG_SC_RECHAREGE_INFO_RESPONSE(message);
-        case kRecharged: return handle_MSG_SC_RECHAREGE_RESULT_RESPONSE(message);
-        case kFirstRechargeOffer: return handle_MSG_SC_FIRST_RECHARGE_INFO(message);
-        case kFirstRechargeReward: return handle_MSG_SC_FIRST_RECHARGE_REWARD(message);
-        default: return kNotMine;
+        case kLevels:
+            return handle_MSG_SC_VIP_INFO_RESPONSE(message);
+        case kTiers:
+            return handle_MSG_SC_RECHAREGE_INFO_RESPONSE(message);
+        case kRecharged:
+            return handle_MSG_SC_RECHAREGE_RESULT_RESPONSE(message);
+        case kFirstRechargeOffer:
+            return handle_MSG_SC_FIRST_RECHARGE_INFO(message);
+        case kFirstRechargeReward:
+            return handle_MSG_SC_FIRST_RECHARGE_REWARD(message);
+        default:
+            return kNotMine;
     }
 }
 
@@ -209,7 +216,8 @@ int VipMgr::handle_MSG_SC_FETCH_INGOT_RESULT(const netMessage& message) {
     const base::Fields fields = util::splitNetString(message.body(), "*");
     GiftBoxMgr::Inst()->SetRechargeNum(fields.number(0));
     SetFirstRechargeState(fields.number(1));
-    for (int tier = 1; tier + 1 < std::ssize(fields); ++tier) setFirstBonus(tier, fields.number(tier + 1) == 0);
+    for (int tier = 1; tier + 1 < std::ssize(fields); ++tier)
+        setFirstBonus(tier, fields.number(tier + 1) == 0);
     return kConsumed;
 }
 

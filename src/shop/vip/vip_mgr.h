@@ -1,6 +1,7 @@
 // The player's VIP level, the recharge tiers and the first-recharge offer.
 //
-// A recharge is paid at the host, credited by the server, fetched by the player and then reported to the host.
+// A recharge is paid at the host, credited by the server, fetched by the player and then reported to the
+// host.
 #pragma once
 
 #include <map>

@@ -45,8 +45,8 @@ void VipPanel::SetShowVipInfo(int level, const VipInfo& info) {
     Widget& condition = *layout().get("img_prompt_pos");
     if (level > 0) {
         showLine(condition, kCenter,
-                 {words(tr(kBeforeAmountString) + std::to_string(info.needIngot), kConditionColor), ingotIcon(),
-                  words(tr(kAfterAmountString), kConditionColor)});
+                 {words(tr(kBeforeAmountString) + std::to_string(info.needIngot), kConditionColor),
+                  ingotIcon(), words(tr(kAfterAmountString), kConditionColor)});
     } else {
         showLine(condition, kCenter, {words(tr(kNoLevelString), kConditionColor)});
     }

@@ -32,7 +32,8 @@ bool hasRoomFor(const Inventory& inventory, const ItemType& type, int count) {
 }  // namespace
 
 StoreModule::StoreModule(Realm& realm) : Module(realm), shops_(sampleShops()) {
-    on(kList, [this](Player& player, const Request& request) { sendPage(player, request.param2, request.param1); });
+    on(kList,
+       [this](Player& player, const Request& request) { sendPage(player, request.param2, request.param1); });
     on(kBuy, &StoreModule::sell);
     on(kNpcCommand, [this](Player& player, const Request& request) {
         if (request.body.starts_with(kBuyCommand))
@@ -51,7 +52,8 @@ void StoreModule::sendPage(Player& player, int tag, int page) {
     for (int i = page * kWaresPerPage; i < std::min((page + 1) * kWaresPerPage, wareCount); ++i) {
         const Ware& ware = shop->second.wares[i];
         if (const ItemType* type = Inventory(player).types().find(ware.type))
-            message.records.push_back(wareRecord(tag, ware, type->name, ware.stock - sold(player, tag, ware)));
+            message.records.push_back(
+                wareRecord(tag, ware, type->name, ware.stock - sold(player, tag, ware)));
     }
     player.send(message);
 }
@@ -70,7 +72,8 @@ void StoreModule::sell(Player& player, const Request& request) {
     const bool isLimited = ware->limit != Ware::kNone;
     if (isLimited && count > ware->stock - soldSoFar) return player.send({kRefused, kOverLimit});
     if (!hasRoomFor(inventory, *type, count)) return player.send({kRefused, kBagFull});
-    if (!shop.charge(player, int64_t{ware->price} * count)) return player.send({kRefused, shop.shortfallCode});
+    if (!shop.charge(player, int64_t{ware->price} * count))
+        return player.send({kRefused, shop.shortfallCode});
 
     inventory.give(type->id, count);
     player.send({.id = kBought, .body = type->name});

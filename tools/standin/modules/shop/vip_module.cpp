@@ -26,8 +26,8 @@ struct Tier {
     int ingots;
     int bonus;
 };
-constexpr Tier kRechargeTiers[] = {{6, 60, 60},       {30, 300, 300},    {68, 680, 340},    {128, 1280, 640},
-                                   {198, 1980, 990},  {328, 3280, 1640}, {648, 6480, 6480}, {998, 9980, 9980}};
+constexpr Tier kRechargeTiers[] = {{6, 60, 60},      {30, 300, 300},    {68, 680, 340},    {128, 1280, 640},
+                                   {198, 1980, 990}, {328, 3280, 1640}, {648, 6480, 6480}, {998, 9980, 9980}};
 
 constexpr std::pair<int, int> kGift[] = {
     {kHerosGift, 1}, {kEvolutionStone, 2}, {kWhetstone, 10}, {kRoyalElixir, 20}, {kPurseOfGold, 5}};
@@ -37,7 +37,8 @@ void answer(Player& player, Topic topic, std::string body, int param1 = 0) {
 }
 
 std::string privilegesOf(int level) {
-    if (level == 0) return "Collect your ingots here after each recharge.\nEvery tier has a bonus the first time.";
+    if (level == 0)
+        return "Collect your ingots here after each recharge.\nEvery tier has a bonus the first time.";
     std::string text = fmt::format("Your name bears the mark of VIP {} in chat.\n", level);
     if (level >= kWarehouseLevel) text += "Open your warehouse from your bag, anywhere.\n";
     if (level > 1) text += fmt::format("Everything that VIP {} enjoys.\n", level - 1);

@@ -1,4 +1,5 @@
-// VIP levels, recharge tiers and the first-recharge gift. Nothing is paid here: the console credits a recharge.
+// VIP levels, recharge tiers and the first-recharge gift. Nothing is paid here: the console credits a
+// recharge.
 #pragma once
 
 #include <set>
