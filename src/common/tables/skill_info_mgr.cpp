@@ -7,9 +7,10 @@
 namespace {
 
 SkillInfoMgr::Level readLevel(const engine::XmlElement& element) {
-    std::string desc(element.attribute("desc"));
-    if (const size_t firstBreak = desc.find("\\n"); firstBreak != std::string::npos)
-        desc.replace(firstBreak, 2, "\n");
+    const std::string_view text = element.attribute("desc");
+    const size_t firstBreak = text.find("\\n");
+    std::string desc(text.substr(0, firstBreak));
+    if (firstBreak != std::string_view::npos) desc.append(1, '\n').append(text.substr(firstBreak + 2));
     return {.need = intAttribute(element, "need"), .desc = std::move(desc)};
 }
 
