@@ -49,6 +49,10 @@ TEST_F(FirstSteps, EveryTeachingPointsAtItsControl) {
     const std::vector<Lesson> lessons{
         {0, {"view_0"}},
         {1, {"func_touch_rect", "tools_btn_1", "bag_layer_layout/button_close"}},
+        {3, {"small_map_touch", "small_map_layer/button_close"}},
+        {7, {"skill_button_0", "skillfastpanel/skill_btn2", "maskPanel"}},
+        {4, {"func_touch_rect", "tools_btn_0", "role_layer/button_close"}},
+        {10, {"func_btn_7", "transfer/close"}},
     };
 
     createRole();
@@ -80,8 +84,7 @@ TEST_F(SampleScripts, GreetTheVeteranAndRunABrawl) {
     EXPECT_FALSE(game.shows("unlock_effect_layer"));
 
     standin.runCommand("brawl");
-    ASSERT_TRUE(
-        game.runUntil([this] { return game.shows("score_valve") && game.textOf("score_valve") != "0"; }));
+    ASSERT_TRUE(game.runUntil([this] { return game.shows("score_valve") && game.textOf("score_valve") != "0"; }));
     EXPECT_LT(game.find("main_mission")->screenBounds().left(), 0);
     game.tap("giveup_btn");
     game.tap("btn_confirm");
