@@ -3,6 +3,7 @@
 #include "engine/ui/list_view.h"
 #include "hud/teaching/teach_controller.h"
 #include "support/standin_test.h"
+#include "world/scene/scene_graph.h"
 
 namespace {
 
@@ -15,6 +16,11 @@ protected:
         ASSERT_TRUE(game.runUntil([this] { return game.shows("start_play_layer") && !game.isBusy(); }));
     }
 
+    // The map's pictures come over HTTP, which game time would outrun.
+    void awaitGround() {
+        game.waitFor([] { return !sceneGraph::Inst()->mapNode()->childByTag(1)->children().empty(); });
+    }
+
     // Does what the game asks for, and nothing else, until the overlay comes up.
     bool playUntilTaught() {
         for (int halfSeconds = 0; halfSeconds < 400; ++halfSeconds) {
@@ -25,6 +31,7 @@ protected:
                 game.tapAt(game.find("public_panel/panel_0/btn")->screenBounds().center());
             }
             game.run(0.5f);
+            awaitGround();
         }
         game.picture("first_steps_stuck");
         return false;
@@ -34,8 +41,8 @@ protected:
         const engine::Node* frame = game.find("teach_frame");
         const engine::Node* framed = game.find(control);
         ASSERT_TRUE(frame && framed) << game.dump();
-        // A list stands for its first item.
-        if (const auto* list = game.find<engine::ListView>(control)) framed = list->item(0);
+        // Of the tracker the first entry is meant, and of the skills the first that is not self-taught.
+        if (const auto* list = game.find<engine::ListView>(control)) framed = list->item(control == "view_0" ? 0 : 1);
         EXPECT_TRUE(frame->screenBounds().contains(framed->screenBounds().center()));
         EXPECT_TRUE(framed->hitTest(frame->screenBounds().center()));
     }
@@ -50,8 +57,9 @@ TEST_F(FirstSteps, EveryTeachingPointsAtItsControl) {
         {0, {"view_0"}},
         {1, {"func_touch_rect", "tools_btn_1", "bag_layer_layout/button_close"}},
         {3, {"small_map_touch", "small_map_layer/button_close"}},
+        {4, {"func_touch_rect", "tools_btn_2", "listview", "learing", "close"}},
         {7, {"skill_button_0", "skillfastpanel/skill_btn2", "maskPanel"}},
-        {4, {"func_touch_rect", "tools_btn_0", "role_layer/button_close"}},
+        {5, {"func_touch_rect", "tools_btn_0", "role_layer/button_close"}},
         {10, {"func_btn_7", "transfer/close"}},
     };
 
@@ -64,7 +72,7 @@ TEST_F(FirstSteps, EveryTeachingPointsAtItsControl) {
         ASSERT_TRUE(playUntilTaught()) << "type " << type;
         for (size_t step = 0; step < controls.size(); ++step) {
             SCOPED_TRACE(controls[step]);
-            game.run(0.6f);
+            game.run(1.5f);
             game.picture(fmt::format("teaching_{}_{}", type, step));
             ASSERT_NO_FATAL_FAILURE(expectFramed(controls[step]));
             game.pressAt(game.find("teach_frame")->screenBounds().center());
