@@ -42,7 +42,8 @@ protected:
         const engine::Node* framed = game.find(control);
         ASSERT_TRUE(frame && framed) << game.dump();
         // Of the tracker the first entry is meant, and of the skills the first that is not self-taught.
-        if (const auto* list = game.find<engine::ListView>(control)) framed = list->item(control == "view_0" ? 0 : 1);
+        if (const auto* list = game.find<engine::ListView>(control))
+            framed = list->item(control == "view_0" ? 0 : 1);
         EXPECT_TRUE(frame->screenBounds().contains(framed->screenBounds().center()));
         EXPECT_TRUE(framed->hitTest(frame->screenBounds().center()));
     }
@@ -92,7 +93,8 @@ TEST_F(SampleScripts, GreetTheVeteranAndRunABrawl) {
     EXPECT_FALSE(game.shows("unlock_effect_layer"));
 
     standin.runCommand("brawl");
-    ASSERT_TRUE(game.runUntil([this] { return game.shows("score_valve") && game.textOf("score_valve") != "0"; }));
+    ASSERT_TRUE(
+        game.runUntil([this] { return game.shows("score_valve") && game.textOf("score_valve") != "0"; }));
     EXPECT_LT(game.find("main_mission")->screenBounds().left(), 0);
     game.tap("giveup_btn");
     game.tap("btn_confirm");
