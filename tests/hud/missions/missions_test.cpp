@@ -1,0 +1,227 @@
+#include "activity/center/auto_go_to_delegate.h"
+#include "hud/main/main_item_mgr.h"
+#include "hud/missions/mission_mgr.h"
+#include "platform/host_bridge.h"
+#include "support/test_items.h"
+#include "support/world_test.h"
+#include "world/auto/robot_operate.h"
+
+namespace {
+
+constexpr int kQuestNpc = 77;
+constexpr int kElder = 501;
+
+class Missions : public WorldTest {
+protected:
+    void SetUp() override {
+        WorldTest::SetUp();
+        addNpc({.id = kElder, .cell = {24, 31}, .name = "Elder"});
+        say("QMission"
+            "*Type|3|3|2$Title|Fire Ants$Target|<Defeat ><Ants@GotoMon,C003,13,49,Fire Ant#1002>"
+            "*Type|1|1|0$Title|A New Arrival$Desc|The elder wants to see you."
+            "$Target|<Odd@Dance,C001,30,35,x>\\ \\<Talk to ><Elder@GotoNpc,C001,25,32,Elder#1002>\\ \\3\\ \\4\\ \\Fifth"
+            "$Item|Healing Potion:10|No Such Thing:1|Iron Sword:1"
+            "*Type|2|1|1$Target|<Anything@GotoMon,C001,31,35,_GUAJI_>",
+            0, kQuestNpc);
+    }
+
+    void say(const std::string& text, int type = 0, int npc = kElder) {
+        server.send({.id = 643, .recog = npc, .param1 = type, .body = text});
+    }
+    void autoFind(const std::string& map, int x, int y) {
+        server.send({.id = 20101, .param1 = x, .param2 = y, .body = map});
+    }
+    void openQuestLog() { game.tap("btn_type_0_1"); }
+
+    static MissionMgr& missions() { return *MissionMgr::Inst(); }
+    static int autoAction() { return mainItemMgr::Inst()->autoActionState(); }
+};
+
+TEST_F(Missions, TrackerListsInTextOrderAndAsksForTheQuickMission) {
+    const auto texts = game.texts("view_0");
+    EXPECT_THAT(texts, testing::IsSupersetOf({"[Main] A New Arrival", "[Side] "}));
+    EXPECT_EQ(texts.at(0), "[Bounty] Fire Ants");
+    settle();
+    game.picture("mission_tracker");
+
+    game.tapText("Fire Ants");
+    const auto request = server.next(1011);
+    EXPECT_EQ(request.recog, kQuestNpc);
+    EXPECT_EQ(request.body, "@QuickMiss,3,3");
+}
+
+TEST_F(Missions, TrackerSlidesOutAndBackOnItsMissionTab) {
+    const auto left = [tracker = game.find("main_mission")] { return tracker->screenBounds().left(); };
+    game.tap("btn_type_1_0");
+    EXPECT_TRUE(game.shows("mission_team_btn_1"));
+    game.picture("mission_tracker_no_team");
+
+    game.tap("btn_rect");
+    game.run(0.4f);
+    EXPECT_FLOAT_EQ(left(), -240);
+    EXPECT_FALSE(missions().GetMissionLayerVisible());
+    game.tap("btn_rect");
+    game.run(0.4f);
+    EXPECT_FLOAT_EQ(left(), 0);
+    EXPECT_EQ(game.find("button_mgr")->scale().x, 1);
+    EXPECT_TRUE(game.shows("view_0"));
+}
+
+TEST_F(Missions, BattlefieldEntryHeadsTheListAcrossNewTexts) {
+    missions().AddBattleUI();
+    say("QMission*Type|1|1|0$Title|Later");
+    missions().UpdateBattleItem("120", "3");
+    EXPECT_EQ(game.textOf("view_0/score_value"), "120");
+    game.picture("mission_tracker_battle");
+    missions().DeleteBattleUI();
+    EXPECT_FALSE(game.shows("score_value"));
+}
+
+TEST_F(Missions, QuestLogLinkWalksToTheNpcAndTalks) {
+    openQuestLog();
+    game.picture("quest_log");
+    EXPECT_FALSE(game.shows("mission_ui/btn_0"));
+    EXPECT_FALSE(game.showsText("Fifth", "mission_ui"));
+    game.tapText("Odd", "mission_ui");
+    EXPECT_FALSE(missions().isWalking());
+
+    game.tapText("Elder", "mission_ui");
+    EXPECT_EQ(autoAction(), 1);
+    confirmSteps();
+    EXPECT_EQ(heroCell(), Cell(25, 32));
+    EXPECT_EQ(server.next(1010).recog, kElder);
+    EXPECT_FALSE(missions().isWalking());
+    EXPECT_EQ(autoAction(), 0);
+}
+
+TEST_F(Missions, QuestLogOpensOneGroupAtATime) {
+    openQuestLog();
+    game.tapText("Bounties");
+    EXPECT_FALSE(game.showsText("A New Arrival", "mission_ui"));
+    game.tap("mission_ui/btn_0");
+    EXPECT_EQ(server.next(1011).body, "@QuickMiss,3,3");
+    EXPECT_FALSE(game.shows("mission_ui"));
+}
+
+TEST_F(Missions, ArrivalAtMonstersStartsTheRobotAndATouchStopsIt) {
+    autoFind("C001", 31, 35);
+    confirmSteps();
+    EXPECT_TRUE(robotOperate::Inst()->isRunning());
+    EXPECT_EQ(autoAction(), 2);
+    EXPECT_TRUE(missions().isWalking());
+
+    tapCell({30, 34});
+    EXPECT_FALSE(robotOperate::Inst()->isRunning());
+    EXPECT_FALSE(missions().isWalking());
+    EXPECT_EQ(autoAction(), 0);
+}
+
+TEST_F(Missions, AnActivitysErrandTalksToTheNpcThatTheServerNamed) {
+    AutoGoToDelegate::inst()->isSet = true;
+    server.send({.id = 831, .body = "Elder"});
+    autoFind("C001", 26, 33);
+    confirmSteps();
+    EXPECT_EQ(server.next(1010).recog, kElder);
+    EXPECT_FALSE(AutoGoToDelegate::inst()->isSet);
+}
+
+TEST_F(Missions, AWalkTwoMapsAwayGoesPortalByPortal) {
+    autoFind("C003", 13, 49);
+    EXPECT_EQ(missions().hopsLeft(), 2);
+    confirmSteps();
+    EXPECT_EQ(heroCell(), Cell(50, 36));
+
+    changeMap("C002", {66, 15});
+    EXPECT_EQ(missions().hopsLeft(), 1);
+    confirmSteps();
+    EXPECT_EQ(heroCell(), Cell(69, 13));
+    EXPECT_FALSE(robotOperate::Inst()->isRunning());
+
+    changeMap("C003", {11, 51});
+    EXPECT_EQ(missions().hopsLeft(), 0);
+    confirmSteps();
+    EXPECT_EQ(heroCell(), Cell(13, 49));
+    EXPECT_TRUE(robotOperate::Inst()->isRunning());
+}
+
+TEST_F(Missions, ASecondPauseKeepsTheStoredWalk) {
+    autoFind("C001", 25, 32);
+    missions().MissionPause();
+    missions().MissionPause();
+    autoFind("C001", 31, 35);
+    confirmSteps();
+    EXPECT_FALSE(server.sent(1010));
+
+    missions().MissionContinue();
+    confirmSteps();
+    EXPECT_EQ(heroCell(), Cell(25, 32));
+    EXPECT_EQ(server.next(1010).recog, kElder);
+}
+
+TEST_F(Missions, FastFlyNeedsAFeatherAndNamesTheWalksEnd) {
+    autoFind("C003", 13, 49);
+    missions().FastFly();
+    EXPECT_TRUE(game.runUntil([this] { return game.showsString(50301); }));
+
+    harness::fillBag(server, {{.id = 9, .type = 266}, {.id = 4, .type = 266}});
+    missions().FastFly();
+    tapCell({29, 34});
+    game.run(1);
+    const auto requests = server.takeAll(1006);
+    ASSERT_EQ(requests.size(), 1U);
+    EXPECT_EQ(requests[0].recog, 4);
+    EXPECT_EQ(requests[0].decoded(), "C003,13,49");
+}
+
+TEST_F(Missions, TaskWindowAcceptsAndHandsIn) {
+    std::vector<int64_t> reported;
+    platform::HostBridge::Inst()->setObserver([&](const platform::HostMessage& message) {
+        if (message.name != "onQuestIDChanged") return;
+        for (const char* key : {"quest_id_end", "quest_id_begin"}) reported.push_back(*platform::numberOf(message.values, key));
+    });
+    tapActor(kElder);
+    const std::string task =
+        "Elder/Defeat Goblin x 3|Gold Coins:200|Nothing:1|Iron Sword:1$Txt|Goblins are raiding the meadow.$Nid|7$Txt|Unread";
+    say(task, 2);
+    say("Other$Txt|Ignored while a task is open");
+    EXPECT_EQ(game.textOf("npc_describe"), "     Goblins are raiding the meadow.");
+    EXPECT_EQ(game.textOf("npc_target"), "Defeat Goblin x 3");
+    EXPECT_TRUE(game.shows("reward_3"));
+    EXPECT_FALSE(game.shows("reward_2"));
+    EXPECT_THAT(reported, testing::ElementsAre(-1, 7));
+    platform::HostBridge::Inst()->setObserver({});
+    game.tap("appect");
+    const auto request = server.next(1011);
+    EXPECT_EQ(request.recog, kElder);
+    EXPECT_EQ(request.body, "@ActMiss,1");
+
+    missions().SetTalkDlgVisible(false);
+    say(task, 3);
+    EXPECT_FALSE(game.shows("appect"));
+    missions().SetTalkDlgVisible(true);
+    game.tapString(30526);
+    EXPECT_EQ(server.next(1011).body, "@ActMiss,2");
+    EXPECT_FALSE(game.shows("appect"));
+}
+
+TEST_F(Missions, DialogueLaysOptionsOutInTwoColumnsAndReachesThemAll) {
+    say("Elder/items$Txt|<Where to?><North@n><East@e><South@s>$Txt|<1@a><2@b><3@c><4@d><Last@last>");
+    const auto options = game.findAll("ScrollView/point");
+    ASSERT_EQ(options.size(), 8U);
+    EXPECT_EQ(options[2]->position() - options[1]->position(), engine::Vec2(235, 0));
+    EXPECT_EQ(options[2]->position() - options[0]->position(), engine::Vec2(0, -50));
+    EXPECT_TRUE(game.showsText("Where to?", "npc_dialogur"));
+    game.tapText("Last");
+    EXPECT_EQ(server.next(1011).body, "@last");
+    EXPECT_FALSE(game.shows("npc_dialogur"));
+}
+
+TEST_F(Missions, ATextThatTheParserRefusesOpensNothing) {
+    say("Elder$Txt|Hello");
+    game.tap("Panel/close");
+    say("No lines");
+    say("Elder$Txt|" + std::string(2048, 'a'));
+    EXPECT_FALSE(game.shows("npc_dialogur"));
+}
+
+}  // namespace
