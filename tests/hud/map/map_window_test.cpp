@@ -16,7 +16,7 @@ protected:
     void SetUp() override {
         WorldTest::SetUp();
         server.send({.id = 5085, .body = "Elder^25^32^1|Merchant^35^33^-1|Short^21^36"});
-        SmallMapMgr::Inst()->CreateSmallMap();
+        game.tap("small_map_touch");
     }
 
     engine::Vec2 mapPointOf(Cell cell) const {
@@ -70,7 +70,8 @@ TEST_F(MapWindow, FastFlyGoesWhereTheMapWalkLeads) {
     server.send({.id = 20101, .param1 = 13, .param2 = 49, .body = "C003"});
     game.tapText("Merchant", "npc_list_view");
     EXPECT_EQ(MissionMgr::Inst()->hopsLeft(), 0);
-    MissionMgr::Inst()->FastFly();
+    game.tap("button_close");
+    game.tap("flyBtn");
     game.run(0.4f);
     EXPECT_EQ(server.next(1006).decoded(), "C001,35,33");
 }

@@ -127,18 +127,20 @@ TEST_F(Missions, AnActivitysErrandTalksToTheNpcThatTheServerNamed) {
 
 TEST_F(Missions, AWalkTwoMapsAwayGoesPortalByPortal) {
     autoFind("C003", 13, 49);
-    EXPECT_EQ(missions().hopsLeft(), 2);
+    EXPECT_THAT(game.textOf("mapCount"), testing::HasSubstr("2"));
+    settle();
+    game.picture("mission_walk");
     confirmSteps();
     EXPECT_EQ(heroCell(), Cell(50, 36));
 
     changeMap("C002", {66, 15});
-    EXPECT_EQ(missions().hopsLeft(), 1);
+    EXPECT_THAT(game.textOf("mapCount"), testing::HasSubstr("1"));
     confirmSteps();
     EXPECT_EQ(heroCell(), Cell(69, 13));
     EXPECT_FALSE(robotOperate::Inst()->isRunning());
 
     changeMap("C003", {11, 51});
-    EXPECT_EQ(missions().hopsLeft(), 0);
+    EXPECT_FALSE(game.shows("mapCount"));
     confirmSteps();
     EXPECT_EQ(heroCell(), Cell(13, 49));
     EXPECT_TRUE(robotOperate::Inst()->isRunning());
@@ -160,11 +162,11 @@ TEST_F(Missions, ASecondPauseKeepsTheStoredWalk) {
 
 TEST_F(Missions, FastFlyNeedsAFeatherAndNamesTheWalksEnd) {
     autoFind("C003", 13, 49);
-    missions().FastFly();
+    game.tap("flyBtn");
     EXPECT_TRUE(game.runUntil([this] { return game.showsString(50301); }));
 
     harness::fillBag(server, {{.id = 9, .type = 266}, {.id = 4, .type = 266}});
-    missions().FastFly();
+    game.tap("flyBtn");
     tapCell({29, 34});
     game.run(1);
     const auto requests = server.takeAll(1006);
