@@ -27,7 +27,7 @@ protected:
 
     // What a newcomer does, who only presses what is put before them.
     void pressWhatIsOffered() {
-        for (const char* button : {"teach_skip", "appect", "auto_take_on/btn"}) {
+        for (const char* button : {"teach_skip", "appect"}) {
             if (const engine::Node* node = game.find(button)) return game.tapAt(node->screenBounds().center());
         }
     }
