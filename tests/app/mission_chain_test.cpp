@@ -62,7 +62,7 @@ TEST_F(MissionChain, ANewRoleIsLedThroughItsFirstMission) {
 }
 
 TEST_F(MissionChain, TheStoryPlaysThroughWithoutADeath) {
-    constexpr float kPatienceSeconds = 1800, kReactionSeconds = 1;
+    constexpr float kPatienceSeconds = 900, kReactionSeconds = 1;
     enterAsNewRole();
     game.tap("bg/btn");
     std::set<std::string> maps;
