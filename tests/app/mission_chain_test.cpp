@@ -13,9 +13,10 @@ namespace {
 
 class MissionChain : public StandinTest {
 protected:
-    void enterAsNewRole() {
+    void enterAsNewRole(int job = 0) {
         reachRoleScreen();
         game.tap("create_role_show_btn_1");
+        game.tap("job_cell_" + std::to_string(job));
         game.tap("btn_start");
         game.runUntil([this] { return game.shows("clip_node") && !game.isBusy(); });
         game.run(0.5f);
@@ -61,9 +62,12 @@ TEST_F(MissionChain, ANewRoleIsLedThroughItsFirstMission) {
     game.runUntil([this] { return game.showsText("Goblin Trouble", "view_0"); });
 }
 
-TEST_F(MissionChain, TheStoryPlaysThroughWithoutADeath) {
+class Story : public MissionChain, public testing::WithParamInterface<int> {};
+INSTANTIATE_TEST_SUITE_P(EachJob, Story, testing::Values(0, 1, 2));
+
+TEST_P(Story, PlaysThroughWithoutADeath) {
     constexpr float kPatienceSeconds = 900, kReactionSeconds = 1;
-    enterAsNewRole();
+    enterAsNewRole(GetParam());
     game.tap("bg/btn");
     std::set<std::string> maps;
     float seconds = 0;
@@ -74,7 +78,6 @@ TEST_F(MissionChain, TheStoryPlaysThroughWithoutADeath) {
         pressWhatIsOffered();
         maps.insert(map());
         if (int(seconds) % 10 == 0) printf("DBG %d L%d hp%d/%d %s a%d %s\n", int(seconds), sample().level, sample().hp, sample().maxHp, map().c_str(), mainItemMgr::Inst()->autoActionState(), game.textOf("view_0").c_str());
-        if (int(seconds) % 40 == 0) game.picture("dbg_" + std::to_string(1000 + int(seconds)));
         ASSERT_GT(sample().hp, 0) << game.textOf("view_0");
     }
     RecordProperty("seconds", static_cast<int>(seconds));

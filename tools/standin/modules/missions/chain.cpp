@@ -20,8 +20,8 @@ std::vector<Mission> story() {
          .giver = kCaptain,
          .receiver = kWoodcutter,
          .prey = "Goblin",
-         .kills = 3,
-         .offer = "Goblins are raiding the meadow beyond the east gate. Drive off three of them, then look "
+         .kills = 5,
+         .offer = "Goblins are raiding the meadow beyond the east gate. Drive off five of them, then look "
                   "in on Finn, our woodcutter.",
          .thanks = "I saw that from the woodpile! They will think twice before they steal my axes again.",
          .level = 4,
@@ -32,7 +32,7 @@ std::vector<Mission> story() {
          .giver = kWoodcutter,
          .receiver = kWoodcutter,
          .prey = "Antlion Hatchling",
-         .kills = 4,
+         .kills = 8,
          .offer = "Something has driven the antlions up from the deep, and their young have dug in across my "
                   "cart track. Would you clear it?",
          .thanks = "That is a weight off my mind. But what could frighten an antlion?",
@@ -64,7 +64,7 @@ std::vector<Mission> story() {
          .giver = kTeleporter,
          .receiver = kWoodcutter,
          .prey = "Zombie",
-         .kills = 4,
+         .kills = 8,
          .offer = "The tremors have woken the dead in the old graves north of the meadow. Lay them to rest, "
                   "and tell Finn that the wood is safe.",
          .thanks = "So that was the moaning! And I blamed the wind.",
@@ -76,7 +76,7 @@ std::vector<Mission> story() {
          .giver = kWoodcutter,
          .receiver = kCaptain,
          .prey = "Goblin",
-         .kills = 6,
+         .kills = 12,
          .offer =
              "The goblins are back, and this time they march in step. Break them up and warn the captain.",
          .thanks = "Goblins in step? Someone is giving them orders.",
@@ -88,7 +88,7 @@ std::vector<Mission> story() {
          .giver = kCaptain,
          .receiver = kWoodcutter,
          .prey = "Skeleton",
-         .kills = 4,
+         .kills = 8,
          .offer = "Skeletons hold the ruined tower, and with it the only road to the cave. Open that road. "
                   "Finn knows the way from there.",
          .thanks = "The road is open? Then you will want to meet a friend of mine.",
