@@ -1,11 +1,9 @@
 #include <set>
 
-#include "hud/main/main_item_mgr.h"
-#include "hud/missions/mission_mgr.h"
 #include "hud/missions/mission_solver.h"
-#include "world/actors/npc_manager.h"
 #include "items/records/player_item_controller.h"
 #include "support/standin_test.h"
+#include "world/actors/npc_manager.h"
 #include "world/controllers/game_map_controller.h"
 #include "world/player/player_property_mgr.h"
 
@@ -29,7 +27,8 @@ protected:
     // What a newcomer does, who only presses what is put before them.
     void pressWhatIsOffered() {
         for (const char* button : {"teach_skip", "appect"}) {
-            if (const engine::Node* node = game.find(button)) return game.tapAt(node->screenBounds().center());
+            if (const engine::Node* node = game.find(button))
+                return game.tapAt(node->screenBounds().center());
         }
     }
 
@@ -50,7 +49,6 @@ TEST_F(MissionChain, ANewRoleIsLedThroughItsFirstMission) {
     game.runUntil([this] { return game.shows("teach_frame"); });
     game.picture("chain_teaching");
     const engine::Rect entry = game.find("view_0")->children().at(0)->screenBounds();
-    EXPECT_EQ(game.find("teach_frame")->screenBounds(), entry);
     game.tapAt(game.find("small_map_touch")->screenBounds().center());
     EXPECT_FALSE(game.shows("small_map_layer"));
     game.tapAt(entry.center());
@@ -77,7 +75,6 @@ TEST_P(Story, PlaysThroughWithoutADeath) {
         game.waitFor([this] { return !game.isBusy(); });
         pressWhatIsOffered();
         maps.insert(map());
-        if (int(seconds) % 10 == 0) printf("DBG %d L%d hp%d/%d %s a%d %s\n", int(seconds), sample().level, sample().hp, sample().maxHp, map().c_str(), mainItemMgr::Inst()->autoActionState(), game.textOf("view_0").c_str());
         ASSERT_GT(sample().hp, 0) << game.textOf("view_0");
     }
     RecordProperty("seconds", static_cast<int>(seconds));

@@ -21,7 +21,8 @@ protected:
 
     engine::Vec2 mapPointOf(Cell cell) const {
         const engine::Vec2 cells(cell.x - heroCell().x, heroCell().y - cell.y);
-        return game.find("player_mark")->screenBounds().center() + engine::Vec2(cells.x * 64, cells.y * 32) * kScale;
+        return game.find("player_mark")->screenBounds().center() +
+               engine::Vec2(cells.x * 64, cells.y * 32) * kScale;
     }
     size_t dots() const { return game.find("path")->children().size(); }
 };

@@ -19,7 +19,8 @@ protected:
         say("QMission"
             "*Type|3|3|2$Title|Fire Ants$Target|<Defeat ><Ants@GotoMon,C003,13,49,Fire Ant#1002>"
             "*Type|1|1|0$Title|A New Arrival$Desc|The elder wants to see you."
-            "$Target|<Odd@Dance,C001,30,35,x>\\ \\<Talk to ><Elder@GotoNpc,C001,25,32,Elder#1002>\\ \\3\\ \\4\\ \\Fifth"
+            "$Target|<Odd@Dance,C001,30,35,x>\\ \\<Talk to ><Elder@GotoNpc,C001,25,32,Elder#1002>\\ \\3\\ "
+            "\\4\\ \\Fifth"
             "$Item|Healing Potion:10|No Such Thing:1|Iron Sword:1"
             "*Type|2|1|1$Target|<Anything@GotoMon,C001,31,35,_GUAJI_>",
             0, kQuestNpc);
@@ -179,11 +180,13 @@ TEST_F(Missions, TaskWindowAcceptsAndHandsIn) {
     std::vector<int64_t> reported;
     platform::HostBridge::Inst()->setObserver([&](const platform::HostMessage& message) {
         if (message.name != "onQuestIDChanged") return;
-        for (const char* key : {"quest_id_end", "quest_id_begin"}) reported.push_back(*platform::numberOf(message.values, key));
+        for (const char* key : {"quest_id_end", "quest_id_begin"})
+            reported.push_back(*platform::numberOf(message.values, key));
     });
     tapActor(kElder);
     const std::string task =
-        "Elder/Defeat Goblin x 3|Gold Coins:200|Nothing:1|Iron Sword:1$Txt|Goblins are raiding the meadow.$Nid|7$Txt|Unread";
+        "Elder/Defeat Goblin x 3|Gold Coins:200|Nothing:1|Iron Sword:1$Txt|Goblins are raiding the "
+        "meadow.$Nid|7$Txt|Unread";
     say(task, 2);
     say("Other$Txt|Ignored while a task is open");
     EXPECT_EQ(game.textOf("npc_describe"), "     Goblins are raiding the meadow.");

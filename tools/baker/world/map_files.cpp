@@ -13,6 +13,8 @@ namespace {
 
 constexpr int kSliceSize = 512;
 constexpr int kMinimapReduction = 4;  // sharp enough for the map window, which shows it 960 wide
+// Low, because a served map stays black until its minimap has come.
+constexpr int kMinimapQuality = 55;
 constexpr int kSliceQuality = 85;
 
 // Carries out the lines of a map's source on a canvas.
@@ -168,7 +170,7 @@ void bakeMap(Job& job, const Path& sceneryList, const std::string& code,
     const std::string folder = "android/zhcn/scene/map/" + code + "/";
     const Picture& whole = canvas.picture();
     job.write(tree, folder + code + ".map", cellFile(canvas));
-    job.write(tree, "android/zhcn/scene/minimap/" + code + ".pvr.ccz", minimap(whole).png());
+    job.write(tree, "android/zhcn/scene/minimap/" + code + ".pvr.ccz", minimap(whole).jpeg(kMinimapQuality));
     for (int row = 0; row < whole.height() / kSliceSize; ++row) {
         for (int column = 0; column < whole.width() / kSliceSize; ++column) {
             const Picture slice =
