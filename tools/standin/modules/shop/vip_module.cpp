@@ -39,7 +39,7 @@ void answer(Player& player, Topic topic, std::string body, int param1 = 0) {
 std::string privilegesOf(int level) {
     if (level == 0)
         return "Collect your ingots here after each recharge.\nEvery tier has a bonus the first time.";
-    std::string text = fmt::format("Your name bears the mark of VIP {} in chat.\n", level);
+    std::string text = fmt::format("You hold the rank of VIP {}.\n", level);
     if (level >= kWarehouseLevel) text += "Open your warehouse from your bag, anywhere.\n";
     if (level > 1) text += fmt::format("Everything that VIP {} enjoys.\n", level - 1);
     return text + (level < kHighestLevel ? "Your level never runs out." : "No rank in the realm is higher.");
