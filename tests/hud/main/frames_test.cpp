@@ -159,6 +159,7 @@ TEST_F(MainScreen, FitsEveryWindow) {
     setHp(1000, 360);
     learnSkills({12, 25, 26, 27});
     server.send({.id = 6096});
+    server.send({.id = 5204, .recog = 4, .body = "0;1;0"});  // the first-recharge button
     server.send({.id = 952, .recog = 1, .param1 = 101});
     addPlayer({.id = 8, .cell = {25, 35}, .name = "Mira", .look = 2, .sex = 1});
     addMonster({.id = 7, .cell = {31, 35}, .name = "Goblin Chief", .look = 5, .hp = 70});
