@@ -6,7 +6,6 @@
 #include "activity/script/script_protocol.h"
 #include "activity/script/script_routes.h"
 #include "base/log.h"
-#include "base/not_built.h"
 #include "common/hints/hint_mgr.h"
 #include "common/loading/loading_mgr.h"
 #include "common/tables/string_table.h"
@@ -272,9 +271,4 @@ void ActivityMgr::CreateActivityRankLayer(RankingKind kind) {
 
 void ActivityMgr::CreateMsgBox(int activityId) {
     msgBox_.openIn(*UINode::Inst(), kMsgBoxZ, activityId);
-}
-
-int ActivityMgr::mainActivityState() const {
-    NOT_BUILT();
-    return {};
 }

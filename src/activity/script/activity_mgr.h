@@ -92,7 +92,6 @@ public:
     void CloseActivityRankLayer() { rankingPopup_.close(); }
     void CreateMsgBox(int activityId);
     void CloseMsgBox() { msgBox_.close(); }
-    int mainActivityState() const;
 
 private:
     int Handle_MSG_SC_ACTIVITY_SCRIPT_GENERAL(const netMessage& message);

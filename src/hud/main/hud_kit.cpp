@@ -16,7 +16,6 @@ namespace {
 
 constexpr const char* kLockMarkName = "lockMark";
 constexpr Vec2 kDotInset{20, 20};
-constexpr int kMainActivityRunning = 3;
 constexpr int kTargetMenu = 24;
 
 }  // namespace
@@ -53,7 +52,7 @@ void noteWindow(std::string_view name) {
 }
 
 bool isMainActivityRunning() {
-    return ActivityMgr::inst()->mainActivityState() == kMainActivityRunning;
+    return ActivityMgr::inst()->trackedActivity() == ActivityMgr::kTrackBrawl;
 }
 
 void targetPlayer(int actorId) {
