@@ -169,6 +169,7 @@ TEST_F(MainScreen, FitsEveryWindow) {
     hud().updateHintNummber(3, 1);
     hud().messageHint(1);
     hud().SetTopBtnHintState(0, true);
+    hud().SetTopBtnVisible(4, true);
     hud().SetFuncBtnState(8, 2, 0);
     hud().ShowAutoActionHint(1);
     hud().addMessageInfo(ChatLine{.channel = 0, .text = "Welcome to Hearthmere!"});
