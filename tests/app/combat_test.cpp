@@ -4,6 +4,7 @@
 #include "net/net_client.h"
 #include "standin/modules/combat/combat_module.h"
 #include "standin/modules/items/inventory.h"
+#include "standin/modules/world/scene.h"
 #include "support/standin_test.h"
 #include "world/actors/game_actor_player.h"
 #include "world/actors/monster_manager.h"
@@ -56,6 +57,7 @@ TEST_F(Combat, AWarriorWalksUpAndStrikesUntilTheMonsterDies) {
     game.step(4);
     EXPECT_TRUE(game.shows("damage_digits"));
     game.picture("combat_warrior");
+    EXPECT_LT(numbers().hp, numbers().maxHp) << "the monster hits back";
     EXPECT_TRUE(game.runUntil([&] { return chief->GetAction() == kActionDie; }, 15));
     EXPECT_GT(numbers().exp, experience);
     game.run(1);
@@ -65,20 +67,8 @@ TEST_F(Combat, AWarriorWalksUpAndStrikesUntilTheMonsterDies) {
         [] { return !monsterManager::Inst()->FindMonsterInCurrViewField("Goblin Chief").empty(); }));
 }
 
-TEST_F(Combat, EverySkillOfTheWarriorEndsAndTheDeadRiseAgain) {
+TEST_F(Combat, TheDeadRiseAgainInTown) {
     reachFields(0, "60 60");
-    standin.runCommand("spawn Minotaur");
-    game.step(3);
-    const auto minotaur =
-        actorPicker::Pickable::of(*monsterManager::Inst()->FindMonsterInCurrViewField("Minotaur").at(0));
-    for (const int skillId : {25, 27, 26}) {
-        autoOperation::Inst()->InputLaunchSkill(skillId, minotaur, 0);
-        EXPECT_TRUE(game.runUntil([&] { return SkillLayerMgr::Inst()->IsSkillCD(skillId); })) << skillId;
-        autoOperation::Inst()->InputIdle();
-        EXPECT_TRUE(game.runUntil([&] { return hero().GetAction() == kActionIdle; }, 2)) << skillId;
-    }
-    EXPECT_TRUE(game.runUntil([] { return numbers().hp < numbers().maxHp; }));
-
     standin.runCommand("die");
     ASSERT_TRUE(game.runUntil([&] { return game.shows("backcity"); }));
     game.tap("backcity");
@@ -87,9 +77,38 @@ TEST_F(Combat, EverySkillOfTheWarriorEndsAndTheDeadRiseAgain) {
     EXPECT_EQ(numbers().hp, numbers().maxHp);
 }
 
-class RobotOfJob : public Combat, public testing::WithParamInterface<int> {};
+class CombatOfJob : public Combat, public testing::WithParamInterface<int> {};
 
-TEST_P(RobotOfJob, FightsForTenMinutesWithoutStalling) {
+TEST_P(CombatOfJob, EverySkillIsLearnedAndAccepted) {
+    reachFields(GetParam(), "12 40");
+    auto& skills = *SkillLayerMgr::Inst();
+    const int lastSkill = std::array{61, 77, 29}[GetParam()];
+    ASSERT_FALSE(skills.IsSkillLearned(lastSkill));
+    PlayerPropertyMgr::Inst()->SendMsg(5274, lastSkill);
+    standin.runCommand("noble");
+    standin.runCommand("spawn Minotaur");
+    game.run(1);
+    EXPECT_EQ(skills.GetShortcut(3), lastSkill);
+
+    const gameActorMonster& foe = *monsterManager::Inst()->FindMonsterInCurrViewField("Minotaur").at(0);
+    standin::Actor& sturdy = *standin::Scene(role()).find(foe.GetID());
+    sturdy.hp = sturdy.maxHp = 1'000'000;
+    for (const auto learned : std::vector(skills.learnedSkills())) {
+        if (!skills.isActiveSkill(learned.id)) continue;
+        SCOPED_TRACE(learned.id);
+        game.runUntil([&] { return skills.IsAbleToLaunch(learned.id); });
+        autoOperation::Inst()->InputLaunchSkill(learned.id, actorPicker::Pickable::of(foe), 0);
+        game.runUntil([&] { return skills.IsSkillCD(learned.id); });
+        autoOperation::Inst()->InputIdle();
+        game.run(0.6f);
+        if (learned.id == 22) game.picture("combat_fire_wall");
+        EXPECT_FALSE(game.showsString(49));
+        game.runUntil([&] { return hero().GetAction() == kActionIdle; }, 1);
+    }
+    EXPECT_LT(foe.hpRatio(), 1);
+}
+
+TEST_P(CombatOfJob, TheRobotFightsForTenMinutesWithoutStalling) {
     reachFields(GetParam(), "54 30");
     standin::Inventory inventory(role());
     inventory.give(standin::kSunElixir, 200);
@@ -105,6 +124,6 @@ TEST_P(RobotOfJob, FightsForTenMinutesWithoutStalling) {
     EXPECT_GT(numbers().gold, gold);
 }
 
-INSTANTIATE_TEST_SUITE_P(Combat, RobotOfJob, testing::Values(0, 1, 2));
+INSTANTIATE_TEST_SUITE_P(Combat, CombatOfJob, testing::Values(0, 1, 2));
 
 }  // namespace
