@@ -4,6 +4,7 @@
 #include "common/state/game_state_mgr.h"
 #include "engine/io/resources.h"
 #include "engine/ui/controls.h"
+#include "engine/ui/widgets.h"
 #include "login/update/php_require_helper.h"
 #include "login/update/web_documents.h"
 #include "net/net_client.h"
@@ -103,6 +104,8 @@ TEST_F(StartUp, TheStandinDeletesAndCreatesRoles) {
     game.runUntil([this] { return !standin.realm().players().empty(); });
     const auto& role = standin.realm().players().at(0)->role();
     EXPECT_THAT((std::array{role.job, role.sex, role.level}), ElementsAre(2, 1, 1));
+    ASSERT_TRUE(game.runUntil([this] { return game.shows("player_icon") && !game.isBusy(); }));
+    EXPECT_THAT(game.find<engine::Image>("player_icon")->imagePath(), HasSubstr("role_icon_2_1"));
 }
 
 TEST_F(StartUp, AnUnreadableVersionDocumentIsAskedForAgain) {

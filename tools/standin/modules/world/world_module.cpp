@@ -101,8 +101,9 @@ void WorldModule::onEnter(Player& player) {
     player.send({kCreatePlayer, self.id, self.cell.x, self.cell.y, self.direction, self.wings << 16,
                  base::ByteWriter().i32(self.lookWord()).str()});
     player.send(appearMessage(self));
-    scene.sendName(self);
+    // The client draws the job's portrait when the name comes.
     sendProperties(player);
+    scene.sendName(self);
     sendMoney(player);
     sendCurrencies(player);
     describeMap(player);
