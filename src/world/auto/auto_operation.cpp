@@ -232,3 +232,8 @@ void autoOperation::showDestinationCursor(int column, int row) {
 void autoOperation::hideDestinationCursor() {
     if (cursor_) cursor_->setVisible(false);
 }
+
+void autoOperation::Cleanup() {
+    if (cursor_) cursor_->removeFromParent();
+    cursor_ = nullptr;
+}

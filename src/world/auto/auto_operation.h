@@ -73,6 +73,8 @@ public:
 
     void showDestinationCursor(int column, int row);
     void hideDestinationCursor();
+    // Forgets the cursor; the next one shown is new.
+    void Cleanup();
 
 private:
     struct PendingSkill {

@@ -64,6 +64,11 @@ int passToPropertiesAndActor(const netMessage& message) {
     return passTo<netPlayerController>(message);
 }
 
+// The first map's message leaves the player alone: it gets its cell when it comes into view.
+int handle_MSG_SC_PLAYER_MAP_INFO(const netMessage&) {
+    return netMessageHandler::kConsumed;
+}
+
 int passTakeOnAnswer(const netMessage& message) {
     const int result = passTo<PlayerPropertyMgr>(message);
     if (message.id() == kTakenOn) HintMgr::Inst()->CloseAutoHintLayer();
@@ -86,7 +91,7 @@ gamePlayerController::gamePlayerController()
           {kName, &gamePlayerController::handle_MSG_SC_ACTOR_NAME_CHANGED},
           forwarded({map_protocol::kDeath, &gamePlayerController::handle_MSG_SC_NET_ACTOR_DEATH_FALL_DOWN}),
           forwarded({map_protocol::kMapChange, &gamePlayerController::handle_MSG_SC_MAP_CHANGE}),
-          forwarded({map_protocol::kMapInfo, [](const netMessage&) { return kConsumed; }}),
+          forwarded({map_protocol::kMapInfo, handle_MSG_SC_PLAYER_MAP_INFO}),
           forwarded({kBuffStatus, &gamePlayerController::handle_MSG_SC_PLAYER_BUFF_STATUS_CHANGED}),
       }) {
     addPropertyRoutes();
@@ -190,7 +195,7 @@ void gamePlayerController::handleActionCompleted(gameActor* actor, uint8_t actio
     postActionCompleted(action);
     // A callback may create a manager, which adds its own; a list stays valid through that.
     for (const auto& callback : completionCallbacks_) callback(actor, action);
-    autoOperation::Inst()->ProcessUserInput(*player_);
+    if (player_) autoOperation::Inst()->ProcessUserInput(*player_);
 }
 
 void gamePlayerController::postActionCompleted(uint8_t action) {
@@ -242,6 +247,7 @@ int gamePlayerController::handle_MSG_SC_NET_PLAYER_MOVE_FAIL(const netMessage& m
     dropPath();
     timers_.scheduleOnce("delayExecMission", kReplanSeconds, [] {
         MissionMgr::Inst()->HandleMapChanged(gameMapController::Inst()->currentMapCode());
+        base::logDebug("delayExecMission");
     });
     return kConsumed;
 }
@@ -268,6 +274,16 @@ int gamePlayerController::handle_MSG_SC_NET_ACTOR_DEATH_FALL_DOWN(const netMessa
     player_->SetAction(kActionDie);
     MissionMgr::Inst()->SetAutoMission(false);
     robotOperate::Inst()->EnableRobotRun(false);
+    return kConsumed;
+}
+
+int gamePlayerController::handle_MSG_SC_NET_PLAYER_REVIVE(const netMessage& message) {
+    if (!player_) return kNotMine;
+    MissionMgr::Inst()->SetAutoMission(false);
+    dropPath();
+    player_->placeAt({message.param1(), message.param2()});
+    player_->updateCover();
+    standStill();
     return kConsumed;
 }
 

@@ -59,6 +59,8 @@ public:
     void attackMonster();
     // Marks the path's cells on the ground, in place of the former marks.
     void showPathPoint() const;
+    // Stands the player on the cell of Param1 and Param2. Message 27 itself goes to netPlayerController.
+    int handle_MSG_SC_NET_PLAYER_REVIVE(const netMessage& message);
 
 private:
     void handleActionBegin(gameActor* actor, uint8_t action, int first, int second) override;

@@ -1,5 +1,7 @@
 // gamePlayerController's means of steering the main player directly.
-#include "engine/scene/shapes.h"
+#include <ranges>
+
+#include "engine/scene/sprite.h"
 #include "world/actors/actor_manager.h"
 #include "world/actors/direction.h"
 #include "world/actors/game_actor_player.h"
@@ -10,6 +12,8 @@
 namespace {
 
 constexpr const char* kMarksName = "path_marks";
+constexpr std::string_view kMarkPicture = "grid.png";
+constexpr int kMaxMarks = 29;
 constexpr engine::Color kMarkColor{0, 0, 139};
 constexpr int kMarkOpacity = 128;
 
@@ -54,9 +58,10 @@ void gamePlayerController::showPathPoint() const {
     ground->removeChildByName(kMarksName);
     auto* marks = ground->add<engine::Node>();
     marks->setName(kMarksName);
-    for (const auto cell : path_) {
-        auto* mark = marks->add<engine::ColorRect>(
-            engine::Size(sceneManager::kCellWidth, sceneManager::kCellHeight), kMarkColor, kMarkOpacity);
+    for (const auto cell : path_ | std::views::reverse | std::views::take(kMaxMarks)) {
+        auto* mark = marks->add<engine::Sprite>(kMarkPicture);
+        mark->setColor(kMarkColor);
+        mark->setOpacity(kMarkOpacity);
         mark->place(sceneManager::MapPos2WorldPos(cell), engine::kCenter);
     }
 }

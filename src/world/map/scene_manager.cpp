@@ -85,7 +85,7 @@ void sceneManager::LoadLDMap(const engine::Ref<engine::Texture>& texture) {
     if (!texture || !lowDetailLayer_) return;
     auto* picture = lowDetailLayer_->add<engine::Sprite>(texture);
     picture->place({0, 0}, engine::kTopLeft);
-    // A whole factor, usually 20: the picture's own size was rounded when it was reduced.
+    // A whole factor, 20 for a picture of a twentieth: its own size was rounded when it was reduced.
     picture->setScale(std::round(mapSize().width / picture->width()));
 }
 
@@ -110,9 +110,13 @@ void sceneManager::Tick(float dt, const engine::Node& focus) {
     findVisibleSlices(focus.position());
     retireSlicesOutside(visible_);
     for (const sliceRC slice : visible_) {
-        if (!loaded_.contains(slice) && !secondsUntilRetry_.contains(slice)) queue_.push_back(slice);
+        if (!loaded_.contains(slice) && !secondsUntilRetry_.contains(slice)) queue_.push_back({slice});
     }
-    proxyDownloadSlices();
+    startNextSlice();
+}
+
+void sceneManager::downloadSlicesInLoadQueue() {
+    while (startNextSlice()) continue;
 }
 
 void sceneManager::findVisibleSlices(engine::Vec2 focus) {
@@ -137,24 +141,35 @@ void sceneManager::retireSlicesOutside(const std::vector<sliceRC>& visible) {
     }
 }
 
-// Fetches the first slice of the queue; each completion goes on to the next.
-void sceneManager::proxyDownloadSlices() {
-    if (queue_.empty()) return;
-    const std::string path = fmt::format("{}/m{}_{}.pvr", folder_, queue_.front().column, queue_.front().row);
-    const auto onTexture = [this, path,
+std::string sceneManager::slicePath(sliceRC slice) const {
+    return fmt::format("{}/m{}_{}.pvr", folder_, slice.column, slice.row);
+}
+
+// Returns whether one was waiting.
+bool sceneManager::startNextSlice() {
+    const auto next = std::ranges::find(queue_, false, &Slice::started);
+    if (next == queue_.end()) return false;
+    next->started = true;
+    proxyDownloadSlices(next->place);
+    return true;
+}
+
+void sceneManager::proxyDownloadSlices(sliceRC slice) {
+    const std::string path = slicePath(slice);
+    const auto onTexture = [this, slice, path,
                             generation = generation_](const engine::Ref<engine::Texture>& texture) {
         if (generation == generation_) {
-            onSliceTextureLoadCompleted(path, texture);
+            onSliceTextureLoadCompleted(slice, texture);
         } else if (!texturesInUse_.contains(path)) {
             engine::textures::forget(path);
         }
     };
-    const auto onFile = [this, path, onTexture, generation = generation_](bool succeeded) {
+    const auto onFile = [this, slice, path, onTexture, generation = generation_](bool succeeded) {
         if (generation != generation_) return;
         if (succeeded) {
             engine::textures::loadAsync(path, lifetime_, onTexture);
         } else {
-            onSliceDownloadFailed();
+            onSliceDownloadFailed(slice);
         }
     };
     // A disabled downloader drops a request without a word, which would block the queue.
@@ -163,18 +178,18 @@ void sceneManager::proxyDownloadSlices() {
     if (!obtainable || downloader->AsyncDownloadEx(path, onFile) != httpDownloader::kAccepted) onFile(false);
 }
 
-void sceneManager::onSliceDownloadFailed() {
-    const sliceRC slice = queue_.front();
-    queue_.pop_front();
-    base::logWarning(fmt::format("download map slice failed: row{}, col{}", slice.row, slice.column));
-    secondsUntilRetry_[slice] = kRetrySeconds;
-    proxyDownloadSlices();
+void sceneManager::finishSlice(sliceRC slice) {
+    std::erase_if(queue_, [slice](const Slice& queued) { return queued.place == slice; });
+    startNextSlice();
 }
 
-void sceneManager::onSliceTextureLoadCompleted(const std::string& path,
-                                               const engine::Ref<engine::Texture>& texture) {
-    const sliceRC slice = queue_.front();
-    queue_.pop_front();
+void sceneManager::onSliceDownloadFailed(sliceRC slice) {
+    base::logWarning(fmt::format("download map slice failed: row{}, col{}", slice.row, slice.column));
+    secondsUntilRetry_[slice] = kRetrySeconds;
+    finishSlice(slice);
+}
+
+void sceneManager::onSliceTextureLoadCompleted(sliceRC slice, const engine::Ref<engine::Texture>& texture) {
     if (pool_.empty()) pool_.push_back(engine::make<engine::Sprite>());
     const auto sprite = std::move(pool_.back());
     pool_.pop_back();
@@ -184,6 +199,6 @@ void sceneManager::onSliceTextureLoadCompleted(const std::string& path,
     sprite->place({slice.column * kSliceSize, -slice.row * kSliceSize}, engine::kTopLeft);
     if (sliceLayer_) sliceLayer_->addChild(sprite);
     loaded_[slice] = sprite;
-    texturesInUse_.insert(path);
-    proxyDownloadSlices();
+    texturesInUse_.insert(slicePath(slice));
+    finishSlice(slice);
 }

@@ -2,7 +2,6 @@
 #pragma once
 
 #include <cstdint>
-#include <deque>
 #include <map>
 #include <memory>
 #include <set>
@@ -51,14 +50,24 @@ public:
     void LoadLDMap(const engine::Ref<engine::Texture>& texture);
     // Fetches and shows the slices that a screen around `focus` covers, one at a time.
     void Tick(float dt, const engine::Node& focus);
+    // Starts every slice that still waits, instead of one after the other.
+    void downloadSlicesInLoadQueue();
     void Cleanup();
 
 private:
+    struct Slice {
+        sliceRC place;
+        bool started = false;
+    };
+
     void findVisibleSlices(engine::Vec2 focus);
     void retireSlicesOutside(const std::vector<sliceRC>& visible);
-    void proxyDownloadSlices();
-    void onSliceDownloadFailed();
-    void onSliceTextureLoadCompleted(const std::string& path, const engine::Ref<engine::Texture>& texture);
+    std::string slicePath(sliceRC slice) const;
+    bool startNextSlice();
+    void proxyDownloadSlices(sliceRC slice);
+    void finishSlice(sliceRC slice);
+    void onSliceDownloadFailed(sliceRC slice);
+    void onSliceTextureLoadCompleted(sliceRC slice, const engine::Ref<engine::Texture>& texture);
 
     std::unique_ptr<mapData2D> grid_;
     std::string folder_;
@@ -67,7 +76,7 @@ private:
 
     std::map<sliceRC, engine::Ref<engine::Sprite>> loaded_;
     std::vector<sliceRC> visible_;
-    std::deque<sliceRC> queue_;  // its first slice is being fetched
+    std::vector<Slice> queue_;
     std::map<sliceRC, float> secondsUntilRetry_;
     std::vector<engine::Ref<engine::Sprite>> pool_;
     std::set<std::string> texturesInUse_;

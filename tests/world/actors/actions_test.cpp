@@ -32,6 +32,41 @@ TEST_F(OtherPlayers, PlayTheirReportedActionsInOrder) {
     EXPECT_FALSE(server.sent(3011) || server.sent(3013));
 }
 
+TEST_F(OtherPlayers, StrikesAndSpellsEndAndTheNextStepFollows) {
+    auto& player = meetPlayer({.id = 20, .cell = {25, 33}});
+    meetMonster({.id = 30, .cell = {25, 36}});
+    const auto target = base::ByteWriter().i32(30).str();
+    const std::vector<std::pair<standin::Message, ActorAction>> cases{
+        {{.id = 18, .recog = 20, .param3 = 4}, kActionAttack},
+        {{.id = 20064, .recog = 20, .param3 = 4}, kActionAttack},
+        {{.id = 638, .recog = 20, .param1 = 25, .param2 = 36, .param3 = 1 << 16, .body = target},
+         kActionSkill},
+        {{.id = 632, .recog = 20, .param3 = 101 << 16, .body = "30/77"}, kActionSkill},
+    };
+    int column = 25;
+    for (const auto& [message, action] : cases) {
+        SCOPED_TRACE(message.id);
+        server.send(message);
+        report(11, player, {++column, 33});
+        waitForAction(player, action);
+        waitForAction(player, kActionIdle);
+        EXPECT_TRUE(standsOn(player, {column, 33}));
+    }
+}
+
+TEST_F(OtherPlayers, BarsLevelAndStatusFollowTheirMessages) {
+    auto& player = meetPlayer({.id = 20, .cell = {25, 33}});
+    server.send({.id = 53, .recog = 20, .param1 = 30, .param2 = 1, .param3 = 120});
+    server.send({.id = 36, .recog = 20, .param1 = 5, .param2 = 10});
+    server.send({.id = 5080, .recog = 20, .param1 = 200});
+    server.send({.id = 657, .recog = 20, .param1 = 1 << 20});
+    EXPECT_EQ(player.plate().healthBar().ratio(), 0.25f);
+    EXPECT_EQ(player.plate().powerBar().ratio(), 0.5f);
+    EXPECT_TRUE(player.plate().isVisible(PlayerPlate::kPowerRow));
+    EXPECT_TRUE(player.IsHaveShield());
+    EXPECT_FALSE(heroActor().IsHaveShield());
+}
+
 TEST_F(OtherPlayers, ACastEndsWithoutAConfirmationButTheHerosWaits) {
     auto& other = meetPlayer({.id = 20, .cell = {25, 33}});
     auto& own = heroActor();
@@ -109,6 +144,29 @@ TEST_F(Monsters, StepInTheirOwnTimeThenFightAndStayDead) {
     EXPECT_EQ(goblin.GetAction(), kActionDie);
     EXPECT_EQ(goblin.GetDirection(), 5);
     EXPECT_EQ(actorPicker::Inst()->current().kind, actorPicker::kNone);
+}
+
+TEST_F(Monsters, SkillsAndAPushDoNotHoldUpTheirDeath) {
+    auto& mage = meetMonster({.id = 30, .cell = {25, 33}});
+    report(9, mage, {25, 34});
+    // Their bodies lack the target, and no effect has the number 999.
+    for (const auto& [id, effect] : {std::pair{960, 1}, {960, 999}, {638, 1}})
+        server.send({.id = id, .recog = 30, .param1 = 28, .param2 = 33, .param3 = effect << 16});
+    report(34, mage, {25, 34});
+    for (const auto action : {kActionAttack, kActionSkill, kActionDie}) waitForAction(mage, action);
+    EXPECT_TRUE(standsOn(mage, {25, 34}));
+}
+
+TEST_F(Monsters, NameLevelAndHealthFollowTheirMessages) {
+    auto& goblin = meetMonster({.id = 30, .cell = {25, 33}});
+    server.send({.id = 42, .recog = 30, .param1 = 255, .body = "Goblin Chief"});
+    server.send({.id = 5080, .recog = 30, .param1 = 12});
+    EXPECT_EQ(goblin.GetName(), "Goblin Chief");
+    EXPECT_EQ(goblin.GetLevel(), 12);
+    server.send({.id = 31, .recog = 30, .param1 = 30, .param2 = 60, .param3 = 120});
+    EXPECT_EQ(goblin.hpRatio(), 0.5f);
+    server.send({.id = 53, .recog = 30, .param1 = 30, .param2 = 60, .param3 = 120});
+    EXPECT_EQ(goblin.hpRatio(), 0.25f);
 }
 
 TEST_F(Monsters, NothingWaitsBehindARun) {

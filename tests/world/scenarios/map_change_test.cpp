@@ -108,6 +108,35 @@ TEST_F(MapChange, PortalStreamsTheNewMapAndReleasesTheOld) {
     EXPECT_FALSE(actorSequFrameAnimManager::Inst()->isLoaded(AnimKind::Monster, 8));
 }
 
+TEST_F(MapChange, AnEffectIsHiddenShownAgainAndLeftBehind) {
+    server.send({.id = 804, .recog = 70, .param1 = 2, .param2 = 30, .param3 = 33});
+    EXPECT_FALSE(actorManager::Inst()->GetActor(70));
+    server.send({.id = 804, .recog = 70, .param1 = 5, .param2 = 30, .param3 = 33});
+    const gameActor* fire = actorManager::Inst()->GetActor(70);
+    ASSERT_TRUE(fire);
+    server.send({.id = 805, .recog = 70});
+    EXPECT_FALSE(fire->GetNode()->isVisible());
+    server.send({.id = 804, .recog = 70});
+    EXPECT_TRUE(fire->GetNode()->isVisible());
+    server.send({.id = 633});
+    EXPECT_FALSE(actorManager::Inst()->GetActor(70));
+}
+
+TEST_F(MapChange, SlicesComeOneAtATimeAndOnceEvenWhenAllAreStarted) {
+    hold("C002/m0_1");
+    sendChange("C002", {12, 40});
+    game.runUntil([&] { return requestsFor("C002/m0_1") == 1; });
+    game.run(1);
+    EXPECT_TRUE(slices().empty());
+    EXPECT_EQ(requestsFor("C002/m"), 1);
+
+    sceneManager::Inst()->downloadSlicesInLoadQueue();
+    letGo();
+    finishDownloads();
+    expectSlicesOf("C002");
+    EXPECT_EQ(requestsFor("C002/m"), std::ssize(slices()));
+}
+
 TEST_F(MapChange, LateSliceOfTheFormerMapIsDropped) {
     hold("C002/m");
     sendChange("C002", {28, 33});

@@ -166,6 +166,17 @@ TEST_F(Walking, DirectSteeringRunsWhereThePathLeadsStraightOn) {
     EXPECT_EQ(server.next(3013).recog, 28 | 35 << 16);
 }
 
+TEST_F(Walking, PathMarksReplaceTheFormerOnes) {
+    auto* controller = gamePlayerController::Inst();
+    for (const int row : {35, 36}) {
+        controller->generatePathPoints(28, row);
+        controller->showPathPoint();
+    }
+    const auto marks = game.findAll("path_marks");
+    ASSERT_EQ(marks.size(), 1u);
+    EXPECT_EQ(marks[0]->children().size(), 3u);
+}
+
 TEST_F(Walking, LeavingTheWorldEmptiesItForTheNextEntry) {
     addMonster({.id = 7, .cell = {30, 33}, .name = "Goblin"});
     addDrop(8, {30, 35});

@@ -1,3 +1,4 @@
+#include "items/records/player_item_controller.h"
 #include "support/test_items.h"
 #include "support/world_test.h"
 #include "world/auto/auto_item_pick.h"
@@ -18,6 +19,25 @@ TEST_F(Wearing, WhatDoesNotFitIsRefusedWithTheReason) {
         EXPECT_TRUE(game.showsString(reason)) << reason;
     }
     EXPECT_FALSE(server.sent(1003));
+}
+
+TEST_F(Wearing, OneTakeOffAtATimeAndARefusalKeepsTheItem) {
+    harness::wear(server, {{1, {.id = 1, .type = 2000}}, {3, {.id = 2, .type = 2103}}});
+    auto* properties = PlayerPropertyMgr::Inst();
+    EXPECT_EQ(properties->TakeOffEquip(9), 0);
+    properties->TakeOffEquip(2);
+    properties->TakeOffEquip(1);
+    EXPECT_EQ(server.next(1004).param1, 3);
+    EXPECT_FALSE(server.sent(1004));
+    server.send({.id = 620});
+    game.run(1);
+    EXPECT_TRUE(game.showsString(20113));
+
+    properties->TakeOffEquip(1);
+    EXPECT_EQ(server.next(1004).recog, 1);
+    server.send({.id = 619, .recog = 1 << 24});
+    EXPECT_FALSE(playerItemController::Inst()->GetEquipDataById(1));
+    EXPECT_TRUE(playerItemController::Inst()->GetEquipDataById(2));
 }
 
 TEST_F(Wearing, BestEquipmentGoesOnOneAnswerAtATime) {
