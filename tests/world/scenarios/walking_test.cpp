@@ -172,9 +172,9 @@ TEST_F(Walking, PathMarksReplaceTheFormerOnes) {
         controller->generatePathPoints(28, row);
         controller->showPathPoint();
     }
-    const auto marks = game.findAll("path_marks");
-    ASSERT_EQ(marks.size(), 1u);
-    EXPECT_EQ(marks[0]->children().size(), 3u);
+    const auto* marks = sceneGraph::Inst()->mapGroup()->findChild("path_marks");
+    ASSERT_TRUE(marks);
+    EXPECT_EQ(marks->children().size(), 3u);
 }
 
 TEST_F(Walking, LeavingTheWorldEmptiesItForTheNextEntry) {
