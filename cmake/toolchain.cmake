@@ -17,6 +17,12 @@ if(TILEREALM_SANITIZERS)
     add_link_options(-fsanitize=${TILEREALM_SANITIZERS})
 endif()
 
+# CI does not use the fuzzers' compiler, so a warning of its own must not stop the build. Whether undefined
+# behaviour ends a run is left to UBSAN_OPTIONS, so that one run can list all of it.
+if(TILEREALM_SANITIZERS MATCHES fuzzer)
+    add_compile_options(-Wno-error -fsanitize-recover=undefined)
+endif()
+
 find_program(MOLD mold)
 if(MOLD)
     add_link_options(-fuse-ld=mold)

@@ -30,6 +30,7 @@ public:
 
     // Handlers of one id are asked in the order they were added, and stay for good. -1 for a null handler.
     int AddNetMessageHandler(int id, netMessageHandler* handler);
+    const std::multimap<int, netMessageHandler*>& handlers() const { return handlers_; }
 
     // The sends return the frame's length, or -1 when not connected or when the body does not fit a frame.
     int SendNetMessage(const netMessage& message);

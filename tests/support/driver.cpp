@@ -14,6 +14,7 @@
 #include "engine/ui/widgets.h"
 #include "support/problem_watch.h"
 #include "support/scene_query.h"
+#include "support/script.h"
 
 namespace harness {
 
@@ -130,6 +131,7 @@ Scene& Driver::scene() const {
 // --- Time
 
 void Driver::frame(float dt) {
+    recording::addTime(dt);
     for (const auto& hook : state_->hooks) hook(dt);
     textures::waitForLoads();
     application::step(dt);
@@ -244,7 +246,9 @@ void Driver::moveTo(Vec2 point, int finger) {
 }
 
 void Driver::release(int finger) {
-    input::touchUp(finger, state_->fingers[finger]);
+    const Vec2 point = state_->fingers[finger];
+    recording::add({Step::kTap, {static_cast<int>(point.x), static_cast<int>(point.y)}});
+    input::touchUp(finger, point);
     step();
 }
 
@@ -345,6 +349,7 @@ void Driver::type(std::string_view text) {
     if (std::ranges::none_of(shown, [](const Node* node) { return input::hasFocus(*node); })) {
         ADD_FAILURE() << "Nothing is being edited to take \"" << text << '"';
     }
+    recording::add({Step::kType, {}, std::string(text)});
     input::typeText(text);
     step();
 }

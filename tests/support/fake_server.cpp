@@ -5,11 +5,25 @@
 
 #include "net/frames.h"
 #include "net/net_client.h"
+#include "support/script.h"
 
 namespace {
 
 constexpr int kPatienceInFrames = 10;
 constexpr int kHeartbeat = 115;
+
+// Notes the messages as their handlers will see them.
+void record(std::string_view bytes) {
+    if (!harness::recording::isOn()) return;
+    ringBuffer ring(bytes.size() + 1);
+    ring.write(bytes);
+    for (netMessage message; net::nextNetMessage(ring, message) == net::FrameResult::Message;) {
+        harness::recording::add({harness::Step::kMessage,
+                                 {message.id(), message.recog(), message.param1(), message.param2(),
+                                  message.param3(), message.param4()},
+                                 std::string(message.body())});
+    }
+}
 
 }  // namespace
 
@@ -28,6 +42,7 @@ void FakeServer::sendLine(std::string_view line) {
 }
 
 void FakeServer::sendBytes(std::string_view bytes) {
+    record(bytes);
     // The client reads at most one ring's worth a frame.
     for (size_t at = 0; at < bytes.size(); at += net::kReceiveRingSize) {
         receive();

@@ -4,6 +4,7 @@
 
 #include "base/bytes.h"
 #include "engine/io/resources.h"
+#include "support/script.h"
 #include "world/actors/actor_manager.h"
 #include "world/actors/game_actor_player.h"
 #include "world/auto/auto_operation.h"
@@ -50,6 +51,7 @@ void WorldTest::enterTown() {
     server.send({.id = 20002, .body = base::ByteWriter().zeros(5).u16(700).u16(600).padTo(65).str()});
     sendProperties();
     settle();
+    harness::recording::start();
 }
 
 void WorldTest::sendProperties() {
