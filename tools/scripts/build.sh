@@ -7,7 +7,7 @@ install_missing_packages() {
     local package missing=() as_root=()
     while read -r package; do
         [[ $(dpkg-query -W -f '${db:Status-Status}' "$package" 2>/dev/null) == installed ]] || missing+=("$package")
-    done < <(grep -vE '^(#|$)' packages.txt)
+    done < <(grep -hvE '^(#|$)' "$@")
     ((${#missing[@]})) || return 0
 
     echo "Installing: ${missing[*]}"
@@ -16,13 +16,16 @@ install_missing_packages() {
     "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends "${missing[@]}"
 }
 
-if command -v dpkg-query >/dev/null; then
-    install_missing_packages
-else
-    echo "This is not Debian: install the counterparts of packages.txt yourself." >&2
-fi
-
 preset=$1
 shift
+
+lists=(packages.txt)
+[[ $preset != fuzz ]] || lists+=(tests/fuzz/packages.txt)
+if command -v dpkg-query >/dev/null; then
+    install_missing_packages "${lists[@]}"
+else
+    echo "This is not Debian: install the counterparts of ${lists[*]} yourself." >&2
+fi
+
 [[ -f build/$preset/build.ninja ]] || cmake --preset "$preset"
 cmake --build "build/$preset" --target "${@:-all}"

@@ -29,7 +29,8 @@ void mutateBytes(std::string& bytes, size_t maxSize) {
 
 void writeSeeds(const char* folder) {
     int count = 0;
-    for (const auto& seed : target->seeds()) fuzz::writeScratchFile(fmt::format("{}/seed-{}", folder, ++count), seed);
+    for (const auto& seed : target->seeds())
+        fuzz::writeScratchFile(fmt::format("{}/seed-{}", folder, ++count), seed);
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
 // Map, animation and table files. The first line of an input names the file, and the rest is its content,
 // which is put in front of the baked file and read by the code that the game reads it with.
 
-#include "base/files.h"
+#include "base/text.h"
 #include "common/loading/loading_mgr.h"
 #include "common/tables/color_mgr.h"
 #include "common/tables/forging_data_mgr.h"
@@ -88,7 +88,8 @@ Reader pictureReader(AnimKind kind, int id) {
 std::pair<std::string, Reader> figureReader(AnimKind kind, int id) {
     const SheetFormat& format = SheetFormat::of(kind);
     for (const int sheet : format.sheets)
-        engine::frames::addList(format.listPath(id, sheet), engine::textures::load(format.texturePath(id, sheet)));
+        engine::frames::addList(format.listPath(id, sheet),
+                                engine::textures::load(format.texturePath(id, sheet)));
     return {format.configPath(id), [&format, id](const std::string& path) {
                 AnimData data;
                 if (const auto root = engine::readXml(path))

@@ -44,9 +44,9 @@ public:
     }
 
     std::vector<std::string> seeds() override {
-        std::vector<std::string> streams{standin::lineFrame("+GOOD/0") +
-                                         standin::frame({.id = 100, .recog = 1, .body = "Welcome"}),
-                                         standin::frame({.id = 20002, .body = std::string(65, '\1')})};
+        std::vector<std::string> streams{
+            standin::lineFrame("+GOOD/0") + standin::frame({.id = 100, .recog = 1, .body = "Welcome"}),
+            standin::frame({.id = 20002, .body = std::string(65, '\1')})};
         for (const int id : {10, 201, 621, 819, 834, 5074, 5202}) {
             streams.push_back(standin::frame({.id = id, .records = {std::string(52, '1'), "Aldric/255"}}));
         }

@@ -14,6 +14,7 @@
 #include "engine/ui/widget.h"
 #include "fuzz/targets/lenient_game.h"
 #include "fuzz/targets/target.h"
+#include "login/flow/game_login_in.h"
 #include "net/net_client.h"
 #include "support/scene_query.h"
 #include "support/script.h"
@@ -49,6 +50,8 @@ class World : public WorldTest {
 public:
     World() {
         tolerateFaults(game);
+        // The login road's handlers stay registered when the world is entered.
+        gameLoginIn::Inst()->SetNetClientPtr(&connection());
         enterTown();
     }
 
@@ -65,6 +68,8 @@ private:
         const auto& [first, second, param1, param2, param3, param4] = step.numbers;
         switch (step.verb) {
             case Step::kMessage:
+                // These connect to the host that they name. Their bodies are left to the patch fuzzer.
+                if (first == login::kLoginServer || first == login::kGameServer) return;
                 connection().solveNetMessage(netMessage({second, first, param1, param2, param3, param4},
                                                         step.text.substr(0, netMessage::kMaxBody)));
                 return game.step();
@@ -99,7 +104,8 @@ private:
 
     // Back to the town, with no window open and one actor of each kind in view.
     void tidy() {
-        require(gameStateMgr::Inst()->isInWorld() && connection().IsConnected(), "the client stays in the world");
+        require(gameStateMgr::Inst()->isInWorld() && connection().IsConnected(),
+                "the client stays in the world");
         server.clear();
         HintMgr::Inst()->CloseHintLayer();
         HintMgr::Inst()->CloseRuleHintLayer();
@@ -109,7 +115,6 @@ private:
 
         server.send({.id = 633});
         server.send({.id = 634, .recog = kHeroId, .param1 = kStart.x, .param2 = kStart.y, .body = "C001"});
-        server.send({.id = 27, .recog = kHeroId, .param1 = kStart.x, .param2 = kStart.y});
         sendProperties();
         addPlayer({.id = kPlayerId, .cell = {26, 33}, .name = "Mira"});
         addMonster({.id = kMonsterId, .cell = {30, 33}, .name = "Goblin"});

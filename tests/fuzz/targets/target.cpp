@@ -8,7 +8,7 @@ namespace fuzz {
 namespace {
 
 const std::map<std::string, std::unique_ptr<Target> (*)(), std::less<>> kTargets{
-    {"frames", makeFrameTarget}, {"messages", makeMessageTarget}, {"markup", makeMarkupTarget},
+    {"frames", makeFrameTarget},  {"messages", makeMessageTarget}, {"markup", makeMarkupTarget},
     {"patches", makePatchTarget}, {"files", makeFileTarget},
 };
 
