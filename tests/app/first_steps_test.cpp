@@ -9,13 +9,6 @@ namespace {
 
 class FirstSteps : public StandinTest {
 protected:
-    void createRole() {
-        reachRoleScreen();
-        game.tap("create_role_show_btn_1");
-        game.tap("btn_start");
-        ASSERT_TRUE(game.runUntil([this] { return game.shows("start_play_layer") && !game.isBusy(); }));
-    }
-
     // The map's pictures come over HTTP, which game time would outrun.
     void awaitGround() {
         game.waitFor([] { return !sceneGraph::Inst()->mapNode()->childByTag(1)->children().empty(); });
@@ -64,7 +57,7 @@ TEST_F(FirstSteps, EveryTeachingPointsAtItsControl) {
         {10, {"func_btn_7", "transfer/close"}},
     };
 
-    createRole();
+    reachWorldAsNewRole();
     game.run(0.25f);
     game.picture("start_screen");
     game.tap("start_play_layer/btn");

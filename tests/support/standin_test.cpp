@@ -30,3 +30,10 @@ void StandinTest::reachWorld() {
     game.step();
     game.runUntil([this] { return gameStateMgr::Inst()->isInWorld() && !game.isBusy(); });
 }
+
+void StandinTest::reachWorldAsNewRole() {
+    reachRoleScreen();
+    game.tap("create_role_show_btn_1");
+    game.tap("btn_start");
+    game.runUntil([this] { return game.shows("start_play_layer") && !game.isBusy(); });
+}

@@ -14,6 +14,8 @@ protected:
     void reachRoleScreen();
     // With the account's ready-made role.
     void reachWorld();
+    // With a role created on the spot, as far as its start screen.
+    void reachWorldAsNewRole();
 
     // Advanced before every frame.
     standin::Standin standin;

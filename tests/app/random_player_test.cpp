@@ -1,0 +1,184 @@
+// A seeded player who taps, drags, holds and types on whatever is on the screen. Besides what is checked
+// here, the sanitizers watch for crashes and the harness for missing resources. TILEREALM_SEED_OFFSET=100
+// plays other games than the ones that CI plays.
+#include <random>
+#include <typeindex>
+
+#include "base/text.h"
+#include "common/windows/ui_node.h"
+#include "engine/application.h"
+#include "engine/io/resources.h"
+#include "engine/scene/stage.h"
+#include "engine/time/clock.h"
+#include "engine/ui/edit_box.h"
+#include "support/scene_query.h"
+#include "support/standin_test.h"
+#include "world/scene/game_world_controller.h"
+
+using namespace engine;
+namespace query = harness::query;
+
+namespace {
+
+constexpr int kGames = 8;
+constexpr int kMovesPerGame = 2500;
+constexpr int kMovesPerRound = 100;
+
+constexpr const char* kTyped[] = {
+    "hello",     "7",     "99999999999",   "-1", "你好，世界", "%s%n%d", "<1|1><2|",
+    "a/b!c#d:e", "\\a12", "@AttackMode,1", " ",
+};
+// What the server does to the player meanwhile.
+constexpr const char* kEvents[] = {
+    "die",       "die",        "goto C001", "goto C002", "goto C003",   "exp 4000",  "coins",
+    "spawn 1",   "refuse",     "give 2100", "give 16 5", "give 266 2",  "buff 1 20", "points 500",
+    "power 300", "recharge 1", "brawl 20",  "tip",       "notice Hear", "dots 1",    "banner Hark",
+};
+// Parts of the names of controls that lead out of a window.
+constexpr const char* kWaysOut[] = {"close", "btn_ret", "skip", "cancel", "back", "exit", "ok_btn"};
+
+class RandomPlayer : public StandinTest, public testing::WithParamInterface<int> {
+protected:
+    RandomPlayer() {
+        const char* offset = std::getenv("TILEREALM_SEED_OFFSET");
+        seed_ = GetParam() + (offset ? base::toInt(offset) : 0);
+        dice_.seed(seed_);
+        // With every map at hand, no download makes one run differ from the next.
+        resources::addSearchPathInFront(harness::buildFolder() + "served");
+    }
+
+    // Every other game starts a new role, with its lessons; some are played in windows of other shapes.
+    void enterTheWorld() {
+        if (seed_ % 4 == 2) game.resize(1024, 768);
+        if (seed_ % 8 == 7) game.resize(1560, 720);
+        if (seed_ % 2 == 0) {
+            reachWorld();
+        } else {
+            reachWorldAsNewRole();
+        }
+        random::seed(seed_);
+    }
+
+    void move() {
+        const int choice = roll(100);
+        if (choice < 62) {
+            game.tapAt(onAControl());
+        } else if (choice < 72) {
+            game.tapAt(anywhere());
+        } else if (choice < 80) {
+            const Vec2 from = onAControl();
+            game.flick(from, from + Vec2(roll(400) - 200, roll(400) - 200));
+        } else if (choice < 84) {
+            game.pressAt(onAControl());
+            game.run(1.1f);
+            game.release();
+        } else if (choice < 90) {
+            game.pressAt(onAControl(), 0);
+            game.pressAt(onAControl(), 1);
+            const int first = roll(2);
+            game.release(first);
+            game.release(1 - first);
+        } else if (choice < 93) {
+            game.wheel(onAControl(), static_cast<float>(roll(7) - 3));
+        } else if (choice < 98) {
+            typeSomewhere();
+        } else {
+            standin.runCommand(oneOf(kEvents));
+        }
+        game.step(roll(5));
+        for (const auto& window : UINode::Inst()->children()) windowsSeen_.emplace(typeid(*window.get()));
+    }
+
+    bool stopsBeingBusy() {
+        for (int seconds = 0; seconds < 10 && game.isBusy(); ++seconds) game.run(1);
+        return !game.isBusy();
+    }
+
+    // Tries the controls that look like a way out, a tap beside the window, and at last anything.
+    bool findsTheWayBackToTheWorld() {
+        for (int attempt = 0; attempt < 300; ++attempt) {
+            if (touchesReachTheWorld()) return true;
+            const std::vector<Node*> exits = controls(looksLikeAWayOut);
+            if (attempt % 3 != 2 && !exits.empty()) {
+                game.tapAt(inside(*oneOf(exits)));
+            } else {
+                game.tapAt(roll(2) == 0 ? anywhere() : onAControl());
+            }
+            game.run(0.25f);
+        }
+        return false;
+    }
+
+    int seed_ = 0;
+    std::set<std::type_index> windowsSeen_;
+
+private:
+    int roll(size_t sides) { return static_cast<int>(dice_() % sides); }
+    float share() { return static_cast<float>(roll(1000)) / 1000; }
+
+    template <class Choices>
+    std::ranges::range_value_t<Choices> oneOf(const Choices& choices) {
+        return choices[roll(std::size(choices))];
+    }
+
+    static bool looksLikeAWayOut(const Widget& control) {
+        return std::ranges::any_of(kWaysOut,
+                                   [&](const char* part) { return base::contains(control.name(), part); });
+    }
+
+    // Those of the topmost window first.
+    static std::vector<Node*> controls(const std::function<bool(const Widget&)>& wanted) {
+        std::vector<Node*> found = query::shownNodes();
+        std::erase_if(found, [&](Node* node) {
+            const auto* widget = node->isTouchable() ? dynamic_cast<const Widget*>(node) : nullptr;
+            return !widget || !wanted(*widget) || !query::visibleBox(*widget);
+        });
+        return found;
+    }
+
+    Vec2 anywhere() { return stage::visibleRect().at(share(), share()); }
+    Vec2 inside(const Node& node) { return query::visibleBox(node)->at(share(), share()); }
+
+    // Favours the topmost window.
+    Vec2 onAControl() {
+        const std::vector<Node*> all = controls([](const Widget&) { return true; });
+        return all.empty() ? anywhere() : inside(*all[roll(1 + roll(all.size()))]);
+    }
+
+    void typeSomewhere() {
+        const auto boxes =
+            controls([](const Widget& control) { return dynamic_cast<const EditBox*>(&control); });
+        game.tapAt(boxes.empty() ? onAControl() : inside(*oneOf(boxes)));
+        for (int pieces = 1 + roll(3); pieces > 0; --pieces) input::typeText(oneOf(kTyped));
+        input::pressKey(oneOf(std::array{Key::Enter, Key::Backspace, Key::Left, Key::Escape}));
+    }
+
+    bool touchesReachTheWorld() {
+        const Node* world = nullptr;
+        for (const auto& child : game.scene().children()) {
+            if (dynamic_cast<GameWorldController*>(child.get())) world = child.get();
+        }
+        input::touchDown(0, stage::visibleRect().center());
+        const bool reached = world && input::hasClaimed(0, *world);
+        input::cancelAllTouches();
+        return reached;
+    }
+
+    std::mt19937 dice_;
+};
+
+TEST_P(RandomPlayer, NeverGetsStuck) {
+    enterTheWorld();
+    for (int moves = 0; moves < kMovesPerGame && !HasFailure();) {
+        for (const int end = moves + kMovesPerRound; moves < end; ++moves) move();
+        application::render();
+        EXPECT_TRUE(stopsBeingBusy()) << "after " << moves << " moves:\n" << game.dump();
+        EXPECT_TRUE(findsTheWayBackToTheWorld()) << "after " << moves << " moves:\n" << game.dump();
+    }
+    EXPECT_GE(windowsSeen_.size(), 15u) << "the player hardly got around";
+    if (HasFailure()) game.picture("random_player_" + std::to_string(seed_));
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeded, RandomPlayer, testing::Range(0, kGames));
+
+}  // namespace
