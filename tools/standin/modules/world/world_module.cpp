@@ -1,5 +1,7 @@
 #include "standin/modules/world/world_module.h"
 
+#include <fmt/format.h>
+
 #include "base/bytes.h"
 #include "standin/modules/world/stats.h"
 
@@ -57,6 +59,11 @@ void WorldModule::addCommands() {
         const Map* map = findMap(words.text(0));
         if (map)
             teleport(player, *map, words.size() > 2 ? Cell{words.number(1), words.number(2)} : map->start);
+    });
+    command("where", "prints the role's map and cell", [](Player& player, const base::Fields&) {
+        const Scene scene(player);
+        fmt::print("At {} {} {}\n", scene.map().code, scene.self().cell.x, scene.self().cell.y);
+        std::fflush(stdout);
     });
     command("refuse", "refuses the next step",
             [](Player& player, const base::Fields&) { player.state<Referee>().refusesNextStep = true; });
