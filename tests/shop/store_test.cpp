@@ -41,7 +41,7 @@ TEST(StorePage, TextsStayInTheirFieldsAndABadRecordEndsThePage) {
     ASSERT_EQ(items.size(), 2u);
     EXPECT_EQ(items[0].goodsName, "0123456789");
     EXPECT_EQ(items[0].endTime, "2031.08.01x");
-    EXPECT_EQ(std::tuple(items[1].itemId, items[1].shopTag, items[1].price), std::tuple(7, 10, 0u));
+    EXPECT_EQ(std::tuple(items[1].itemId, items[1].shopTag, items[1].price), std::tuple(7, 10, 0));
     EXPECT_EQ(page({full, full}, 1).size(), 1u);
 }
 

@@ -1,3 +1,4 @@
+#include "common/kit/widget_kit.h"
 #include "engine/ui/widgets.h"
 #include "shop/vip/vip_mgr.h"
 #include "support/host_log.h"
@@ -90,6 +91,7 @@ TEST_F(Vip, BadAnswersEndTheWait) {
         answer(5, body);
         EXPECT_FALSE(game.isBusy());
     }
+    EXPECT_FALSE(vip.getVipInfo(-1) || game.isBusy());
     vip.fetchIngots();
     server.send({.id = 6125, .recog = -1});
     EXPECT_TRUE(game.showsString(20318));
@@ -101,6 +103,7 @@ TEST_F(Vip, AScriptOpensTheOfferAndItsButtonsFollowTheState) {
     EXPECT_FALSE(game.shows("func_btn_4"));
     answer(4, "0;2;6;Whetstone:10,Town Scroll:2,Iron Sword:1");
     EXPECT_TRUE(game.shows("func_btn_4"));
+    EXPECT_FALSE(hasRedDot(*game.find("func_btn_4")));
     server.send({.id = 942, .recog = 1001, .body = "1"});
     EXPECT_THAT(game.texts("img_node"), ElementsAre("6"));
     EXPECT_FALSE(game.shows("reward_get"));
@@ -108,6 +111,7 @@ TEST_F(Vip, AScriptOpensTheOfferAndItsButtonsFollowTheState) {
     game.picture("first_recharge_amount");
 
     answer(3, "1;1;1");
+    EXPECT_TRUE(hasRedDot(*game.find("func_btn_4")));
     game.tap("reward_get");
     EXPECT_EQ(server.next(3077).recog, 5);
     answer(5, "1");

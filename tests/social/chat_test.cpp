@@ -1,5 +1,6 @@
 // The chat window, its links and its banners, against a scripted server.
 #include "common/kit/widget_kit.h"
+#include "common/state/game_state_mgr.h"
 #include "engine/ui/widgets.h"
 #include "hud/main/main_item_mgr.h"
 #include "social/chat/chat_mgr.h"
@@ -254,6 +255,31 @@ TEST_F(Chat, APositionLinkWalksThereEvenWhenItsLineIsGone) {
     confirmSteps();
     EXPECT_EQ(heroCell(), Cell(31, 35));
     EXPECT_FALSE(chat().isWindowOpen());
+}
+
+TEST_F(Chat, AGrantedTransferWalksToItsCell) {
+    chat().Send_MSG_CS_CHAT_TRANSFER(31, 35, "Bob");
+    const auto request = server.next(5267);
+    EXPECT_EQ(std::tuple(request.recog, request.param1, request.param2), std::tuple(1, 31, 35));
+    server.send({.id = 3197, .recog = 1});
+    confirmSteps();
+    EXPECT_EQ(heroCell(), Cell(31, 35));
+}
+
+TEST_F(Chat, TheWindowAndTheBannersWorkAfterLeavingTheWorld) {
+    hear(99, "First");
+    hear(950, "1:Ann:0:first");
+    game.tap(chatButton());
+    gameStateMgr::Inst()->SetGameState(gameState::kLogin);
+    game.run(1);
+    enterTown();
+
+    hear(99, "Second");
+    hear(950, "1:Ann:0:second");
+    game.runUntil([this] { return game.showsText("Second", "clipPanel"); }, 8);
+    game.runUntil([this] { return !game.shows("trum_bg"); }, 20);
+    say("back");
+    EXPECT_EQ(sentLine(), "!back");
 }
 
 TEST_F(Chat, TheWindowFitsEveryScreen) {

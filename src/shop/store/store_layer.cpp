@@ -26,7 +26,9 @@ public:
 private:
     int64_t funds() const override { return PlayerPropertyMgr::Inst()->GetSample()->ingots; }
 
-    void onShortfall() override {
+    void onShortfall() override { ShowRechargePrompt(); }
+
+    void ShowRechargePrompt() {
         HintMgr::Inst()->addHintEventListener(*this, [](HintEventType event, int, int) {
             if (event == HintEventType::Confirm) goToRecharge();
         });

@@ -114,6 +114,8 @@ void StoreMgr::BuyItem(Tag tag, int count, const StoreItem& entry) {
 void StoreMgr::buyItem(Tag tag, int count, std::string_view name) {
     PlayerPropertyMgr::Inst()->SendMsg(kPurchase, count, tag, 0, 0, Encode6BitBuf(name));
     LoadingMgr::Inst()->SetLoading();
+    setCurPurchaseName(name);
+    setCurPurchaseItemNum(count);
 }
 
 int StoreMgr::handleMessage(const netMessage& message) {

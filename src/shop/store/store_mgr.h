@@ -44,6 +44,11 @@ public:
     void BuyItem(store::Tag tag, int count, const StoreItem& entry);
     // The bare request, which is not reported to the host.
     void buyItem(store::Tag tag, int count, std::string_view name);
+    // What was last asked for, whether or not the server has granted it.
+    const std::string& getCurPurchaseName() const { return curPurchaseName_; }
+    void setCurPurchaseName(std::string_view name) { curPurchaseName_ = name; }
+    int getCurPurchaseItemNum() const { return curPurchaseItemNum_; }
+    void setCurPurchaseItemNum(int count) { curPurchaseItemNum_ = count; }
 
     int handleMessage(const netMessage& message);
 
@@ -66,4 +71,6 @@ private:
     std::map<int, StoreItem> bagStore_;
     std::map<int, StoreItem> guildStore_;
     int nextPage_ = 0;
+    std::string curPurchaseName_;
+    int curPurchaseItemNum_ = 0;
 };

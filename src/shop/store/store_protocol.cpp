@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "base/bytes.h"
+#include "base/log.h"
 
 namespace store {
 namespace {
@@ -20,7 +21,7 @@ StoreItem parseItem(std::string record) {
     StoreItem item;
     item.itemId = static_cast<int>(reader.u32() - 1);
     item.shopTag = reader.seek(kTagOffset).i16();
-    item.price = reader.seek(kPriceOffset).u32();
+    item.price = reader.seek(kPriceOffset).i32();
     item.limitType = reader.seek(kLimitOffset).i8();
     // Both texts end at a zero byte, whatever their length byte says.
     item.goodsName = reader.skip(1).text(kNameWidth);
@@ -36,7 +37,9 @@ std::vector<StoreItem> parsePage(std::string_view body) {
     base::ByteReader reader(body);
     std::vector<StoreItem> items;
     for (int left = reader.i16(); left > 0; --left) {
-        const std::string_view record = reader.bytes(reader.u32());
+        const uint32_t length = reader.u32();
+        base::logDebug("packLen:" + std::to_string(length));
+        const std::string_view record = reader.bytes(length);
         if (!reader.ok() || record.size() > kRecordSize) break;
         items.push_back(parseItem(std::string(record)));
     }

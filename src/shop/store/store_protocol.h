@@ -32,13 +32,13 @@ enum LimitType { kNoLimit, kPersonalLimit, kServerLimit };
 struct StoreItem {
     int itemId = 0;  // the type id
     int shopTag = 0;
-    uint32_t price = 0;  // in hundredths
+    int price = 0;  // in hundredths
     int limitType = kNoLimit;
     std::string goodsName;  // by which a change of the limit names it
     std::string endTime;
     int remainNum = 0;
 
-    int unitPrice() const { return static_cast<int>(price / 100); }
+    int unitPrice() const { return price / 100; }
     int64_t totalPrice(int count) const { return int64_t{price} * count / 100; }
     bool isLimited() const { return limitType != kNoLimit; }
     bool isSoldOut() const { return isLimited() && remainNum < 1; }

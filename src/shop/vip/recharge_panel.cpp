@@ -55,11 +55,11 @@ void RechargePanel::UpdatePanelView() {
             row = list_->pushItem(rowModel_->clone<Widget>());
             row->setVisible(true);
         }
-        addCell(*row, tier);
+        createItem(*row, tier);
     }
 }
 
-void RechargePanel::addCell(Node& row, const RechargeInfo& tier) {
+void RechargePanel::createItem(Node& row, const RechargeInfo& tier) {
     const auto index = static_cast<int>(cells_.size());
     const int column = index % kCellsPerRow;
     Widget* cell = cells_.emplace_back(row.addChild(cellModel_->clone<Widget>(), column));

@@ -16,7 +16,7 @@ public:
     void UpdateIsFirst(int tierId, bool isFirst);
 
 private:
-    void addCell(engine::Node& row, const vip::RechargeInfo& tier);
+    void createItem(engine::Node& row, const vip::RechargeInfo& tier);
 
     engine::ListView* list_ = nullptr;
     engine::Widget* rowModel_ = nullptr;

@@ -1,5 +1,7 @@
 #include "shop/vip/vip_mgr.h"
 
+#include <limits>
+
 #include "common/loading/loading_mgr.h"
 #include "common/messages/message_mgr.h"
 #include "common/tables/string_table.h"
@@ -77,6 +79,8 @@ void VipMgr::UpdateWealth() {
 
 const VipInfo* VipMgr::getVipInfo(int level) {
     if (const VipInfo* info = findOrNull(levels_, level)) return info;
+    // No answer that ends the wait would come for a level that the request cannot name.
+    if (level < 0 || level == std::numeric_limits<int>::max()) return nullptr;
     SendMsg(kRequest, kLevels, level + 1);
     LoadingMgr::Inst()->SetLoading();
     return nullptr;
@@ -151,7 +155,7 @@ int VipMgr::handle_MSG_SC_VIP_INFO_RESPONSE(const netMessage& message) {
     platform::crashLog("MSG_SC_VIP_INFO_RESPONSE", base::untilZero(message.body()));
     const base::Fields fields = util::splitNetString(message.body(), ";");
     if (message.param1() == 0) {
-        vipLevel_ = fields.number(0);
+        setVipLevel(fields.number(0));
         maxVipLevel_ = fields.number(1);
     } else if (isOneLevel) {
         levels_[message.param1() - 1] = {fields.number(0), fields.text(1)};
@@ -204,8 +208,8 @@ int VipMgr::handle_MSG_SC_FIRST_RECHARGE_REWARD(const netMessage& message) {
 }
 
 int VipMgr::handle_MSG_SC_RECHAREGE_INGOT_RESPONSE(const netMessage& message) {
-    rechargeIngot_ = message.recog();
-    vipLevel_ = message.param1();
+    setRechargeIngot(message.recog());
+    setVipLevel(message.param1());
     if (window_) window_->Update();
     return kConsumed;
 }

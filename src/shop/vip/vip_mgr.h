@@ -32,9 +32,11 @@ public:
     void Cleanup() { tiers_.clear(); }
 
     int vipLevel() const { return vipLevel_; }
+    void setVipLevel(int level) { vipLevel_ = level; }
     int maxVipLevel() const { return maxVipLevel_; }
     bool isMaxVipLevel() const { return vipLevel_ >= maxVipLevel_; }
     int rechargeIngot() const { return rechargeIngot_; }
+    void setRechargeIngot(int ingots) { rechargeIngot_ = ingots; }
     // Null for a level that is not held yet. It is asked for, and the window is drawn again when it comes.
     const VipInfo* getVipInfo(int level);
     // The server counts them from 1.

@@ -51,6 +51,12 @@ bool ChatLayer::init() {
     return true;
 }
 
+// Leaving the world may have stopped a slide half way.
+void ChatLayer::onEnter() {
+    Layer::onEnter();
+    if (!hasActions() && isVisible()) setX(stage::visibleRect().at(0, 0).x);
+}
+
 // A screen of another shape crops the design area, and would take the input or the add panel with it.
 void ChatLayer::fitScreen(Node& layout) {
     const Rect visible = stage::visibleRect();

@@ -17,6 +17,7 @@ class ChatMsgItem;
 class ChatLayer : public engine::Layer {
 public:
     bool init() override;
+    void onEnter() override;
 
     void SetChatChannel(int channel);
     void AddOneChatInfo(const ChatLine& line);

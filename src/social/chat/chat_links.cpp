@@ -35,7 +35,7 @@ std::string placeName(std::string_view mapName, int x, int y) {
     return base::format("%s(%d,%d)", mapName, x, y);
 }
 
-void walkTo(std::string_view mapName, int x, int y) {
+void transferHintCallBack(std::string_view mapName, int x, int y) {
     const int32_t map = SceneNodeMgr::Inst()->GetMapIdByMapName(mapName);
     MissionMgr::Inst()->SetAutoMission(true, x, y, unpackCode(map));
     ChatMgr::Inst()->CloseChatLayer();
@@ -93,5 +93,5 @@ void ChatPositionItem::positionItemCallBack() const {
     // The box keeps its own copy of the place: newer lines may push this one out before it is answered.
     askToConfirm(
         base::format("%s %s %s", tr(kWalkQuestionStart), placeName(mapName_, x_, y_), tr(kWalkQuestionEnd)),
-        [mapName = mapName_, x = x_, y = y_] { walkTo(mapName, x, y); });
+        [mapName = mapName_, x = x_, y = y_] { transferHintCallBack(mapName, x, y); });
 }

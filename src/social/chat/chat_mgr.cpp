@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/log.h"
 #include "base/text.h"
 #include "common/hints/hint_mgr.h"
 #include "common/tables/name_mgr.h"
@@ -100,6 +101,11 @@ ChatMgr::ChatMgr() {
 
 // --- Messages. None is awaited behind the busy indicator, so a bad one is passed on and not called kBadBody.
 
+int ChatMgr::handleMessage(const netMessage& message) {
+    base::logDebug(base::format("Chat Channel:%d", message.id()));
+    return NetMgr::handleMessage(message);
+}
+
 void ChatMgr::addTextRoute(int id, std::function<void(std::string_view)> take) {
     addRoute({id, [take = std::move(take)](const netMessage& message) {
                   if (message.body().size() > kMaxLineBytes) return kNotMine;
@@ -109,8 +115,10 @@ void ChatMgr::addTextRoute(int id, std::function<void(std::string_view)> take) {
 }
 
 int ChatMgr::handlePrivateLine(const netMessage& message) {
+    if (message.body().size() > kMaxLineBytes) return kNotMine;
+    base::logDebug(base::format("private chat:%s", message.text()));
     const auto whisper = parseWhisper(message.text());
-    if (!whisper || message.body().size() > kMaxLineBytes) return kNotMine;
+    if (!whisper) return kNotMine;
     AddOnePrivateInfo(std::string(whisper->sender), whisper->text, whisper->tag, false);
     return kConsumed;
 }

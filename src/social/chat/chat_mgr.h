@@ -29,8 +29,8 @@ public:
     // One private conversation.
     struct pName {
         std::string name;
-        std::string
-            tag;  // the bracketed field of the partner's last line; empty once the player has answered
+        // The bracketed field of the partner's last line; empty once the player has answered.
+        std::string tag;
         std::deque<privateInfo> lines;
     };
     // A private line that the server could not deliver.
@@ -43,6 +43,8 @@ public:
 
     static ChatMgr* Inst();
     ChatMgr();
+
+    int handleMessage(const netMessage& message) override;
 
     // --- Speaking
 

@@ -30,6 +30,13 @@ bool ChatTrumpet::init() {
     return true;
 }
 
+// Leaving the world stops the scroll, so the broadcast starts again in the next one.
+void ChatTrumpet::onEnter() {
+    Layer::onEnter();
+    if (shownKind_ != chat::kNoTrumpet && !line_->hasActions())
+        BroadcastMessage(std::exchange(shownKind_, chat::kNoTrumpet));
+}
+
 void ChatTrumpet::BroadcastMessage(int kind) {
     if (shownKind_ != chat::kNoTrumpet)
         ChatMgr::Inst()->CompleteBroadcastMessage(std::exchange(shownKind_, chat::kNoTrumpet), false);

@@ -7,6 +7,7 @@
 class ChatTrumpet : public engine::Layer {
 public:
     bool init() override;
+    void onEnter() override;
 
     // Shows the first of that kind's queue. One that is under way is dropped.
     void BroadcastMessage(int kind);

@@ -26,6 +26,14 @@ bool NoticeLayer::init() {
     return true;
 }
 
+// Leaving the world stops the scroll, so the notice starts again in the next one.
+void NoticeLayer::onEnter() {
+    Panel::onEnter();
+    if (ready_ || holder_->hasActions()) return;
+    ready_ = true;
+    HasNewNotice();
+}
+
 void NoticeLayer::HasNewNotice() {
     const auto& notices = ChatMgr::Inst()->GetNotice();
     if (ready_ && !notices.empty()) SetNoticeById(notices.front());

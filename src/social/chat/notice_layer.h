@@ -9,6 +9,7 @@
 class NoticeLayer : public engine::Panel {
 public:
     bool init() override;
+    void onEnter() override;
 
     // Starts the first notice of the queue, unless one is under way.
     void HasNewNotice();
