@@ -2,6 +2,7 @@
 
 #include "base/lifetime.h"
 #include "base/not_built.h"
+#include "common/hints/unavailable.h"
 
 GuildMgr* GuildMgr::Inst() {
     return base::singleton<GuildMgr>();
@@ -51,6 +52,7 @@ void GuildMgr::SetLayerType(int) {
 
 void GuildMgr::Send_MSG_OpenGuildLayer() {
     NOT_BUILT();
+    showUnavailable();
 }
 
 void GuildMgr::UpdateLayerType(int) {

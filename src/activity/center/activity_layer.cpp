@@ -1,9 +1,11 @@
 #include "activity/center/activity_layer.h"
 
 #include "base/not_built.h"
+#include "common/hints/unavailable.h"
 
 bool ActivityLayer::init() {
     NOT_BUILT();
+    showUnavailable();
     return false;
 }
 

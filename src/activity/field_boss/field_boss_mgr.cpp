@@ -2,6 +2,7 @@
 
 #include "base/lifetime.h"
 #include "base/not_built.h"
+#include "common/hints/unavailable.h"
 
 FieldBossMgr* FieldBossMgr::inst() {
     return base::singleton<FieldBossMgr>();
@@ -22,6 +23,7 @@ void FieldBossMgr::selectBoss(int) {
 
 void FieldBossMgr::createFieldBossLayer() {
     NOT_BUILT();
+    showUnavailable();
 }
 
 bool FieldBossMgr::isWindowOpen() const {

@@ -1,3 +1,5 @@
+#include "activity/bubble_point/bubble_point_mrg.h"
+#include "activity/npc/activity_npc_mgr.h"
 #include "activity/pvp/pvp_mgr.h"
 #include "activity/script/activity_mgr.h"
 #include "activity/script/script_to_client_mgr.h"
@@ -28,6 +30,8 @@ void wireCountDownBox() {
 void wireActivity(WorldSteps& steps) {
     wireCountDownBox();
     steps.handOver<ActivityMgr>(Enter::ActivityMgr);
+    steps.handOver<ActivityNpcMgr>(Enter::ActivityNpcMgr);
+    steps.handOver<BubblePointMrg>(Enter::BubblePointMrg);
     steps.handOver<PvpMgr>(Enter::PvpMgr);
     steps.handOver<ScriptToClientMgr>(Enter::ScriptToClientMgr);
     steps.cleanUp<ActivityMgr>(Leave::ActivityMgr);

@@ -35,6 +35,10 @@ Text* addCount(Node& parent, std::string_view name, float fontSize, Color color)
     return text;
 }
 
+void guajiSetBtnCallBack() {
+    AssisitantSettingMgr::inst()->createAssistantSetingLayer(AssisitantSettingMgr::kAssistantTab);
+}
+
 }  // namespace
 
 bool AutoActionHint::init() {
@@ -45,9 +49,7 @@ bool AutoActionHint::init() {
                                                  uiImage("public_ui/p_btn_guaji_set_2"));
     settings->setName("guajiSetBtn");
     settings->place(autoFightAnim_->size().at(0, 0.5f), kBottomRight);
-    settings->onTap([] {
-        AssisitantSettingMgr::inst()->createAssistantSetingLayer(AssisitantSettingMgr::kAssistantTab);
-    });
+    settings->onTap(guajiSetBtnCallBack);
 
     auto* fly =
         autoPathAnim_->add<Button>(uiImage("public_ui/p_btn_fly_0"), uiImage("public_ui/p_btn_fly_1"));

@@ -24,7 +24,6 @@ namespace hud {
 
 // The refusal of what an activity's map does not allow.
 inline constexpr int kNotOnThisMapText = 51050;
-inline constexpr int kComingSoonText = 50300;
 inline constexpr int kNoTeleportText = 4655;
 
 std::string roleIconPath(int job, int sex);

@@ -14,9 +14,13 @@ constexpr size_t kMaxAttackers = 3;
 constexpr int kListedSeconds = 10;
 constexpr const char* kTimerKey = "UpdateTime";
 
+void AttackItemCallBack(int attackerId) {
+    hud::targetPlayer(attackerId);
+}
+
 Ref<Image> makeRow(const gameActor& attacker) {
     auto row = make<Image>(uiImage("main_ui/main_attack_item"));
-    row->onTap([id = attacker.GetID()] { hud::targetPlayer(id); });
+    row->onTap([id = attacker.GetID()] { AttackItemCallBack(id); });
     const Text* plate = attacker.nameLabel();
     row->add<Text>(attacker.GetName(), 16, plate ? plate->color() : kWhite)
         ->setPosition(row->size().center());

@@ -3,9 +3,8 @@
 #include <algorithm>
 
 #include "common/audio/game_audio_controller.h"
-#include "common/hints/hint_mgr.h"
+#include "common/hints/unavailable.h"
 #include "common/kit/widget_kit.h"
-#include "common/tables/string_table.h"
 #include "social/chat/chat_mgr.h"
 #include "social/friends/friend_mgr.h"
 
@@ -29,7 +28,7 @@ void toggleChat() {
 void FuncCallBack(int button) {
     playButtonSound();
     if (button == kFriends) FriendMgr::Inst()->CreateFriendLayer(0);
-    if (button == kTips) showHint(tr(hud::kComingSoonText));
+    if (button == kTips) showUnavailable();
     if (button == kChat) toggleChat();
 }
 

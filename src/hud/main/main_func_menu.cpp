@@ -6,6 +6,7 @@
 #include "activity/script/activity_mgr.h"
 #include "common/audio/game_audio_controller.h"
 #include "common/hints/hint_mgr.h"
+#include "common/hints/unavailable.h"
 #include "common/kit/widget_kit.h"
 #include "common/tables/string_table.h"
 #include "engine/action/actions.h"
@@ -93,7 +94,7 @@ constexpr Function kFunctions[]{
      [] { mainItemMgr::Inst()->BubblePointBeginCallBack(); }},
     {kMenuBubbleEnd, kMenuBubbleEnd2, "BubblePointEnd",
      [] { mainItemMgr::Inst()->BubblePointEndCallBack(); }},
-    {kMenuComingSoon, kNone, nullptr, [] { showHint(tr(hud::kComingSoonText)); }},
+    {kMenuComingSoon, kNone, nullptr, showUnavailable},
     {kMenuSiege, kNone, "GongCheng", [] { ActivityNpcMgr::inst()->SendMsg(kSiegeRequest); }},
 };
 
@@ -116,11 +117,8 @@ bool MainFuncMenu::init() {
     panel0Home_ = panel0_->position();
 
     changeBtn_ = host().get("change_btn");
-    for (Widget* button : {changeBtn_, host().get("change_btn_a")}) {
-        button->onTap([this] {
-            if (!moving_) SetMenuType(1 - menuType_);
-        });
-    }
+    for (Widget* button : {changeBtn_, host().get("change_btn_a")})
+        button->onTap([this] { ChangeBtnCallBack(); });
     for (int tag = 0; tag < kMenuButtonCount; ++tag) {
         funcBtns_[tag] =
             (tag < kMenuFirstRecharge2 ? panel0_ : panel1_)->get<Button>(numbered("func_btn_", tag));
@@ -189,6 +187,10 @@ void MainFuncMenu::SetMenuType(int type) {
         panel0_->run(act::sequence(
             {act::moveTo(kTravelSeconds, panel0Home_ + kSwing), act::moveTo(0.1f, panel0Home_), end}));
     }
+}
+
+void MainFuncMenu::ChangeBtnCallBack() {
+    if (!moving_) SetMenuType(1 - menuType_);
 }
 
 void MainFuncMenu::MoveActionEnd() {

@@ -25,6 +25,7 @@ public:
 
 private:
     engine::Button* buttonOf(int tag) const;
+    void ChangeBtnCallBack();
     void MoveActionEnd();
 
     engine::Widget* panel0_ = nullptr;

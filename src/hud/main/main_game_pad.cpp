@@ -92,5 +92,5 @@ void MainGamePad::JoystickLogic(const Touch& touch) {
     Vec2 offset = bg_->toLocal(touch.position) - centre;
     if (offset.length() > radius) offset = offset.normalized() * radius;
     knob_->setPosition(centre + offset);
-    moveDir_ = directionOf(offset);
+    controlPlayerMove(offset);
 }

@@ -25,6 +25,7 @@ public:
 private:
     bool CheckTouch(const engine::Touch& touch) const { return !finger_ || finger_ == touch.id; }
     void JoystickLogic(const engine::Touch& touch);
+    void controlPlayerMove(engine::Vec2 offset) { moveDir_ = directionOf(offset); }
     void updateGamepadState(bool held);
 
     engine::Sprite* bg_ = nullptr;

@@ -1,6 +1,7 @@
 #include "hud/main/main_item_mgr.h"
 
 #include "activity/instances/hlsy_activity_mgr.h"
+#include "activity/script/activity_mgr.h"
 #include "base/log.h"
 #include "base/text.h"
 #include "common/audio/game_audio_controller.h"
@@ -27,6 +28,7 @@
 #include "hud/main/main_tools_bar.h"
 #include "hud/teleport/transfer_mgr.h"
 #include "hud/unlocks/main_unlock_hint.h"
+#include "shop/market/market_mgr.h"
 #include "world/actors/actor_manager.h"
 #include "world/actors/direction.h"
 #include "world/actors/game_actor_player.h"
@@ -53,6 +55,9 @@ constexpr float kFadeOutDelay = 0.1f;
 constexpr std::array kPanelsUnderToolBar{mainItemMgr::kSkills, mainItemMgr::kExpBar, mainItemMgr::kMessage};
 // From the top-right corner: where the target frame goes on a screen too narrow for it beside the menu.
 constexpr Vec2 kSpareTargetPlace{-260, -280};
+
+enum FuncButton { kFuncTeleport = 0, kFuncAutoFight = 1, kFuncBubbleBegin = 2, kFuncBubbleEnd = 3 };
+enum TopButton { kTopMarket = 0, kTopActivities = 2 };
 
 constexpr int kFuncButtonBubbleLevel = 60;
 constexpr int kMenuBubbleLevel = 55;
@@ -160,10 +165,10 @@ void mainItemMgr::createWidgets() {
 
 void mainItemMgr::bindFuncButtons() {
     const auto button = [this](int index) { return panels_[kUnlockHint]->get(numbered("btn_func_", index)); };
-    button(0)->onTap([this] { mgrButtonCallBack(); });
-    button(1)->onTap([this] { GuajiButtonCallBack(); });
-    button(2)->onTap([] { BubblePointMode::requestBegin(kFuncButtonBubbleLevel); });
-    button(3)->onTap([this] { BubblePointEndCallBack(); });
+    button(kFuncTeleport)->onTap([this] { mgrButtonCallBack(); });
+    button(kFuncAutoFight)->onTap([this] { GuajiButtonCallBack(); });
+    for (const int tag : {kFuncBubbleBegin, kFuncBubbleEnd})
+        button(tag)->onTap([this, tag] { BubblePointCallBack(tag); });
 }
 
 void mainItemMgr::bindTargetMarker() {
@@ -421,6 +426,12 @@ void mainItemMgr::mgrButtonCallBack() {
     TransferMgr::inst()->createTransferLayer();
 }
 
+void mainItemMgr::TopBtnCallBack(int tag) {
+    playButtonSound();
+    if (tag == kTopMarket) MarketMgr::Inst()->CreateMarketLayer();
+    if (tag == kTopActivities) ActivityMgr::inst()->createActivityLayer();
+}
+
 // --- Walking and fighting by itself
 
 void mainItemMgr::ShowAutoActionHint(int state) {
@@ -438,6 +449,13 @@ void mainItemMgr::GuajiButtonCallBack() {
 }
 
 // --- Bubble-point time
+
+void mainItemMgr::BubblePointCallBack(int tag) {
+    if (tag == kFuncBubbleBegin)
+        BubblePointMode::requestBegin(kFuncButtonBubbleLevel);
+    else
+        BubblePointEndCallBack();
+}
 
 void mainItemMgr::BubblePointBeginCallBack() {
     BubblePointMode::requestBegin(kMenuBubbleLevel);

@@ -152,6 +152,8 @@ public:
     bool menuVisible() const { return menuVisible_; }
     // Opens the teleport window, unless an activity forbids it.
     void mgrButtonCallBack();
+    // Tag 0 opens the market and tag 2 the activity centre. No control is bound to it.
+    static void TopBtnCallBack(int tag);
 
     // --- Walking and fighting by itself
 
@@ -184,6 +186,7 @@ private:
     void createWidget(Item index, int z);
     void createWidgets();
     void bindFuncButtons();
+    void BubblePointCallBack(int tag);
     void bindTargetMarker();
     void slideToolBar(bool show);
     void onPlayerActCompleted(gameActor* actor, uint8_t action);

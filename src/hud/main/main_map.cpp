@@ -17,20 +17,24 @@ namespace {
 constexpr size_t kMaxNameBytes = 127;
 constexpr int kFirstAreaText = 5302;
 
+void smallMapCallBack() {
+    playButtonSound();
+    SmallMapMgr::Inst()->CreateSmallMap();
+}
+
+void storeCallBack() {
+    playButtonSound();
+    GiftBoxMgr::Inst()->CreateGiftBoxLayer(0);
+}
+
 }  // namespace
 
 bool MainMap::init() {
     areaText_ = host().get<Text>("map_ping");
     mapNameText_ = host().get<Text>("map_name");
     posText_ = host().get<Text>("map_pos");
-    host().get("small_map_touch")->onTap([] {
-        playButtonSound();
-        SmallMapMgr::Inst()->CreateSmallMap();
-    });
-    host().get("store_button")->onTap([] {
-        playButtonSound();
-        GiftBoxMgr::Inst()->CreateGiftBoxLayer(0);
-    });
+    host().get("small_map_touch")->onTap(smallMapCallBack);
+    host().get("store_button")->onTap(storeCallBack);
     return true;
 }
 

@@ -57,8 +57,7 @@ bool MainMessage::init() {
 void MainMessage::buildNotices() {
     for (int kind = 0; kind < kNoticeCount; ++kind) {
         auto* button = noticeBtns_[kind] = bg_->get<Button>(numbered("btn_", kind));
-        button->onTap(
-            [this, kind] { MessageCenterMgr::Inst()->CreateMessageCenterLayer(kind, noticeValues_[kind]); });
+        button->onTap([this, kind] { noticeBtnCallBack(kind); });
         button->setVisible(false);
         hud::addLoopingAnim(*button, kNoticeAnim)->setName("anim");
     }
@@ -100,7 +99,7 @@ void MainMessage::addOneMessage(const ChatLine& line) {
 }
 
 void MainMessage::addOneMessage(const PrivateLine& line) {
-    append(ChatMsgItem::create(line, ChatMsgItem::kStripLine));
+    if (line.channel < chat::kChannelCount) append(ChatMsgItem::create(line, ChatMsgItem::kStripLine));
 }
 
 void MainMessage::append(const Ref<Node>& line) {
@@ -119,14 +118,16 @@ void MainMessage::scrollSoon(float delay) {
 
 void MainMessage::onTopBarTouch(TouchEvent event) {
     if (event == TouchEvent::Began) {
-        scheduleOnce(kHoldKey, kHoldSeconds, [this] {
-            expanded_ = true;
-            updateMessageHight(kExpandedHeight);
-        });
+        scheduleOnce(kHoldKey, kHoldSeconds, [this] { OperationOpen(); });
     } else if (event != TouchEvent::Moved) {
         unschedule(kHoldKey);
         if (std::exchange(expanded_, false)) updateMessageHight(kCollapsedHeight);
     }
+}
+
+void MainMessage::OperationOpen() {
+    expanded_ = true;
+    updateMessageHight(kExpandedHeight);
 }
 
 void MainMessage::updateMessageHight(float height) {
@@ -149,6 +150,10 @@ void MainMessage::updateHintNummber(int kind, int count, int value) {
     if (count > 0 && showsItem && !showItemIcon(kind, value)) return;
     noticeBtns_[kind]->setVisible(count > 0);
     layOutNotices();
+}
+
+void MainMessage::noticeBtnCallBack(int kind) const {
+    MessageCenterMgr::Inst()->CreateMessageCenterLayer(kind, noticeValues_[kind]);
 }
 
 bool MainMessage::showItemIcon(int kind, int value) {

@@ -27,8 +27,10 @@ private:
     void append(const engine::Ref<engine::Node>& line);
     void scrollSoon(float delay);
     void onTopBarTouch(engine::TouchEvent event);
+    void OperationOpen();
     void updateMessageHight(float height);
     void moveEnd(float height);
+    void noticeBtnCallBack(int kind) const;
     bool showItemIcon(int kind, int value);
     void layOutNotices();
 

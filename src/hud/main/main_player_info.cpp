@@ -5,6 +5,7 @@
 #include "common/kit/widget_kit.h"
 #include "common/tables/string_table.h"
 #include "hud/main/main_item_mgr.h"
+#include "shop/vip/vip_mgr.h"
 #include "world/player/player_property_mgr.h"
 #include "world/targets/pk_mode_set_mgr.h"
 
@@ -17,6 +18,7 @@ constexpr int kFirstModeText = 50310;
 constexpr Color kModeColor{211, 199, 173};
 constexpr float kPressedModeScale = 1.1f;
 
+constexpr int kVipTab = 1;
 constexpr int kFightImageZ = 99;
 constexpr int kMaxFightDigits = 10;
 constexpr float kDigitScale = 0.6f;
@@ -111,6 +113,11 @@ void MainPlayerInfo::onTouchEnded(const Touch& /*touch*/) {
 
 void MainPlayerInfo::FuncCallBack() {
     mainItemMgr::Inst()->SetMenuVisible(!mainItemMgr::Inst()->menuVisible());
+    playButtonSound();
+}
+
+void MainPlayerInfo::VipCallBack() {
+    VipMgr::Inst()->CreateVipLayer(kVipTab);
     playButtonSound();
 }
 

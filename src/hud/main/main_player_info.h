@@ -12,6 +12,8 @@ public:
     void InitRoleInfo();
     void UpdateInfo();
     void SetPkState(std::string_view text);
+    // Opens the VIP window. No control is bound to it.
+    static void VipCallBack();
 
     // A touch outside the list of attack modes puts it away.
     bool onTouchBegan(const engine::Touch& touch) override;

@@ -36,10 +36,7 @@ bool MainRoleSelect::init() {
 
     face_->onTap([this] { RoleSelectedCallBack(); });
     ownerText_->onTap([this] { OwnerCallBack(); });
-    host().get("btn_cancel")->onTap([this] {
-        autoOperation::Inst()->CleanupTargetSelect(true);
-        CancelSelect();
-    });
+    host().get("btn_cancel")->onTap([this] { CloseBtnCallBack(); });
     host().setVisible(false);
     return true;
 }
@@ -132,6 +129,11 @@ void MainRoleSelect::CancelSelect() {
     unschedule(kHpKey);
     autoOperation::Inst()->CleanupTargetSelect(false);
     UpdateRoleSelected();
+}
+
+void MainRoleSelect::CloseBtnCallBack() {
+    autoOperation::Inst()->CleanupTargetSelect(true);
+    CancelSelect();
 }
 
 void MainRoleSelect::RoleSelectedCallBack() const {

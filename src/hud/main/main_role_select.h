@@ -28,6 +28,7 @@ private:
     // Nothing once the target is out of view.
     std::optional<float> targetHpPercent() const;
     void updateRoleHP();
+    void CloseBtnCallBack();
     void RoleSelectedCallBack() const;
     void OwnerCallBack() const;
 

@@ -111,14 +111,15 @@ void MainSkills::SetSkillCDByID(int skillId) {
     SkillFastSetMgr::inst()->insertCoolingSkillFromMap(skillId);
     // The entry has to run down even when no button shows it.
     setUpdateEnabled(true);
-    if (skillId != skill::kPlainAttack) {
-        const auto idle = std::ranges::find_if(buttons_, [skillId](const SkillButton& button) {
-            return !button.isCooling() && button.skillId() == skillId;
-        });
-        SkillButton& button = idle != buttons_.end() ? *idle : noble_;
-        if (button.skillId() != skillId) return;
-        button.startCooling(coolDownOf(skillId));
+    if (skillId == skill::kPlainAttack) return SetSkillPublicCD();
+    for (SkillButton& button : buttons_) {
+        if (!button.isCooling() && button.skillId() == skillId) return SetSkillCD(button);
     }
+    if (noble_.skillId() == skillId) SetSkillCD(noble_);
+}
+
+void MainSkills::SetSkillCD(SkillButton& button) {
+    button.startCooling(coolDownOf(button.skillId()));
     SetSkillPublicCD();
 }
 
@@ -184,10 +185,7 @@ void MainSkills::onSlotTapped(int slot) {
     if (button.skillId() == kNoSkill || button.isCooling() || !enabled_) return;
     SetRequiredSkillID(button.skillId());
     LaunchRequiredSkillID();
-    if (armed_)
-        markSlot(slot, Mark::Armed);
-    else
-        CloseSelectEffect();
+    if (armed_) markSlot(slot, Mark::Armed);
 }
 
 void MainSkills::skillButtonCallBackN() {
@@ -228,7 +226,10 @@ void MainSkills::CloseSelectEffect() {
 // --- Launching
 
 void MainSkills::SetRequiredSkillID(int skillId) {
-    armed_ = isAmong(skillId, kTapTargetSkills) && !(armed_ && skillId == requiredSkill_);
+    const bool wasArmed = armed_;
+    armed_ = isAmong(skillId, kTapTargetSkills) && !(wasArmed && skillId == requiredSkill_);
+    // While the quick-set panel shows, the frame marks the slot being set instead.
+    if (wasArmed && !armed_ && !SkillFastSetMgr::inst()->isPanelVisible()) CloseSelectEffect();
     requiredSkill_ = skillId;
 }
 
@@ -263,14 +264,20 @@ void MainSkills::OpenShotcutPanel() {
     for (const auto& record : SkillLayerMgr::Inst()->learnedSkills()) learned.push_back(record.id);
     if (learned.empty() || heldIndex_ == kNoSlot) return;
     const auto choose = [this](std::optional<int> skillId) {
-        if (skillId)
-            SkillLayerMgr::Inst()->SetShortcut(heldIndex_, *skillId, false);
-        else
-            SkillLayerMgr::Inst()->CleanShortcut(heldIndex_);
-        UpdateSkillShortcut();
+        skillId ? SetShortcutCallBack(*skillId) : CleanShortcutCallBack();
     };
     shortcutPanel_ = host().addChild(make<ShortcutPicker>(learned, choose), kPickerZ);
     shortcutPanel_->setPosition(buttons_[heldIndex_].widget().position());
+}
+
+void MainSkills::SetShortcutCallBack(int skillId) {
+    SkillLayerMgr::Inst()->SetShortcut(heldIndex_, skillId, false);
+    UpdateSkillShortcut();
+}
+
+void MainSkills::CleanShortcutCallBack() {
+    SkillLayerMgr::Inst()->CleanShortcut(heldIndex_);
+    UpdateSkillShortcut();
 }
 
 void MainSkills::CloseShotcutPanel() {

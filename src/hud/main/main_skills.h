@@ -45,6 +45,9 @@ private:
     enum class Mark { Armed, BeingSet };
 
     void buildSlot(int slot);
+    void SetSkillCD(SkillButton& button);
+    void SetShortcutCallBack(int skillId);
+    void CleanShortcutCallBack();
     void skillButtonCallBack(int slot, engine::TouchEvent event);
     void onSlotTapped(int slot);
     void skillButtonCallBackN();

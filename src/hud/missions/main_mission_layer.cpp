@@ -6,6 +6,7 @@
 #include "common/kit/widget_kit.h"
 #include "common/tables/color_mgr.h"
 #include "common/tables/string_table.h"
+#include "hud/main/side_panel.h"
 #include "hud/missions/mission_mgr.h"
 #include "hud/missions/mission_solver.h"
 #include "social/team/team_mgr.h"
@@ -81,6 +82,7 @@ Ref<Panel> makeEntry(const MissInfo& mission, Color color) {
 bool MainMissionLayer::init() {
     root_ = addLayout(*this, "main_mission");
     if (!root_) return false;
+    hud::fitSidePanel(*root_);
 
     missionList_ = root_->get<ListView>("view_0");
     auto* teamList = root_->get<ListView>("view_1");
@@ -124,7 +126,7 @@ void MainMissionLayer::SetMgrBtnType(bool slidOut) {
 
 Size MainMissionLayer::GetSize() const {
     const Node* background = root_->find("bg");
-    return background ? background->size() : Size();
+    return background ? background->screenBounds().size : Size();
 }
 
 void MainMissionLayer::UpdateMission() {

@@ -15,7 +15,7 @@ bool BubbleMsgLayer::init() {
 }
 
 void BubbleMsgLayer::show(std::string_view text) {
-    setY(stage::visibleRect().top() - height());
+    setY(stage::visibleRect().bottom());
     text_->setText(text);
     bubble_->stopAllActions();
     bubble_->setPosition({0, bubble_->height()});

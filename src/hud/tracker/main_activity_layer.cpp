@@ -6,6 +6,7 @@
 #include "common/kit/widget_kit.h"
 #include "common/tables/item_data_mgr.h"
 #include "common/tables/string_table.h"
+#include "hud/main/side_panel.h"
 #include "hud/missions/mission_mgr.h"
 
 using namespace engine;
@@ -67,6 +68,7 @@ void leaveWith(int recog, int param1) {
 bool MainActivityLayer::init() {
     Widget* root = addLayout(*this, "main_activity_layer");
     if (!root) return false;
+    hud::fitSidePanel(*root);
     for (int kind = 0; kind < tracker::kKindCount; ++kind) {
         panels_[kind] = root->get(numbered("panel_", kind));
         panels_[kind]->setVisible(false);

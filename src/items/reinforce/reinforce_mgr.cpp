@@ -2,6 +2,7 @@
 
 #include "base/lifetime.h"
 #include "base/not_built.h"
+#include "common/hints/unavailable.h"
 
 ReinforceMgr* ReinforceMgr::Inst() {
     return base::singleton<ReinforceMgr>();
@@ -30,6 +31,7 @@ void ReinforceMgr::UpdateOneItemItemLevel(int, bool, int) {
 
 void ReinforceMgr::CreateReinforceLayer(int) {
     NOT_BUILT();
+    showUnavailable();
 }
 
 void ReinforceMgr::SelectOneShenLuEquip(int) {

@@ -2,6 +2,7 @@
 
 #include "base/lifetime.h"
 #include "base/not_built.h"
+#include "common/hints/unavailable.h"
 
 MarketMgr* MarketMgr::Inst() {
     return base::singleton<MarketMgr>();
@@ -31,6 +32,7 @@ int MarketMgr::handleMessage(const netMessage&) {
 
 void MarketMgr::CreateMarketLayer() {
     NOT_BUILT();
+    showUnavailable();
 }
 
 void MarketMgr::SetLayerTag(int) {

@@ -1,6 +1,7 @@
 #include "shop/treasure/treasure_mgr.h"
 
 #include "base/not_built.h"
+#include "common/hints/unavailable.h"
 
 TreasureMgr* TreasureMgr::inst() {
     return base::singleton<TreasureMgr>();
@@ -8,4 +9,5 @@ TreasureMgr* TreasureMgr::inst() {
 
 void TreasureMgr::CreateTreasureLayer(int) {
     NOT_BUILT();
+    showUnavailable();
 }

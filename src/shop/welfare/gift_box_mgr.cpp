@@ -2,6 +2,7 @@
 
 #include "base/lifetime.h"
 #include "base/not_built.h"
+#include "common/hints/unavailable.h"
 
 GiftBoxMgr* GiftBoxMgr::Inst() {
     return base::singleton<GiftBoxMgr>();
@@ -21,6 +22,7 @@ void GiftBoxMgr::CreateGiftActivateLayer() {
 
 void GiftBoxMgr::CreateGiftBoxLayer(int) {
     NOT_BUILT();
+    showUnavailable();
 }
 
 void GiftBoxMgr::setDayRechargeState(int, int) {
@@ -47,6 +49,7 @@ const std::vector<GiftBoxMgr::CheapBoxData>& GiftBoxMgr::cheapBoxes() const {
 
 void GiftBoxMgr::OpenGiftBoxLayer() {
     NOT_BUILT();
+    showUnavailable();
 }
 
 void GiftBoxMgr::SetRechargeNum(int) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "common/hints/hint_mgr.h"
+#include "common/hints/unavailable.h"
 #include "common/kit/widget_kit.h"
 #include "common/tables/string_table.h"
 #include "engine/events.h"
@@ -27,7 +28,6 @@ constexpr float kRecentRowHeight = 50;
 
 constexpr int kFirstTabText = 1000;
 constexpr int kNoPartnerText = 1023;
-constexpr int kNoVoiceText = 50300;
 
 }  // namespace
 
@@ -97,7 +97,7 @@ void ChatLayer::bindInput(Widget& root) {
     sendButton_ = root.get("btn_send");
     sendButton_->onTap([this] { send(); });
     setCaption(*sendButton_, tr(chat::kSendText), kSendFontSize);
-    root.get("btn_voice")->onTap([] { showHint(tr(kNoVoiceText)); });
+    root.get("btn_voice")->onTap(showUnavailable);
     root.get("btn_trumpet")->onTap([] { ChatMgr::Inst()->CreateChatTrumpetLayer(); });
 }
 

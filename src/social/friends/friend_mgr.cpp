@@ -2,6 +2,7 @@
 
 #include "base/lifetime.h"
 #include "base/not_built.h"
+#include "common/hints/unavailable.h"
 
 FriendMgr* FriendMgr::Inst() {
     return base::singleton<FriendMgr>();
@@ -13,8 +14,10 @@ void FriendMgr::Send_MSG_CS_FRIEND_LIST_REQUEST() {
 
 void FriendMgr::CreateFriendLayer(int) {
     NOT_BUILT();
+    showUnavailable();
 }
 
 void FriendMgr::RequestFriendListData(bool) {
     NOT_BUILT();
+    showUnavailable();
 }

@@ -2,6 +2,7 @@
 
 #include "base/lifetime.h"
 #include "base/not_built.h"
+#include "common/hints/unavailable.h"
 
 MessageCenterMgr* MessageCenterMgr::Inst() {
     return base::singleton<MessageCenterMgr>();
@@ -17,4 +18,5 @@ void MessageCenterMgr::Cleanup() {
 
 void MessageCenterMgr::CreateMessageCenterLayer(int, int) {
     NOT_BUILT();
+    showUnavailable();
 }

@@ -1,6 +1,7 @@
 #include "social/ranking/rank_mgr.h"
 
 #include "base/not_built.h"
+#include "common/hints/unavailable.h"
 
 RankMgr* RankMgr::Inst() {
     return base::singleton<RankMgr>();
@@ -8,4 +9,5 @@ RankMgr* RankMgr::Inst() {
 
 void RankMgr::CreateRankLayer() {
     NOT_BUILT();
+    showUnavailable();
 }

@@ -2,6 +2,7 @@
 
 #include "base/lifetime.h"
 #include "base/not_built.h"
+#include "common/hints/unavailable.h"
 
 TeamMgr* TeamMgr::Inst() {
     return base::singleton<TeamMgr>();
@@ -22,10 +23,12 @@ void TeamMgr::Send_MSG_CS_TEAM_LEAVE() {
 
 void TeamMgr::Send_MSG_CS_TEAM_INVITE_REQUEST(std::string_view) {
     NOT_BUILT();
+    showUnavailable();
 }
 
 void TeamMgr::Send_MSG_CS_TEAM_APPLY(std::string_view) {
     NOT_BUILT();
+    showUnavailable();
 }
 
 void TeamMgr::Send_MSG_CS_TEAM_SUB_REQUEST(std::string_view) {
@@ -44,14 +47,17 @@ const std::vector<TeamMemberInfo>& TeamMgr::members() const {
 
 void TeamMgr::CreateTeamLayer(bool) {
     NOT_BUILT();
+    showUnavailable();
 }
 
 void TeamMgr::CreateTeamNearLayer() {
     NOT_BUILT();
+    showUnavailable();
 }
 
 void TeamMgr::Send_MSG_CS_TEAM_CREATE_REQUEST() {
     NOT_BUILT();
+    showUnavailable();
 }
 
 void TeamMgr::Send_MSG_CS_TEAM_NEAR_PLAYER_REQUEST() {

@@ -2,6 +2,7 @@
 
 #include "base/lifetime.h"
 #include "base/not_built.h"
+#include "common/hints/unavailable.h"
 
 RoleEquipInfoMgr* RoleEquipInfoMgr::Inst() {
     return base::singleton<RoleEquipInfoMgr>();
@@ -9,6 +10,7 @@ RoleEquipInfoMgr* RoleEquipInfoMgr::Inst() {
 
 void RoleEquipInfoMgr::CreateRoleEquipInfoLayer(std::string_view) {
     NOT_BUILT();
+    showUnavailable();
 }
 
 const ItemRecord* RoleEquipInfoMgr::selectedRecord() const {

@@ -86,6 +86,11 @@ TEST_F(MainScreen, AimedSkillStaysArmedUntilTappedAgain) {
     game.tap("skill_button_1");
     EXPECT_FALSE(game.shows("select_frame"));
     EXPECT_EQ(hud().GetGameSkillButtonInput(), -1);
+
+    game.tap("skill_button_0");
+    hud().UpdateSkillShortcut();
+    EXPECT_FALSE(game.shows("select_frame"));
+    EXPECT_EQ(hud().GetGameSkillButtonInput(), -1);
 }
 
 TEST_F(MainScreen, CoolDownsSweepAndMoveWithTheirSkill) {

@@ -1,3 +1,4 @@
+#include "common/hints/hint_mgr.h"
 #include "common/kit/widget_kit.h"
 #include "engine/scene/stage.h"
 #include "main_screen_test.h"
@@ -155,6 +156,39 @@ TEST_F(MainScreen, RevivePromptCopesWithMissingFields) {
     EXPECT_TRUE(game.shows("resurrection_layer"));
 }
 
+TEST_F(MainScreen, ReviveBoxAnswerFollowsThePromptsMode) {
+    hud().reviveConfirm(HintEventType::Confirm);
+    game.step();
+    EXPECT_FALSE(server.sent(1011));
+    hud().ShowRevivePrompt("1,Goblin,10");
+    hud().reviveConfirm(HintEventType::Confirm);
+    EXPECT_EQ(server.next(1011).body, "@RevivePlayer,1");
+    hud().reviveConfirm(HintEventType::Cancel);
+    EXPECT_EQ(server.next(1011).body, "@RevivePlayer,2");
+    hud().ShowRevivePrompt("3");
+    hud().reviveConfirm(HintEventType::Confirm);
+    EXPECT_EQ(server.next(1011).body, "@RevivePlayer,0");
+}
+
+using MainScreenWithoutLayout = GameTest;
+
+TEST_F(MainScreenWithoutLayout, CarriesOn) {
+    game.writeFile("android/zhcn/ui/ui/main_ui/main_layer.json", "{broken");
+    game.expectProblem(base::Problem::BadFile, "main_layer");
+    game.allowProblem(base::Problem::MissingWidget);
+    mainItemMgr& hud = *game.scene().addChild(mainItemMgr::Inst()->ref<mainItemMgr>());
+    hud.UpdateRoleInfoLayer();
+    hud.UpdateExp(0.5f, true, 10, 2);
+    hud.UpdateSkillShortcut();
+    hud.UpdateRoleSelected();
+    hud.CreateLevelUpEffect();
+    hud.updateHintNummber(6, 1, 10);
+    hud.SetMenuVisible(true);
+    hud.UpdateMapName("Hearthmere");
+    game.run(1);
+    EXPECT_EQ(hud.shownMapName(), "Hearthmere");
+}
+
 TEST_F(MainScreen, FitsEveryWindow) {
     setHp(1000, 360);
     learnSkills({12, 25, 26, 27});
@@ -176,6 +210,12 @@ TEST_F(MainScreen, FitsEveryWindow) {
     hud().addMessageInfo(ChatLine{.channel = 1, .text = "Mira:Anyone for the cave?"});
     hud().addMessageInfo(ChatLine{.channel = 3, .text = "Borin:Meet me at the statue."});
 
+    server.send({.id = 643,
+                 .recog = 77,
+                 .body = "QMission*Type|1|1|0$Title|A New Arrival$Target|<Talk to ><Elder Rowan#1002>"
+                         "*Type|3|3|2$Title|Fire Ants$Target|<Defeat ><Fire Ants (0/8)#1002>"});
+    server.send({.id = 6026, .param1 = 1, .param2 = 600});
+
     game.run(5);
     hud().UpdateAttackPlayer(8);
 
@@ -183,6 +223,8 @@ TEST_F(MainScreen, FitsEveryWindow) {
         const std::string size = std::to_string(width) + "x" + std::to_string(height);
         SCOPED_TRACE(size);
         game.resize(width, height);
+        server.send(
+            {.id = 942, .recog = 1211, .body = "The Warehouse Keeper looks after what you cannot carry."});
         game.run(0.7f);
         settle();
         hud().SetSkillCDByID(25);
@@ -191,10 +233,12 @@ TEST_F(MainScreen, FitsEveryWindow) {
 
         std::vector<Node*> parts;
         for (const char* name :
-             {"func_touch_rect", "button_state", "main_ui_9", "main_ui_10", "small_map_touch", "store_button",
-              "change_btn", "attack_list", "gamepad_knob", "message_bg_top", "main_ui_5/btn_0",
-              "main_ui_5/btn_2", "main_ui_5/btn_3", "public_panel/panel_2", "skill_button_0",
-              "skill_button_3", "skill_button_4", "skill_button_5", "auto_walk_banner"})
+             {"func_touch_rect",       "button_state",         "main_ui_9",        "main_ui_10",
+              "small_map_touch",       "store_button",         "change_btn",       "attack_list",
+              "gamepad_knob",          "message_bg_top",       "main_ui_5/btn_0",  "main_ui_5/btn_2",
+              "main_ui_5/btn_3",       "public_panel/panel_2", "skill_button_0",   "skill_button_3",
+              "skill_button_4",        "skill_button_5",       "auto_walk_banner", "main_mission",
+              "bubble_msg_layer/back", "message_ui_bg/btn_3"})
             parts.push_back(game.find(name));
         for (const int tag : {0, 1, 2, 3, 4, 5, 6, 7, 9})
             parts.push_back(game.find(numbered("func_btn_", tag)));
@@ -214,6 +258,7 @@ TEST_F(MainScreen, FitsEveryWindow) {
                 EXPECT_FALSE(core(part).intersects(core(other))) << part->name() << " on " << other->name();
             }
         }
+        EXPECT_FALSE(core(game.find("main_mission")).intersects(core(game.find("gamepad_bg"))));
         EXPECT_LE(hud().find("main_ui_2")->screenBounds().top(), screen.bottom());
         EXPECT_FLOAT_EQ(game.find("ex_loadbar_full")->width(), screen.size.width);
     }

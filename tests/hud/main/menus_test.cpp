@@ -59,6 +59,8 @@ constexpr ButtonCase kButtons[]{
     {"tools_btn_1", "Bag", "bag_layer_layout"},
     {"tools_btn_2", "Skills", "Panel"},
     {"tools_btn_7", "Setting", "assistant_setting_layer"},
+    {"func_btn_2", "Vip", "vip_layer"},
+    {"func_btn_3", "Store", "store_layer"},
     {"func_btn_7", "transfer", "transfer"},
     {"small_map_touch", nullptr, "small_map_layer"},
     {"button_state", nullptr, "pk_mode_set_layer"},
@@ -66,6 +68,49 @@ constexpr ButtonCase kButtons[]{
 
 INSTANTIATE_TEST_SUITE_P(, MainScreenButton, testing::ValuesIn(kButtons),
                          [](const auto& info) { return std::string(info.param.button); });
+
+// When one of these gets its window, its row moves to the table above.
+class MainScreenIdleButton : public MainScreen, public testing::WithParamInterface<const char*> {};
+
+TEST_P(MainScreenIdleButton, SaysThatItsFeatureIsMissing) {
+    const std::string_view button = GetParam();
+    if (button.starts_with("tools")) openToolBar();
+    game.tap(button);
+    EXPECT_TRUE(game.showsString(50300));
+    EXPECT_FALSE(game.isBusy());
+}
+
+INSTANTIATE_TEST_SUITE_P(, MainScreenIdleButton,
+                         testing::Values("tools_btn_3", "tools_btn_4", "tools_btn_5", "tools_btn_6",
+                                         "func_btn_0", "func_btn_1", "func_btn_5", "func_btn_6",
+                                         "store_button", "btn_0"),
+                         [](const auto& info) { return std::string(info.param); });
+
+TEST_F(MainScreen, MenuAsksForBubblePointTimeAndTheSiege) {
+    setLevel(55);
+    server.send({.id = 6096, .recog = 0});
+    game.tap("func_btn_9");
+    EXPECT_EQ(server.next(5273).recog, 1);
+    hud().BubblePointBegin();
+    game.run(1.1f);
+    game.tap("func_btn_10");
+    EXPECT_EQ(server.next(5273).recog, 2);
+    EXPECT_FALSE(hud().GetBubblePointState());
+
+    game.tap("change_btn");
+    game.run(1.4f);
+    game.tap("func_btn_18");
+    EXPECT_TRUE(server.sent(9010));
+}
+
+TEST_F(MainScreen, BrawlForbidsTeleportAndAChangeOfAttackMode) {
+    server.send({.id = 942, .recog = 1, .param1 = 3, .param2 = 2, .param3 = 600, .body = "x"});
+    game.tap("func_btn_7");
+    EXPECT_TRUE(game.showsString(4655));
+    game.tap("button_state");
+    EXPECT_TRUE(game.runUntil([this] { return game.showsString(51050); }));
+    EXPECT_FALSE(game.shows("pk_mode_set_layer"));
+}
 
 TEST_F(MainScreen, MenuSwitchesOnceForTwoQuickTaps) {
     game.tap("change_btn");

@@ -1,0 +1,36 @@
+#include "hud/main/side_panel.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/events.h"
+#include "engine/scene/node.h"
+#include "engine/scene/stage.h"
+
+using namespace engine;
+
+namespace hud {
+namespace {
+
+constexpr float kLayerHeightShare = 0.4f;
+constexpr float kPlayerFrameHeight = 130;
+constexpr float kJoystickTop = 218;
+// On a still lower screen it is better to cover the joystick than to become unreadable.
+constexpr float kSmallestScale = 0.7f;
+
+void fit(Node& layout) {
+    const float top = std::floor(stage::visibleRect().size.height) - kPlayerFrameHeight;
+    const float scale = std::clamp((top - kJoystickTop) / layout.height(), kSmallestScale, 1.0f);
+    const float layerY = stage::designSize().height * kLayerHeightShare;
+    layout.setScale(scale);
+    layout.setY(std::min(0.0f, top - layout.height() * scale - layerY));
+}
+
+}  // namespace
+
+void fitSidePanel(Node& layout) {
+    fit(layout);
+    events::listen(layout, stage::kVisibleRectChanged, [&layout](const std::any&) { fit(layout); });
+}
+
+}  // namespace hud
