@@ -41,6 +41,8 @@ TEST_F(Equipment, WhatIsWornShowsOnTheMap) {
     game.tap("worn_1/item_btn");
     game.tapString(1608, "equip_tip");
     game.runUntil([] { return !hero().weapon(); });
+    game.run(6);
+    EXPECT_FALSE(hero().weapon()) << "what was taken off is not offered again";
 
     game.tap("equip_switch_0");
     game.tap("check_0");

@@ -100,11 +100,11 @@ TEST_F(Bag, AnOverfullBagShowsWhatFitsAndStopsThePickUp) {
     EXPECT_EQ(game.textOf("value_count"), "72/72");
     addDrop(500, {30, 33}, "Healing Potion", kHeroId);
 
-    for (const int leaving : {73, 72}) {
-        picker->PickMyItem();
-        EXPECT_FALSE(picker->isPicking());
-        remove(leaving);
-    }
+    remove(73);
+    picker->PickMyItem();
+    EXPECT_FALSE(picker->isPicking());
+
+    server.send({.id = 635, .recog = 72});  // Using something up makes room too.
     picker->PickMyItem();
     EXPECT_TRUE(picker->isPicking());
 }

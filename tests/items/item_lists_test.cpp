@@ -133,6 +133,22 @@ TEST_F(ItemLists, AWornItemSurvivesANewBagListAndKeepsUpWithItsEvolution) {
     EXPECT_EQ(items.Id2TypeId(items.GetEquipIdByPos(1)), kIronSword);
 }
 
+TEST_F(ItemLists, AnUpdateReachesEveryListThatHoldsTheItem) {
+    fillBag(server, {{.id = 1, .type = kPlainSword}});
+    items.findBagItem(1)->position = 8;
+    PlayerPropertyMgr::Inst()->TakeOnEquip(1);
+    server.send({.id = 615});
+    server.send({.id = 203, .body = itemRecord({.id = 1, .type = kPlainSword, .level = 2})});
+    EXPECT_EQ(items.findBagItem(1)->reinforceLevel, 2);
+    EXPECT_EQ(items.findBagItem(1)->position, 8);
+    EXPECT_EQ(items.GetEquipIdByPos(1), 1);
+
+    server.send({.id = 202, .param1 = 1});
+    server.send({.id = 203, .body = itemRecord({.id = 1, .type = kIronSword})});
+    server.send({.id = 202, .param1 = 1});
+    EXPECT_EQ(items.Id2TypeId(1), kIronSword) << "as it was when it went";
+}
+
 TEST_F(ItemLists, ARingTakesAFreeHandOrElseThatOfTheWeakerRing) {
     const TestItem plain{.id = 1, .type = kPlainRing}, twin{.id = 2, .type = kPlainRing},
         iron{.id = 3, .type = kIronRing};

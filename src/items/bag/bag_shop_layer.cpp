@@ -50,13 +50,7 @@ bool isUpgrade(const ItemRecord& item, const ItemInfo& type) {
     if (type.requiredJob() != ItemDataMgr::kAnyJob && type.requiredJob() != player->GetSample()->job)
         return false;
     if (type.sex != ItemDataMgr::kAnySex && type.sex != player->GetRoleSex()) return false;
-
-    const auto* items = playerItemController::Inst();
-    const ItemRecord* worn =
-        items->GetEquipDataById(items->GetEquipIdByPos(items->TypeId2Pos(item.typeId, true)));
-    return ItemDataMgr::Inst()->GetCalAttackValueIsDown(worn ? worn->typeId : -1, item.typeId,
-                                                        worn ? worn->reinforceLevel : -1,
-                                                        item.reinforceLevel) > 0;
+    return playerItemController::Inst()->gainByWearing(item.typeId, item.reinforceLevel) > 0;
 }
 
 }  // namespace
@@ -64,6 +58,8 @@ bool isUpgrade(const ItemRecord& item, const ItemInfo& type) {
 void BagShopLayer::ShopItem::select(bool on) {
     selected = on;
     cell->setGoodsSelected(on);
+    // The frame alone is easily mistaken for the glow of a fine piece.
+    cell->setIsGet(on);
 }
 
 bool BagShopLayer::init() {

@@ -85,7 +85,6 @@ int playerItemController::GetEquipIdByPos(int slot) const {
 }
 
 int playerItemController::Id2TypeId(int itemId) const {
-    // The removed records come last, as they do not follow an item that evolves.
     const Item* item = GetEquipDataById(itemId);
     if (!item) item = inBagOrRemoved(itemId);
     return item ? item->typeId : -1;
@@ -127,6 +126,12 @@ bool playerItemController::FindApporpriateEquipPos(int itemId, int& slot) const 
     return true;
 }
 
+int playerItemController::gainByWearing(int typeId, int level) const {
+    const Item* worn = wornAt(TypeId2Pos(typeId, true));
+    return ItemDataMgr::Inst()->GetCalAttackValueIsDown(worn ? worn->typeId : -1, typeId,
+                                                        worn ? worn->reinforceLevel : -1, level);
+}
+
 void playerItemController::InitBagItemPos() {
     for (auto& [itemId, item] : bag_) item.position = Item::kUnplaced;
 }
@@ -166,6 +171,7 @@ void playerItemController::SubBagItem(int itemId) {
     tellGrids(ItemChange::Remove, itemId);
     MarketMgr::Inst()->SubBagItem(itemId);
     MessageCenterMgr::Inst()->HindleItemEvent(itemId);
+    updateRoomFlag();
 }
 
 void playerItemController::BagItemDeleteBat(std::span<const int> itemIds) {

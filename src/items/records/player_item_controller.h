@@ -10,8 +10,8 @@
 #include "items/records/item_record.h"
 
 // Its messages are forwarded by gamePlayerController. An item may stand in two lists for a moment, while it
-// is being put on; each list has its own record of it, so that neither can spoil the other's position.
-// Windows keep item ids, not pointers.
+// is being put on; each list has its own record of it, so that neither can spoil the other's position,
+// and an update reaches them all. Windows keep item ids, not pointers.
 class playerItemController : public NetMgr {
 public:
     using Item = ItemRecord;
@@ -41,6 +41,8 @@ public:
     // Whether the player can wear the item and gains by it. `slot` is the one it would take over, or -1 for a
     // free one.
     bool FindApporpriateEquipPos(int itemId, int& slot) const;
+    // By how much such a piece outscores the one that it would replace.
+    int gainByWearing(int typeId, int level) const;
 
     void InitBagItemPos();
     void AddBagItem(Item item);

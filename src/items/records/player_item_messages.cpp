@@ -103,13 +103,16 @@ int playerItemController::handle_MSG_SC_PLAYER_UPDATE_ONE_ITEM(const netMessage&
     if (!hasBody(message, kMaxRecordBody)) return kBadBody;
     Item update = parseItemRecord(message.body());
     const bool isWorn = worn_.contains(update.itemId);
-    Item* stored = findOrNull(isWorn ? worn_ : bag_, update.itemId);
-    if (!stored) {
+    if (!isWorn && !bag_.contains(update.itemId)) {
         base::logInfo("msgID:203,can not find item!");
         return kNotMine;
     }
-    update.position = stored->position;
-    *stored = update;
+    for (ItemList* list : {&worn_, &bag_, &removed_}) {
+        Item* stored = findOrNull(*list, update.itemId);
+        if (!stored) continue;
+        update.position = stored->position;
+        *stored = update;
+    }
     ReinforceMgr::Inst()->UpdateOneItemItemLevel(update.itemId, isWorn, update.reinforceLevel);
     BagMgr::Inst()->OperatorBagLayer(ItemChange::Level, update.itemId, update.reinforceLevel);
     return kConsumed;

@@ -198,13 +198,8 @@ void EquipInfoLayer::showRecord() {
 }
 
 void EquipInfoLayer::showComparison(int level) {
-    const auto* items = playerItemController::Inst();
-    const auto* table = ItemDataMgr::Inst();
-    const auto* worn =
-        items->GetEquipDataById(items->GetEquipIdByPos(items->TypeId2Pos(subject_.typeId, true)));
-    const int gain = table->GetCalAttackValueIsDown(worn ? worn->typeId : -1, subject_.typeId,
-                                                    worn ? worn->reinforceLevel : -1, level);
-    score_->setText(std::to_string(table->GetCalAttackValue(subject_.typeId, level)));
+    const int gain = playerItemController::Inst()->gainByWearing(subject_.typeId, level);
+    score_->setText(std::to_string(ItemDataMgr::Inst()->GetCalAttackValue(subject_.typeId, level)));
 
     auto* arrow = root_->get<Image>("Image_22");
     arrow->setImage(tooltipImage(gain < 0 ? "arrow_down" : "arrow_up"));

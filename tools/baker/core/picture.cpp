@@ -78,6 +78,34 @@ Color interpolate(const Picture& picture, double x, double y) {
     return average.color();
 }
 
+// Opacity counts too, so that the outline of a dark figure is an edge.
+double lightness(Color color) {
+    return (0.299 * color.r + 0.587 * color.g + 0.114 * color.b + 128) * color.a / 255;
+}
+
+Color crispPixel(const Picture& picture, int x, int y, int radius) {
+    constexpr double kSteepness = 2.5;
+    const Color own = picture.at(x, y);
+    Color darkest = own, lightest = own;
+    for (int dy = -radius; dy <= radius; ++dy) {
+        for (int dx = -radius; dx <= radius; ++dx) {
+            if (dx * dx + dy * dy > radius * radius + 1) continue;
+            const Color other = pixelOrClear(picture, x + dx, y + dy);
+            if (lightness(other) < lightness(darkest)) darkest = other;
+            if (lightness(other) > lightness(lightest)) lightest = other;
+        }
+    }
+    const double toDark = lightness(own) - lightness(darkest), toLight = lightness(lightest) - lightness(own);
+    const double nearer = std::min(toDark, toLight);
+    if (nearer == 0) return own;
+
+    const auto pull = float(std::min(1.0, (kSteepness - 1) * std::abs(toDark - toLight) / 2 / nearer));
+    Average average;
+    average.add(own, 1 - pull);
+    average.add(toDark < toLight ? darkest : lightest, pull);
+    return average.color();
+}
+
 template <typename Function>
 Picture generate(int width, int height, Function colorAt) {
     Picture result(width, height);
@@ -139,6 +167,10 @@ Picture Picture::rotated(double degrees) const {
 Picture Picture::blurred(int radius) const {
     const auto reach = float(radius + 1);
     return filterAndTranspose(filterAndTranspose(*this, width_, reach), height_, reach);
+}
+
+Picture Picture::crisped(int radius) const {
+    return generate(width_, height_, [&](int x, int y) { return crispPixel(*this, x, y, radius); });
 }
 
 Picture Picture::silhouette(Color color, int spread) const {

@@ -44,6 +44,9 @@ public:
     // Clockwise about the centre, at the same size.
     [[nodiscard]] Picture rotated(double degrees) const;
     [[nodiscard]] Picture blurred(int radius) const;
+    // Makes soft edges hard: every pixel is drawn towards the darkest or the lightest one within `radius`,
+    // whichever it is closer to.
+    [[nodiscard]] Picture crisped(int radius) const;
     // The shape of this picture in one colour, grown by `spread` pixels: an outline, or a shadow once
     // blurred.
     [[nodiscard]] Picture silhouette(Color color, int spread = 0) const;

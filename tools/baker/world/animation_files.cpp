@@ -186,8 +186,10 @@ private:
         constexpr Rect kCanvas{-150, -245, 300, 300};
         const auto draw = [&](const std::string& name, bool female) {
             const Figure figure = animation_.frames({female, "stance", kFacingViewer, kZoom}, 1).front();
-            writeFile("ui/ui/public_ui/" + folder + "/" + name + kPictureSuffix,
-                      figure.framed(kCanvas).picture.png());
+            Picture picture = figure.framed(kCanvas).picture;
+            // Wings are drawn at this size. The rest is enlarged, and has steps to be smoothed first.
+            picture = folder == "role_wing" ? picture.crisped(1) : picture.blurred(1).crisped(2);
+            writeFile("ui/ui/public_ui/" + folder + "/" + name + kPictureSuffix, picture.png());
         };
         const int look = int(head_.numberAt(1));
         if (look == kPlaceholderLook && folder == "role_body") draw("999", false);

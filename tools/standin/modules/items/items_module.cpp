@@ -42,6 +42,8 @@ bool fitsSlot(const ItemType& type, int slot) {
     return type.isEquipment() && (slot == type.slot || (paired && slot == type.slot + 1));
 }
 
+// Follows the return of a piece to the bag. The other way round, the client would offer that piece as a new
+// find and put it back on.
 void confirmChange(Player& player, MessageId answer) {
     Inventory(player).applyEquipment();
     player.send({answer, Scene(player).self().lookWord()});
@@ -59,8 +61,8 @@ void takeOn(Player& player, const Request& request) {
     const Item chosen = *inventory.remove(request.recog);
     const auto former = worn.extract(slot);
     worn[slot] = chosen;
-    confirmChange(player, kTakenOn);
     if (former) inventory.give(former.mapped());
+    confirmChange(player, kTakenOn);
 }
 
 void takeOff(Player& player, const Request& request) {
@@ -70,9 +72,8 @@ void takeOff(Player& player, const Request& request) {
     if (entry == worn.end() || entry->second.id != request.recog || inventory.freeSlots() < 1)
         return player.send({kTakeOffRefused});
 
-    const Item item = worn.extract(entry).mapped();
+    inventory.give(worn.extract(entry).mapped());
     confirmChange(player, kTakenOff);
-    inventory.give(item);
 }
 
 void sendNobleLook(Player& player) {
