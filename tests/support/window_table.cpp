@@ -1,0 +1,272 @@
+#include "support/window_table.h"
+
+#include "common/hints/hint_mgr.h"
+#include "common/tables/string_table.h"
+#include "hud/settings/setting_mgr.h"
+#include "hud/teaching/start_play_mgr.h"
+#include "items/records/player_item_controller.h"
+#include "items/tooltips/item_info_mgr.h"
+#include "login/flow/login_mgr.h"
+#include "social/menu/func_btn_mgr.h"
+#include "standin/server/standin.h"
+#include "support/game_test.h"
+#include "support/item_cells.h"
+#include "world/actors/game_actor_npc.h"
+#include "world/actors/npc_manager.h"
+
+namespace harness {
+namespace {
+
+using engine::Vec2;
+
+constexpr int kStoreTab = 401, kVaultTab = 402, kSellButton = 410;
+constexpr int kDragonSword = 2400, kWarlordSword = 2300;
+constexpr Vec2 kTopLeft{20, 620};
+
+Move call(std::function<void()> action) {
+    return {.commit = [action = std::move(action)](const Peers&) { action(); }};
+}
+
+Move console(std::string line) {
+    return {.commit = [line = std::move(line)](const Peers& peers) { peers.standin.runCommand(line); }};
+}
+
+// `putDown` puts the finger down and returns where it is to be lifted.
+Move touch(std::function<std::optional<Vec2>(const Peers&)> putDown) {
+    const auto point = std::make_shared<Vec2>();
+    return {[point, putDown = std::move(putDown)](const Peers& peers) {
+                *point = putDown(peers).value_or(Vec2());
+            },
+            [point](const Peers&) { engine::input::touchUp(0, *point); }};
+}
+
+Move tap(std::string path) {
+    return touch([path = std::move(path)](const Peers& peers) { return peers.game.press(path); });
+}
+
+Move tapAt(Vec2 point) {
+    return touch([point](const Peers& peers) {
+        peers.game.pressAt(point);
+        return point;
+    });
+}
+
+Move tapString(int id, std::string within) {
+    return touch([id, within = std::move(within)](const Peers& peers) {
+        const auto isCaption = [id](std::string_view text) { return text == tr(id); };
+        const auto captions = query::byText(isCaption, peers.game.find(within));
+        return peers.game.press(captions.empty() ? nullptr : captions.front());
+    });
+}
+
+Move tapInBag(std::string itemName) {
+    return touch([itemName = std::move(itemName)](const Peers& peers) {
+        const ItemRecord* item = playerItemController::Inst()->FindBagItemByName(itemName);
+        return peers.game.press(item ? iconOf(peers.game, item->itemId, "bag_layer_layout") : nullptr);
+    });
+}
+
+// From the cell beside it, so that nobody has to walk.
+Move tapNpc(std::string name) {
+    return touch([name = std::move(name)](const Peers& peers) -> std::optional<Vec2> {
+        const auto find = [&] { return npcManager::Inst()->FindOneNpcInCurrViewFieldByName(name, 0, 0); };
+        if (!peers.game.runUntil(find)) return {};
+        peers.standin.runCommand(fmt::format("goto C001 {} {}", find()->cell().x + 1, find()->cell().y));
+        peers.game.run(1);
+        if (!peers.game.runUntil([&] { return find() && !peers.game.isBusy(); })) return {};
+        const Vec2 chest = find()->GetNode()->toScreen({0, 40});
+        peers.game.pressAt(chest);
+        return chest;
+    });
+}
+
+Move tapFirstBuff() {
+    return touch([](const Peers& peers) {
+        const engine::Node* row = peers.game.find("main_ui_9/list_view");
+        return peers.game.press(row && !row->children().empty() ? row->children().front().get() : nullptr);
+    });
+}
+
+Move swipeAcrossTheWorld() {
+    return touch([](const Peers& peers) {
+        constexpr Vec2 kFrom{420, 440}, kTo{720, 450};
+        peers.game.pressAt(kFrom);
+        peers.game.moveTo(kTo);
+        return kTo;
+    });
+}
+
+void showComparison() {
+    const auto& items = *playerItemController::Inst();
+    auto& tips = *ItemInfoMgr::Inst();
+    tips.CreateEquipInfoLayer(kDragonSword, ItemViewSource::Bag,
+                              items.FindBagItemByName("Dragon Sword")->itemId, true);
+    tips.CreateEquipCmpLayer(kWarlordSword, ItemViewSource::Worn, items.GetEquipIdByPos(kWeaponSlot));
+}
+
+void showPlayerMenu() {
+    FuncBtnMgr::Inst()->SetFuncLayerType(-1, "Seraphine", FuncBtnMgr::kSelectedPlayerMenu, Vec2(500, 500));
+}
+
+void showNumbersBox() {
+    HintMgr::Inst()->ClenanEventListener();
+    HintMgr::Inst()->ShowHint(HintKind::TwoNumbers, "");
+}
+
+using Windows = std::vector<WindowCase>;
+
+Windows loginWindows() {
+    const auto show = [](LoginView view) { return call([view] { LoginMgr::Inst()->SetShowType(view); }); };
+    Windows windows{
+        {"announcements", "panel_3", {}, tap("btn_notice"), {tap("panel_3/btn_close")}},
+        {"account", "passwd_txt", {}, show(LoginView::Account), {show(LoginView::Server)}},
+        {"server_list", "btn_sure", {}, tap("show_bg"), {tap("btn_return")}},
+        {"role_choice", "choose_role_panel", {}, tap("login"), {tap("btn_return")}},
+        {"role_creation",
+         "btn_start",
+         {tap("login")},
+         tap("create_role_show_btn_1"),
+         {tap("btn_return"), tap("btn_return")}},
+    };
+    for (WindowCase& window : windows) window.place = WindowCase::kServerPanel;
+    return windows;
+}
+
+Windows itemWindows() {
+    const Move toolBar = tap("func_touch_rect");
+    const Move role = tap("tools_btn_0"), closeRole = tap("role_layer/button_close");
+    const Move bag = tap("tools_btn_1"), closeBag = tap("bag_layer_layout/button_close");
+    const Move power = tap("tag_btn_2_0"), beside = tapAt(kTopLeft);
+    return {
+        {"character", "role_layer", {toolBar}, role, {closeRole}},
+        {"character_bag", "role_layer/panel_2", {toolBar, role}, tap("tag_btn_1_0"), {closeRole}},
+        {"character_power", "updrage", {toolBar, role}, power, {closeRole}},
+        {"rules", "hint_layer_rule_panel", {toolBar, role, power}, tap("rule"), {beside, closeRole}},
+        {"noble_skills",
+         "equp_page",
+         {toolBar, role, tap("equip_switch_0")},
+         tap("show_r_btn"),
+         {tap("bg/btn_0"), closeRole}},
+        {"bag", "bag_layer_layout", {toolBar}, bag, {closeBag}},
+        {"bag_store",
+         "bag_layer_layout/panel_1",
+         {toolBar, bag},
+         tapString(kStoreTab, "bag_layer_layout"),
+         {closeBag}},
+        {"bag_vault",
+         "bag_layer_layout/panel_2",
+         {console("recharge 4"), toolBar, bag},  // for the VIP level that it takes
+         tapString(kVaultTab, "bag_layer_layout"),
+         {closeBag}},
+        {"sell",
+         "sell_bg",
+         {toolBar, bag},
+         tapString(kSellButton, "bag_panel"),
+         {tap("sell_bg/close_btn"), closeBag}},
+        {"item_tooltip", "item_tip", {toolBar, bag}, tapInBag("Royal Elixir"), {beside, closeBag}},
+        {"equipment_tooltip", "equip_tip", {toolBar, bag}, tapInBag("Dragon Sword"), {beside, closeBag}},
+        {"equipment_comparison", "equip_tip", {toolBar, bag}, call(showComparison), {beside, closeBag}},
+        {"warehouse", "storage_layer", {}, tapNpc("Warehouse Keeper"), {tap("storage_layer/button_close")}},
+    };
+}
+
+Windows combatWindows() {
+    const Move toolBar = tap("func_touch_rect"), skills = tap("tools_btn_2"), assistant = tap("tools_btn_7");
+    const Move closeSkills = tap("Panel/close"), closeAssistant = tap("assistant_setting_layer/btn_close");
+    return {
+        {"skills", "skill_detail", {toolBar}, skills, {closeSkills}},
+        {"skill_shortcuts", "Panel/skill_0", {toolBar, skills}, tap("chose_bg_2"), {closeSkills}},
+        {"assistant_game", "game_setting", {toolBar}, assistant, {closeAssistant}},
+        {"assistant_robot", "robot_setting", {toolBar, assistant}, tap("btn_tag_0"), {closeAssistant}},
+        {"buffs", "buff_state_layer", {}, tapFirstBuff(), {tapAt({900, 300})}},
+        {"pk_modes", "pk_mode_set_layer", {}, tap("button_state"), {tapAt({900, 300})}},
+        {"near_targets", "near_target_layer", {}, swipeAcrossTheWorld(), {tap("near_target_layer/close_btn")}},
+        {"revival", "resurrection_layer", {}, console("die"), {tap("backcity")}},
+    };
+}
+
+Windows guideWindows() {
+    const Move map = tap("small_map_touch"), closeMap = tap("small_map_layer/button_close");
+    return {
+        {"quest_log", "mission_ui", {}, tap("btn_type_0_1"), {tap("mission_ui/btn_close")}},
+        {"npc_task", "appect", {}, tapNpc("Elder Rowan"), {tap("Panel/close")}},
+        {"npc_dialogue", "npc_dialogur", {}, tapNpc("Wayfinder Lyra"), {tap("Panel/close")}},
+        {"map", "small_map_layer", {}, map, {closeMap}},
+        {"world_map", "world_map_rect", {map}, tap("map_type_1_0"), {closeMap}},
+        {"teleport", "transfer", {}, tap("func_btn_7"), {tap("transfer/close")}},
+        {"guide_book", "game_leader", {}, tap("public_panel/panel_2/btn"), {tap("game_leader/btn_close")}},
+        {"level_guide", "level_leader", {}, console("guide"), {tap("level_leader/btn_close")}},
+        {"start_screen",
+         "start_play_layer",
+         {},
+         call([] { StartPlayMgr::inst()->CreateStartPlayLayer(); }),
+         {call([] { StartPlayMgr::inst()->CloseStartPlayLayer(); })}},
+    };
+}
+
+Windows shopWindows() {
+    const Move vip = tap("func_btn_2"), closeVip = tap("vip_layer/btn_close");
+    return {
+        {"mall", "store_layer", {}, tap("func_btn_3"), {tap("store_layer/close_btn")}},
+        {"merchant", "shop_layer", {}, tapNpc("Merchant"), {tap("shop_layer/close_btn")}},
+        {"recharge", "vip_layer", {}, vip, {closeVip}},
+        {"vip_privileges", "vip_layer/panel_0", {vip}, tap("btn_info"), {closeVip}},
+        {"first_recharge",
+         "first_recharge_layer",
+         {},
+         tap("func_btn_4"),
+         {tap("first_recharge_layer/close_btn")}},
+    };
+}
+
+Windows otherWindows() {
+    const Move chat = tap("main_ui_5/btn_3"), closeChat = tap("btn_mgr_1");
+    const Move more = tap("btn_add"), horn = tap("btn_trumpet");
+    return {
+        {"chat", "chat_view", {}, chat, {closeChat}},
+        {"chat_emoji", "emoji_pageview", {chat}, more, {more, closeChat}},
+        {"horn_choice", "chat_trumpet_ui/panel_0", {chat}, horn, {tap("chat_trumpet_ui/btn_close"), closeChat}},
+        {"horn_text",
+         "trumpet_input",
+         {chat, horn},
+         tap("chat_trumpet_ui/btn_1"),
+         {tap("chat_trumpet_ui/btn_0"), closeChat}},
+        {"action_menu", "action_menu", {}, call(showPlayerMenu), {tapAt({20, 5})}},
+        {"settings",
+         "setting_layer",
+         {},
+         call([] { SettingMgr::inst()->createSettingLayer(); }),
+         {tap("setting_layer/button_close")}},
+        {"question",
+         "hint_box",
+         {tap("func_touch_rect"), tap("tools_btn_7")},
+         tap("btn_change_role"),
+         {tap("btn_ret"), tap("assistant_setting_layer/btn_close")}},
+        {"numbers", "hint_box", {}, call(showNumbersBox), {tap("btn_ret")}},
+        {"notice",
+         "hint_box",
+         {},
+         console("notice The gates of the old crypt open at dusk. Bring a key, and friends."),
+         {tap("btn_confirm")}},
+        {"count_down",
+         "countdownPanel",
+         {},
+         call([] { HintMgr::Inst()->CreateCountDownMsgBoxLayer(CountDownKind::EnterInstance); }),
+         {tap("ok_btn")}},
+    };
+}
+
+}  // namespace
+
+std::span<const WindowCase> allWindows() {
+    static const Windows all = [] {
+        Windows windows;
+        for (const auto group :
+             {loginWindows, itemWindows, combatWindows, guideWindows, shopWindows, otherWindows})
+            std::ranges::move(group(), std::back_inserter(windows));
+        return windows;
+    }();
+    return all;
+}
+
+}  // namespace harness
