@@ -180,7 +180,11 @@ Windows combatWindows() {
         {"assistant_robot", "robot_setting", {toolBar, assistant}, tap("btn_tag_0"), {closeAssistant}},
         {"buffs", "buff_state_layer", {}, tapFirstBuff(), {tapAt({900, 300})}},
         {"pk_modes", "pk_mode_set_layer", {}, tap("button_state"), {tapAt({900, 300})}},
-        {"near_targets", "near_target_layer", {}, swipeAcrossTheWorld(), {tap("near_target_layer/close_btn")}},
+        {"near_targets",
+         "near_target_layer",
+         {},
+         swipeAcrossTheWorld(),
+         {tap("near_target_layer/close_btn")}},
         {"revival", "resurrection_layer", {}, console("die"), {tap("backcity")}},
     };
 }
@@ -225,7 +229,11 @@ Windows otherWindows() {
     return {
         {"chat", "chat_view", {}, chat, {closeChat}},
         {"chat_emoji", "emoji_pageview", {chat}, more, {more, closeChat}},
-        {"horn_choice", "chat_trumpet_ui/panel_0", {chat}, horn, {tap("chat_trumpet_ui/btn_close"), closeChat}},
+        {"horn_choice",
+         "chat_trumpet_ui/panel_0",
+         {chat},
+         horn,
+         {tap("chat_trumpet_ui/btn_close"), closeChat}},
         {"horn_text",
          "trumpet_input",
          {chat, horn},

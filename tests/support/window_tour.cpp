@@ -25,7 +25,7 @@ void fillBelongings(standin::Player& player) {
     standin::Inventory(player).sendBag();
 }
 
-constexpr const char* kNeighbours[]{"Brenna", "Corwin", "Dagny",   "Edric",  "Freydis", "Garrick",
+constexpr const char* kNeighbours[]{"Brenna", "Corwin", "Dagny",    "Edric",   "Freydis", "Garrick",
                                     "Hilde",  "Isolde", "Joramund", "Kestrel", "Leofric", "Mirabel"};
 
 void fillChat(standin::Player& player) {
