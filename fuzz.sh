@@ -5,6 +5,7 @@ set -euo pipefail
 cd "$(dirname "$0")"
 
 seconds=${1:-600}
+round_seconds=300
 fuzzers=("${@:2}")
 ((${#fuzzers[@]})) || fuzzers=(messages files markup patches frames)
 runs=$PWD/build/fuzz/runs
@@ -20,25 +21,32 @@ record_scenarios() {
 
 fuzz() {
     local folder=$runs/$1
-    rm -rf "$folder"/{seeds,findings,tmp}
+    rm -rf "$folder"/{seeds,log,tmp}
     mkdir -p "$folder"/{corpus,seeds,scenarios,findings,tmp}
     export TILEREALM_FUZZ=$1 TMPDIR=$folder/tmp
     TILEREALM_SEEDS=$folder/seeds "$program"
 
-    # Each job is a new process, which bounds what the managers gather. Leaks are looked for when it ends.
-    local verdict=ok
-    nice "$program" -fork=1 -max_total_time="$seconds" -max_len=32768 -timeout=25 -ignore_timeouts=0 -ignore_ooms=0 \
-        -detect_leaks=0 -dict="tests/fuzz/dictionaries/$1.dict" -artifact_prefix="$folder/findings/" \
-        "$folder"/{corpus,seeds,scenarios} "tests/fuzz/corpus/$1" >"$folder/log" 2>&1 || verdict="FAULT, see $folder/log"
-    [[ -z $(ls "$folder/findings" | grep -v ^slow-unit) ]] || verdict="FAULT, see $folder/findings"
-    echo "$1 $(grep '^#' "$folder/log" | grep cov: | tail -n 1) $verdict"
-    [[ $verdict == ok ]]
+    # How often a line ran tells more of the frames in between than of the script.
+    local counters=1
+    [[ $1 != messages ]] || counters=0
+
+    # A new process for each round bounds what the managers gather. Leaks are looked for when it ends.
+    local left
+    for ((left = seconds; left > 0; left -= round_seconds)); do
+        nice "$program" -max_total_time=$((left < round_seconds ? left : round_seconds)) -max_len=32768 -timeout=25 \
+            -detect_leaks=0 -entropic=0 -use_counters=$counters -dict="tests/fuzz/dictionaries/$1.dict" -artifact_prefix="$folder/findings/" \
+            "$folder"/{corpus,seeds,scenarios} "tests/fuzz/corpus/$1" >>"$folder/log" 2>&1 ||
+            { echo "$1: FAULT, see $folder/log"; return 1; }
+    done
+    awk -v name="$1" '$2 == "DONE" { runs += substr($1, 2); edges = $4 }
+                      END { print name ": ok, " runs " inputs, " edges " edges" }' "$folder/log"
 }
 
 tools/scripts/build.sh fuzz tilerealm-fuzz resources
 [[ " ${fuzzers[*]} " != *" messages "* ]] || record_scenarios
 
+export ASAN_OPTIONS=${ASAN_OPTIONS:-quarantine_size_mb=64:allocator_release_to_os_interval_ms=-1}
 export UBSAN_OPTIONS=${UBSAN_OPTIONS:-halt_on_error=1:print_stacktrace=1}:suppressions=$PWD/tests/fuzz/ubsan_suppressions.txt
-export seconds runs program
+export seconds round_seconds runs program
 export -f fuzz
 printf '%s\n' "${fuzzers[@]}" | xargs -P 4 -I {} bash -c 'fuzz {}'

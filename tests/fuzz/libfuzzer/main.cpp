@@ -62,3 +62,14 @@ extern "C" size_t LLVMFuzzerCustomMutator(uint8_t* data, size_t size, size_t max
     fuzz::ScriptMutator(seed, fuzz::registeredIds(), mutateBytes).mutate(script);
     return copyOut(harness::writeScript(script), data, maxSize);
 }
+
+// The start of one input and the end of another. For scripts, that brings one feature's messages to another's
+// open window.
+extern "C" size_t LLVMFuzzerCustomCrossOver(const uint8_t* first, size_t firstSize, const uint8_t* second,
+                                            size_t secondSize, uint8_t* out, size_t maxSize, unsigned seed) {
+    std::minstd_rand random(seed);
+    std::string joined(viewOf(first, random() % (firstSize + 1)));
+    if (takesScripts) joined += '\n';
+    joined += viewOf(second, secondSize).substr(random() % (secondSize + 1));
+    return copyOut(joined, out, maxSize);
+}

@@ -16,7 +16,7 @@ constexpr size_t kMaxChanges = 6;
 constexpr size_t kMaxGrowth = 128;
 constexpr std::string_view kDigits = "0123456789";
 constexpr std::array kEdges{-1,    0,     1,       255,     256,       1000 /* the hero */,
-                            32767, 65535, 100'000, 1 << 30, INT32_MAX, INT32_MIN};
+                            32767, 65535, 100'000, 1 << 30, INT32_MAX, INT32_MAX, INT32_MIN};
 
 }  // namespace
 
@@ -99,14 +99,31 @@ void ScriptMutator::mutateBody(std::string& body) {
 }
 
 void ScriptMutator::mutateRecord(std::string& record) {
-    const size_t choice = below(4);
-    if (choice == 0 && record.size() >= sizeof(int)) {
+    const size_t choice = below(5);
+    if (choice == 4) {
+        saturate(record);
+    } else if (choice == 0 && record.size() >= sizeof(int)) {
         const int edge = kEdges[below(kEdges.size())];
         std::memcpy(&record[below(record.size() - sizeof edge + 1)], &edge, sizeof edge);
     } else if (choice == 1 && record.find_first_of(kDigits) != std::string::npos) {
         mutateDecimal(record);
     } else {
         mutateBytes_(record, record.size() + kMaxGrowth);
+    }
+}
+
+// Sums and products overflow only when several of their terms are extreme at once.
+void ScriptMutator::saturate(std::string& record) {
+    if (base::contains(record, std::string(1, '\0'))) {
+        const size_t begin = below(record.size());
+        const size_t length = std::min(record.size() - begin, 4 + below(28));
+        record.replace(begin, length, length, "\x7f\x80\xff"[below(3)]);
+        return;
+    }
+    for (size_t at = 0; (at = record.find_first_of(kDigits, at)) != std::string::npos;) {
+        const size_t length = record.find_first_not_of(kDigits, at) - at;
+        if (below(2) == 0) record.replace(at, length, std::to_string(below(3) > 0 ? INT32_MAX : INT32_MIN));
+        at = record.find_first_not_of(kDigits, at + 1);
     }
 }
 

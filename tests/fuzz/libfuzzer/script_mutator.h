@@ -23,6 +23,7 @@ private:
     void mutateNumber(int& number);
     void mutateBody(std::string& body);
     void mutateRecord(std::string& record);
+    void saturate(std::string& record);
     void mutateDecimal(std::string& text);
 
     std::mt19937 random_;

@@ -1,7 +1,7 @@
 // A script (support/script.h) of messages, touches and frames, played to the whole client in the world.
 //
 // Managers cannot be reset, so one world serves input after input and is only tidied in between. What they
-// gather is bounded by the life of the process: the fuzzer starts a new one for each job.
+// gather is bounded by the life of the process: the fuzzer starts a new one for each round.
 
 #include "base/bytes.h"
 #include "common/hints/hint_mgr.h"
@@ -50,6 +50,7 @@ class World : public WorldTest {
 public:
     World() {
         tolerateFaults(game);
+        emptyTheMusic();
         // The login road's handlers stay registered when the world is entered.
         gameLoginIn::Inst()->SetNetClientPtr(&connection());
         enterTown();
@@ -63,6 +64,14 @@ public:
 
 private:
     void TestBody() override {}
+
+    // Reading it anew at every map change would be most of the work.
+    void emptyTheMusic() {
+        const std::string folder = "android/zhcn/audio/";
+        for (const auto& file : std::filesystem::directory_iterator(harness::buildFolder() + "resources/" + folder)) {
+            if (file.path().extension() == ".mp3") game.writeFile(folder + file.path().filename().string(), "");
+        }
+    }
 
     void perform(const Step& step) {
         const auto& [first, second, param1, param2, param3, param4] = step.numbers;
