@@ -77,6 +77,11 @@ void VipMgr::UpdateWealth() {
     if (window_) window_->UpdateCurIngot();
 }
 
+// A level has 16 bits in the player's properties, and the windows count on from it.
+void VipMgr::setVipLevel(int level) {
+    vipLevel_ = std::clamp<int>(level, INT16_MIN, INT16_MAX);
+}
+
 const VipInfo* VipMgr::getVipInfo(int level) {
     if (const VipInfo* info = findOrNull(levels_, level)) return info;
     // No answer that ends the wait would come for a level that the request cannot name.

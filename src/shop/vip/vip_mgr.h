@@ -32,7 +32,7 @@ public:
     void Cleanup() { tiers_.clear(); }
 
     int vipLevel() const { return vipLevel_; }
-    void setVipLevel(int level) { vipLevel_ = level; }
+    void setVipLevel(int level);
     int maxVipLevel() const { return maxVipLevel_; }
     bool isMaxVipLevel() const { return vipLevel_ >= maxVipLevel_; }
     int rechargeIngot() const { return rechargeIngot_; }

@@ -36,6 +36,8 @@ void writeSeeds(const char* folder) {
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int* /*argc*/, char*** /*argv*/) {
+    // The window library would otherwise swallow Ctrl-C.
+    setenv("SDL_NO_SIGNAL_HANDLERS", "1", 1);
     const char* name = std::getenv("TILEREALM_FUZZ");
     target = fuzz::makeTarget(name ? name : "").release();
     if (!target) {

@@ -15,8 +15,8 @@ constexpr size_t kMaxSteps = 32;
 constexpr size_t kMaxChanges = 6;
 constexpr size_t kMaxGrowth = 128;
 constexpr std::string_view kDigits = "0123456789";
-constexpr std::array kEdges{-1,    0,     1,       255,     256,       1000 /* the hero */,
-                            32767, 65535, 100'000, 1 << 30, INT32_MAX, INT32_MAX, INT32_MIN};
+constexpr std::array kEdges{
+    -1, 0, 1, 255, 256, 1000 /* the hero */, 32767, 65535, 100'000, 1 << 30, INT32_MAX, INT32_MAX, INT32_MIN};
 
 }  // namespace
 

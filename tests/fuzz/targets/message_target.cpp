@@ -14,6 +14,8 @@
 #include "engine/ui/widget.h"
 #include "fuzz/targets/lenient_game.h"
 #include "fuzz/targets/target.h"
+#include "hud/main/main_item_mgr.h"
+#include "hud/teaching/teach_controller.h"
 #include "login/flow/game_login_in.h"
 #include "net/net_client.h"
 #include "support/scene_query.h"
@@ -29,6 +31,8 @@ using harness::Step;
 
 constexpr int kLongestWaitMs = 60'000;
 constexpr int kFramesPerWait = 4;
+constexpr std::array kPortrait{50, 590};
+constexpr int kMainControls = 48;
 constexpr int kPlayerId = 1;
 constexpr int kMonsterId = 2;
 constexpr int kNpcId = 3;
@@ -68,8 +72,10 @@ private:
     // Reading it anew at every map change would be most of the work.
     void emptyTheMusic() {
         const std::string folder = "android/zhcn/audio/";
-        for (const auto& file : std::filesystem::directory_iterator(harness::buildFolder() + "resources/" + folder)) {
-            if (file.path().extension() == ".mp3") game.writeFile(folder + file.path().filename().string(), "");
+        for (const auto& file :
+             std::filesystem::directory_iterator(harness::buildFolder() + "resources/" + folder)) {
+            if (file.path().extension() == ".mp3")
+                game.writeFile(folder + file.path().filename().string(), "");
         }
     }
 
@@ -121,6 +127,12 @@ private:
         UINode* host = UINode::Inst();
         host->CloseUILayer(host->getCurrentUILayerType(), true);
         for (const auto type : {UILayerType::Bag, UILayerType::Character}) host->CloseCacheLayer(type);
+        TeachController::Inst()->breakTeach();
+        mainItemMgr::Inst()->SetMenuVisible(false);
+        // Pop-ups of every feature, which would take the next script's taps.
+        for (const auto& child : std::vector(host->children())) {
+            if (child->isVisible() && child->isTouchable()) child->removeFromParent();
+        }
 
         server.send({.id = 633});
         server.send({.id = 634, .recog = kHeroId, .param1 = kStart.x, .param2 = kStart.y, .body = "C001"});
@@ -161,6 +173,14 @@ Script extremesOf(int id) {
     return script;
 }
 
+// Taps one control of the main screen, with its menu out, and then some of whatever that has opened.
+Script tourOf(int control) {
+    Script script{
+        {Step::kTap, {kPortrait[0], kPortrait[1]}}, {Step::kWait, {1000}}, {Step::kPick, {control}}};
+    for (const int inner : {13, 8, 5, 3, 2}) script.push_back({Step::kPick, {inner}});
+    return script;
+}
+
 class MessageTarget : public Target {
 public:
     void run(std::string_view input) override { world_.play(harness::parseScript(input)); }
@@ -168,6 +188,8 @@ public:
     std::vector<std::string> seeds() override {
         std::vector<std::string> scripts;
         for (const int id : registeredIds()) scripts.push_back(harness::writeScript(extremesOf(id)));
+        for (int control = 0; control < kMainControls; ++control)
+            scripts.push_back(harness::writeScript(tourOf(control)));
         return scripts;
     }
 
