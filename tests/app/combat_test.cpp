@@ -20,12 +20,13 @@ namespace {
 class Combat : public StandinTest {
 protected:
     // As the account's ready-made role, with another job if need be.
-    void reachFields(int job, const std::string& place) {
+    void reachFields(int job, const std::string& place, bool veteran = true) {
         reachRoleScreen();
-        standin.accounts()
-            .find(gameLoginIn::Inst()->account(), gameEnviroment::Inst()->connection()->session())
-            ->roles.front()
-            ->job = job;
+        const auto session = gameEnviroment::Inst()->connection()->session();
+        standin::Role& chosen =
+            *standin.accounts().find(gameLoginIn::Inst()->account(), session)->roles.front();
+        chosen.job = job;
+        chosen.veteran = veteran;
         reachWorld();
         standin.realm().module<standin::CombatModule>().onKill([this](auto&, auto&) { ++kills; });
         standin.runCommand("goto C002 " + place);
@@ -75,6 +76,12 @@ TEST_F(Combat, TheDeadRiseAgainInTown) {
     EXPECT_TRUE(game.runUntil([&] { return gameMapController::Inst()->currentMapCode() == "C001"; }));
     EXPECT_EQ(hero().GetAction(), kActionIdle);
     EXPECT_EQ(numbers().hp, numbers().maxHp);
+}
+
+TEST_F(Combat, ANewWizardReachesTheFieldsWithAFireballOnTheBar) {
+    reachFields(1, "60 60", false);
+    EXPECT_EQ(SkillLayerMgr::Inst()->GetShortcut(3), 1);
+    EXPECT_EQ(SkillLayerMgr::Inst()->learnedSkills().size(), 1U);
 }
 
 class CombatOfJob : public Combat, public testing::WithParamInterface<int> {};

@@ -23,9 +23,10 @@ bool BuffStateLayer::init() {
     const Rect visible = stage::visibleRect();
     root->place(visible.at(0, 1), kTopLeft);
     emptyNote_ = root->get("no_buffs");
-    rows_.bind(*root->get("background")->get<ListView>("buff_list"), *root->get("buff_list_item"));
+    auto* list = root->get("background")->get<ListView>("buff_list");
+    rows_.bind(*list, *root->get("buff_list_item"));
     // The list keeps its touches, so that a long one can be scrolled.
-    rows_.onSelect([](int) { closeWindow(); });
+    list->onTap(closeWindow);
     onTapOutside(closeWindow);
     UpdateBuffList();
     return true;

@@ -17,6 +17,8 @@ public:
     void closeAssistSetingLayer();
     // Redraws the potion counts of the open window.
     void UpdateHpMpRecoverItem();
+    // The window has no choice of skills, so a new one changes nothing.
+    void handle_MSG_SC_PLAYER_ADD_SKILL(int /*skillId*/) {}
 
     // Each acts at once and is stored.
     void setAutoPick(bool on);

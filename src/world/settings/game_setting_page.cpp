@@ -4,6 +4,7 @@
 #include "common/messages/message_mgr.h"
 #include "common/settings/game_setting.h"
 #include "common/tables/string_table.h"
+#include "hud/main/hud_kit.h"
 #include "login/flow/game_login_in.h"
 #include "shop/welfare/gift_box_mgr.h"
 #include "world/player/player_property_mgr.h"
@@ -51,8 +52,7 @@ void bindUnavailableBox(CheckBox* box) {
 void showLogin(Widget& page) {
     auto& player = *PlayerPropertyMgr::Inst();
     page.get<Image>("img_role_face_board")
-        ->setImage(uiImage(base::format("public_ui/role_icon/role_icon_%d_%d", player.GetSample()->job,
-                                        std::max(player.GetRoleSex(), 0))));
+        ->setImage(hud::roleIconPath(player.GetSample()->job, std::max(player.GetRoleSex(), 0)));
     const auto& login = *gameLoginIn::Inst();
     page.get<Text>("txt_account_name")->setText(login.account());
     page.get<Text>("txt_role_name")->setText(login.roleName());

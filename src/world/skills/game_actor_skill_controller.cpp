@@ -76,6 +76,11 @@ void present(int effectId, const SkillFlight& flight) {
     skillManager::Inst()->LaunchSkill(skillManager::Inst()->CreateSkillPresent(effectId), flight);
 }
 
+// A warrior's own strike does not wait for the server.
+void playFighterSkillEffectLocal(int effectId, Cell from, int direction) {
+    present(effectId, {from, skill::cellAhead(from, direction, 1), direction});
+}
+
 void turnAndAct(gameActor& actor, int direction, ActorAction action) {
     actor.SetAttackDir(direction);
     actor.SetAction(action);
@@ -110,7 +115,7 @@ gameActorSkillController::gameActorSkillController()
 
 int gameActorSkillController::LaunchSkill(int skillId, int targetId, int packedCell,
                                           const std::function<bool(int)>& filter) {
-    const skill::LaunchRule* rule = skill::findLaunchRule(skillId);
+    const skillDesc* rule = skill::findLaunchRule(skillId);
     gameActorPlayer* player = gamePlayerController::Inst()->mainPlayer();
     if (!rule || !player) return skill::kNoTarget;
 
@@ -143,12 +148,9 @@ void gameActorSkillController::netRequire_ImmediatelyLaunch(gameActorPlayer& pla
     if (isWarrior && launch.skillId == skill::kPlainAttack && std::exchange(powerStrikeArmed_, false))
         launch.skillId = skill::kPowerStrike;
 
-    const skill::LaunchRule& rule = *skill::findLaunchRule(launch.skillId);
+    const skillDesc& rule = *skill::findLaunchRule(launch.skillId);
     SendMsg(rule.messageId, launch.cell.packed(), util::getCurrTimeInMS(), launch.direction, launch.targetId);
-    if (isWarrior) {
-        present(rule.effectId,
-                {player.cell(), skill::cellAhead(player.cell(), launch.direction, 1), launch.direction});
-    }
+    if (isWarrior) playFighterSkillEffectLocal(rule.effectId, player.cell(), launch.direction);
     turnAndAct(player, launch.direction, kActionAttack);
 }
 
@@ -176,6 +178,12 @@ void gameActorSkillController::handle_MSG_SC_PLAYER_SKILL_CONFIRE(std::string_vi
 }
 
 // --- Effects
+
+SkillFlight gameActorSkillController::netPresent_ImmediatelyOptionTarget(const gameActor& caster,
+                                                                         const gameActor* target) {
+    const Cell end = (target && target->GetType() == kActorPlayer ? *target : caster).cell();
+    return {caster.cell(), end, directionTowards(caster.cell(), end).value_or(caster.GetDirection())};
+}
 
 void gameActorSkillController::playWizzardTaositSkillEffect(int effectId, int casterId, int targetId,
                                                             int packedCell) {

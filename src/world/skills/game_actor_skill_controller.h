@@ -7,11 +7,18 @@
 #include "common/kit/net_mgr.h"
 #include "world/map/path_find.h"
 
+class gameActor;
 class gameActorPlayer;
+struct SkillFlight;
+namespace skill {
+struct LaunchRule;
+}
 
 // A packed cell of 0 stands for none.
 class gameActorSkillController : public NetMgr {
 public:
+    using skillDesc = skill::LaunchRule;
+
     static gameActorSkillController* Inst();
     gameActorSkillController();
 
@@ -27,6 +34,8 @@ public:
     void playWizzardTaositSkillEffect(int effectId, int casterId, int targetId, int packedCell);
     void playWizzardTaositSkillEffectWithoutLauncher(int effectId, int packedCell);
     void playMonsterSkillEffect(int effectId, int casterId, int targetId, int packedCell);
+    // Aims at a target player's own cell, else at the caster's. No effect is aimed this way at present.
+    static SkillFlight netPresent_ImmediatelyOptionTarget(const gameActor& caster, const gameActor* target);
 
 private:
     struct Launch {

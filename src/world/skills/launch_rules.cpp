@@ -81,6 +81,14 @@ Verdict launchCondition_FarShootWithTarget(int skillId, const Situation& now) {
     return {inRange ? kReady : kOutOfRange, *direction};
 }
 
+Verdict launchCondition_ImmediatelyNoTarget(const Situation& now) {
+    return {kReady, now.facing};
+}
+
+Verdict launchCondition_ImmediatelyOptionTarget(const Situation& now) {
+    return {now.targetNamed && !now.target ? kNoTarget : kReady, now.facing};
+}
+
 Verdict launchCondition_FarShootWithTargetEx(int range, const Situation& now) {
     if (!now.target) return {kNoTarget, now.facing};
     if (const auto obstacle = whatHoldsBack(now)) return {*obstacle, now.facing};
@@ -106,11 +114,11 @@ Verdict judgeLaunch(int skillId, const Situation& now) {
         case FarShotByTable:
             return launchCondition_FarShootWithTargetEx(rule->range, now);
         case OptionalTarget:
-            return {now.targetNamed && !now.target ? kNoTarget : kReady, now.facing};
+            return launchCondition_ImmediatelyOptionTarget(now);
         case NoTarget:
             break;
     }
-    return {kReady, now.facing};
+    return launchCondition_ImmediatelyNoTarget(now);
 }
 
 Cell cellAhead(Cell from, int direction, int distance) {

@@ -5,17 +5,22 @@
 
 namespace {
 
-std::string iconOfKind(std::string_view prefix, int skillId) {
+std::string iconOfKind(std::string_view prefix, int skillId, std::string_view standByPrefix) {
     return imageOr(uiImage(base::format("public_ui/skills/%s%05d", prefix, skillId)),
-                   uiImage(base::format("public_ui/skills/%sundefine", prefix)));
+                   uiImage(base::format("public_ui/skills/%sundefine", standByPrefix)));
 }
 
 }  // namespace
 
 std::string skillIconPath(int skillId) {
-    return iconOfKind("", skillId);
+    return iconOfKind("", skillId, "");
 }
 
 std::string skillButtonIconPath(int skillId, bool large) {
-    return iconOfKind(large ? "b_sc_" : "sc_", skillId);
+    const char* prefix = large ? "b_sc_" : "sc_";
+    return iconOfKind(prefix, skillId, prefix);
+}
+
+std::string skillGridIconPath(int skillId) {
+    return iconOfKind("sc_", skillId, "");
 }

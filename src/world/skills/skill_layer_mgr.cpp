@@ -12,6 +12,7 @@
 #include "hud/unlocks/unlock_mgr.h"
 #include "platform/crash_log.h"
 #include "world/player/player_property_mgr.h"
+#include "world/settings/assisitant_setting_mgr.h"
 #include "world/skills/skill_new_layer.h"
 #include "world/skills/skill_noble_layer.h"
 
@@ -232,6 +233,7 @@ int SkillLayerMgr::handle_MSG_SC_PLAYER_ADD_SKILL(const netMessage& message) {
     const auto learned = skill::parseLearned(message.body());
     if (!learned) return kBadBody;
     if (!CreateOneInfo(*learned)) return kConsumed;
+    AssisitantSettingMgr::inst()->handle_MSG_SC_PLAYER_ADD_SKILL(learned->id);
     fillEmptySlot(learned->id);
     UnlockMgr::Inst()->handle_MSG_SC_PLAYER_ADD_SKILL(learned->id);
     return kConsumed;

@@ -8,6 +8,8 @@
 
 class skillManager {
 public:
+    using skillDesc = EffectDescription;
+
     static skillManager* Inst();
 
     skillPresent CreateSkillPresent(int effectId);
@@ -15,7 +17,7 @@ public:
     void Tick(float dt);
 
 private:
-    std::map<int, EffectDescription> descriptions_;
+    std::map<int, skillDesc> descriptions_;
     // By value, so that a new one takes the memory of one that has finished.
     std::vector<skillPresent> active_;
 };

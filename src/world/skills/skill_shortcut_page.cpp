@@ -61,7 +61,7 @@ void SkillShortcutPage::UpdateSetting() {
         cell->setVisible(true);
         cell->setPosition(cellPosition(i, grid_->height()));
         cell->get("select")->setVisible(false);
-        cell->get<Image>("skill_bg")->setImage(skillButtonIconPath(skillId));
+        cell->get<Image>("skill_bg")->setImage(skillGridIconPath(skillId));
         if (const auto* info = findInfo(skillId)) cell->get<Text>("name")->setText(info->name);
         cell->onTouch([this](Widget& sender, TouchEvent event) {
             const bool held = event == TouchEvent::Began || event == TouchEvent::Moved;

@@ -12,7 +12,7 @@ bool NearTargetLayer::init() {
     if (!list) return false;
     root->get("close_btn")->onTap([] { NearTargetMgr::inst()->closeNearTargetLayer(); });
     rows_.bind(*list, *root->get("tempcell"));
-    rows_.onSelect([this](int index) { NearTargetMgr::inst()->selectTarget(rows_.row(index)->tag()); });
+    rows_.onSelect([this](int index) { NearTargetMgr::inst()->onSelectTarget(rows_.row(index)->tag()); });
     return true;
 }
 

@@ -64,7 +64,7 @@ void NearTargetMgr::closeNearTargetLayer() {
     window_.close();
 }
 
-void NearTargetMgr::selectTarget(int playerId) {
+void NearTargetMgr::onSelectTarget(int playerId) {
     const gameActorPlayer* player = playerManager::Inst()->FindOnePlayerInCurrViewFieldById(playerId);
     if (!player) {
         MessageMgr::Inst()->ShowSystemMsg(tr(kOutOfViewText));

@@ -19,7 +19,7 @@ public:
     void updataLayer();
     void closeNearTargetLayer();
     // Makes the player the target, if it is still in view.
-    void selectTarget(int playerId);
+    void onSelectTarget(int playerId);
 
 private:
     void judgeHandSingal(engine::Vec2 swipe);

@@ -31,13 +31,13 @@ bool PkModeSetLayer::init() {
         Widget* mark = button->get("select_img");
         mark->setVisible(mode == PkModeSetMgr::inst()->currentMode());
         if (mark->isVisible()) shownMark_ = mark;
-        button->onTap([this, mode, mark] { choose(mode, *mark); });
+        button->onTap([this, mode, mark] { onBtnCallback(mode, *mark); });
     }
-    turnTo(0, [] {});
+    runCreateAction();
     return true;
 }
 
-void PkModeSetLayer::choose(int mode, Widget& mark) {
+void PkModeSetLayer::onBtnCallback(int mode, Widget& mark) {
     if (mode != PkModeSetMgr::inst()->currentMode()) {
         if (shownMark_) shownMark_->setVisible(false);
         shownMark_ = &mark;
@@ -46,6 +46,10 @@ void PkModeSetLayer::choose(int mode, Widget& mark) {
         playButtonSound();
     }
     runCloseAction();
+}
+
+void PkModeSetLayer::runCreateAction() {
+    turnTo(0, [] {});
 }
 
 void PkModeSetLayer::runCloseAction() {

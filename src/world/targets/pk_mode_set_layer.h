@@ -10,7 +10,8 @@ public:
     bool init() override;
 
 private:
-    void choose(int mode, engine::Widget& mark);
+    void onBtnCallback(int mode, engine::Widget& mark);
+    void runCreateAction();
     void runCloseAction();
     // Nothing while the panel is turning.
     void turnTo(float degrees, std::function<void()> onArrival);

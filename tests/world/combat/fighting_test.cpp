@@ -172,8 +172,8 @@ TEST_F(Fighting, AWindowFlashesWhileTheHeroIsHitBehindIt) {
 TEST_F(Fighting, EverySampleEffectPlaysAndLeavesNothingBehind) {
     addGoblin({31, 32});
     settle();
-    for (const int effect :
-         {0, 5, 13, 23, 24, 25, 53, 1, 9, 6, 20, 21, 29, 31, 19, 10, 2, 4, 12, 16, 28, 32, 101, 102, 103}) {
+    for (const int effect : {0, 5,  13, 23, 24, 25, 53, 1,  9,  6,  20, 21, 29, 31,  19,  10, 2,
+                             4, 12, 16, 28, 32, 8,  14, 15, 17, 18, 22, 26, 40, 101, 102, 103}) {
         skillManager::Inst()->LaunchSkill(skillManager::Inst()->CreateSkillPresent(effect),
                                           {kStart, {31, 32}, 2});
         game.run(0.28f);
@@ -204,6 +204,20 @@ TEST_F(Fighting, BuffsCountDownInTheirWindow) {
     game.tapAt({800, 300});
     EXPECT_FALSE(game.showsText("Holy Armour"));
     EXPECT_FALSE(server.sent(3011)) << "the closing tap is no walk";
+}
+
+TEST_F(Fighting, TheBuffWindowClosesAtATapOnARowOrBelowTheLastButNotAtADrag) {
+    server.send({6026, 0, 34, 125});
+    for (const float height : {0.9f, 0.1f}) {
+        BuffStateMgr::Inst()->CreateBuffStateLayer();
+        game.step();
+        const engine::Rect list = game.find("background/buff_list")->screenBounds();
+        game.drag(list.at(0.5f, 0.2f), list.at(0.5f, 0.6f));
+        ASSERT_TRUE(game.shows("buff_state_layer"));
+        game.run(1);
+        game.tapAt(list.at(0.5f, height));
+        EXPECT_FALSE(game.shows("buff_state_layer")) << height;
+    }
 }
 
 }  // namespace

@@ -44,7 +44,7 @@ struct SkillKind {
     int coolDownMs;
     int roleLevel;  // needed to learn it
 
-    // Each job starts with one skill, which then grows by itself.
+    // Each job is given one skill, which then grows by itself.
     bool isStarter() const { return roleLevel == 1; }
     // Step 0 is learning it, and step n reaching level n.
     int roleLevelFor(int step) const { return roleLevel + 5 * step; }

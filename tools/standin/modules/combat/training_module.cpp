@@ -4,6 +4,7 @@
 #include "standin/modules/combat/combat_module.h"
 #include "standin/modules/combat/skill_book.h"
 #include "standin/modules/items/items_module.h"
+#include "standin/modules/world/world_module.h"
 #include "standin/server/realm.h"
 
 namespace standin {
@@ -45,7 +46,8 @@ void sendLearned(Player& player) {
     Message list{kSkillList};
     for (const auto& [id, level] : player.state<Training>().levels)
         list.records.push_back(learnedRecord(id, level));
-    player.send(list);
+    // The client refuses an empty body.
+    if (!list.records.empty()) player.send(list);
 }
 
 int nextStepOf(const Training& training, const SkillKind& skill) {
@@ -86,6 +88,15 @@ void gainPoints(Player& player, int amount) {
     }
 }
 
+// Learning a spell is what puts it on the skill bar, so a newcomer gets its first on leaving the town.
+void teachStarter(Player& player) {
+    if (Scene(player).map().code == kTown) return;
+    for (const SkillKind& skill : skillKinds()) {
+        if (skill.isStarter() && skill.job == player.role().job && !player.state<Training>().knows(skill.id))
+            advance(player, skill);
+    }
+}
+
 void awakenNobleSkill(Player& player, const base::Fields&) {
     const int skillId = kFirstNobleSkill + player.role().job;
     player.state<Training>().levels[skillId] = 0;
@@ -97,6 +108,7 @@ void awakenNobleSkill(Player& player, const base::Fields&) {
 
 TrainingModule::TrainingModule(Realm& realm) : Module(realm) {
     on(kLearn, learn);
+    realm.module<WorldModule>().onArrival(teachStarter);
     realm.module<CombatModule>().onKill([](Player& player, const Actor& monster) {
         gainPoints(player, monster.level * kPointsPerMonsterLevel);
     });
@@ -115,7 +127,7 @@ void TrainingModule::onFirstEnter(Role& role) {
     if (role.veteran) training.points = kVeteranPoints;
     for (const SkillKind& skill : skillKinds()) {
         if (skill.job != role.job) continue;
-        if (skill.isStarter()) training.levels[skill.id] = 0;
+        if (skill.id == kPowerStrike) training.levels[skill.id] = 0;
         if (role.veteran && skill.roleLevel < kVeteranLacksFromLevel)
             training.levels[skill.id] = SkillKind::kTopLevel - skill.roleLevel / 8;
     }
