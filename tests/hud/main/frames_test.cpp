@@ -189,6 +189,19 @@ TEST_F(MainScreenWithoutLayout, CarriesOn) {
     EXPECT_EQ(hud.shownMapName(), "Hearthmere");
 }
 
+TEST_F(MainScreen, TrackersStayWithinReachOnALowScreen) {
+    server.send({.id = 643, .recog = 77, .body = "QMission*Type|1|1|0$Title|A New Arrival$Target|<Talk>"});
+    game.resize(2340, 1080);
+    game.tap("btn_type_1_0");
+    server.send({.id = 942, .recog = 1, .param1 = 3, .param2 = 2, .param3 = 600, .body = "x"});
+    game.run(0.5f);
+    settle();
+    game.picture("main_trackers_2340x1080");
+    game.tap("btn_rect");
+    game.run(0.5f);
+    EXPECT_FLOAT_EQ(game.find("main_mission")->screenBounds().left(), 0);
+}
+
 TEST_F(MainScreen, FitsEveryWindow) {
     setHp(1000, 360);
     learnSkills({12, 25, 26, 27});
