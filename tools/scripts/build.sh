@@ -21,6 +21,7 @@ shift
 
 lists=(packages.txt)
 [[ $preset != fuzz ]] || lists+=(tests/fuzz/packages.txt)
+[[ $preset != tidy ]] || lists+=(tools/scripts/tidy_packages.txt)
 if command -v dpkg-query >/dev/null; then
     install_missing_packages "${lists[@]}"
 else
