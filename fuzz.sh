@@ -15,7 +15,8 @@ program=$PWD/build/fuzz/bin/tilerealm-fuzz
 record_scenarios() {
     tools/scripts/build.sh dev
     mkdir -p "$runs/messages/scenarios"
-    TILEREALM_RECORD=$runs/messages/scenarios ctest --test-dir build/dev --parallel 4 --label-exclude fuzz --quiet ||
+    TILEREALM_RECORD=$runs/messages/scenarios ctest --test-dir build/dev --parallel 4 --quiet \
+        --label-regex 'world|hud|items|social|guild|shop|activity' ||
         echo "Some tests fail; their scripts are used as far as they got." >&2
 }
 

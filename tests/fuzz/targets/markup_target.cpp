@@ -41,6 +41,7 @@ void show(const std::string& text) {
     const auto channel = static_cast<int>(text.size() / 3 % chat::kChannelCount);
     ChatMsgItem::create(ChatLine{.channel = channel, .isSelf = text.size() % 2 == 0, .text = text}, type);
     ChatMsgItem::create(PrivateLine{.partnerName = "Mira", .text = text}, type);
+    ChatMsgItem::create(text, type);
     MultiLineColorText::AnalyStr(text, kRowWidth, kFontSize, engine::kWhite);
 }
 
