@@ -1,5 +1,6 @@
 #include <fmt/format.h>
 
+#include "engine/scene/stage.h"
 #include "engine/ui/list_view.h"
 #include "hud/teaching/teach_controller.h"
 #include "support/standin_test.h"
@@ -7,7 +8,13 @@
 
 namespace {
 
-class FirstSteps : public StandinTest {
+struct Newcomer {
+    int job;
+    int windowWidth;
+    int windowHeight;
+};
+
+class FirstSteps : public StandinTest, public testing::WithParamInterface<Newcomer> {
 protected:
     // The map's pictures come over HTTP, which game time would outrun.
     void awaitGround() {
@@ -42,7 +49,12 @@ protected:
     }
 };
 
-TEST_F(FirstSteps, EveryTeachingPointsAtItsControl) {
+INSTANTIATE_TEST_SUITE_P(EachJobAndShape, FirstSteps,
+                         testing::Values(Newcomer{0, 1136, 640}, Newcomer{1, 1024, 768},
+                                         Newcomer{2, 1260, 540}),
+                         [](const auto& test) { return fmt::format("Job{}", test.param.job); });
+
+TEST_P(FirstSteps, EveryTeachingPointsAtItsControl) {
     struct Lesson {
         int type;
         std::vector<std::string> controls;
@@ -57,9 +69,10 @@ TEST_F(FirstSteps, EveryTeachingPointsAtItsControl) {
         {10, {"func_btn_7", "transfer/close"}},
     };
 
-    reachWorldAsNewRole();
+    reachWorldAsNewRole(GetParam().job);
+    game.resize(GetParam().windowWidth, GetParam().windowHeight);
     game.run(0.25f);
-    game.picture("start_screen");
+    game.picture(fmt::format("start_screen_{}", GetParam().job));
     game.tap("start_play_layer/btn");
 
     for (const auto& [type, controls] : lessons) {
@@ -67,13 +80,15 @@ TEST_F(FirstSteps, EveryTeachingPointsAtItsControl) {
         for (size_t step = 0; step < controls.size(); ++step) {
             SCOPED_TRACE(controls[step]);
             game.run(1.5f);
-            game.picture(fmt::format("teaching_{}_{}", type, step));
+            game.picture(fmt::format("teaching_{}_{}_{}", GetParam().job, type, step));
             ASSERT_NO_FATAL_FAILURE(expectFramed(controls[step]));
             game.pressAt(game.find("teach_frame")->screenBounds().center());
             if (type == 7 && step == 0) game.run(1.3f);
             game.release();
         }
         EXPECT_TRUE(TeachController::Inst()->checkIsCompleted(type));
+        game.step(2);
+        EXPECT_EQ(engine::stage::fitPolicy(), engine::FitPolicy::NoBorder);
     }
 }
 

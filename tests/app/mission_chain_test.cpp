@@ -11,15 +11,6 @@ namespace {
 
 class MissionChain : public StandinTest {
 protected:
-    void enterAsNewRole(int job = 0) {
-        reachRoleScreen();
-        game.tap("create_role_show_btn_1");
-        game.tap("job_cell_" + std::to_string(job));
-        game.tap("btn_start");
-        game.runUntil([this] { return game.shows("clip_node") && !game.isBusy(); });
-        game.run(0.5f);
-    }
-
     void reachTaskWindow(float seconds) {
         game.runUntil([this] { return game.shows("appect"); }, seconds);
     }
@@ -39,7 +30,7 @@ protected:
 };
 
 TEST_F(MissionChain, ANewRoleIsLedThroughItsFirstMission) {
-    enterAsNewRole();
+    reachWorldAsNewRole();
     game.tap("bg/btn");
     EXPECT_TRUE(game.showsText("Elder Rowan", "view_0"));
     reachTaskWindow(10);
@@ -65,7 +56,7 @@ INSTANTIATE_TEST_SUITE_P(EachJob, Story, testing::Values(0, 1, 2));
 
 TEST_P(Story, PlaysThroughWithoutADeath) {
     constexpr float kPatienceSeconds = 900, kReactionSeconds = 1;
-    enterAsNewRole(GetParam());
+    reachWorldAsNewRole(GetParam());
     game.tap("bg/btn");
     std::set<std::string> maps;
     float seconds = 0;

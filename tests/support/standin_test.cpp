@@ -31,9 +31,10 @@ void StandinTest::reachWorld() {
     game.runUntil([this] { return gameStateMgr::Inst()->isInWorld() && !game.isBusy(); });
 }
 
-void StandinTest::reachWorldAsNewRole() {
+void StandinTest::reachWorldAsNewRole(int job) {
     reachRoleScreen();
     game.tap("create_role_show_btn_1");
+    game.tap("job_cell_" + std::to_string(job));
     game.tap("btn_start");
     game.runUntil([this] { return game.shows("start_play_layer") && !game.isBusy(); });
 }

@@ -15,7 +15,7 @@ protected:
     // With the account's ready-made role.
     void reachWorld();
     // With a role created on the spot, as far as its start screen.
-    void reachWorldAsNewRole();
+    void reachWorldAsNewRole(int job = 0);
 
     // Advanced before every frame.
     standin::Standin standin;

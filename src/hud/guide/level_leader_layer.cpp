@@ -16,7 +16,6 @@ using namespace engine;
 
 namespace {
 
-constexpr int kExperienceCurrency = 18;
 constexpr int kCheapBoxesJump = 1019;
 constexpr int kGiftBoxName = 20880;
 constexpr Color kLinkColor{140, 255, 0};
@@ -58,8 +57,10 @@ bool LevelLeaderLayer::init() {
     if (!root) return false;
     root->get("btn_close")->onTap([] { GameLeaderMgr::Inst()->CloseLevelLeaderLayer(); });
     root->get("btn_go")->onTap([] { JumpMgr::inst()->JumpLayerById(kCheapBoxesJump); });
-    for (const int id : MoneyMgr::Inst()->jumpIdsOf(kExperienceCurrency))
+    for (const int id : MoneyMgr::Inst()->jumpIdsOf(MoneyType::Experience))
         addLink(*root->get<ListView>("list"), JumpMgr::inst()->jump(id));
-    addRewards(*root->get<ListView>("item_list"));
+    auto* rewards = root->get<ListView>("item_list");
+    addRewards(*rewards);
+    root->get("no_offer")->setVisible(rewards->itemCount() == 0);
     return true;
 }

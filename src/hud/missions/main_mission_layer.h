@@ -24,6 +24,8 @@ public:
     void UpdateTeamApply(int count);
 
     void AddBattleItem();
+    // With battle mode off, the list is drawn without the entry.
+    void DeleteBattleItem() { UpdateMission(); }
     void UpdateBattleItem(std::string_view score, std::string_view rank);
     void SetBattleRedState(bool on);
 

@@ -103,7 +103,7 @@ void MissionMgr::AddBattleUI() {
 
 void MissionMgr::DeleteBattleUI() {
     battleMode_ = false;
-    if (tracker_) tracker_->UpdateMission();
+    if (tracker_) tracker_->DeleteBattleItem();
 }
 
 void MissionMgr::UpdateBattleItem(std::string_view score, std::string_view rank) {

@@ -33,6 +33,15 @@ const NpcDataMgr::npcInfo* NpcDataMgr::GetNpcInfoByName(std::string_view name) c
     return found == npcs_.end() ? nullptr : &*found;
 }
 
+int NpcDataMgr::GetNpcPosIdByName(std::string_view name) const {
+    const npcInfo* npc = GetNpcInfoByName(name);
+    return npc ? npc->x << 16 | (npc->y & 0xFFFF) : -1;
+}
+
+int NpcDataMgr::GetNpcActorIdByPosId(int posId) {
+    return actorManager::Inst()->GetActorIdByPos(posId >> 16, posId & 0xFFFF);
+}
+
 int NpcDataMgr::GetNpcActorIdByName(std::string_view name) const {
     const npcInfo* npc = GetNpcInfoByName(name);
     return npc ? actorManager::Inst()->GetActorIdByPos(npc->x, npc->y) : 0;

@@ -23,6 +23,9 @@ public:
     void Clear() { npcs_.clear(); }
     // Null when no NPC of that name is listed.
     const npcInfo* GetNpcInfoByName(std::string_view name) const;
+    // The named NPC's cell as x << 16 | y; -1 when it is not listed.
+    int GetNpcPosIdByName(std::string_view name) const;
+    static int GetNpcActorIdByPosId(int posId);
     // The actor on the named NPC's cell; 0 when there is none.
     int GetNpcActorIdByName(std::string_view name) const;
     void SetNpcState(std::string_view name, int state);

@@ -1,5 +1,7 @@
 #include "hud/missions/npc_solver.h"
 
+#include <algorithm>
+
 #include "common/util/util.h"
 #include "hud/missions/inline_text.h"
 #include "hud/missions/mission_mgr.h"
@@ -12,6 +14,7 @@ constexpr int kTagColor = 253;
 constexpr size_t kMaxElements = 128;
 constexpr size_t kMaxElementText = 511;
 constexpr size_t kMaxCommand = 127;
+constexpr size_t kMaxTalkParts = 8;
 
 NpcSolver::Line readTextLine(const base::Fields& pieces) {
     NpcSolver::Line line;
@@ -78,4 +81,19 @@ NpcSolver::Line NpcSolver::GetNextLineTags() {
         tag.command.resize(base::utf8Prefix(tag.command, kMaxCommand).size());
     }
     return line;
+}
+
+NpcSolver::Line NpcSolver::SolveNpcTalkContent(std::string_view line) {
+    const std::string_view text = markup::splitMiss(line, "|")[1];
+    Line elements;
+    for (const std::string_view part : markup::splitMiss(text, "\\", kMaxTalkParts)) {
+        elements.push_back(
+            {.text = std::string(base::utf8Prefix(part, kMaxElementText)), .color = markup::kPlainColor});
+    }
+    return elements;
+}
+
+std::string NpcSolver::CheckRPos(std::string text) {
+    std::ranges::replace(text, '\\', '\n');
+    return text;
 }

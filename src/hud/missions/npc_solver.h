@@ -31,6 +31,11 @@ public:
     // reports its quest id.
     Line GetNextLineTags();
 
+    // The second "|" piece as plain text: an element for each of its first eight parts between backslashes.
+    static Line SolveNpcTalkContent(std::string_view line);
+    // Turns every backslash into a line feed.
+    static std::string CheckRPos(std::string text);
+
     const std::string& GetName() const { return name_; }
     const std::string& GetItemStr() const { return items_; }
 

@@ -6,6 +6,7 @@
 #include "base/format.h"
 #include "common/util/lookup.h"
 #include "common/util/text_table.h"
+#include "engine/events.h"
 #include "engine/io/settings.h"
 #include "hud/main/main_item_mgr.h"
 #include "hud/missions/mission_mgr.h"
@@ -48,6 +49,10 @@ TeachController* TeachController::Inst() {
 
 TeachController::TeachController() {
     if (!checkIsCompleteAllTeach()) loadLocalData();
+    // The host crops the screen again when a window closes, also in the middle of a lesson.
+    engine::events::listen(*this, engine::stage::kVisibleRectChanged, [this](const auto&) {
+        if (isTeaching()) fitScreen();
+    });
 }
 
 void TeachController::loadLocalData() {
@@ -109,7 +114,16 @@ void TeachController::startTeach(int type) {
     if (checkIsCompleted(type) || !GetTeachData(type, 0)) return;
     type_ = type;
     MissionMgr::Inst()->MissionPause();
+    fitScreen();
     showStep(0);
+}
+
+// The rectangles are plain numbers, while a cropped screen moves the controls with its edges. So a lesson
+// shows the whole design area, as a full-screen window does.
+void TeachController::fitScreen() const {
+    UINode& host = *UINode::Inst();
+    const bool whole = isTeaching() || host.swallowsTouches();
+    host.SetDesignResolution(whole ? engine::FitPolicy::ShowAll : engine::FitPolicy::NoBorder);
 }
 
 void TeachController::showStep(int step) {
@@ -136,6 +150,8 @@ void TeachController::completeTeach() {
 void TeachController::breakTeach() {
     type_ = step_ = kNone;
     layer_.close();
+    // Not at once: the control under the last step's touch must still be there when it hears of its end.
+    scheduleOnce("fitScreen", 0, [this] { fitScreen(); });
 }
 
 void TeachController::StartFirstTeach() {

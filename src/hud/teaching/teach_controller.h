@@ -5,11 +5,12 @@
 #include <vector>
 
 #include "common/kit/window_slot.h"
+#include "engine/time/timers.h"
 #include "hud/teaching/teach_step.h"
 
 class TeachLayer;
 
-class TeachController {
+class TeachController : private engine::TimerOwner {
 public:
     using OneTeachItem = TeachStep;
     enum MissionEvent { kAccepted = 1, kHandedIn = 2 };
@@ -45,6 +46,7 @@ private:
     void addActivatedTeachToQueue(int type);
     void selectOneTypeToTeach();
     void startTeach(int type);
+    void fitScreen() const;
     void showStep(int step);
     void completeTeach();
 

@@ -129,10 +129,14 @@ void MainActivityLayer::bindGiveUp(Widget& panel, int caption, int question, std
 
 void MainActivityLayer::updateMainActivityLayer(int kind, int update) {
     if (kind < 0 || kind >= tracker::kKindCount) return;
-    shown_ = kind;
-    for (Widget* panel : panels_) panel->setVisible(panel == panels_[kind]);
+    showPanel(kind);
     if (update == tracker::kStart && kind != tracker::kEscort) start();
     redraw();
+}
+
+void MainActivityLayer::showPanel(int kind) {
+    shown_ = kind;
+    for (Widget* panel : panels_) panel->setVisible(panel == panels_[kind]);
 }
 
 void MainActivityLayer::start() {

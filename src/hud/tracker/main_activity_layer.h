@@ -21,6 +21,7 @@ private:
     // The panel's give-up button asks the question, and acts when it is confirmed.
     void bindGiveUp(engine::Widget& panel, int caption, int question, std::function<void()> giveUp);
 
+    void showPanel(int kind);
     void start();
     void updateTime();
     void requestStanding() const;

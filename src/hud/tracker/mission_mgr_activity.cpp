@@ -26,5 +26,7 @@ void MissionMgr::closeMainActivityLayer() {
 
 void MissionMgr::updateMainActivityLayerPosition() {
     if (activityTracker_) activityTracker_->setPosition(trackerHome());
-    if (tracker_) tracker_->setPosition(trackerPosition());
+    if (!tracker_) return;
+    tracker_->stopAllActions();  // a slide would end where the screen's edge was
+    tracker_->setPosition(trackerPosition());
 }

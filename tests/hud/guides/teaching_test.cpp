@@ -77,6 +77,23 @@ TEST_F(Teaching, BreakStartsOverAndSkipIsRemembered) {
     EXPECT_TRUE(teacher().checkIsCompleted(2));
 }
 
+TEST_F(Teaching, TheWholeScreenShowsUntilTheLessonAndItsWindowAreGone) {
+    const auto isCropped = [] { return engine::stage::visibleRect().size != engine::stage::designSize(); };
+    game.resize(1024, 768);
+    accept(11);
+    EXPECT_FALSE(isCropped());
+    MissionMgr::Inst()->CreateMissionLayer();
+    MissionMgr::Inst()->CloseMissionLayer();
+    EXPECT_FALSE(isCropped());
+
+    MissionMgr::Inst()->CreateMissionLayer();
+    game.tap("teach_skip");
+    game.step(2);
+    EXPECT_FALSE(isCropped());
+    MissionMgr::Inst()->CloseMissionLayer();
+    EXPECT_TRUE(isCropped());
+}
+
 TEST_F(Teaching, HeldStepNeedsASecondAndAlwaysFreesTheSkills) {
     accept(12);
     hold(0.5f);

@@ -69,4 +69,11 @@ TEST(NpcText, GivesEachKindOfLine) {
     EXPECT_EQ(solver.GetName(), "Guard");
 }
 
+TEST(NpcText, PlainTalkBreaksAtBackslashes) {
+    const auto parts = NpcSolver::SolveNpcTalkContent(R"(Txt|1\2\3\4\5\6\7\8\9|5)");
+    ASSERT_EQ(parts.size(), 8u);
+    EXPECT_EQ(parts.back(), (uiTag{.text = "8", .color = 255}));
+    EXPECT_EQ(NpcSolver::CheckRPos(R"(a\b\)"), "a\nb\n");
+}
+
 }  // namespace

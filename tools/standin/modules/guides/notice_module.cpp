@@ -13,8 +13,6 @@ enum Script { kTipRequest = 600, kBanner = 888, kLevelGuide = 1111, kTip = 1211,
 enum Push { kFieldBosses = 1, kActivities = 2 };
 
 constexpr int kLevelsPerBanner = 10;
-// The first level beyond the story's missions.
-constexpr int kLevelGuideLevel = 29;
 
 constexpr std::array kTips{
     "Hold a skill button to choose what it casts.",
@@ -83,7 +81,6 @@ void NoticeModule::tick(Player& player, float) {
     if (level / kLevelsPerBanner > before / kLevelsPerBanner)
         script(player, kBanner,
                fmt::format("Word of {}'s deeds spreads through the realm!", player.role().name));
-    if (before < kLevelGuideLevel && level >= kLevelGuideLevel) script(player, kLevelGuide, "open");
 }
 
 }  // namespace standin
