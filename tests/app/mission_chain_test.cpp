@@ -49,6 +49,11 @@ TEST_F(MissionChain, ANewRoleIsLedThroughItsFirstMission) {
     game.tapString(30526);
     game.runUntil([] { return sample().level == 2; });
     game.runUntil([this] { return game.showsText("Goblin Trouble", "view_0"); });
+
+    // The next offer waits until the rewards have been shown.
+    game.run(2);
+    EXPECT_FALSE(game.shows("appect"));
+    reachTaskWindow(5);
 }
 
 class Story : public MissionChain, public testing::WithParamInterface<int> {};

@@ -161,7 +161,7 @@ int ActivityMgr::DecodeActivityListViewState(int tab, std::string_view body) {
     if (!text) return kBadBody;  // which ends the busy indicator too
     LoadingMgr::Inst()->DidLoading();
     for (const auto& row : activity::parseList(*text)) activities_[row.id] = row;
-    if (center_) center_->initTabListView(tab);
+    UpdataActivityListViewState(tab);
     return kConsumed;
 }
 
@@ -174,7 +174,7 @@ int ActivityMgr::handleTaskAnswer(const netMessage& message) {
 
     if (isRewardResult) {
         // An unreadable result still frees the button that waits for it.
-        if (center_) center_->updateProgressRewardState(answer - 1, text ? base::toInt(*text) : kBadBody);
+        UpdataProgressRewardState(answer - 1, text ? base::toInt(*text) : kBadBody);
     } else if (text) {
         if (id == kProgressRow) {
             DecodeProgressInfo(*text);
@@ -192,12 +192,12 @@ int ActivityMgr::handleTaskAnswer(const netMessage& message) {
 void ActivityMgr::DecodeTaskInfo(int activityId, std::string_view text) {
     const DescribeBase description = activity::parseTask(text);
     descriptions_[description.id] = description;
-    if (center_) center_->updateTaskInfoPanel(activityId);
+    UpdataTaskInfoPanel(activityId);
 }
 
 void ActivityMgr::DecodeProgressInfo(std::string_view text) {
     progressRewards_ = activity::parseProgress(text);
-    if (center_) center_->updateProgressInfoPanel();
+    UpdataProgressInfoPanel();
 }
 
 void ActivityMgr::PushMessageBox(int activityId, std::string_view text) {
@@ -259,6 +259,22 @@ void ActivityMgr::CloseActivityLayer() {
     if (!center_) return;
     center_.close();
     MissionMgr::Inst()->updateMainActivityLayerPosition();
+}
+
+void ActivityMgr::UpdataActivityListViewState(int tab) {
+    if (center_) center_->initTabListView(tab);
+}
+
+void ActivityMgr::UpdataTaskInfoPanel(int activityId) {
+    if (center_) center_->updateTaskInfoPanel(activityId);
+}
+
+void ActivityMgr::UpdataProgressInfoPanel() {
+    if (center_) center_->updateProgressInfoPanel();
+}
+
+void ActivityMgr::UpdataProgressRewardState(int index, int result) {
+    if (center_) center_->updateProgressRewardState(index, result);
 }
 
 void ActivityMgr::updateBubblePushActivity() {

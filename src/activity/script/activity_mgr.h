@@ -87,6 +87,11 @@ public:
 
     ActivityLayer* createActivityLayer();
     void CloseActivityLayer();
+    // These redraw a part of the activity center, if it is open.
+    void UpdataActivityListViewState(int tab);
+    void UpdataTaskInfoPanel(int activityId);
+    void UpdataProgressInfoPanel();
+    void UpdataProgressRewardState(int index, int result);
     void updateBubblePushActivity();
     void CreateActivityRankLayer(RankingKind kind);
     void CloseActivityRankLayer() { rankingPopup_.close(); }

@@ -86,9 +86,9 @@ TEST_F(GuideBook, LevelGuideListsTheWaysOfTheFirstExperienceRow) {
         "android/zhcn/data_config/money_layer_config.txt",
         "2;Other;-;0;0;1;1;1034\n18;First;-;0;0;0;3;2001;1014;1036;1030\n18;Second;-;0;0;0;1;1030\n");
     server.send({.id = 942, .recog = 1111, .body = "x"});
-    EXPECT_EQ(game.texts("level_leader/list"), (Names{"Trade with other players", "Store", "Bag store"}));
-    game.tapText("Bag store", "level_leader");
-    EXPECT_TRUE(game.shows("bag_layer_layout"));
+    EXPECT_EQ(game.texts("level_leader/list"), (Names{"Trade with other players", "Store", "Selling gear"}));
+    game.tapText("Selling gear", "level_leader");
+    EXPECT_TRUE(game.showsText("Sell Equipment"));
 }
 
 }  // namespace

@@ -18,6 +18,8 @@ enum Script { kPrompt = 500, kMissionFinished = 800 };
 enum WindowType { kOfferWindow = 2, kHandInWindow = 3 };
 // Once the loot is picked up, the client counts down and asks for the story's next step.
 constexpr int kCountDownAfterLoot = 3;
+// The client's lines about the rewards would lie over the next offer's window.
+constexpr float kRestAfterRewardSeconds = 4;
 constexpr int kLinkColor = 1002;
 constexpr size_t kQuestLogColumns = 46;
 
@@ -65,9 +67,16 @@ int experienceFor(Player& player, const Mission& mission) {
 }  // namespace
 
 struct MissionModule::Journal {
+    void follow(const Track* track) {
+        followed = track;
+        restSeconds = 0;
+    }
+
     std::map<const Track*, Progress> progress;
     // The track that the role last asked about, and whose window is open if any is.
     const Track* followed = nullptr;
+    // Until the role is led to that track's next mission; 0 when it is not waiting.
+    float restSeconds = 0;
 };
 
 // A track's current mission.
@@ -150,7 +159,7 @@ void MissionModule::report(Player& player) const {
 }
 
 void MissionModule::lead(Player& player, const Task& task) const {
-    player.state<Journal>().followed = task.track;
+    player.state<Journal>().follow(task.track);
     const Goal goal = goalOf(task);
     player.send({.id = kAutoFind, .param1 = goal.cell.x, .param2 = goal.cell.y, .body = goal.map});
 }
@@ -161,7 +170,7 @@ void MissionModule::openWindow(Player& player, const Task& task) const {
     const bool done = task.progress->accepted;
     const std::string goal = mission.kills > 0 ? fmt::format("Defeat {} x {}", mission.prey, mission.kills)
                                                : "Talk to " + people.nameOf(mission.receiver);
-    player.state<Journal>().followed = task.track;
+    player.state<Journal>().follow(task.track);
     player.send({.id = kNpcText,
                  .recog = task.npc(),
                  .param1 = done ? kHandInWindow : kOfferWindow,
@@ -200,8 +209,16 @@ void MissionModule::handIn(Player& player, const Task& task) const {
     gainExperience(player, experienceFor(player, mission));
     for (const auto& [type, count] : rewardsOf(player.role(), mission)) Inventory(player).give(type, count);
     report(player);
+    if (!task.track->repeats) player.state<Journal>().restSeconds = kRestAfterRewardSeconds;
+}
+
+void MissionModule::tick(Player& player, float dt) {
+    Journal& journal = player.state<Journal>();
+    if (journal.restSeconds == 0) return;
+    journal.restSeconds = std::max(journal.restSeconds - dt, 0.0f);
+    if (journal.restSeconds > 0) return;
     for (const Task& next : openTasks(player)) {
-        if (next.track == task.track && !task.track->repeats) lead(player, next);
+        if (next.track == journal.followed) lead(player, next);
     }
 }
 

@@ -13,6 +13,7 @@ public:
     explicit MissionModule(Realm& realm);
 
     void onEnter(Player& player) override { report(player); }
+    void tick(Player& player, float dt) override;
 
 private:
     struct Task;
