@@ -1,5 +1,7 @@
 #include "standin/modules/combat/combat_module.h"
 
+#include <array>
+
 #include "base/bytes.h"
 #include "standin/modules/combat/deeds.h"
 #include "standin/modules/combat/monster_tactics.h"
@@ -106,13 +108,19 @@ void dropLoot(Battle& battle, const Actor& monster) {
     constexpr int kLevelsPerTier = 15, kTopTier = 4;
     const bool rich = monster.species->rank != Rank::Common;
     const auto chance = [&](int percent) { return rich || battle.roll(1, 100) <= percent; };
-    if (chance(50)) drop(battle, monster.cell, kGoldCoins, monster.level * battle.roll(10, 30));
-    if (chance(10)) drop(battle, monster.cell, battle.roll(kHealingPotion, kManaPotion));
-    if (chance(20)) drop(battle, monster.cell, kSunElixir);
-    if (chance(8)) drop(battle, monster.cell, kWhetstone);
+    // A name is wider than a cell, so no two items lie side by side.
+    auto nextSpot = [&, count = size_t{0}]() mutable {
+        constexpr std::array<std::array<int, 2>, 5> kSpots{{{0, 0}, {0, 1}, {0, -1}, {2, 0}, {-2, 0}}};
+        const auto [columns, rows] = kSpots[count++ % kSpots.size()];
+        return Cell{monster.cell.x + columns, monster.cell.y + rows};
+    };
+    if (chance(50)) drop(battle, nextSpot(), kGoldCoins, monster.level * battle.roll(10, 30));
+    if (chance(10)) drop(battle, nextSpot(), battle.roll(kHealingPotion, kManaPotion));
+    if (chance(20)) drop(battle, nextSpot(), kSunElixir);
+    if (chance(8)) drop(battle, nextSpot(), kWhetstone);
     if (chance(6)) {
         const auto piece = Piece(battle.roll(int(Piece::Weapon), int(Piece::Shoes)));
-        drop(battle, monster.cell,
+        drop(battle, nextSpot(),
              equipmentFor(battle.player().role(), piece, std::min(monster.level / kLevelsPerTier, kTopTier)));
     }
 }
