@@ -1,13 +1,30 @@
 #include "support/standin_test.h"
 
+#include <thread>
+
 #include "common/state/game_state_mgr.h"
+#include "engine/io/http_client.h"
+#include "net/http_downloader.h"
+
+namespace {
+
+// Every transfer takes one frame, however busy the machine is, so a scenario plays the same way each time.
+void awaitTransfers() {
+    engine::http::waitForAnswers();
+    while (!httpDownloader::Inst()->isIdle()) std::this_thread::sleep_for(std::chrono::microseconds(200));
+}
+
+}  // namespace
 
 StandinTest::StandinTest()
     : GameTest(gameState::kStartUp),
       standin(
           {.resources = harness::buildFolder() + "resources", .served = harness::buildFolder() + "served"}) {
     standin.writeAddresses(game.writableFolder());
-    game.onFrame([this](float dt) { standin.advance(dt); });
+    game.onFrame([this](float dt) {
+        awaitTransfers();
+        standin.advance(dt);
+    });
 }
 
 void StandinTest::reachServerPanel() {

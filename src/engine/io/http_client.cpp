@@ -98,6 +98,12 @@ void get(std::string url, const base::Watchable& owner, std::function<void(const
     client().requests.emplace(number, Request{owner.token(), std::move(done), std::move(worker)});
 }
 
+void waitForAnswers() {
+    for (auto& [number, request] : client().requests) {
+        if (request.worker.joinable()) request.worker.join();
+    }
+}
+
 void shutDown() {
     client().requests.clear();
 }

@@ -17,6 +17,8 @@ struct Response {
 
 // Calls back on the main thread in a later frame, unless `owner` is gone by then.
 void get(std::string url, const base::Watchable& owner, std::function<void(const Response&)> done);
+// Blocks until every request has its answer, so that the next frame delivers them. For stepped runs.
+void waitForAnswers();
 // Abandons what is under way and ends the worker.
 void shutDown();
 
