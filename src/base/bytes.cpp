@@ -149,4 +149,20 @@ std::optional<std::vector<std::string_view>> readRecordList(std::string_view bod
     return records;
 }
 
+std::vector<std::string_view> readLeadingRecords(std::string_view body, int recordsPerEntry) {
+    std::vector<std::string_view> records;
+    ByteReader reader(body);
+    for (int left = reader.i16() * recordsPerEntry; left > 0; --left) {
+        const std::string_view record = reader.bytes(reader.u32());
+        if (!reader.ok()) break;
+        records.push_back(record);
+    }
+    records.resize(records.size() - records.size() % recordsPerEntry);
+    return records;
+}
+
+std::string padded(std::string_view bytes, size_t size) {
+    return ByteWriter().bytes(bytes).padTo(size).str();
+}
+
 }  // namespace base

@@ -72,6 +72,11 @@ private:
 // A 16-bit count, then for each record a 32-bit length and its bytes. An empty body is an empty list; a
 // truncated one is refused. `recordsPerEntry` is 2 for lists that count pairs.
 std::optional<std::vector<std::string_view>> readRecordList(std::string_view body, int recordsPerEntry = 1);
+// The same list as the game's handlers take it: the count is signed, and an entry that is cut short ends it.
+std::vector<std::string_view> readLeadingRecords(std::string_view body, int recordsPerEntry = 1);
+
+// For a record whose missing bytes read as 0: at least `size` bytes, with zeros added at the end.
+std::string padded(std::string_view bytes, size_t size);
 
 constexpr uint16_t lowWord(uint32_t value) {
     return static_cast<uint16_t>(value);

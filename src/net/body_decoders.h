@@ -8,7 +8,7 @@
 namespace net {
 
 // Nothing when the body is malformed or would not fit a message. Lists come out in the form that
-// base::readRecordList reads.
+// base::readLeadingRecords reads.
 std::optional<std::string> decodeMsgBody(int id, std::string_view text);
 
 }  // namespace net

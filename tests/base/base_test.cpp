@@ -54,6 +54,18 @@ TEST(Bytes, RecordListsMustBeWhole) {
         EXPECT_FALSE(base::readRecordList(list.substr(0, length)));
 }
 
+TEST(Bytes, LeadingRecordsEndBeforeAnEntryThatIsCutShort) {
+    const std::string list =
+        "\2\0"
+        "\1\0\0\0a"
+        "\1\0\0\0b"
+        "\2\0\0\0cd"s;
+    EXPECT_THAT(base::readLeadingRecords(list), ElementsAre("a", "b"));
+    EXPECT_THAT(base::readLeadingRecords(list, 2), ElementsAre("a", "b"));
+    EXPECT_THAT(base::readLeadingRecords(list.substr(0, 11)), ElementsAre("a"));
+    EXPECT_TRUE(base::readLeadingRecords("\xFF\xFF" + list.substr(2)).empty());
+}
+
 TEST(Text, NumbersAreReadFromTheFrontAndSaturate) {
     const std::pair<const char*, int> cases[] = {{" 12ab", 12},
                                                  {"+7", 7},

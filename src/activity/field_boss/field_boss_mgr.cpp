@@ -30,7 +30,3 @@ bool FieldBossMgr::isWindowOpen() const {
     NOT_BUILT();
     return false;
 }
-
-void FieldBossMgr::setSelectedEntry(int) {
-    NOT_BUILT();
-}

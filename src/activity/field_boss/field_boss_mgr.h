@@ -15,5 +15,4 @@ public:
     void selectBoss(int bossId);
     void createFieldBossLayer();
     bool isWindowOpen() const;
-    void setSelectedEntry(int entry);
 };

@@ -2,6 +2,6 @@
 
 namespace app {
 
-void wireGuild([[maybe_unused]] WorldSteps& steps) {}
+void wireGuild(WorldSteps&) {}
 
 }  // namespace app

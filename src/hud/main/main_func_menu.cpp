@@ -61,7 +61,7 @@ void toggleAutoFight() {
 }
 
 void openFieldBosses() {
-    FieldBossMgr::inst()->setSelectedEntry(1);
+    FieldBossMgr::inst()->selectBoss(1);
     FieldBossMgr::inst()->createFieldBossLayer();
     mainItemMgr::Inst()->SetTopBtnHintState(kMenuBoss, false);
 }

@@ -2,6 +2,7 @@
 
 #include "common/audio/game_audio_controller.h"
 #include "common/hints/hint_mgr.h"
+#include "common/kit/fight_power.h"
 #include "common/kit/widget_kit.h"
 #include "common/tables/string_table.h"
 #include "hud/main/main_item_mgr.h"
@@ -20,9 +21,7 @@ constexpr float kPressedModeScale = 1.1f;
 
 constexpr int kVipTab = 1;
 constexpr int kFightImageZ = 99;
-constexpr int kMaxFightDigits = 10;
 constexpr float kDigitScale = 0.6f;
-constexpr float kDigitsStart = 0.7f;  // in widths of the caption, from its position
 
 }  // namespace
 
@@ -79,24 +78,7 @@ void MainPlayerInfo::UpdateInfo() {
     mpText_->setText(base::format("%d/%d", sample.mp, sample.maxMp));
     mpBar_->setPercent(percentOf(sample.mp, sample.maxMp));
     levelText_->setText(std::to_string(sample.level));
-    showFightPower(PlayerPropertyMgr::Inst()->GetSpecial()->fightPower);
-}
-
-void MainPlayerInfo::showFightPower(int power) {
-    Node* parent = fightText_->parent();
-    if (!parent) return;
-    for (int index = 0; index < kMaxFightDigits; ++index)
-        parent->removeChildByName(numbered("p_num_", index));
-
-    Vec2 place = fightText_->position() + Vec2(fightText_->width() * kDigitsStart, 0);
-    int index = 0;
-    for (const char digit : std::to_string(std::max(power, 0))) {
-        auto* image = parent->add<Image>(uiImage(numbered("public_ui/art_num/p_num_", digit - '0')));
-        image->setName(numbered("p_num_", index++));
-        image->place(place, kLeft);
-        image->setScale(kDigitScale);
-        place.x += image->width() * kDigitScale;
-    }
+    showFightPower(*fightText_, PlayerPropertyMgr::Inst()->GetSpecial()->fightPower, kDigitScale);
 }
 
 void MainPlayerInfo::SetPkState(std::string_view text) {

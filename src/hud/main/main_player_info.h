@@ -22,7 +22,6 @@ public:
 
 private:
     void fillStateList();
-    void showFightPower(int power);
     static void FuncCallBack();
     static void ShowPkStateListCallBack();
     static void StateChangeCallBack(int mode);

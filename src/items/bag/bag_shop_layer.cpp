@@ -13,9 +13,9 @@
 #include "items/bag/grid_measures.h"
 #include "items/cell/goods_item.h"
 #include "items/records/player_item_controller.h"
+#include "items/records/wearable.h"
 #include "items/tooltips/item_info_mgr.h"
 #include "net/codec.h"
-#include "world/player/player_property_mgr.h"
 
 using namespace engine;
 
@@ -46,11 +46,8 @@ constexpr std::pair<std::string_view, int ItemInfo::*> kSums[] = {{"money", &Ite
 
 // Whatever the level it needs: the player may grow into it.
 bool isUpgrade(const ItemRecord& item, const ItemInfo& type) {
-    auto* player = PlayerPropertyMgr::Inst();
-    if (type.requiredJob() != ItemDataMgr::kAnyJob && type.requiredJob() != player->GetSample()->job)
-        return false;
-    if (type.sex != ItemDataMgr::kAnySex && type.sex != player->GetRoleSex()) return false;
-    return playerItemController::Inst()->gainByWearing(item.typeId, item.reinforceLevel) > 0;
+    return suitsPlayer(type) &&
+           playerItemController::Inst()->gainByWearing(item.typeId, item.reinforceLevel) > 0;
 }
 
 }  // namespace

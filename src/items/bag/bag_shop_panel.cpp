@@ -26,7 +26,6 @@ constexpr int kNothingChosenString = 20116;
 constexpr int kPriceColor = 1026;
 constexpr Color kNameColor{255, 250, 192};
 constexpr float kFontSize = 20;
-constexpr Vec2 kLeftMiddle{0, 0.5f};
 constexpr float kIconX = 57;
 constexpr float kCoinX = 116;
 constexpr float kTextX = 156;
@@ -34,10 +33,10 @@ constexpr float kTextX = 156;
 void describe(Widget& row, std::string_view name, int unitPrice) {
     const float nameY = 0.7f * row.height();
     const float priceY = 0.35f * row.height();
-    row.add<Text>(name, kFontSize, kNameColor)->place({kTextX, nameY}, kLeftMiddle);
-    row.add<Image>(uiImage("public_ui/p_m_coin"))->place({kCoinX, priceY}, kLeftMiddle);
+    row.add<Text>(name, kFontSize, kNameColor)->place({kTextX, nameY}, kLeft);
+    row.add<Image>(uiImage("public_ui/p_m_coin"))->place({kCoinX, priceY}, kLeft);
     row.add<Text>(std::to_string(unitPrice), kFontSize, ColorMgr::Inst()->GetColor(kPriceColor))
-        ->place({kTextX, priceY}, kLeftMiddle);
+        ->place({kTextX, priceY}, kLeft);
 }
 
 }  // namespace

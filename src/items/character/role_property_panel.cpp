@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "common/kit/fight_power.h"
 #include "common/kit/widget_kit.h"
 #include "common/tables/string_table.h"
 #include "world/buffs/buff_state_mgr.h"
@@ -17,8 +18,6 @@ constexpr int kFirstAttributeString = 5040;
 constexpr int kBuffsString = 5051;
 constexpr float kGaugeFontSize = 17;
 constexpr float kBuffGap = 4;
-constexpr int kMaxFightDigits = 10;
-constexpr float kFightIndent = 0.7f;  // of the anchor's width
 
 std::string rangeText(int low, int high) {
     return fmt::format("{}-{}", low, high);
@@ -54,7 +53,7 @@ void RolePropertyPanel::UpdateProperty() {
     gauges_[1].show(sample.mp, sample.maxMp);
     gauges_[2].show(sample.exp, sample.maxExp);
     showAttributes();
-    showFightPower(PlayerPropertyMgr::Inst()->GetSpecial()->fightPower);
+    showFightPower(*fightAnchor_, PlayerPropertyMgr::Inst()->GetSpecial()->fightPower);
     showBuffs();
 }
 
@@ -75,22 +74,6 @@ void RolePropertyPanel::showAttributes() {
         rangeText(sample.attr2Low, sample.attr2High),
     };
     for (int i = 0; i < kAttributeCount; ++i) values_[i]->setText(texts[i]);
-}
-
-void RolePropertyPanel::showFightPower(int power) {
-    Node* holder = fightAnchor_->parent();
-    if (!holder) return;
-    for (int place = 0; place < kMaxFightDigits; ++place)
-        holder->removeChildByName(numbered("p_num_", place));
-
-    Vec2 position = fightAnchor_->position() + Vec2{kFightIndent * fightAnchor_->width(), 0};
-    int place = 0;
-    for (const char digit : std::to_string(std::max(power, 0))) {
-        auto* image = holder->add<Image>(uiImage(numbered("public_ui/art_num/p_num_", digit - '0')));
-        image->setName(numbered("p_num_", place++));
-        image->place(position, {0, 0.5f});
-        position.x += image->width();
-    }
 }
 
 void RolePropertyPanel::showBuffs() {

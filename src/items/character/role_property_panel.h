@@ -23,7 +23,6 @@ private:
     };
 
     void showAttributes();
-    void showFightPower(int power);
     void showBuffs();
 
     std::vector<Gauge> gauges_;  // HP, MP, experience

@@ -19,9 +19,7 @@ constexpr size_t kMaxSlotText = 63;
 }  // namespace
 
 ItemRecord parseItemRecord(std::string_view bytes) {
-    std::string padded(bytes.substr(0, kLongestRecord));
-    padded.resize(kLongestRecord);
-
+    const std::string padded = base::padded(bytes.substr(0, kLongestRecord), kLongestRecord);
     base::ByteReader reader(padded);
     ItemRecord item;
     item.itemId = reader.i32();
@@ -37,24 +35,17 @@ ItemRecord parseItemRecord(std::string_view bytes) {
 
 std::vector<ItemRecord> parseItemRecords(std::string_view body) {
     std::vector<ItemRecord> items;
-    base::ByteReader reader(body);
-    for (int left = reader.i16(); left > 0; --left) {
-        const auto bytes = reader.bytes(reader.u32());
-        if (!reader.ok()) break;
+    for (const std::string_view bytes : base::readLeadingRecords(body))
         items.push_back(parseItemRecord(bytes));
-    }
     return items;
 }
 
 std::vector<ItemRecord> parseWornRecords(std::string_view body) {
     std::vector<ItemRecord> items;
-    base::ByteReader reader(body);
-    for (int left = reader.i16(); left > 0; --left) {
-        const auto slot = reader.bytes(reader.u32());
-        const auto bytes = reader.bytes(reader.u32());
-        if (!reader.ok()) break;
-        items.push_back(parseItemRecord(bytes));
-        items.back().position = base::toInt(slot.substr(0, kMaxSlotText));
+    const auto records = base::readLeadingRecords(body, 2);
+    for (size_t i = 0; i < records.size(); i += 2) {
+        items.push_back(parseItemRecord(records[i + 1]));
+        items.back().position = base::toInt(records[i].substr(0, kMaxSlotText));
     }
     return items;
 }

@@ -11,12 +11,12 @@
 #include "common/util/lookup.h"
 #include "items/bag/bag_mgr.h"
 #include "items/character/role_layer_mgr.h"
+#include "items/records/wearable.h"
 #include "items/storage/storage_mgr.h"
 #include "platform/crash_log.h"
 #include "shop/market/market_mgr.h"
 #include "social/notices/message_center_mgr.h"
 #include "world/auto/auto_item_pick.h"
-#include "world/player/player_property_mgr.h"
 
 namespace {
 
@@ -26,13 +26,6 @@ const ItemDataMgr::ItemInfo* typeOf(int typeId) {
 
 int scoreOf(int typeId, int level) {
     return ItemDataMgr::Inst()->GetCalAttackValue(typeId, level);
-}
-
-bool playerMayWear(const ItemDataMgr::ItemInfo& type) {
-    auto* player = PlayerPropertyMgr::Inst();
-    return (type.requiredJob() == ItemDataMgr::kAnyJob || type.requiredJob() == player->GetSample()->job) &&
-           (type.sex == ItemDataMgr::kAnySex || type.sex == player->GetRoleSex()) &&
-           player->GetSample()->level >= type.requiredLevel();
 }
 
 void tellGrids(ItemChange change, int itemId, int value = -1) {

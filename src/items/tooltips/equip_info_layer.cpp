@@ -134,7 +134,7 @@ void EquipInfoLayer::addScore() {
     score_ = root_->add<Digits>("100", tooltipImage("number"), kScoreGlyph);
     score_->setName("score");
     score_->setScale(kScoreScale);
-    score_->place(root_->get("Image_21")->position() + Vec2{kScoreIndent, 0}, {0, 0.5f});
+    score_->place(root_->get("Image_21")->position() + Vec2{kScoreIndent, 0}, kLeft);
 }
 
 void EquipInfoLayer::UpdateLayer() {

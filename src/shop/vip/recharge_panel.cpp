@@ -16,7 +16,6 @@ constexpr float kCellGap = 5;
 constexpr Size kPriceGlyph{22, 36};
 constexpr Size kIngotGlyph{18, 26};
 constexpr Size kBonusGlyph{19, 25};
-constexpr Vec2 kLeftMiddle{0, 0.5f};
 
 // A bonus that doubles the ingots is shown in red.
 void showBonus(Widget& cell, const RechargeInfo& tier) {
@@ -24,7 +23,7 @@ void showBonus(Widget& cell, const RechargeInfo& tier) {
     const bool doubles = tier.addIngot >= tier.ingot;
     const std::string tone = doubles ? "_red" : "";
     showLine(
-        *cell.get("add_num_pos"), kLeftMiddle,
+        *cell.get("add_num_pos"), kLeft,
         {digits(wholePercent(tier.addIngot, tier.ingot), "vip_recharge_first_add_num" + tone, kBonusGlyph),
          picture("vip_recharge_first_add_percent" + tone)});
     if (doubles) cell.get<Image>("add_back")->setImage(art("vip_recharge_first_add_back_red"));

@@ -182,7 +182,7 @@ void ChatAddPanel::loadHistory() {
         row->setNineSlice();
         row->setSize({row->width(), std::max(row->height(), item->height())});
         row->onTap([this, line] { input_->recall(line); });
-        item->place({0, row->height() / 2}, {0, 0.5f});
+        item->place({0, row->height() / 2}, kLeft);
     }
     if (!mgr->recentNames().empty()) mgr->SetPrivateName(mgr->recentNames().front());
 }

@@ -18,7 +18,7 @@ ChatInput::ChatInput() : EditBox(kBoxSize, uiImage("public_ui/p_alpha")) {}
 
 bool ChatInput::init() {
     setName("chat_input");
-    setAnchor({0, 0.5f});
+    setAnchor(engine::kLeft);
     setFontSize(chat::kFontSize);
     setMaxLength(kMaxTypedCharacters);
     onEdit([this](Event event) {

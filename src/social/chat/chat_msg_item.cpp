@@ -207,7 +207,7 @@ void ChatMsgItem::buildBubbleLine(const Header& header, const Bubble& bubble, st
 void ChatMsgItem::placeHeader(const Header& header, float y) {
     Node* time = addChild(
         headerText(base::format("%02d:%02d", header.time.hour, header.time.minute), kTimeColor), kHeaderZ);
-    time->place({kLineWidth - header.margin, y}, {1, 0.5f});
+    time->place({kLineWidth - header.margin, y}, kRight);
 
     float x = header.margin;
     if (header.isOwn) {
@@ -215,7 +215,7 @@ void ChatMsgItem::placeHeader(const Header& header, float y) {
         for (const auto& part : header.parts) x -= part->width() + header.gap;
     }
     for (const auto& part : header.parts) {
-        addChild(part, kHeaderZ)->place({x, y + part->position().y}, {0, 0.5f});
+        addChild(part, kHeaderZ)->place({x, y + part->position().y}, kLeft);
         x += part->width() + header.gap;
     }
 }
@@ -236,7 +236,7 @@ void ChatMsgItem::hitPlayerNameCallBack(Vec2 position) const {
 void ChatMsgItem::ShowHintMark() {
     if (!bubble_ || std::exchange(undelivered_, true)) return;
     auto* circle = bubble_->addChild(make<Image>(chat::image("new_msg_circle")), kMarkZ);
-    circle->place({0, bubble_->height()}, {0, 0.5f});
+    circle->place({0, bubble_->height()}, kLeft);
     circle->add<Text>("!")->setPosition(circle->size().center());
 
     const auto reason = make<Text>(tr(kUndeliveredStartText) + name_ + tr(kUndeliveredEndText),

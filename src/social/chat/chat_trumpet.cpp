@@ -62,7 +62,7 @@ void ChatTrumpet::showRing(bool shown) {
     auto* ring = background_->addChild(actorSequFrameAnimManager::Inst()->CreateUIAnim(kRingAnimation));
     if (!ring) return;
     ring->setName(kRingName);
-    ring->place(background_->size().center(), {0.5f, 0.5f});
+    ring->place(background_->size().center(), kCenter);
     ring->Play();
 }
 

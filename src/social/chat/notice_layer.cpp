@@ -47,7 +47,7 @@ void NoticeLayer::SetNoticeById(std::string_view text) {
     holder_->removeAllChildren();
     holder_->setText("");
     LineLayout* line = holder_->addChild(lines.front());
-    line->place({0, holder_->height() / 2}, {0, 0.5f});
+    line->place({0, holder_->height() / 2}, kLeft);
 
     holder_->setX(kStartShare * clip_->width());
     const float seconds = (line->width() + clip_->width()) / kPointsPerSecond;

@@ -7,6 +7,7 @@
 #include "common/tables/item_data_mgr.h"
 #include "common/tables/string_table.h"
 #include "items/records/player_item_controller.h"
+#include "items/records/wearable.h"
 #include "world/player/player_property_mgr.h"
 
 namespace {
@@ -21,14 +22,6 @@ int scoreOf(const ItemDataMgr::ItemInfo& type) {
     const auto attack = job < type.attack.size() ? type.attack[job] : ItemDataMgr::Range();
     return type.defence.low + type.defence.high + type.magicDefence.low + type.magicDefence.high +
            attack.low + attack.high;
-}
-
-bool fitsPlayer(const ItemDataMgr::ItemInfo& type) {
-    auto* properties = PlayerPropertyMgr::Inst();
-    const PlayerSample& player = *properties->GetSample();
-    return (type.requiredJob() == ItemDataMgr::kAnyJob || type.requiredJob() == player.job) &&
-           (type.sex == ItemDataMgr::kAnySex || type.sex == properties->GetRoleSex()) &&
-           type.requiredLevel() <= player.level;
 }
 
 }  // namespace
@@ -74,7 +67,8 @@ int autoMaximumEquip::betterItemFor(int slot) const {
     int bestScore = worn ? scoreOf(*worn) : -1;
     for (const auto& [itemId, item] : items->bagItems()) {
         const auto* type = ItemDataMgr::Inst()->FindItemDataByID(item.typeId);
-        if (!type || chosen_.contains(itemId) || !fitsPlayer(*type) || scoreOf(*type) <= bestScore) continue;
+        if (!type || chosen_.contains(itemId) || !playerMayWear(*type) || scoreOf(*type) <= bestScore)
+            continue;
         if (items->TypeId2Pos(item.typeId, false) != kGroupOfSlot[static_cast<size_t>(slot)]) continue;
         best = itemId;
         bestScore = scoreOf(*type);

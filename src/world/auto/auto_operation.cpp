@@ -15,6 +15,7 @@
 #include "world/player/player_property_mgr.h"
 #include "world/scene/scene_graph.h"
 #include "world/skills/game_actor_skill_controller.h"
+#include "world/skills/skill_ids.h"
 #include "world/skills/skill_layer_mgr.h"
 
 using PathPoint = pathFind::PathPoint;
@@ -22,12 +23,10 @@ using PathPoint = pathFind::PathPoint;
 namespace {
 
 constexpr int kCursorZ = 12;
-constexpr int kNoAutoActionHint = 0;
 constexpr int kCastingColumns = 5;
 constexpr int kCastingRows = 7;
 
-constexpr int kPlainAttack = 0;
-constexpr std::array kBasicSkillByJob{12, 11, 13};
+constexpr std::array kBasicSkillByJob{skill::kThrust, skill::kThunderbolt, skill::kSpiritTalisman};
 
 // What the skill controller answers to a launch. After any other result it is simply tried again.
 enum LaunchResult {
@@ -41,12 +40,11 @@ enum LaunchResult {
 
 enum class Aim { Anywhere, AtCell, DashAtTarget, AtTarget };
 
-Aim aimOf(int skill) {
+Aim aimOf(int skillId) {
     constexpr std::array kAnywhere{2, 8, 18, 24, 30, 31, 46, 48, 76, 78, 101, 102, 103};
-    constexpr std::array kAtCell{15, 19, 21, 22, 29, 33, 77};
-    if (std::ranges::count(kAnywhere, skill) > 0) return Aim::Anywhere;
-    if (std::ranges::count(kAtCell, skill) > 0) return Aim::AtCell;
-    return skill == gameActorPlayer::kDashSkill ? Aim::DashAtTarget : Aim::AtTarget;
+    if (std::ranges::count(kAnywhere, skillId) > 0) return Aim::Anywhere;
+    if (std::ranges::count(skill::kGroundSkills, skillId) > 0) return Aim::AtCell;
+    return skillId == skill::kDash ? Aim::DashAtTarget : Aim::AtTarget;
 }
 
 bool isInRange(PathPoint cell, PathPoint goal, autoOperation::Approach mode) {
@@ -64,7 +62,7 @@ void stopShort(std::vector<PathPoint>& path, autoOperation::Approach mode) {
 }
 
 void hideHintUnlessRobotRuns() {
-    if (!robotOperate::Inst()->isRunning()) mainItemMgr::Inst()->ShowAutoActionHint(kNoAutoActionHint);
+    if (!robotOperate::Inst()->isRunning()) mainItemMgr::Inst()->ShowAutoActionHint(mainItemMgr::kAutoNone);
 }
 
 }  // namespace
@@ -197,7 +195,7 @@ void autoOperation::onLaunched() {
     const auto job = static_cast<size_t>(PlayerPropertyMgr::Inst()->GetSample()->job);
     const bool knowsBasicSkill =
         job < kBasicSkillByJob.size() && SkillLayerMgr::Inst()->IsSkillLearned(kBasicSkillByJob[job]);
-    pending_.skill = knowsBasicSkill ? kBasicSkillByJob[job] : kPlainAttack;
+    pending_.skill = knowsBasicSkill ? kBasicSkillByJob[job] : skill::kPlainAttack;
     if (job != kWarrior) mayWalkIntoRange_ = false;
 }
 

@@ -15,10 +15,6 @@ constexpr size_t kPropertyTextFields = 5;
 constexpr size_t kMaxMapRulesBody = 511;
 constexpr size_t kMapRulesSize = 65;
 
-std::string padded(std::string_view bytes, size_t size) {
-    return base::ByteWriter().bytes(bytes).padTo(size).str();
-}
-
 }  // namespace
 
 std::optional<PropertyRecords> splitProperties(std::string_view body) {
@@ -36,7 +32,7 @@ std::optional<PropertyRecords> splitProperties(std::string_view body) {
 }
 
 void readPropertyNumbers(std::string_view record, PlayerSample& sample) {
-    const std::string bytes = padded(record, kPropertyRecordSize);
+    const std::string bytes = base::padded(record, kPropertyRecordSize);
     base::ByteReader reader(bytes);
     for (int* word : {&sample.level, &sample.attr1Low, &sample.attr1High, &sample.attr2Low, &sample.attr2High,
                       &sample.attr3Low, &sample.attr3High, &sample.attr4Low, &sample.attr4High,
@@ -61,7 +57,7 @@ bool readPropertyText(std::string_view text, PlayerSpecial& special) {
 
 std::optional<PlayerStrange> parseMapRules(std::string_view body) {
     if (body.size() > kMaxMapRulesBody) return std::nullopt;
-    const std::string bytes = padded(body, kMapRulesSize);
+    const std::string bytes = base::padded(body, kMapRulesSize);
     base::ByteReader reader(bytes);
     return PlayerStrange{
         .skillIntervalMs = reader.seek(5).i16(),

@@ -6,6 +6,7 @@
 
 #include "common/util/lookup.h"
 #include "world/actors/direction.h"
+#include "world/skills/skill_ids.h"
 
 namespace skill {
 namespace {
@@ -18,7 +19,6 @@ constexpr int kSpellRequest = 3017;
 constexpr int kFarShotColumns = 5;
 constexpr int kFarShotRows = 7;
 constexpr int kTableReach = 4;
-constexpr std::array kGroundSkills{15, 19, 21, 22, 29, 33, 77};
 
 constexpr LaunchRule strike(int effectId, int messageId) {
     return {effectId, messageId, 1, CloseCombat, LaunchAtOnce};

@@ -1,6 +1,8 @@
 // The skills that the client treats in a way of their own.
 #pragma once
 
+#include <array>
+
 namespace skill {
 
 inline constexpr int kNone = -1;
@@ -27,5 +29,8 @@ inline constexpr int kVenom = 6;
 inline constexpr int kSpiritTalisman = 13;
 inline constexpr int kHolyArmour = 15;
 inline constexpr int kSummon = 30;
+
+// Cast at a cell, not at an actor.
+inline constexpr std::array kGroundSkills{kHolyArmour, 19, 21, 22, 29, kIceStorm, kMeteorShower};
 
 }  // namespace skill

@@ -20,12 +20,8 @@ bool hasUsableSize(std::string_view body) {
     return !body.empty() && body.size() <= kMaxBody;
 }
 
-std::string padded(std::string_view record, size_t size) {
-    return base::ByteWriter().bytes(record).padTo(size).str();
-}
-
 Rules readRules(std::string_view record) {
-    const std::string bytes = padded(record, kRulesBytes);
+    const std::string bytes = base::padded(record, kRulesBytes);
     base::ByteReader reader(bytes);
     Rules rules{.id = reader.i16(),
                 .manaCost = reader.seek(kManaOffset).u16(),
@@ -38,7 +34,7 @@ Rules readRules(std::string_view record) {
 }
 
 Learned readLearned(std::string_view record) {
-    const std::string bytes = padded(record, kLearnedBytes);
+    const std::string bytes = base::padded(record, kLearnedBytes);
     base::ByteReader reader(bytes);
     return {.id = reader.i16(), .level = reader.u8()};
 }
@@ -46,13 +42,8 @@ Learned readLearned(std::string_view record) {
 template <class Record>
 std::optional<std::vector<Record>> readList(std::string_view body, Record (*readOne)(std::string_view)) {
     if (!hasUsableSize(body)) return std::nullopt;
-    base::ByteReader reader(body);
     std::vector<Record> records;
-    for (int left = reader.i16(); left > 0; --left) {
-        const std::string_view record = reader.bytes(reader.u32());
-        if (!reader.ok()) break;
-        records.push_back(readOne(record));
-    }
+    for (const std::string_view record : base::readLeadingRecords(body)) records.push_back(readOne(record));
     return records;
 }
 

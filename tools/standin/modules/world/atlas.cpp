@@ -44,6 +44,18 @@ int directionTowards(Cell from, Cell to) {
     return int((std::ranges::find(kSteps, step) - kSteps.begin()) % kSteps.size());
 }
 
+std::optional<Cell> nearestCell(Cell centre, int farthest, const std::function<bool(Cell)>& fits) {
+    for (int reach = 0; reach <= farthest; ++reach) {
+        for (int dy = -reach; dy <= reach; ++dy) {
+            for (int dx = -reach; dx <= reach; ++dx) {
+                const Cell cell{centre.x + dx, centre.y + dy};
+                if (fits(cell)) return cell;
+            }
+        }
+    }
+    return std::nullopt;
+}
+
 bool Map::isWalkable(Cell cell) const {
     return cell.x >= 0 && cell.y >= 0 && cell.x < columns && cell.y < rows &&
            !obstacles[cell.x * rows + cell.y];
@@ -55,15 +67,8 @@ const Portal* Map::portalAt(Cell cell) const {
 }
 
 Cell Map::nearestOpen(Cell wanted) const {
-    for (int reach = 0; reach < std::max(columns, rows); ++reach) {
-        for (int dy = -reach; dy <= reach; ++dy) {
-            for (int dx = -reach; dx <= reach; ++dx) {
-                const Cell cell{wanted.x + dx, wanted.y + dy};
-                if (isWalkable(cell) && !portalAt(cell)) return cell;
-            }
-        }
-    }
-    return start;
+    const auto isOpen = [this](Cell cell) { return isWalkable(cell) && !portalAt(cell); };
+    return nearestCell(wanted, std::max(columns, rows) - 1, isOpen).value_or(start);
 }
 
 Cell Map::arrivalFrom(const std::string& origin) const {

@@ -1,7 +1,9 @@
 // The maps of the sample world, read from the same baked files that the client walks by.
 #pragma once
 
+#include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -21,6 +23,8 @@ int distance(Cell a, Cell b);
 // Directions run 0 to 7, clockwise from up.
 Cell neighbour(Cell cell, int direction);
 int directionTowards(Cell from, Cell to);
+// The nearest cell that fits, at most `farthest` steps from `centre`.
+std::optional<Cell> nearestCell(Cell centre, int farthest, const std::function<bool(Cell)>& fits);
 
 struct Portal {
     Cell cell;

@@ -59,15 +59,9 @@ bool Scene::isFree(Cell cell) const {
 }
 
 Cell Scene::freeCellNear(Cell wanted, ActorKind kind) const {
-    for (int reach = 0; reach <= kFarthestSearch; ++reach) {
-        for (int dy = -reach; dy <= reach; ++dy) {
-            for (int dx = -reach; dx <= reach; ++dx) {
-                const Cell cell{wanted.x + dx, wanted.y + dy};
-                if (isFree(cell) && !findAt(cell, kind)) return cell;
-            }
-        }
-    }
-    return map().nearestOpen(wanted);
+    const auto fits = [&](Cell cell) { return isFree(cell) && !findAt(cell, kind); };
+    const auto cell = nearestCell(wanted, kFarthestSearch, fits);
+    return cell ? *cell : map().nearestOpen(wanted);
 }
 
 Actor& Scene::add(Actor actor) {
