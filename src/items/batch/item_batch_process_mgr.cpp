@@ -2,6 +2,7 @@
 
 #include "base/lifetime.h"
 #include "base/not_built.h"
+#include "common/hints/unavailable.h"
 
 ItemBatchProcessMgr* ItemBatchProcessMgr::Inst() {
     return base::singleton<ItemBatchProcessMgr>();
@@ -9,4 +10,5 @@ ItemBatchProcessMgr* ItemBatchProcessMgr::Inst() {
 
 void ItemBatchProcessMgr::CreateLayer(int, Mode, Scope) {
     NOT_BUILT();
+    showUnavailable();
 }

@@ -2,6 +2,7 @@
 
 #include "base/lifetime.h"
 #include "base/not_built.h"
+#include "common/hints/unavailable.h"
 
 SynthesisMgr* SynthesisMgr::Inst() {
     return base::singleton<SynthesisMgr>();
@@ -9,6 +10,7 @@ SynthesisMgr* SynthesisMgr::Inst() {
 
 void SynthesisMgr::CreateSynthesisLayer() {
     NOT_BUILT();
+    showUnavailable();
 }
 
 void SynthesisMgr::UpdateLayer() {

@@ -2,6 +2,7 @@
 
 #include "base/lifetime.h"
 #include "base/not_built.h"
+#include "common/hints/unavailable.h"
 #include "common/util/lookup.h"
 #include "common/util/text_table.h"
 
@@ -38,6 +39,7 @@ MoneyMgr::MoneyMgr() {
 
 void MoneyMgr::createMoneyLayer() {
     NOT_BUILT();
+    showUnavailable();
 }
 
 void MoneyMgr::UpdataLayer() {
@@ -46,6 +48,7 @@ void MoneyMgr::UpdataLayer() {
 
 void MoneyMgr::createMoneyExplainLayer(MoneyType) {
     NOT_BUILT();
+    showUnavailable();
 }
 
 void MoneyMgr::CloseMoneyLayer() {
