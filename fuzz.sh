@@ -35,7 +35,8 @@ fuzz() {
     local left
     for ((left = seconds; left > 0; left -= round_seconds)); do
         nice "$program" -max_total_time=$((left < round_seconds ? left : round_seconds)) -max_len=32768 -timeout=25 \
-            -detect_leaks=0 -entropic=0 -use_counters=$counters -dict="tests/fuzz/dictionaries/$1.dict" -artifact_prefix="$folder/findings/" \
+            -detect_leaks=0 -entropic=0 -use_counters=$counters \
+            -dict="tests/fuzz/dictionaries/$1.dict" -artifact_prefix="$folder/findings/" \
             "$folder"/{corpus,seeds,scenarios} "tests/fuzz/corpus/$1" >>"$folder/log" 2>&1 ||
             { echo "$1: FAULT, see $folder/log"; return 1; }
     done
