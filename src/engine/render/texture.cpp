@@ -20,6 +20,9 @@ struct Request {
 
 struct Cache {
     StringMap<Ref<Texture>> textures;  // by absolute path; by the given one where no file stands behind it
+    // The files behind the paths found in this frame. A window asks for the same few pictures hundreds of
+    // times, and each search costs a system call for every folder.
+    StringMap<std::string> located;
     std::deque<Request> requests;
     Decoder decoder;
 };
@@ -71,8 +74,15 @@ void loadAsync(std::string_view path, const base::Watchable& owner, std::functio
 }
 
 Ref<Texture> cached(std::string_view path) {
-    auto texture = entry(path);
-    return texture ? texture : entry(resources::locate(path));
+    if (auto texture = entry(path)) return texture;
+    auto& located = cache().located;
+    if (const auto known = located.find(path); known != located.end()) {
+        if (auto texture = entry(known->second)) return texture;
+    }
+    std::string file = resources::locate(path);
+    auto texture = entry(file);
+    if (texture) located.insert_or_assign(std::string(path), std::move(file));
+    return texture;
 }
 
 void put(std::string_view path, const Ref<Texture>& texture) {
@@ -84,6 +94,7 @@ void put(std::string_view path, const Ref<Texture>& texture) {
 }
 
 void forget(std::string_view path) {
+    cache().located.clear();
     cache().textures.erase(std::string(path));
     cache().textures.erase(resources::locate(path));
 }
@@ -111,6 +122,7 @@ size_t frame::pendingLoads() {
 }
 
 void frame::deliverLoads(size_t limit) {
+    cache().located.clear();
     auto& requests = cache().requests;
     for (; limit > 0 && !requests.empty(); --limit) {
         if (requests.front().job && !requests.front().job->done) return;

@@ -1,0 +1,80 @@
+#include "draw_calls.h"
+#include "figures.h"
+#include "standin/modules/combat/combat_module.h"
+#include "support/window_tour.h"
+#include "world/auto/robot_operate.h"
+#include "world/controllers/game_map_controller.h"
+
+using namespace bench;
+using harness::WindowCase;
+
+namespace {
+
+// A round has two map changes. The time spent in the windows comes on top of the two hours of fighting.
+constexpr int kRounds = 100;
+constexpr int kFightSeconds = 2 * 60 * 60 / kRounds;
+constexpr int kSecondsBetweenPictures = 6;
+constexpr double kBaselineSeconds = 10 * 60;
+
+class Soak : public Scenario<WindowTour> {
+public:
+    std::vector<double> play() {
+        reach(WindowCase::kWorld);
+        int kills = 0;
+        standin.realm().module<standin::CombatModule>().onKill([&kills](auto&, auto&) { ++kills; });
+        double seconds = 0;
+        double baseline = 0;
+        game.onFrame([&](float dt) {
+            seconds += dt;
+            if (baseline == 0 && seconds >= kBaselineSeconds) baseline = residentMegabytes();
+        });
+
+        for (int round = 0; round < kRounds && !HasFailure(); ++round) {
+            round % 2 == 0 ? travel("C002", "54 30") : travel("C003", "13 23");
+            fight();
+            travel("C001", "28 33");
+            visitWindows();
+            if (round % 10 == 9)
+                fmt::print(stderr, "    round {}: {:.1f} MB\n", round + 1, residentMegabytes());
+        }
+        EXPECT_GT(kills, kRounds);
+        const double last = residentMegabytes();
+        return {last / baseline, baseline, last, seconds / 3600, static_cast<double>(kills)};
+    }
+
+private:
+    void travel(const std::string& map, std::string_view cell) {
+        standin.runCommand(fmt::format("goto {} {}", map, cell));
+        game.runUntil([&] { return gameMapController::Inst()->currentMapCode() == map && !game.isBusy(); });
+        awaitGround();
+    }
+
+    void fight() {
+        robotOperate::Inst()->EnableRobotRun(true);
+        for (int second = 0; second < kFightSeconds; second += kSecondsBetweenPictures) {
+            game.run(kSecondsBetweenPictures);
+            DrawCalls::listOnly();
+        }
+        robotOperate::Inst()->EnableRobotRun(false);
+        if (game.shows("backcity")) game.tap("backcity");
+        comeToRest();
+    }
+
+    void visitWindows() {
+        fillLists();
+        for (const WindowCase& window : harness::allWindows()) {
+            if (window.place != WindowCase::kWorld || HasFailure()) continue;
+            SCOPED_TRACE(window.name);
+            open(window);
+            DrawCalls::listOnly();
+            leave(window);
+        }
+    }
+};
+
+}  // namespace
+
+TILEREALM_BENCHMARK(soak_growth) {
+    record(state, {"soak_growth", "after_ten_minutes_mb", "at_the_end_mb", "simulated_hours", "kills"},
+           [] { return Soak().play(); });
+}
