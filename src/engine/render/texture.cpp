@@ -86,7 +86,8 @@ Ref<Texture> cached(std::string_view path) {
 }
 
 void put(std::string_view path, const Ref<Texture>& texture) {
-    const Ref<Texture> kept = texture;
+    // `texture` may be the very entry that is forgotten.
+    const Ref<Texture> kept = texture;  // NOLINT(performance-unnecessary-copy-initialization)
     forget(path);
     if (!kept || path.empty()) return;
     const std::string file = resources::locate(path);

@@ -68,7 +68,7 @@ void Node::attach(const Ref<Node>& child, std::optional<int> z, std::optional<in
         return;
     }
     // `child` may be the very element that leaves the former parent's list.
-    const Ref<Node> node = child;
+    const Ref<Node> node = child;  // NOLINT(performance-unnecessary-copy-initialization)
     while (node->parent_) node->detach();
     node->parent_ = this;
     node->arrival_ = ++arrivals;

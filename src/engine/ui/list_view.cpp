@@ -26,7 +26,7 @@ Ref<Node> ListView::cloneSelf() const {
 
 void ListView::attach(const Ref<Node>& child, std::optional<int> z, std::optional<int> tag) {
     // `child` may be the list's own entry, which leaving its present place erases.
-    const Ref<Node> item = child;
+    const Ref<Node> item = child;  // NOLINT(performance-unnecessary-copy-initialization)
     if (!item) return;
     item->detach();
     items_.push_back(item);
