@@ -22,6 +22,7 @@ struct RecordingLink : Link {
         std::string salted = std::string(bytes).insert(1, "0");
         sent.push_back(takeRequest(salted).value());
     }
+    void flush() override {}
     bool isOpen() const override { return true; }
     void close() override {}
 

@@ -48,6 +48,7 @@ void FakeServer::sendBytes(std::string_view bytes) {
         receive();
         ASSERT_TRUE(link_ && link_->isOpen()) << "the client is not connected";
         link_->write(bytes.substr(at, net::kReceiveRingSize));
+        link_->flush();
         step_();
     }
 }
@@ -97,6 +98,7 @@ void FakeServer::clear() {
 }
 
 void FakeServer::receive() {
+    if (link_) link_->flush();
     for (;;) {
         if (link_) std::ranges::move(link_->receive(), std::back_inserter(requests_));
         auto newer = listener_.accept();

@@ -17,7 +17,6 @@ public:
     }
 
     std::vector<Request> receive() override {
-        flush();
         std::array<char, 8192> buffer;
         asio::error_code error;
         while (!error) received_.append(buffer.data(), socket_.read_some(asio::buffer(buffer), error));
@@ -28,24 +27,22 @@ public:
         return requests;
     }
 
-    void write(std::string_view bytes) override {
-        unsent_ += bytes;
-        flush();
+    void write(std::string_view bytes) override { unsent_ += bytes; }
+
+    void flush() override {
+        asio::error_code error;
+        while (!unsent_.empty() && !error) unsent_.erase(0, socket_.write_some(asio::buffer(unsent_), error));
     }
 
     bool isOpen() const override { return socket_.is_open(); }
 
     void close() override {
+        flush();
         asio::error_code ignored;
         socket_.close(ignored);
     }
 
 private:
-    void flush() {
-        asio::error_code error;
-        while (!unsent_.empty() && !error) unsent_.erase(0, socket_.write_some(asio::buffer(unsent_), error));
-    }
-
     tcp::socket socket_;
     std::string received_;
     std::string unsent_;

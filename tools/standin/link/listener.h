@@ -15,9 +15,12 @@ class Link {
 public:
     virtual ~Link() = default;
 
-    // The requests that have arrived whole. Also sends on what the socket did not take earlier.
+    // The requests that have arrived whole.
     virtual std::vector<Request> receive() = 0;
+    // Only queues. Many small writes would wait for acknowledgements, and arrive at the system's whim.
     virtual void write(std::string_view bytes) = 0;
+    // Sends as much of the queue as the socket takes.
+    virtual void flush() = 0;
     virtual bool isOpen() const = 0;
     virtual void close() = 0;
 

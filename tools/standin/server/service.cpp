@@ -14,4 +14,8 @@ void Service::poll() {
     std::erase(connections_, nullptr);
 }
 
+void Service::flush() {
+    for (const auto& connection : connections_) connection->link->flush();
+}
+
 }  // namespace standin

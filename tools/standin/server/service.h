@@ -25,6 +25,8 @@ public:
     uint16_t port() const { return listener_.port(); }
     // Accepts, serves what has arrived and forgets closed connections.
     void poll();
+    // Sends what the sessions have written.
+    void flush();
 
 private:
     struct Connection {

@@ -46,6 +46,7 @@ void Standin::advance(float seconds) {
     login_.poll();
     game_.poll();
     realm_.tick(seconds);
+    for (Service* service : {&gateway_, &login_, &game_}) service->flush();
 }
 
 }  // namespace standin

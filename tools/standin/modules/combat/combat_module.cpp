@@ -72,10 +72,14 @@ void cast(Player& player, const Request& request) {
     }
     const Aim aim{request.param1, cellOf(request)};
     const Actor& self = battle.scene.self();
-    const SkillKind* skill = accept(battle, request.param2, distance(self.cell, aim.cell) <= kSpellReach);
+    const SkillKind* asked = findSkill(request.param2);
+    const bool onSelf =
+        asked && (asked->deed == Deed::Shield || asked->deed == Deed::Armour || asked->deed == Deed::Heal);
+    const SkillKind* skill =
+        accept(battle, request.param2, onSelf || distance(self.cell, aim.cell) <= kSpellReach);
     if (!skill) return;
     if (skill->deed != Deed::SmiteAll) {
-        const Cell shownOn = skill->deed == Deed::Armour || skill->deed == Deed::Heal ? self.cell : aim.cell;
+        const Cell shownOn = onSelf ? self.cell : aim.cell;
         player.send({kSpell, self.id, shownOn.x, shownOn.y, skill->effect << 16, 0,
                      base::ByteWriter().i32(aim.targetId).str()});
     }
