@@ -4,6 +4,7 @@
 #include "base/files.h"
 #include "common/state/game_state_mgr.h"
 #include "engine/io/settings.h"
+#include "engine/scene/stage.h"
 #include "engine/ui/widget.h"
 #include "login/flow/fast_login_in.h"
 #include "login/flow/game_login_in.h"
@@ -259,6 +260,35 @@ TEST_F(LoginRoad, EveryJobAndSexCanBeCreatedAndShowsItsFigure) {
     server.send({.id = 521, .body = "Rowena/1700"});
     EXPECT_EQ(server.next(103).body, "u77/Rowena");
     EXPECT_EQ(platform::textOf(toHost["onNewRole"], "roleCTime"), "1700");
+}
+
+TEST_F(LoginRoad, ScreensStayWholeInNarrowAndLowWindows) {
+    const auto expectWhole = [this](const char* screen, std::initializer_list<const char*> names) {
+        for (const auto& [width, height] : {std::pair{1024, 768}, {1680, 720}}) {
+            game.resize(width, height);
+            game.picture(fmt::format("login_{}_{}x{}", screen, width, height));
+            const engine::Rect visible = engine::stage::visibleRect();
+            for (const char* name : names) {
+                ASSERT_TRUE(game.shows(name)) << name;
+                const engine::Rect box = game.find(name)->screenBounds();
+                EXPECT_TRUE(visible.contains(box.at(0, 0)) && visible.contains(box.at(1, 1)))
+                    << name << " at " << width;
+            }
+        }
+    };
+    openWithServers(1);
+    expectWhole("start", {"btn_notice", "login", "version"});
+    game.tap("btn_notice");
+    expectWhole("news", {"announce_popup"});
+    game.tap("announce_popup/btn_close");
+    game.tap("show_bg");
+    expectWhole("servers", {"server_popup"});
+    game.tap("server_popup/btn_return");
+    platformLogin();
+    answerUpToRoles("Ann/2/0/31/1/100");
+    expectWhole("roles", {"btn_return", "btn_enter", "btn_delete"});
+    game.tap("create_role_show_btn_1");
+    expectWhole("creation", {"job_cell_0", "info", "name_rect", "btn_start"});
 }
 
 TEST_F(LoginRoad, UnfitNamesAreNotSent) {

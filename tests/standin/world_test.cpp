@@ -100,6 +100,14 @@ TEST_F(StandinWorld, APortalLeadsToJustInsideTheWayBack) {
     EXPECT_THAT(recogs(10), Contains(int(kWoodcutter)));
 }
 
+TEST_F(StandinWorld, TheSafeAreaIsNotLeftTwice) {
+    EXPECT_THAT(recogs(6096), ElementsAre(0));
+    link.sent.clear();
+    for (const char* code : {"C002", "C003", "C001"})
+        realm.module<WorldModule>().teleport(player, map(code), map(code).start);
+    EXPECT_THAT(recogs(6096), ElementsAre(1, 0));
+}
+
 TEST_F(StandinWorld, OnlyActorsInViewAreHeardOf) {
     link.sent.clear();
     realm.runCommand("goto C002 24 40");

@@ -1,5 +1,6 @@
 #include "common/messages/msg_sys_announce.h"
 
+#include "common/kit/shrink_to_screen.h"
 #include "common/kit/widget_kit.h"
 #include "common/messages/message_mgr.h"
 #include "common/tables/string_table.h"
@@ -20,6 +21,7 @@ bool MsgSysAnnounce::init() {
     list_ = layout().find<ListView>("list_view");
     if (!list_) return false;
     list_->setBounce(true);
+    shrinkToScreen(*layout().get("announce_popup"));
     for (const char* button : {"btn_close", "btn_sure"}) layout().get(button)->onTap([this] { close(); });
     setCaption(*layout().get("btn_sure"), tr(kSureText));
     return true;

@@ -1,5 +1,6 @@
 #include "login/screens/first_layer.h"
 
+#include "common/kit/shrink_to_screen.h"
 #include "common/kit/widget_kit.h"
 #include "common/tables/string_table.h"
 #include "login/flow/game_login_in.h"
@@ -21,6 +22,7 @@ void ReturnButtonCallBack() {
 
 bool FirstLayer::init() {
     if (!addLayout(*this, "first_layer")) return false;
+    shrinkToScreen(*get("controls"));
     login::onRoleButton(*get("btn_return"), ReturnButtonCallBack);
     for (const char* name : {"label_account", kCreationPanel, kChoicePanel}) get(name)->setVisible(false);
     creation_ = engine::make<RoleCreationPanel>(*get(kCreationPanel));

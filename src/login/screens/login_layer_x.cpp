@@ -1,5 +1,6 @@
 #include "login/screens/login_layer_x.h"
 
+#include "common/kit/shrink_to_screen.h"
 #include "common/kit/widget_kit.h"
 #include "login/screens/choose_server_panel.h"
 #include "login/screens/login_info_panel.h"
@@ -10,6 +11,7 @@ bool LoginLayerX::init() {
     if (!layout) return false;
     for (int page = 0; page < std::ssize(pages_); ++page)
         pages_[page] = layout->get(numbered("panel_", page));
+    for (const char* name : {"panel_0", "panel_1", "server_popup"}) shrinkToScreen(*layout->get(name));
     accountPanel_ = engine::make<LoginPanel>(*pages_[0]);
     serverPanel_ = engine::make<LoginInfoPanel>(*pages_[1]);
     serverList_ = engine::make<ChooseServerPanel>(*pages_[2]);

@@ -97,7 +97,8 @@ void clearBackground(Picture& icon, int x, int y) {
 
 Picture withoutBackground(Picture icon) {
     for (int along = 0; along < kIconSide; ++along) {
-        for (const int edge : {0, kIconSide - 1}) {
+        // One sheet has a clear rim of one pixel around the black.
+        for (const int edge : {0, 1, kIconSide - 2, kIconSide - 1}) {
             clearBackground(icon, along, edge);
             clearBackground(icon, edge, along);
         }

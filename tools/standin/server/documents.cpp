@@ -61,7 +61,7 @@ std::string versionDocument(const std::string& url, uint16_t gatewayPort, int ne
 std::string announcementDocument() {
     return R"({
   "welcome": "Welcome to Tilerealm!",
-  "news": "The gates of Dawnreach are open. Forge your gear, found a guild and hunt the field bosses.",
+  "news": "The gates of Dawnreach are open. Answer the call of the elder and drive the goblins from the fields.",
   "roles": "Play the seasoned warrior, or create a hero of your own.",
   "note": "This is a practice realm: it forgets everything when it stops."
 })";

@@ -44,6 +44,10 @@ void dress(Actor& self, const Role& role) {
     self.wings = role.veteran ? 1 : 0;
 }
 
+Message safeAreaMessage(const Map& map) {
+    return {kSafeArea, map.safe ? 0 : 1};
+}
+
 }  // namespace
 
 WorldModule::WorldModule(Realm& realm) : Module(realm), atlas_(loadAtlas(realm)) {
@@ -114,6 +118,7 @@ void WorldModule::onEnter(Player& player) {
     sendMoney(player);
     sendCurrencies(player);
     describeMap(player);
+    player.send(safeAreaMessage(scene.map()));
     populate(player);
 }
 
@@ -125,6 +130,7 @@ const Map* WorldModule::findMap(const std::string& code) const {
 void WorldModule::teleport(Player& player, const Map& map, Cell cell) {
     Scene scene(player);
     const bool leavesMap = &map != &scene.map();
+    const bool wasSafe = scene.map().safe;
     const Cell landing = map.nearestOpen(cell);
     auto staying = leavesMap ? std::map<int, Actor>() : std::move(scene.actors());
     // The client forgets its drops on every jump, so even one within the map shows everything anew.
@@ -135,6 +141,8 @@ void WorldModule::teleport(Player& player, const Map& map, Cell cell) {
     scene.refreshView();
     if (!leavesMap) return;
     describeMap(player);
+    // The client announces every such message, and between two unsafe maps there is nothing to announce.
+    if (wasSafe || map.safe) player.send(safeAreaMessage(map));
     populate(player);
 }
 
@@ -142,7 +150,6 @@ void WorldModule::describeMap(Player& player) const {
     const Map& map = Scene(player).map();
     player.send({.id = kMapName, .body = map.name});
     player.send({.id = kMapRules, .body = ruleBlock(map)});
-    player.send({kSafeArea, map.safe ? 0 : 1});
 }
 
 void WorldModule::populate(Player& player) const {
