@@ -68,6 +68,17 @@ TEST_F(Combat, AWarriorWalksUpAndStrikesUntilTheMonsterDies) {
         [] { return !monsterManager::Inst()->FindMonsterInCurrViewField("Goblin Chief").empty(); }));
 }
 
+TEST_F(Combat, AMonsterLuredFarFromHomeGivesUp) {
+    reachFields(0, "58 58");
+    standin::Scene scene(role());
+    standin::Actor& chief = *scene.find(pickChief().GetID());
+    chief.engaged = true;
+    game.run(2);
+    EXPECT_TRUE(chief.engaged);
+    chief.home.x -= 30;
+    EXPECT_TRUE(game.runUntil([&] { return !chief.engaged; }));
+}
+
 TEST_F(Combat, TheDeadRiseAgainInTown) {
     reachFields(0, "60 60");
     standin.runCommand("die");

@@ -13,6 +13,8 @@ enum MessageId { kAttack = 14, kMonsterSkill = 960 };
 constexpr double kAttackSeconds = 1.6;
 constexpr double kBlowLandsSeconds = 0.35;
 constexpr int kPursuitReach = 12;
+// From its home: a monster does not follow the role back to whoever gave the mission.
+constexpr int kTerritoryReach = 14;
 constexpr int kGuardReach = 7;
 constexpr int kHeelReach = 2;
 
@@ -34,7 +36,8 @@ void swing(Scene& scene, Actor& actor, Cell at) {
 double fightRole(Battle& battle, Actor& monster) {
     const Actor& role = battle.scene.self();
     const int gap = distance(monster.cell, role.cell);
-    if (!battle.isRoleAlive() || battle.hasBuff(kVeilBuff) || gap > kPursuitReach) {
+    const bool strayed = monster.home != Cell() && distance(monster.cell, monster.home) > kTerritoryReach;
+    if (!battle.isRoleAlive() || battle.hasBuff(kVeilBuff) || gap > kPursuitReach || strayed) {
         monster.engaged = false;
         return 0;
     }
