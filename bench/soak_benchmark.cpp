@@ -1,3 +1,5 @@
+#include <malloc.h>
+
 #include "draw_calls.h"
 #include "figures.h"
 #include "standin/modules/combat/combat_module.h"
@@ -15,6 +17,12 @@ constexpr int kRounds = 100;
 constexpr int kFightSeconds = 2 * 60 * 60 / kRounds;
 constexpr int kSecondsBetweenPictures = 6;
 constexpr double kBaselineSeconds = 10 * 60;
+
+// What is allocated, as against what the allocator holds on to.
+double heapMegabytes() {
+    const auto heap = mallinfo2();
+    return static_cast<double>(heap.uordblks + heap.hblkhd) / 1e6;
+}
 
 class Soak : public Scenario<WindowTour> {
 public:
@@ -34,8 +42,10 @@ public:
             fight();
             travel("C001", "28 33");
             visitWindows();
-            if (round % 10 == 9)
-                fmt::print(stderr, "    round {}: {:.1f} MB\n", round + 1, residentMegabytes());
+            if (round < 10 || round % 10 == 9) {
+                fmt::print(stderr, "    round {}, minute {:.0f}: {:.1f} MB resident, {:.1f} MB allocated\n",
+                           round + 1, seconds / 60, residentMegabytes(), heapMegabytes());
+            }
         }
         EXPECT_GT(kills, kRounds);
         const double last = residentMegabytes();

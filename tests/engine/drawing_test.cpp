@@ -87,6 +87,23 @@ TEST_F(Drawing, NegativeZLiesBehindTheParentAndEqualZKeepsItsOrder) {
     EXPECT_EQ(game.colorAt({5, 5}), kYellow);
 }
 
+TEST_F(Drawing, ALargePictureHidesOnlyWhatItCovers) {
+    writePicture("solid.png", {"gg", "gg"}, 320);
+    writePicture("holed.png", {"gg", ".g"}, 320);
+    game.scene().add<ColorRect>(Size(10, 10), kRed);
+    game.scene().add<ColorRect>(Size(700, 10), kBlue)->setPosition({0, 20});
+    auto* cover = game.scene().add<Sprite>("solid.png");
+    cover->setPosition({320, 320});
+    EXPECT_EQ(game.colorAt({5, 5}), kGreen);
+    EXPECT_EQ(game.colorAt({680, 25}), kBlue);
+
+    cover->setOpacity(128);
+    EXPECT_GT(game.colorAt({5, 5}).r, 100);
+    cover->removeFromParent();
+    game.scene().add<Sprite>("holed.png")->setPosition({320, 320});
+    EXPECT_EQ(game.colorAt({5, 5}), kRed);
+}
+
 TEST_F(Drawing, SpritesFlipTurnAndGoGrey) {
     Sprite* sprite = addQuarters();
     EXPECT_THAT(quarters(), are(kRed, kGreen, kBlue, kBlack));

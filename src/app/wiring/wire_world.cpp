@@ -1,6 +1,8 @@
 #include "app/wiring/wiring.h"
+#include "common/kit/ui_paths.h"
 #include "common/settings/game_setting.h"
 #include "common/windows/ui_node.h"
+#include "engine/render/preload.h"
 #include "engine/render/sprite_frame.h"
 #include "engine/scene/stage.h"
 #include "login/flow/game_login_in.h"
@@ -60,7 +62,12 @@ void wireVisibilitySettings() {
 }
 
 void wireSceneAndControllers(WorldSteps& steps) {
-    steps.on(Enter::LoadSpriteFrames, [] { engine::frames::addList("android/zhcn/role/misc.plist"); });
+    steps.on(Enter::LoadSpriteFrames, [] {
+        engine::frames::addList("android/zhcn/role/misc.plist");
+        // The large pictures that windows share would otherwise hold up the first one to open.
+        for (const char* name : {"skin/window_bg", "layers_ui/role_layer/doll_back"})
+            engine::textures::preload(uiImage(name));
+    });
     steps.on(Enter::CreateScene, [] {
         if (const auto scene = GameWorldController::createScene()) engine::stage::runScene(scene);
     });

@@ -5,6 +5,10 @@
 namespace engine {
 namespace {
 
+constexpr size_t kMostHeldBack = 8192;
+// A smaller box hides too little to be worth the search.
+constexpr int kLeastCoverPixels = 600 * 600;
+
 SDL_Rect toSdl(const PixelBox& box) {
     return {box.left, box.top, box.width(), box.height()};
 }
@@ -44,6 +48,8 @@ void Painter::setRenderer(SDL_Renderer* renderer) {
     renderer_ = renderer;
     ++generation_;
     vertices_.clear();
+    heldBack_.clear();
+    if (software_) heldBack_.reserve(kMostHeldBack);
 }
 
 void Painter::clear() {
@@ -55,7 +61,7 @@ void Painter::clear() {
 
 void Painter::use(const Brush& brush) {
     if (brush.texture == texture_ && brush.blend == blend_ && brush.clip == clip_) return;
-    flush();
+    flushVertices();
     texture_ = brush.texture;
     blend_ = brush.blend;
     if (std::exchange(clip_, brush.clip) != brush.clip) {
@@ -65,6 +71,29 @@ void Painter::use(const Brush& brush) {
 }
 
 void Painter::flush() {
+    flushVertices();
+    for (const Box& box : heldBack_) {
+        use(box.brush);
+        copyBox(box.brush, box.source, box.target, box.flipX, box.flipY);
+    }
+    heldBack_.clear();
+}
+
+// In software every pixel costs, so boxes wait to see whether a large opaque one will hide them, as a
+// full-screen window hides the world.
+void Painter::holdBack(const Box& box) {
+    const PixelBox cover = box.target.within(box.brush.clip);
+    if (box.brush.blend == SDL_BLENDMODE_NONE && cover.width() * cover.height() >= kLeastCoverPixels) {
+        std::erase_if(heldBack_, [&](const Box& earlier) {
+            const PixelBox shown = earlier.target.within(earlier.brush.clip);
+            return shown.within(cover) == shown;
+        });
+    }
+    if (heldBack_.size() == kMostHeldBack) flush();
+    heldBack_.push_back(box);
+}
+
+void Painter::flushVertices() {
     if (vertices_.empty()) return;
     if (texture_) {
         SDL_SetTextureBlendMode(texture_, blend_);
@@ -85,14 +114,15 @@ void Painter::addVertex(const Brush& brush, Vec2 position, Vec2 source) {
 }
 
 void Painter::drawTriangle(const Brush& brush, std::span<const Canvas::Vertex, 3> corners) {
+    if (!heldBack_.empty()) flush();
     use(brush);
     for (const auto& corner : corners) addVertex(brush, corner.position, corner.source);
 }
 
 void Painter::drawBox(const Brush& brush, Rect source, const PixelBox& target, bool flipX, bool flipY) {
-    use(brush);
-    if (software_) return copyBox(brush, source, target, flipX, flipY);
+    if (software_) return holdBack({brush, source, target, flipX, flipY});
 
+    use(brush);
     const Span across = Span{source.origin.x, source.size.width}.withoutBleeding(target.width());
     const Span down = Span{source.origin.y, source.size.height}.withoutBleeding(target.height());
     Vec2 first{across.start, down.start};
@@ -112,7 +142,6 @@ void Painter::drawBox(const Brush& brush, Rect source, const PixelBox& target, b
 // is clipped here, as SDL would round a small, much stretched source down to nothing.
 void Painter::copyBox(const Brush& brush, const Rect& source, const PixelBox& target, bool flipX,
                       bool flipY) {
-    flush();
     const PixelBox shown = target.within(brush.clip);
     const SDL_Rect to = toSdl(shown);
     const auto [r, g, b, a] = brush.color;

@@ -37,7 +37,17 @@ public:
     void flush();
 
 private:
+    struct Box {
+        Brush brush;
+        Rect source;
+        PixelBox target;
+        bool flipX;
+        bool flipY;
+    };
+
+    void holdBack(const Box& box);
     void use(const Brush& brush);
+    void flushVertices();
     void copyBox(const Brush& brush, const Rect& source, const PixelBox& target, bool flipX, bool flipY);
     void addVertex(const Brush& brush, Vec2 position, Vec2 source);
 
@@ -49,6 +59,7 @@ private:
     SDL_BlendMode blend_ = SDL_BLENDMODE_BLEND;
     PixelBox clip_;
     std::vector<SDL_Vertex> vertices_;
+    std::vector<Box> heldBack_;  // in software only; they come after the gathered vertices
 };
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 
 #include <SDL_image.h>
 
+#include <algorithm>
 #include <atomic>
 
 #include "base/log.h"
@@ -57,6 +58,15 @@ SurfacePtr decode(std::string_view bytes) {
         !decoded->format->Amask && !decoded->format->palette && !SDL_HasColorKey(decoded.get());
     return SurfacePtr(SDL_ConvertSurfaceFormat(
         decoded.get(), opaque ? SDL_PIXELFORMAT_XRGB8888 : SDL_PIXELFORMAT_ARGB8888, 0));
+}
+
+bool hasTransparency(const SDL_Surface& surface) {
+    if (!surface.format->Amask) return false;
+    for (int y = 0; y < surface.h; ++y) {
+        const std::span row(rowOf(surface, y), surface.w);
+        if (std::ranges::any_of(row, [](uint32_t pixel) { return pixel >> 24 != 0xFF; })) return true;
+    }
+    return false;
 }
 
 void turnGrey(SDL_Surface& surface) {
@@ -133,12 +143,13 @@ SDL_Texture* Texture::Pixels::upload(bool grey) {
     if (!surface_) surface_ = decode(bytes_);
     if (!surface_) return nullptr;
     if (grey) turnGrey(*surface_);
-    opaque_ = !surface_->format->Amask;
+    opaque_ = !isBlank() && !hasTransparency(*surface_);
+    const uint32_t format = opaque_ ? SDL_PIXELFORMAT_XRGB8888 : SDL_PIXELFORMAT_ARGB8888;
     // Not static in software, where SDL would run-length encode an opaque one and unpack it to stretch it.
     const int access =
         Painter::instance().isSoftware() ? SDL_TEXTUREACCESS_STREAMING : SDL_TEXTUREACCESS_STATIC;
-    SDL_Texture* texture = SDL_CreateTexture(Painter::instance().renderer(), surface_->format->format, access,
-                                             surface_->w, surface_->h);
+    SDL_Texture* texture =
+        SDL_CreateTexture(Painter::instance().renderer(), format, access, surface_->w, surface_->h);
     if (texture) {
         SDL_UpdateTexture(texture, nullptr, surface_->pixels, surface_->pitch);
         SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
