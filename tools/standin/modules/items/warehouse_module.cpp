@@ -26,8 +26,9 @@ constexpr int kOntoStack = 2;
 constexpr int kInWarehouse = 1;
 
 void sendList(Player& player, MessageId id) {
-    player.send(
-        {.id = id, .recog = kWarehouseKeeper, .records = itemRecords(player.state<Belongings>().warehouse)});
+    const auto records = itemRecords(player.state<Belongings>().warehouse);
+    // The client refuses a list without a body. A lone separator is a list of nothing.
+    player.send({.id = id, .recog = kWarehouseKeeper, .records = records, .raw = records.empty() ? "/" : ""});
 }
 
 void store(Player& player, const Request& request) {

@@ -130,12 +130,14 @@ void gainExperience(Player& player, int amount) {
     int64_t total = int64_t{stats.experience} + std::max(amount, 0);
     while (total >= experienceToLeave(role.level) && role.level < kHighestLevel)
         total -= experienceToLeave(role.level++);
-    stats.experience = int(std::min<int64_t>(total, experienceToLeave(role.level)));
     if (role.level != levelBefore) {
         // A role that dies with its last blow stays dead.
         if (stats.hp > 0) heal(role);
+        // Or the client would show what is left over as a second gain.
+        stats.experience = 0;
         sendProperties(player);
     }
+    stats.experience = int(std::min<int64_t>(total, experienceToLeave(role.level)));
     // Last, because the client measures its bar by the maximum of the latest properties.
     player.send({kExperience, stats.experience, amount});
 }
