@@ -2,18 +2,12 @@
 
 #include <span>
 
-#include "base/not_built.h"
-
 namespace app {
 namespace {
 
 void runInOrder(std::span<const WorldSteps::Step> steps) {
     for (const WorldSteps::Step& step : steps) {
-        if (step) {
-            step();
-        } else {
-            NOT_BUILT("a step that no feature has filled in");
-        }
+        if (step) step();  // a place stays empty until its feature joins
     }
 }
 
