@@ -1,7 +1,9 @@
 #include "app/states/game_state_login.h"
 
 #include "common/audio/game_audio_controller.h"
+#include "common/kit/ui_paths.h"
 #include "common/state/game_enviroment.h"
+#include "engine/render/preload.h"
 #include "engine/scene/stage.h"
 #include "login/flow/game_login_in.h"
 #include "login/flow/login_mgr.h"
@@ -14,6 +16,8 @@ void gameStateLogin::onEnter() {
     gameLoginIn::Inst()->SetNetClientPtr(gameEnviroment::Inst()->connection());
     gameAudioController::Inst()->PlayMusic("android/zhcn/audio/bgm_login.mp3");
     engine::stage::runScene(LoginMgr::Inst()->createLoginScene());
+    // Or the choice of role would have to wait for its background.
+    engine::textures::preload(uiImage("layers_ui/login_layer/role_bg"));
     if (LoginMgr::Inst()->GetAnnounce().empty()) LoginMgr::Inst()->requestAnnouncements();
     platform::HostBridge::Inst()->addCallback("SDKLoginResponse", "SDKLoginCB", accountLoginCallback);
     platform::HostBridge::Inst()->addCallback("WifiMacRecord", "WifiMacRecv", wifiMacRecvCallback);

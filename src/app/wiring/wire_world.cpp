@@ -66,7 +66,7 @@ void wireSceneAndControllers(WorldSteps& steps) {
         engine::frames::addList("android/zhcn/role/misc.plist");
         // The large pictures that windows share would otherwise hold up the first one to open.
         for (const char* name : {"skin/window_bg", "layers_ui/role_layer/doll_back"})
-            engine::textures::preload(uiImage(name));
+            engine::textures::preloadForGood(uiImage(name));
     });
     steps.on(Enter::CreateScene, [] {
         if (const auto scene = GameWorldController::createScene()) engine::stage::runScene(scene);

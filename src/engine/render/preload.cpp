@@ -14,10 +14,13 @@ struct Preloaded {
 }  // namespace
 
 void preload(std::string_view path) {
-    Ref<Texture> texture = load(path);
-    if (!texture) return;
-    if (Painter::instance().renderer()) texture->pixels().handle(false);
-    base::singleton<Preloaded>()->byPath.insert_or_assign(std::string(path), std::move(texture));
+    const Ref<Texture> texture = load(path);
+    if (texture && Painter::instance().renderer()) texture->pixels().handle(false);
+}
+
+void preloadForGood(std::string_view path) {
+    preload(path);
+    base::singleton<Preloaded>()->byPath.insert_or_assign(std::string(path), cached(path));
 }
 
 }  // namespace engine::textures

@@ -40,21 +40,22 @@ bool RolePowerPanel::init() {
     upgradeDot_ = panel_->get("upgrade_dot");
     upgradeDot_->setVisible(false);
     panel_->get("rule")->onTap([] { HintMgr::Inst()->CreateRuleHintLayer(kPowerRule); });
-    addAnimations();
+    addFilling();
     return true;
 }
 
-void RolePowerPanel::addAnimations() {
-    auto* animations = actorSequFrameAnimManager::Inst();
+void RolePowerPanel::addFilling() {
     vessel_ = layout().getChild("back")->get("anim_pos");
-    filling_ = vessel_->addChild(animations->CreateUIAnim(kFillingAnim));
+    filling_ = vessel_->addChild(actorSequFrameAnimManager::Inst()->CreateUIAnim(kFillingAnim));
     if (filling_) filling_->place({0, 0}, {0, 1});
+}
 
-    flash_ = layout().addChild(animations->CreateUIAnim(kFlashAnim), kFlashZ);
+// Its pictures are large and seldom seen, so they are not loaded with the window.
+void RolePowerPanel::addFlash() {
+    flash_ = layout().addChild(actorSequFrameAnimManager::Inst()->CreateUIAnim(kFlashAnim), kFlashZ);
     if (!flash_) return;
     flash_->setName("grade_flash");
     flash_->place(vessel_->position(), kCenter);
-    flash_->setVisible(false);
     flash_->eventCallback = [](actorSequenceFrameAnim* flash, auto) { flash->setVisible(false); };
 }
 
@@ -105,6 +106,7 @@ void RolePowerPanel::SetFullLevel() {
 }
 
 void RolePowerPanel::PlayUpgradeAnim() {
+    if (!flash_ && vessel_) addFlash();
     if (!flash_) return;
     flash_->setVisible(true);
     flash_->Stop();

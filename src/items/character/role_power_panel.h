@@ -16,7 +16,8 @@ public:
     void PlayUpgradeAnim();
 
 private:
-    void addAnimations();
+    void addFilling();
+    void addFlash();
     void setText(std::string_view name, std::string_view text);
     void UpdateLevel(int grade);
     void UpdateExperence(uint32_t points, uint32_t needed);
