@@ -2,6 +2,7 @@
 #include "common/kit/press.h"
 #include "common/kit/row_list.h"
 #include "common/kit/tab_strip.h"
+#include "common/kit/ticked_list.h"
 #include "common/kit/widget_kit.h"
 #include "common/kit/window_slot.h"
 #include "common/widgets/button_slider.h"
@@ -199,6 +200,42 @@ TEST_F(Widgets, TabsRowsAndPagesShowOneChoiceEach) {
     EXPECT_TRUE(grid.place(cell, 11));
     EXPECT_EQ(cell->parent(), view->page(1));
     EXPECT_EQ(cell->position(), Vec2(250, 50));
+}
+
+TEST_F(Widgets, TickedRowsAndTheSelectAllBoxFollowEachOther) {
+    for (const auto reticks : {TickedList::Reticks::Yes, TickedList::Reticks::No}) {
+        Node& scene = game.scene();
+        scene.removeAllChildren();
+        Panel* model = addPanel(scene, "row", {0, 0, 200, 50});
+        auto* tick = model->add<CheckBox>();
+        tick->setName("tick");
+        tick->setSize({40, 40});
+        auto* all = scene.add<CheckBox>();
+        all->setName("all");
+        all->setSize({40, 40});
+        all->setPosition({300, 500});
+        TickedList rows;
+        std::vector<std::pair<int, bool>> heard;
+        rows.bind(*scene.add<ListView>(Size(200, 300)), *model, "tick", *all, reticks);
+        rows.onChange([&](int index, bool ticked) { heard.emplace_back(index, ticked); });
+        for (int i = 0; i < 3; ++i) rows.addRow();
+        rows.tickAll(true);
+
+        game.tap(rows.row(1)->find("tick"));
+        EXPECT_THAT(rows.ticked(), ElementsAre(0, 2));
+        EXPECT_FALSE(rows.allBoxTicked());
+        game.tap(rows.row(1)->find("tick"));
+        EXPECT_EQ(rows.allBoxTicked(), reticks == TickedList::Reticks::Yes);
+
+        game.tap(all);
+        EXPECT_EQ(rows.allBoxTicked(), reticks == TickedList::Reticks::No);
+        EXPECT_EQ(rows.ticked().size(), rows.allBoxTicked() ? 3u : 0u);
+        EXPECT_EQ(heard.front(), std::pair(1, false));
+        EXPECT_EQ(heard.back().first, -1);
+        rows.clear();
+        EXPECT_EQ(rows.count(), 0);
+        EXPECT_FALSE(rows.isTicked(0));
+    }
 }
 
 }  // namespace
