@@ -41,12 +41,12 @@ int NetMgr::handleMessage(const netMessage& message) {
     return result;
 }
 
-void NetMgr::SendMsg(int id, int recog, int param1, int param2, int param3, std::string_view body) const {
-    if (!client_) return;
+bool NetMgr::SendMsg(int id, int recog, int param1, int param2, int param3, std::string_view body) const {
+    if (!client_) return false;
     netMessage message(id, param1, param2, param3, client_->session(), recog);
-    if (message.WriteData(body) >= 0) client_->SendNetMessage(message);
+    return message.WriteData(body) >= 0 && client_->SendNetMessage(message) >= 0;
 }
 
-void NetMgr::SendMsg(const Request& request) const {
-    SendMsg(request.id, request.recog, request.param1, request.param2, request.param3, request.body);
+bool NetMgr::SendMsg(const Request& request) const {
+    return SendMsg(request.id, request.recog, request.param1, request.param2, request.param3, request.body);
 }

@@ -44,11 +44,11 @@ public:
     int handleMessage(const netMessage& message) override;
 
     // Sends with the session number; nothing without a connection. The body goes out as it is, so typed text
-    // needs Encode6BitBuf (net/codec.h) first.
-    void SendMsg(int id, int recog = 0, int param1 = 0, int param2 = 0, int param3 = 0,
+    // needs Encode6BitBuf (net/codec.h) first. Whether the request went out.
+    bool SendMsg(int id, int recog = 0, int param1 = 0, int param2 = 0, int param3 = 0,
                  std::string_view body = {}) const;
     // SendMsg({.id = kRenamePet, .param2 = slot, .body = Encode6BitBuf(name)})
-    void SendMsg(const Request& request) const;
+    bool SendMsg(const Request& request) const;
 
 protected:
     // An id with its handler: a member function of the manager, or any function of the message.

@@ -20,3 +20,11 @@ void MessageCenterMgr::CreateMessageCenterLayer(int, int) {
     NOT_BUILT();
     showUnavailable();
 }
+
+void MessageCenterMgr::UpdateMessageCount(int) {
+    NOT_BUILT();
+}
+
+void MessageCenterMgr::UpdateMessageCount() {
+    NOT_BUILT();
+}

@@ -1,0 +1,112 @@
+#include "guild/guild_info_layer.h"
+
+#include "common/hints/hint_mgr.h"
+#include "common/kit/widget_kit.h"
+#include "common/tables/string_table.h"
+#include "guild/guild_info_panel.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr int kTabCaptionBase = 800;
+constexpr int kNoStoreString = 858;
+constexpr int kLowestStoreLevel = 2;
+constexpr float kTabFontSize = 26;
+constexpr const char* kDissolveKey = "dissolve";
+
+using PanelFactory = Ref<BasePanel> (*)(Widget& page);
+
+Ref<BasePanel> makeInfoPanel(Widget& page) {
+    return make<GuildInfoPanel>(page);
+}
+
+// The tabs whose panel is null show an empty page.
+constexpr std::array<PanelFactory, GuildMgr::kTabCount> kPanels{makeInfoPanel, nullptr, nullptr, nullptr,
+                                                                nullptr};
+
+}  // namespace
+
+bool GuildInfoLayer::init() {
+    setCascadeOpacity(true);
+    setOpacity(255);
+    Widget* layout = addLayout(*this, "guild_info_layer");
+    if (!layout) return true;
+    Widget* root = layout->find<Widget>("guild_layer_info");
+    if (!root) return true;
+    root->get("btn_close")->onTap([] { GuildMgr::Inst()->CloseGuildInfoLayer(); });
+    for (int tab = 0; tab < GuildMgr::kTabCount; ++tab) {
+        Widget* page = root->get(numbered("panel_", tab));
+        tabs_.addPair(*root, "layer_tag_", page, tr(kTabCaptionBase + tab), kTabFontSize);
+        if (kPanels[tab]) panels_[tab] = kPanels[tab](*page);
+    }
+    tabs_.onTap([this](int tab) { SetLayerTag(tab); });
+    SetLayerTag(GuildMgr::kInfoTab);
+    return true;
+}
+
+BasePanel* GuildInfoLayer::panel(int tab) const {
+    return tab >= 0 && tab < GuildMgr::kTabCount ? panels_[tab].get() : nullptr;
+}
+
+GuildInfoPanel* GuildInfoLayer::infoPanel() const {
+    return static_cast<GuildInfoPanel*>(panel(GuildMgr::kInfoTab));
+}
+
+void GuildInfoLayer::SetLayerTag(int tab) {
+    if (tab < 0 || tab >= tabs_.count() || tab == tabs_.current()) return;
+    GuildMgr* guild = GuildMgr::Inst();
+    switch (tab) {
+        case GuildMgr::kInfoTab:
+            if (guild->infoPanelBtnFunc() == 1) {
+                guild->resetInfoPanelBtnFunc();
+                guild->CreateGuildBuildLayer();
+            }
+            break;
+        case GuildMgr::kBossTab:
+            guild->Send_MSG_CS_GUILD_BOSS_STATE_REQUEST();
+            break;
+        case GuildMgr::kStoreTab:
+            if (guild->guildInfo().level < kLowestStoreLevel) {
+                // A box left over from an earlier question must not answer this one.
+                HintMgr::Inst()->ClenanEventListener();
+                HintMgr::Inst()->ShowHint(HintKind::Box, tr(kNoStoreString));
+                return;
+            }
+            break;
+        case GuildMgr::kLogTab:
+            guild->ClearGuildLogData();
+            guild->setLogPage(0);
+            guild->Send_MSG_CS_GUILD_LOG_REQUEST();
+            break;
+        default:
+            break;
+    }
+    tabs_.select(tab);
+    // The log waits for its reply.
+    if (tab != GuildMgr::kLogTab && panels_[tab]) panels_[tab]->UpdatePanelView();
+}
+
+void GuildInfoLayer::UpdatePanelView(int tab) {
+    BasePanel* shown = panel(tab);
+    if (shown && tabs_.at(tab).page->isVisible()) shown->UpdatePanelView();
+}
+
+void GuildInfoLayer::updateRelationMark(int) {
+    UpdatePanelView(GuildMgr::kRelationsTab);
+}
+
+void GuildInfoLayer::updateDisolveState() {
+    dissolveSeconds_ = GuildMgr::Inst()->guildInfo().dissolveCountdown;
+    schedule(kDissolveKey, 1.0f, [this](float) { updateDisolveStateSchedule(); });
+}
+
+void GuildInfoLayer::updateDisolveStateSchedule() {
+    GuildInfoPanel* info = infoPanel();
+    if (!info || !tabs_.at(GuildMgr::kInfoTab).page->isVisible()) return;
+    --dissolveSeconds_;
+    if (dissolveSeconds_ >= 0 && GuildMgr::Inst()->guildInfo().dissolving)
+        info->updateDisolvingLabel(dissolveSeconds_);
+    else
+        unschedule(kDissolveKey);
+}

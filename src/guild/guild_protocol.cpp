@@ -1,0 +1,211 @@
+#include "guild/guild_protocol.h"
+
+#include <algorithm>
+
+#include "base/bytes.h"
+#include "base/text.h"
+
+namespace guild {
+namespace {
+
+constexpr size_t kGuildRowSize = 80;
+constexpr size_t kApplicantSize = 40;
+
+// A length byte and a field of `width` bytes, of which the last keeps the ending zero.
+std::string boundedName(base::ByteReader& reader, size_t width) {
+    const size_t length = std::min<size_t>(reader.u8(), width - 1);
+    return std::string(base::untilZero(reader.bytes(width).substr(0, length)));
+}
+
+// The parts after the one equal to `start`, up to the one equal to `end` (to the last with an empty end).
+std::vector<std::string> between(const base::Fields& parts, std::string_view start, std::string_view end) {
+    std::vector<std::string> lines;
+    const auto first = std::ranges::find(parts, start);
+    if (first == parts.end()) return lines;
+    for (auto part = std::next(first); part != parts.end(); ++part) {
+        if (!end.empty() && *part == end) break;
+        lines.emplace_back(*part);
+    }
+    return lines;
+}
+
+}  // namespace
+
+GuildMgr::GuildList parseGuildRow(std::string_view record) {
+    const std::string bytes = base::padded(record.substr(0, kGuildRowSize), kGuildRowSize);
+    base::ByteReader reader(bytes);
+    GuildMgr::GuildList row;
+    row.name = boundedName(reader, 30);
+    row.master = boundedName(reader, 32);
+    row.level = reader.i32();
+    row.memberCount = reader.i32();
+    row.memberLimit = reader.i32();
+    row.relation = reader.u8();
+    reader.skip(1);
+    row.applied = reader.u8() != 0;
+    return row;
+}
+
+GuildApplicant parseApplicant(std::string_view record) {
+    const std::string bytes = base::padded(record.substr(0, kApplicantSize), kApplicantSize);
+    base::ByteReader reader(bytes);
+    GuildApplicant applicant;
+    applicant.name = boundedName(reader, 31);
+    applicant.job = reader.i8();
+    applicant.level = reader.i32();
+    applicant.fightPower = reader.i32();
+    return applicant;
+}
+
+GuildMgr::OneBossData parseBoss(std::string_view record) {
+    return {base::padded(record.substr(0, GuildMgr::OneBossData::kSize), GuildMgr::OneBossData::kSize)};
+}
+
+void readBuildInfo(std::string_view body, GuildMgr::GuildInfo& info) {
+    const std::string bytes = base::padded(body.substr(0, 40), 40);
+    base::ByteReader reader(bytes);
+    info.rank = reader.i16();
+    info.level = reader.i16();
+    info.unnamedShort = reader.i16();
+    info.maxMembers = reader.i16();
+    info.memberCount = reader.i16();
+    reader.skip(2);
+    info.funds = reader.i32();
+    info.upgradeProgress = reader.i32();
+    info.progressNeeded = reader.i32();
+    info.fundsNeeded = reader.i32();
+    info.contribution = reader.i32();
+    info.dissolving = (reader.u32() & 0xFF) != 0;
+    info.dissolveCountdown = reader.i32();
+}
+
+std::optional<OpenGuild> parseOpenGuild(std::string_view text) {
+    constexpr size_t kMostParts = 32;
+    const base::Fields parts = base::tokens(text, "\r", kMostParts);
+    if (parts.size() < 7) return std::nullopt;
+    OpenGuild guild{.name = parts.text(0), .master = parts.text(4)};
+    guild.notice = between(parts, "<Notice>", "<OutNotice>");
+    guild.introduction = between(parts, "<OutNotice>", "<KillGuilds>");
+    guild.enemies = between(parts, "<KillGuilds>", "<AllyGuilds>");
+    guild.allies = between(parts, "<AllyGuilds>", "");
+    return guild;
+}
+
+std::vector<GuildMgr::GuildMember> parseMembers(std::string_view text) {
+    constexpr size_t kMostGroups = 10, kMostFields = 512, kFieldsAMember = 7;
+    std::vector<GuildMgr::GuildMember> members;
+    for (std::string_view group : base::tokens(text, "#", kMostGroups)) {
+        const base::Fields fields = base::tokens(group, "/", kMostFields);
+        if (fields.size() < 3) continue;
+        const int position = fields.number(0);
+        const std::string title = fields[1].empty() ? std::string() : std::string(fields[1].substr(1));
+        const size_t count = (fields.size() - 2) / kFieldsAMember;
+        for (size_t i = 0; i < count; ++i) {
+            const size_t at = 2 + i * kFieldsAMember;
+            if (fields[at].empty()) continue;
+            members.push_back({.title = title,
+                               .name = fields.text(at),
+                               .first = fields.number(at + 1),
+                               .job = fields.number(at + 2),
+                               .position = position,
+                               .level = fields.number(at + 3),
+                               .fourth = fields.number(at + 4),
+                               .online = fields.number(at + 6),
+                               .fifth = fields.number(at + 5)});
+        }
+    }
+    return members;
+}
+
+std::vector<GuildMgr::LogEntry> parseLog(std::string_view text) {
+    constexpr size_t kMost = 30;
+    std::vector<GuildMgr::LogEntry> entries;
+    for (std::string_view entry : base::tokens(text, "/", kMost)) {
+        GuildMgr::LogEntry values;
+        for (std::string_view field : base::tokens(entry, ",", kMost))
+            values.push_back(base::tokens(field, ":").text(1));
+        entries.push_back(std::move(values));
+    }
+    return entries;
+}
+
+GuildDonateOption parseDonateOption(std::string_view text) {
+    const base::Fields fields = base::tokens(text, ";", 8);
+    return {.kind = fields.number(0),
+            .currency = fields.number(1),
+            .amounts = {fields.number(2), fields.number(3), fields.number(4)},
+            .remainingTimes = fields.number(5)};
+}
+
+std::string_view enemyName(std::string_view entry) {
+    return entry.substr(0, entry.find('*'));
+}
+
+void sortGuildList(std::vector<GuildMgr::GuildList>& guilds) {
+    std::ranges::stable_sort(guilds, [](const auto& a, const auto& b) {
+        return a.level != b.level ? a.level > b.level : a.memberCount > b.memberCount;
+    });
+}
+
+void sortMembers(std::vector<GuildMgr::GuildMember>& members) {
+    const auto isOnline = [](const GuildMgr::GuildMember& member) { return member.online != 0; };
+    const auto byFourth = [](const auto& a, const auto& b) {
+        return static_cast<uint32_t>(a.fourth) < static_cast<uint32_t>(b.fourth);
+    };
+    std::ranges::stable_sort(members, [](const auto& a, const auto& b) {
+        return static_cast<uint32_t>(a.online) > static_cast<uint32_t>(b.online);
+    });
+    const auto offline = std::ranges::find_if_not(members, isOnline);
+    std::stable_sort(offline, members.end(), byFourth);
+    std::stable_sort(members.begin(), offline, [](const auto& a, const auto& b) {
+        return a.position != b.position ? a.position < b.position : a.fifth > b.fifth;
+    });
+}
+
+}  // namespace guild
+
+int GuildMgr::OneBossData::number() const {
+    return base::ByteReader(bytes).i8();
+}
+
+std::string GuildMgr::OneBossData::name() const {
+    base::ByteReader reader(bytes);
+    reader.skip(1);
+    return guild::boundedName(reader, 40);
+}
+
+int GuildMgr::OneBossData::level() const {
+    return base::ByteReader(bytes).seek(42).i8();
+}
+
+int GuildMgr::OneBossData::figureId() const {
+    return base::ByteReader(bytes).seek(44).i32();
+}
+
+int GuildMgr::OneBossData::requiredGuildLevel() const {
+    return base::ByteReader(bytes).seek(48).i16();
+}
+
+int GuildMgr::OneBossData::openingHour() const {
+    return base::ByteReader(bytes).seek(50).u8();
+}
+
+void GuildMgr::OneBossData::setOpeningHour(int hour) {
+    if (bytes.size() > 50) bytes[50] = static_cast<char>(hour);
+}
+
+int GuildMgr::OneBossData::secondsLeft() const {
+    return base::ByteReader(bytes).seek(56).i32();
+}
+
+int GuildMgr::OneBossData::state() const {
+    return base::ByteReader(bytes).seek(60).i8();
+}
+
+std::string GuildMgr::OneBossData::description() const {
+    return base::ByteReader(bytes).seek(62).text(313 - 62);
+}
+
+std::string GuildMgr::OneBossData::dropText() const {
+    return base::ByteReader(bytes).seek(313).text(kSize - 313);
+}
