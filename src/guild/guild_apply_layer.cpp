@@ -59,6 +59,8 @@ void GuildApplyLayer::UpdatePanelView() {
         row.get<Text>("fight")->setText(std::to_string(applicant.fightPower));
         rowByName_.try_emplace(applicant.name, index);
     }
+    // Every row starts ticked, and so does the box that stands for them all.
+    rows_.tickAll(true);
     setUsable(*selectAll_, GuildMgr::Inst()->guildInfo().position < kFirstPositionWithoutSelectAll);
 }
 

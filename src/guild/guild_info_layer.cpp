@@ -32,7 +32,7 @@ bool GuildInfoLayer::init() {
     setOpacity(255);
     Widget* layout = addLayout(*this, "guild_info_layer");
     if (!layout) return true;
-    Widget* root = layout->find<Widget>("guild_layer_info");
+    Node* root = layout->find("guild_layer_info");
     if (!root) return true;
     root->get("btn_close")->onTap([] { GuildMgr::Inst()->CloseGuildInfoLayer(); });
     for (int tab = 0; tab < GuildMgr::kTabCount; ++tab) {

@@ -11,9 +11,9 @@ namespace {
 constexpr size_t kGuildRowSize = 80;
 constexpr size_t kApplicantSize = 40;
 
-// A length byte and a field of `width` bytes, of which the last keeps the ending zero.
-std::string boundedName(base::ByteReader& reader, size_t width) {
-    const size_t length = std::min<size_t>(reader.u8(), width - 1);
+// A length byte and a field of `width` bytes, of which the name takes at most `longest`.
+std::string boundedName(base::ByteReader& reader, size_t width, size_t longest) {
+    const size_t length = std::min<size_t>(reader.u8(), longest);
     return std::string(base::untilZero(reader.bytes(width).substr(0, length)));
 }
 
@@ -35,8 +35,9 @@ GuildMgr::GuildList parseGuildRow(std::string_view record) {
     const std::string bytes = base::padded(record.substr(0, kGuildRowSize), kGuildRowSize);
     base::ByteReader reader(bytes);
     GuildMgr::GuildList row;
-    row.name = boundedName(reader, 30);
-    row.master = boundedName(reader, 32);
+    // The client's own zero byte after each name must stay inside its field.
+    row.name = boundedName(reader, 30, 29);
+    row.master = boundedName(reader, 32, 31);
     row.level = reader.i32();
     row.memberCount = reader.i32();
     row.memberLimit = reader.i32();
@@ -50,7 +51,7 @@ GuildApplicant parseApplicant(std::string_view record) {
     const std::string bytes = base::padded(record.substr(0, kApplicantSize), kApplicantSize);
     base::ByteReader reader(bytes);
     GuildApplicant applicant;
-    applicant.name = boundedName(reader, 31);
+    applicant.name = boundedName(reader, 30, 30);
     applicant.job = reader.i8();
     applicant.level = reader.i32();
     applicant.fightPower = reader.i32();
@@ -171,7 +172,7 @@ int GuildMgr::OneBossData::number() const {
 std::string GuildMgr::OneBossData::name() const {
     base::ByteReader reader(bytes);
     reader.skip(1);
-    return guild::boundedName(reader, 40);
+    return guild::boundedName(reader, 40, 40);
 }
 
 int GuildMgr::OneBossData::level() const {

@@ -223,6 +223,25 @@ Windows shopWindows() {
     };
 }
 
+Windows guildWindows() {
+    const Move toolBar = tap("func_touch_rect"), guild = tap("tools_btn_4"), noGuild = console("guild none");
+    const Move closeGuild = tap("guild_info_layer/btn_close"), closeList = tap("guild_list_layer/btn_close");
+    return {
+        {"guild_info", "guild_layer_info", {toolBar}, guild, {closeGuild}},
+        {"guild_applicants",
+         "guild_apply_layer",
+         {toolBar, guild},
+         tap("panel_member/btn_2"),
+         {tapAt(kTopLeft), closeGuild}},
+        {"guild_list", "guild_list_layer", {noGuild, toolBar}, guild, {closeList}},
+        {"guild_create",
+         "guild_create_bg",
+         {noGuild, toolBar, guild},
+         tap("guild_list_layer/btn_2"),
+         {tap("btn_return"), closeList}},
+    };
+}
+
 Windows otherWindows() {
     const Move chat = tap("main_ui_5/btn_3"), closeChat = tap("btn_mgr_1");
     const Move more = tap("btn_add"), horn = tap("btn_trumpet");
@@ -269,8 +288,8 @@ Windows otherWindows() {
 std::span<const WindowCase> allWindows() {
     static const Windows all = [] {
         Windows windows;
-        for (const auto group :
-             {loginWindows, itemWindows, combatWindows, guideWindows, shopWindows, otherWindows})
+        for (const auto group : {loginWindows, itemWindows, combatWindows, guideWindows, shopWindows,
+                                 guildWindows, otherWindows})
             std::ranges::move(group(), std::back_inserter(windows));
         return windows;
     }();

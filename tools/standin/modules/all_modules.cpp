@@ -7,6 +7,7 @@
 #include "standin/modules/console_module.h"
 #include "standin/modules/guides/notice_module.h"
 #include "standin/modules/guides/tracker_module.h"
+#include "standin/modules/guild/guild_module.h"
 #include "standin/modules/items/items_module.h"
 #include "standin/modules/items/power_module.h"
 #include "standin/modules/items/warehouse_module.h"
@@ -40,6 +41,7 @@ void addAllModules(Realm& realm) {
     realm.add<TravelModule>();
     realm.add<NoticeModule>();
     realm.add<TrackerModule>();
+    realm.add<GuildModule>();
 }
 
 }  // namespace standin

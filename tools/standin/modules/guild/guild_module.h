@@ -1,0 +1,94 @@
+// The guilds of the realm: a registry of guilds with their members and applicants, founding, joining,
+// positions, leaving and dissolving. Every request that needs a position is checked against it.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "standin/server/module.h"
+
+namespace standin {
+
+struct GuildMember {
+    std::string name;
+    int job = 0;
+    int level = 1;
+    int position = 5;  // 1 master, and the higher the lower
+    int merit = 0;
+    int power = 0;
+    bool online = false;
+};
+
+struct GuildApplicantEntry {
+    std::string name;
+    int job = 0;
+    int level = 1;
+    int power = 0;
+};
+
+struct Guild {
+    std::string name;
+    int level = 1;
+    bool acceptsAtOnce = false;
+    std::string notice;
+    std::string introduction;
+    std::vector<std::string> allies;
+    std::vector<std::string> enemies;  // "name*seconds"
+    std::vector<GuildMember> members;
+    std::vector<GuildApplicantEntry> applicants;
+    int funds = 0;
+    int progress = 0;
+    bool dissolving = false;
+    double dissolveSeconds = 0;
+
+    int maxMembers() const { return 10 + 5 * level; }
+    GuildMember* member(std::string_view name);
+};
+
+// A role's standing.
+struct GuildStanding {
+    std::string guild;  // empty without one
+    std::vector<std::string> appliedTo;
+};
+
+class GuildModule : public Module {
+public:
+    explicit GuildModule(Realm& realm);
+
+    void onFirstEnter(Role& role) override;
+    void tick(Player& player, float seconds) override;
+
+    Guild* find(std::string_view name);
+    Guild* guildOf(const Player& player);
+
+private:
+    void open(Player& player, const Request& request);
+    void sendList(Player& player, const std::vector<const Guild*>& guilds) const;
+    void list(Player& player, const Request& request);
+    void search(Player& player, const Request& request);
+    void applied(Player& player, const Request& request);
+    void introduce(Player& player, const Request& request);
+    void apply(Player& player, const Request& request);
+    void quickApply(Player& player, const Request& request);
+    void found(Player& player, const Request& request);
+    void members(Player& player, const Request& request);
+    void applicantCount(Player& player, const Request& request);
+    void applicants(Player& player, const Request& request);
+    void answer(Player& player, const Request& request);
+    void expel(Player& player, const Request& request);
+    void changePosition(Player& player, const Request& request);
+    void handOver(Player& player, const Request& request);
+    void dissolve(Player& player, const Request& request);
+    void invite(Player& player, const Request& request);
+    void acceptInvitation(Player& player, const Request& request);
+
+    void join(Player& player, Guild& guild, int position);
+    void leave(Player& player);
+    void sendOwnPosition(Player& player);
+    void sendBuildInfo(Player& player, Guild& guild) const;
+    void sendGuild(Player& player, const Guild& guild) const;
+
+    std::vector<Guild> guilds_;
+};
+
+}  // namespace standin
