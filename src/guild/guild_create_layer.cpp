@@ -18,6 +18,7 @@ constexpr int kSensitiveString = 752;
 constexpr int kPlaceholderString = 8;
 constexpr int kLevelString = 3;
 constexpr int kIngotsString = 9;
+constexpr Color kPlaceholderColor{223, 223, 223};
 constexpr Color kUnmetColor{255, 0, 0};
 constexpr Color kMetColor{0, 255, 0};
 constexpr float kLabelFontSize = 26;
@@ -39,15 +40,12 @@ void enable(Widget& button, bool enabled) {
 bool GuildCreateLayer::init() {
     root_ = addCenteredLayout("guild_create_layer");
     if (!root_) return true;
-    root_->get("btn_return")->onTap([] {
-        GuildMgr::Inst()->ClearGuildListData();
-        GuildMgr::Inst()->CloseGuildCreateLayer(true);
-    });
+    root_->get("btn_return")->onTap([] { CloseButtonCallBack(); });
     for (int i = 0; i < 5; ++i) root_->get<Text>(numbered("desc_", i))->setText(tr(kDescriptionBase + i));
     createButton_ = root_->get("btn_create");
     createButton_->onTap([this] { CreateCallBack(); });
     setCaption(*createButton_, tr(kCreateString));
-    root_->get<CheckBox>("check_auto_accept")->onChange([this](bool checked) { autoAccept_ = checked; });
+    root_->get<CheckBox>("check_auto_accept")->onChange([this](bool checked) { AutoJoinCallBack(checked); });
     UpdateGuildCreateLayer();
     return true;
 }
@@ -58,6 +56,7 @@ void GuildCreateLayer::UpdateGuildCreateLayer() {
     if (!nameBox_) {
         nameBox_ = root_->get<EditBox>("name_box");
         nameBox_->setPlaceholder(tr(kPlaceholderString));
+        nameBox_->setPlaceholderColor(kPlaceholderColor);
         const auto besides = [this](int description) {
             auto* text = root_->get<Text>(numbered("desc_", description));
             auto* label = text->add<Text>("", kLabelFontSize);
@@ -84,5 +83,18 @@ void GuildCreateLayer::CreateCallBack() {
     GuildMgr::Inst()->Send_MSG_CS_GUILD_CREATE_REQUEST(std::string_view(name.c_str(), name.size() + 1),
                                                        autoAccept_);
     enable(*createButton_, false);
-    scheduleOnce("enable_create", kResendDelay, [this] { enable(*createButton_, true); });
+    scheduleOnce("enable_create", kResendDelay, [this] { UpdateCreateBtn(); });
+}
+
+void GuildCreateLayer::UpdateCreateBtn() {
+    enable(*createButton_, true);
+}
+
+void GuildCreateLayer::AutoJoinCallBack(bool checked) {
+    autoAccept_ = checked;
+}
+
+void GuildCreateLayer::CloseButtonCallBack() {
+    GuildMgr::Inst()->ClearGuildListData();
+    GuildMgr::Inst()->CloseGuildCreateLayer(true);
 }

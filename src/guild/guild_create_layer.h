@@ -11,7 +11,11 @@ public:
     void UpdateGuildCreateLayer();
 
 private:
+    static void CloseButtonCallBack();
     void CreateCallBack();
+    void AutoJoinCallBack(bool checked);
+    // Whatever the requirements, once the pause after a request is over.
+    void UpdateCreateBtn();
 
     engine::Widget* root_ = nullptr;
     engine::Widget* createButton_ = nullptr;

@@ -34,15 +34,23 @@ bool GuildInfoLayer::init() {
     if (!layout) return true;
     Node* root = layout->find("guild_layer_info");
     if (!root) return true;
-    root->get("btn_close")->onTap([] { GuildMgr::Inst()->CloseGuildInfoLayer(); });
+    root->get("btn_close")->onTap([] { CloseButtonCallBack(); });
     for (int tab = 0; tab < GuildMgr::kTabCount; ++tab) {
         Widget* page = root->get(numbered("panel_", tab));
         tabs_.addPair(*root, "layer_tag_", page, tr(kTabCaptionBase + tab), kTabFontSize);
         if (kPanels[tab]) panels_[tab] = kPanels[tab](*page);
     }
-    tabs_.onTap([this](int tab) { SetLayerTag(tab); });
+    tabs_.onTap([this](int tab) { TagBtuuonCallBack(tab); });
     SetLayerTag(GuildMgr::kInfoTab);
     return true;
+}
+
+void GuildInfoLayer::CloseButtonCallBack() {
+    GuildMgr::Inst()->CloseGuildInfoLayer();
+}
+
+void GuildInfoLayer::TagBtuuonCallBack(int tab) {
+    SetLayerTag(tab);
 }
 
 BasePanel* GuildInfoLayer::panel(int tab) const {

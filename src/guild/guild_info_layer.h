@@ -31,6 +31,8 @@ public:
     GuildInfoPanel* infoPanel() const;
 
 private:
+    static void CloseButtonCallBack();
+    void TagBtuuonCallBack(int tab);
     void updateDisolveStateSchedule();
 
     TabStrip tabs_;

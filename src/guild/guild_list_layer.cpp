@@ -17,6 +17,8 @@ constexpr int kButtonBase = 880;
 constexpr int kWithdrawString = 829;
 constexpr int kApplyString = 881;
 constexpr int kNoMasterString = 764;
+constexpr int kPlaceholderString = 8;
+constexpr engine::Color kPlaceholderColor{223, 223, 223};
 
 enum Button { kQuickApply, kApply, kFound, kWhisper, kSearch };
 enum Filter { kAutoAccept, kAppliedTo };
@@ -28,10 +30,7 @@ enum ApplyState { kWithdrawState = 0, kApplyState = 1 };
 bool GuildListLayer::init() {
     Widget* root = addLayout(*this, "guild_list_layer");
     if (!root) return true;
-    root->get("btn_close")->onTap([] {
-        GuildMgr::Inst()->ClearGuildListData();
-        GuildMgr::Inst()->CloseGuildListLayer();
-    });
+    root->get("btn_close")->onTap([] { CloseButtonCallBack(); });
     std::vector<Node*> titles;
     for (int i = 0; i < 5; ++i) {
         auto* title = root->get("title_bg")->get<Text>(numbered("title_", i));
@@ -46,6 +45,7 @@ bool GuildListLayer::init() {
         buttons_[tag]->onTap([this, tag] { BtnCallBack(tag); });
         setCaption(*buttons_[tag], tr(kButtonBase + tag));
     }
+    root->get("item")->get<Image>("applied")->setImage(uiImage("layers_ui/guild_layer/guild_check_icon"));
     rows_.bind(*root->get<ListView>("view_list"), *root->get("item"), titles);
     rows_.onSelect([this](int index) { ChooseListItem(index); });
     for (int tag = 0; tag < std::ssize(filters_); ++tag) {
@@ -54,10 +54,16 @@ bool GuildListLayer::init() {
         filters_[tag]->onChange([this, tag](bool checked) { checkBoxCallBack(tag, checked); });
     }
     search_ = root->get<EditBox>("search_box");
-    search_->setPlaceholder(tr(8));
+    search_->setPlaceholder(tr(kPlaceholderString));
+    search_->setPlaceholderColor(kPlaceholderColor);
     introduction_ = root->get<Text>("text_0");
     UpdateGuildListLayer();
     return true;
+}
+
+void GuildListLayer::CloseButtonCallBack() {
+    GuildMgr::Inst()->ClearGuildListData();
+    GuildMgr::Inst()->CloseGuildListLayer();
 }
 
 void GuildListLayer::UpdateGuildListLayer() {

@@ -21,6 +21,7 @@ public:
     void ClearGuildListLayer();
 
 private:
+    static void CloseButtonCallBack();
     void BtnCallBack(int tag);
     void checkBoxCallBack(int tag, bool checked);
 

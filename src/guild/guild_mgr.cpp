@@ -104,7 +104,6 @@ constexpr int kRefusedString = 50030;
 constexpr int kLeftGuildString = 845;
 constexpr int kUpgradedString = 770;
 constexpr int kExpelRefusedString = 2613;
-constexpr int kPositionChangedTooOftenString = 2608;
 constexpr int kCannotChangeString = 2612;
 constexpr int kAllianceProposedString = 848;
 constexpr int kAllianceRefusedBase = 2100;
@@ -402,8 +401,8 @@ void GuildMgr::removeOpenedSkillHintItem(int skillIndex) {
     openedSkillHints_.erase(skillIndex);
 }
 
-void GuildMgr::removeAllyApplyHintItem(const std::string& shownName) {
-    allyApplies_.erase(shownName);
+void GuildMgr::removeAllyApplyHintItem(std::string_view shownName) {
+    allyApplies_.erase(std::string(shownName));
 }
 
 void GuildMgr::ClearBossHintData() {
@@ -749,10 +748,11 @@ int GuildMgr::handle_MSG_SC_GUILD_CHANGE_MASTER_RESPONSE(const netMessage& messa
 }
 
 int GuildMgr::handle_MSG_SC_GUILD_CHANGE_LV_RESPONSE(const netMessage& message) {
+    enum { kChanged = 0, kTooSoon = 3 };
     const int result = message.recog();
-    if (result == 0) Send_MSG_CS_GUILD_MEMBER_REQUEST(0);
-    if (showResult(kPositionHints, result) && result == 3) showHint(tr(kCannotChangeString));
-    static_assert(kPositionChangedTooOftenString == 2608);
+    if (result == kChanged) Send_MSG_CS_GUILD_MEMBER_REQUEST(0);
+    // A change made too soon is told twice: why, and that it failed.
+    if (showResult(kPositionHints, result) && result == kTooSoon) showHint(tr(kCannotChangeString));
     return kConsumed;
 }
 
@@ -776,10 +776,10 @@ int GuildMgr::handle_MSG_SC_GUILD_INVITE_ENTER_GUILD(const netMessage& message) 
     if (message.body().size() > kMostText) return kBadBody;
     const base::Fields fields = base::split(message.text(), '/', 5);
     invitations_.push_back({.guildName = fields.text(0),
-                            .first = fields.number(1),
-                            .secondName = fields.text(2),
-                            .second = fields.number(3),
-                            .third = fields.number(4)});
+                            .number1 = fields.number(1),
+                            .text2 = fields.text(2),
+                            .number2 = fields.number(3),
+                            .number3 = fields.number(4)});
     MessageCenterMgr::Inst()->UpdateMessageCount(kMessageCenterGuildKind);
     return kConsumed;
 }

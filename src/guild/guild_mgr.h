@@ -26,10 +26,10 @@ struct GuildApplicant {
 // An invitation into another guild, until it is answered.
 struct GuildInviteInfo {
     std::string guildName;
-    int first = 0;
-    std::string secondName;
-    int second = 0;
-    int third = 0;
+    int number1 = 0;
+    std::string text2;
+    int number2 = 0;
+    int number3 = 0;
 };
 
 // One way to donate to the guild.
@@ -136,7 +136,7 @@ public:
     const std::vector<std::string>& markedGuildNames() const { return markedNames_; }
     const std::vector<GuildMember>& members() const { return members_; }
     const std::vector<GuildApplicant>& applicants() const { return applicants_; }
-    const std::vector<GuildInviteInfo>& invitations() const { return invitations_; }
+    const std::vector<GuildInviteInfo>& guildInvites() const { return invitations_; }
     const std::vector<std::string>& allies() const { return allies_; }
     const std::vector<std::string>& enemies() const { return enemies_; }
     const std::vector<OneBossData>& bosses() const { return bosses_; }
@@ -200,7 +200,7 @@ public:
     void RemoveGuildInviteName(std::string_view guildName);
     void removeBossHintItem(int bossIndex);
     void removeOpenedSkillHintItem(int skillIndex);
-    void removeAllyApplyHintItem(const std::string& shownName);
+    void removeAllyApplyHintItem(std::string_view shownName);
     void ClearBossHintData();
     void ClearOpenedSkillHintData();
     void ClearAllyApplyHintData();

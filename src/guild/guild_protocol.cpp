@@ -18,7 +18,8 @@ std::string boundedName(base::ByteReader& reader, size_t width, size_t longest) 
 }
 
 // The parts after the one equal to `start`, up to the one equal to `end` (to the last with an empty end).
-std::vector<std::string> between(const base::Fields& parts, std::string_view start, std::string_view end) {
+std::vector<std::string> CalcStringInfo(const base::Fields& parts, std::string_view start,
+                                        std::string_view end) {
     std::vector<std::string> lines;
     const auto first = std::ranges::find(parts, start);
     if (first == parts.end()) return lines;
@@ -85,10 +86,10 @@ std::optional<OpenGuild> parseOpenGuild(std::string_view text) {
     const base::Fields parts = base::tokens(text, "\r", kMostParts);
     if (parts.size() < 7) return std::nullopt;
     OpenGuild guild{.name = parts.text(0), .master = parts.text(4)};
-    guild.notice = between(parts, "<Notice>", "<OutNotice>");
-    guild.introduction = between(parts, "<OutNotice>", "<KillGuilds>");
-    guild.enemies = between(parts, "<KillGuilds>", "<AllyGuilds>");
-    guild.allies = between(parts, "<AllyGuilds>", "");
+    guild.notice = CalcStringInfo(parts, "<Notice>", "<OutNotice>");
+    guild.introduction = CalcStringInfo(parts, "<OutNotice>", "<KillGuilds>");
+    guild.enemies = CalcStringInfo(parts, "<KillGuilds>", "<AllyGuilds>");
+    guild.allies = CalcStringInfo(parts, "<AllyGuilds>", "");
     return guild;
 }
 

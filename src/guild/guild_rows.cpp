@@ -21,6 +21,7 @@ void GuildRows::bind(ListView& list, Widget& model, const std::vector<Node*>& ti
     columnX_.clear();
     for (const Node* title : titles)
         columnX_.push_back(list.toLocal(title->toScreen(title->size().center())).x);
+    model.get<Image>("select")->setImage(uiImage("layers_ui/guild_layer/guild_apply_list_select"));
     rows_.bind(list, model, "select");
 }
 

@@ -1,0 +1,91 @@
+// The stand-in's guilds, spoken to without a socket.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "standin/modules/guild/guild_module.h"
+#include "standin/server/realm.h"
+
+namespace standin {
+namespace {
+
+using testing::ElementsAre;
+
+struct RecordingLink : Link {
+    std::vector<Request> receive() override { return {}; }
+    void write(std::string_view bytes) override {
+        std::string salted = std::string(bytes).insert(1, "0");
+        sent.push_back(takeRequest(salted).value());
+    }
+    void flush() override {}
+    bool isOpen() const override { return true; }
+    void close() override {}
+
+    std::vector<Request> sent;
+};
+
+class StandinGuild : public testing::Test {
+protected:
+    StandinGuild() {
+        realm.add<GuildModule>();
+        realm.enter(player);
+    }
+
+    std::vector<int> ask(const Request& request) {
+        link.sent.clear();
+        realm.handle(player, request);
+        return ids();
+    }
+    std::vector<int> ids() const {
+        std::vector<int> found;
+        for (const Request& message : link.sent) found.push_back(message.id);
+        return found;
+    }
+    const Request& last() const { return link.sent.back(); }
+
+    Realm realm{{}};
+    RecordingLink link;
+    Player player{link,
+                  std::make_shared<Role>(Role{.id = 7, .name = "Tester", .level = 72, .veteran = true})};
+};
+
+TEST_F(StandinGuild, RightsFollowThePosition) {
+    const std::string member = realm.module<GuildModule>().guildOf(player)->members.back().name;
+    realm.runCommand("guild position 5");
+    EXPECT_THAT(ask({.id = 1039, .body = member}), ElementsAre(760));
+    ask({.id = 1086, .recog = 4, .param1 = 1, .body = member});
+    EXPECT_EQ(last().recog, 1);
+    ask({.id = 5264, .body = "Tester"});
+    EXPECT_EQ(last().recog, -4);
+    EXPECT_TRUE(ask({.id = 1038, .recog = 1, .body = "Pellam"}).empty());
+
+    realm.runCommand("guild position 1");
+    ask({.id = 1086, .recog = 4, .param1 = 1, .body = member});
+    EXPECT_EQ(last().recog, 0);
+    EXPECT_THAT(ask({.id = 1039, .body = member}), ElementsAre(759));
+    EXPECT_THAT(ask({.id = 1038, .recog = 1, .body = "Pellam"}), ElementsAre(197));
+    EXPECT_TRUE(ask({.id = 1038, .recog = 2, .body = "Tester"}).empty());
+}
+
+TEST_F(StandinGuild, AFoundedGuildOpensAndADissolvedOneCloses) {
+    realm.runCommand("guild none");
+    EXPECT_THAT(ids(), ElementsAre(1046, 3190));
+    EXPECT_THAT(ask({.id = 1035}), ElementsAre(199));
+    EXPECT_EQ(last().param1, 30);
+    EXPECT_THAT(ask({.id = 3072, .recog = 1, .body = std::string("Wolves", 7)}), ElementsAre(762, 3190, 849));
+    EXPECT_EQ(link.sent[1].recog, 1);
+    EXPECT_THAT(ask({.id = 1035}), ElementsAre(3190, 849, 753));
+    EXPECT_TRUE(last().decoded().starts_with("Wolves\r"));
+    ask({.id = 3072, .body = std::string("Wolves", 7)});
+    EXPECT_EQ(last().recog, -2);
+
+    EXPECT_THAT(ask({.id = 5144, .recog = 1}), ElementsAre(849));
+    link.sent.clear();
+    realm.tick(3599);
+    EXPECT_TRUE(ids().empty());
+    realm.tick(2);
+    EXPECT_THAT(ids(), ElementsAre(5144, 3190));
+    EXPECT_EQ(last().recog, 0);
+}
+
+}  // namespace
+}  // namespace standin
