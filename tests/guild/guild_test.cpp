@@ -266,6 +266,8 @@ TEST_F(Guild, TheMasterAnswersApplicantsAndDissolves) {
     server.send({.id = 849, .body = buildInfo(3, 20, true, 3600)});
     game.run(1);
     EXPECT_EQ(game.textOf("time_label"), tr(2574) + "00:59:59");
+    settle();
+    game.picture("guild_dissolving");
     game.tap("panel_member/btn_1");
     game.tap("btn_confirm");
     EXPECT_EQ(server.next(5144).recog, 2);
