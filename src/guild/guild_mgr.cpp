@@ -882,8 +882,8 @@ int GuildMgr::handle_MSG_SC_GUILD_BOSS_LIST_RESPONSE(const netMessage& message) 
     for (std::string_view record : base::readLeadingRecords(message.body())) {
         bosses_.push_back(guild::parseBoss(record));
         std::vector<int>& drops = bossDrops_[static_cast<int>(bosses_.size())];
-        for (std::string_view id : base::tokens(bosses_.back().dropText(), "#", kMostDrops))
-            drops.push_back(base::toInt(id));
+        const std::string dropText = bosses_.back().dropText();
+        for (std::string_view id : base::tokens(dropText, "#", kMostDrops)) drops.push_back(base::toInt(id));
     }
     redrawTab(kBossTab);
     return kConsumed;

@@ -288,4 +288,15 @@ TEST_F(Guild, EndedRelationsAndEnmitiesKeepOneEntryAGuild) {
     EXPECT_EQ(guild.donateOptions()[0].remainingTimes, -1);
 }
 
+TEST_F(Guild, BossesKeepTheirDropsAndHours) {
+    std::string boss = base::ByteWriter().u8(2).countedText("Old Grim", 40).padTo(313).bytes("12#34").str();
+    boss.resize(416, '\0');
+    server.send({.id = 5183, .records = {boss}});
+    ASSERT_EQ(guild.bosses().size(), 1u);
+    EXPECT_EQ(guild.bosses()[0].name(), "Old Grim");
+    EXPECT_THAT(guild.bossDrops().at(1), ElementsAre(12, 34));
+    server.send({.id = 5203, .recog = 2, .param1 = 21});
+    EXPECT_EQ(guild.bosses()[0].openingHour(), 21);
+}
+
 }  // namespace
