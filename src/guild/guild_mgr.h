@@ -229,7 +229,7 @@ public:
     void updateDisolveState();
     void SortGuildMember();
 
-    // Kept for the notice editor, the building window and the boss-hour picker.
+    // The notice editor, the building window and the boss-hour picker.
     void CreateGuildNoticeLayer(int mode);
     void CloseGuildNoticeLayer(bool remove);
     void CreateGuildBuildLayer();
