@@ -20,3 +20,7 @@ void MessageCenterMgr::CreateMessageCenterLayer(int, int) {
     NOT_BUILT();
     showUnavailable();
 }
+
+void MessageCenterMgr::UpdateMessageCount(int) {
+    NOT_BUILT();
+}

@@ -8,4 +8,5 @@ public:
     void HindleItemEvent(int itemId);
     void Cleanup();
     void CreateMessageCenterLayer(int kind, int value);
+    void UpdateMessageCount(int kind);
 };
