@@ -114,6 +114,8 @@ void RoleEquipInfoLayer::SetRoleEquipInfo(const UserStateInfo& record) {
         cell->addTouchEventListener(
             [](Widget& icon, TouchEvent) { RoleEquipInfoMgr::Inst()->ShowEquipDetailInfo(icon.tag()); },
             GoodsItem::kTap);
+        // The icons are see-through: the cell's own ground hides the caption below it.
+        cell->addChild(make<Image>(uiImage("public_ui/p_grid_bg1")), -1)->setPosition(cell->size().center());
         cells_[slot] = cell;
     }
     showIdentity(record);
