@@ -14,6 +14,8 @@
 #include "standin/modules/missions/travel_module.h"
 #include "standin/modules/shop/store_module.h"
 #include "standin/modules/shop/vip_module.h"
+#include "standin/modules/social/ranking_module.h"
+#include "standin/modules/social/team_module.h"
 #include "standin/modules/world/crowd_module.h"
 #include "standin/modules/world/npc_module.h"
 #include "standin/modules/world/world_module.h"
@@ -40,6 +42,8 @@ void addAllModules(Realm& realm) {
     realm.add<TravelModule>();
     realm.add<NoticeModule>();
     realm.add<TrackerModule>();
+    realm.add<TeamModule>();
+    realm.add<RankingModule>();
 }
 
 }  // namespace standin
