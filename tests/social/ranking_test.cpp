@@ -33,7 +33,8 @@ std::vector<std::string> page(const std::vector<Entry>& entries) {
 
 std::vector<Entry> ranks(int first, int count) {
     std::vector<Entry> entries;
-    for (int rank = first; rank < first + count; ++rank) entries.push_back({rank, "Hero" + std::to_string(rank)});
+    for (int rank = first; rank < first + count; ++rank)
+        entries.push_back({rank, "Hero" + std::to_string(rank)});
     return entries;
 }
 
@@ -49,7 +50,8 @@ protected:
         return {request.recog, request.param1, request.param2};
     }
     void answer(int pageNumber, const std::vector<Entry>& entries, int board = 1, int total = 25) {
-        server.send({.id = 5202, .recog = total, .param1 = pageNumber, .param2 = board, .records = page(entries)});
+        server.send(
+            {.id = 5202, .recog = total, .param1 = pageNumber, .param2 = board, .records = page(entries)});
     }
     void firstPage(int ownJob = 1, int ownRank = 7) {
         std::vector<Entry> entries{{ownRank, kHeroName, ownJob}};
@@ -95,8 +97,8 @@ TEST_F(Rankings, TheOwnRowFollowsTheRankAndTheFilter) {
     };
     open();
     asked();
-    for (const auto& [rank, job, filter, text] : {Case{0, 1, 1, tr(2809)}, Case{2, 1, 1, ""},
-                                                  Case{2, 0, 3, "--"}, Case{12, 0, 2, "12"}}) {
+    for (const auto& [rank, job, filter, text] :
+         {Case{0, 1, 1, tr(2809)}, Case{2, 1, 1, ""}, Case{2, 0, 3, "--"}, Case{12, 0, 2, "12"}}) {
         if (filter != RankMgr::Inst()->profession()) {
             game.tap(numbered("profession_", filter));
             EXPECT_THAT(asked(), ElementsAre(0, 1, filter));
@@ -108,7 +110,8 @@ TEST_F(Rankings, TheOwnRowFollowsTheRankAndTheFilter) {
             EXPECT_EQ(ownRank(), text);
         }
     }
-    EXPECT_NE(game.find<engine::Text>("rank_of_curr_player/player_name")->color(), engine::Color(255, 228, 46));
+    EXPECT_NE(game.find<engine::Text>("rank_of_curr_player/player_name")->color(),
+              engine::Color(255, 228, 46));
 }
 
 TEST_F(Rankings, RowsOpenTheMenuOnOthersOnly) {

@@ -1,9 +1,9 @@
 #include <fmt/format.h>
 
-#include "common/windows/ui_node.h"
-#include "engine/io/settings.h"
 #include "common/kit/ui_paths.h"
 #include "common/tables/string_table.h"
+#include "common/windows/ui_node.h"
+#include "engine/io/settings.h"
 #include "engine/ui/widgets.h"
 #include "social/team/team_mgr.h"
 #include "support/world_test.h"
@@ -151,9 +151,9 @@ TEST_F(Team, ResultCodesShowTheirLines) {
     struct Case {
         int id, recog, string;
     };
-    for (const auto [id, recog, string] : {Case{664, -1, 951}, Case{664, -10, 960}, Case{663, 0, 915},
-                                           Case{665, 0, 916}, Case{3192, -1, 912}, Case{3192, 1, 913},
-                                           Case{666, 2, 919}, Case{666, 3, 917}}) {
+    for (const auto [id, recog, string] :
+         {Case{664, -1, 951}, Case{664, -10, 960}, Case{663, 0, 915}, Case{665, 0, 916}, Case{3192, -1, 912},
+          Case{3192, 1, 913}, Case{666, 2, 919}, Case{666, 3, 917}}) {
         server.send({.id = id, .recog = recog});
         EXPECT_TRUE(game.runUntil([&] { return game.showsString(string); })) << id << " " << recog;
     }
@@ -169,8 +169,9 @@ TEST_F(Team, NearbyPlayersAreInvitedByTheLeader) {
     game.tap("team_layer_panel/btn_2");
     server.next(5266);
     server.send({.id = 3196,
-                 .body = std::string("50/") + kHeroName + "/0/3200/Dawnguard/1#64/Seraphine/1/8800/Dawnguard/3#"
-                                                          "31/Torvald/0/1500"});
+                 .body = std::string("50/") + kHeroName +
+                         "/0/3200/Dawnguard/1#64/Seraphine/1/8800/Dawnguard/3#"
+                         "31/Torvald/0/1500"});
     EXPECT_THAT(nearbyRows(), ElementsAre("Seraphine 64 8800 Dawnguard 3/5", "Torvald 31 1500   " + tr(937)));
     EXPECT_TRUE(game.shows("btn_0") && game.shows("btn_2") && !game.shows("team_near_layer/btn_1"));
     settle();

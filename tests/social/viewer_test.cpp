@@ -12,7 +12,8 @@ using namespace harness;
 namespace {
 
 // The item table's ids.
-constexpr int kRecruitSword = 2000, kRecruitArmour = 2001, kRuby = 2006, kKingsblade = 3000, kDawnWings = 3010;
+constexpr int kRecruitSword = 2000, kRecruitArmour = 2001, kRuby = 2006, kKingsblade = 3000,
+              kDawnWings = 3010;
 
 struct Viewed {
     int sexCode = 2;
@@ -58,7 +59,8 @@ protected:
     std::string picture(const char* name) const { return game.find<engine::Image>(name)->imagePath(); }
     int digits() const {
         int count = 0;
-        for (int index = 0; index < 10; ++index) count += game.find("show_equip_layer/" + numbered("p_num_", index)) ? 1 : 0;
+        for (int index = 0; index < 10; ++index)
+            count += game.find("show_equip_layer/" + numbered("p_num_", index)) ? 1 : 0;
         return count;
     }
 

@@ -51,7 +51,8 @@ void RankLayer::SetLayerTag(int tab) {
 
 void RankLayer::ChooseProfessionCallBack(int filter) {
     RankMgr::Inst()->SetProfession(filter);
-    for (int each = kAllJobs; each <= kJobFilterCount; ++each) filters_[each].pointer->setVisible(each == filter);
+    for (int each = kAllJobs; each <= kJobFilterCount; ++each)
+        filters_[each].pointer->setVisible(each == filter);
 }
 
 RankPanel* RankLayer::panel(int board) const {

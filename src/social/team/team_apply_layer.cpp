@@ -35,11 +35,12 @@ bool TeamApplyLayer::init() {
                       .titles = kTitleCount,
                       .titleStrings = kTitleStrings,
                       .firstTitleString = kFirstTitleString};
-    Widget* root =
-        buildFrame(frame, [this](int tag) { BtnCallBack(tag); }, [] { TeamMgr::Inst()->CloseTeamApplyLayer(); });
+    Widget* root = buildFrame(
+        frame, [this](int tag) { BtnCallBack(tag); }, [] { TeamMgr::Inst()->CloseTeamApplyLayer(); });
     if (!root) return false;
     for (int tag = 0; tag < kButtonCount; ++tag) button(tag).setVisible(tag == kClearAll);
-    auto* title = background().add<OutLineLabel>(tr(kTitleString), 30, ColorMgr::Inst()->GetColor(kTitleColorId));
+    auto* title =
+        background().add<OutLineLabel>(tr(kTitleString), 30, ColorMgr::Inst()->GetColor(kTitleColorId));
     title->setPosition({background().width() / 2, background().height() * 0.93f});
     return true;
 }
@@ -72,12 +73,14 @@ void TeamApplyLayer::UpdatePanelView() {
         addLabel(*row, 3, std::to_string(application.number2), kRowTextColor);
         addLabel(*row, 4, application.text1, kRowTextColor);
         for (const auto& [tag, title, image] : {std::tuple{kAgreeTag, kAgreeTitle, "team_btn_agree_"},
-                                               std::tuple{kRefuseTag, kRefuseTitle, "team_btn_disagree_"}}) {
-            auto* answer = row->add<engine::Button>(teamImage(numbered(image, 0)), teamImage(numbered(image, 1)));
+                                                std::tuple{kRefuseTag, kRefuseTitle, "team_btn_disagree_"}}) {
+            auto* answer =
+                row->add<engine::Button>(teamImage(numbered(image, 0)), teamImage(numbered(image, 1)));
             answer->setName(numbered("answer_", tag));
             answer->setTag(tag);
             answer->setPosition({columnX(title), row->height() / 2});
-            answer->onTap([this, name = application.name, tag] { ConfirmconCallBack(name, tag == kAgreeTag); });
+            answer->onTap(
+                [this, name = application.name, tag] { ConfirmconCallBack(name, tag == kAgreeTag); });
         }
     }
     const bool any = !shown_.empty();

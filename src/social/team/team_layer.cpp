@@ -161,7 +161,8 @@ void TeamLayer::addMember(const TeamMemberInfo& member, int index, Size figureAr
 
 void TeamLayer::ItemChooseCallBack(int tag, const Touch& touch) {
     if (const auto old = cells_.find(selected_); old != cells_.end()) old->second.select->setVisible(false);
-    const auto chosen = std::ranges::find_if(cells_, [tag](const auto& entry) { return entry.second.cell->tag() == tag; });
+    const auto chosen =
+        std::ranges::find_if(cells_, [tag](const auto& entry) { return entry.second.cell->tag() == tag; });
     if (chosen == cells_.end()) return;
     chosen->second.select->setVisible(true);
     selected_ = chosen->first;

@@ -46,7 +46,8 @@ float TeamListPanel::columnX(int title) const {
     return list_->toLocal(header->toScreen(header->size().center())).x;
 }
 
-Text* TeamListPanel::addLabel(Node& row, int title, std::string_view text, Color color, float fontSize) const {
+Text* TeamListPanel::addLabel(Node& row, int title, std::string_view text, Color color,
+                              float fontSize) const {
     auto* label = row.add<Text>(text, fontSize, color);
     label->setPosition({columnX(title), row.height() / 2});
     return label;

@@ -43,8 +43,8 @@ bool TeamNearLayer::init() {
                       .titles = kTitleCount,
                       .titleStrings = kTitleCount,
                       .firstTitleString = kFirstTitleString};
-    Widget* root =
-        buildFrame(frame, [this](int tag) { BtnCallBack(tag); }, [] { TeamMgr::Inst()->CloseTeamNearLayer(); });
+    Widget* root = buildFrame(
+        frame, [this](int tag) { BtnCallBack(tag); }, [] { TeamMgr::Inst()->CloseTeamNearLayer(); });
     if (!root) return false;
     firstX_ = button(kQuickApply).position().x;
     lastX_ = button(kRefresh).position().x;

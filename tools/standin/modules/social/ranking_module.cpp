@@ -33,9 +33,13 @@ std::vector<Townsman> board(Player& player, int which, int filter) {
     std::vector<Townsman> entries(townsfolk().begin(), townsfolk().end());
     entries.resize(kBoardSize - 1);
     entries.push_back(roleAsTownsman(player));
-    const auto key = [which](const Townsman& person) { return which == kLevelBoard ? person.level : person.fightPower; };
+    const auto key = [which](const Townsman& person) {
+        return which == kLevelBoard ? person.level : person.fightPower;
+    };
     std::ranges::stable_sort(entries, std::greater{}, key);
-    if (filter != kAllJobs) std::erase_if(entries, [&](const Townsman& person) { return person.job + kFirstJobFilter != filter; });
+    if (filter != kAllJobs)
+        std::erase_if(entries,
+                      [&](const Townsman& person) { return person.job + kFirstJobFilter != filter; });
     return entries;
 }
 
@@ -50,9 +54,11 @@ void sendPage(Player& player, const Request& request) {
         const int rank = own == entries.end() ? 0 : int(own - entries.begin()) + 1;
         records.push_back(rankRecord(rank, roleAsTownsman(player)));
     }
-    for (int index = page * kPageSize; index < std::min<int>((page + 1) * kPageSize, int(entries.size())); ++index)
+    for (int index = page * kPageSize; index < std::min<int>((page + 1) * kPageSize, int(entries.size()));
+         ++index)
         records.push_back(rankRecord(index + 1, entries[index]));
-    player.send({.id = kPage, .recog = int(entries.size()), .param1 = page, .param2 = which, .records = records});
+    player.send(
+        {.id = kPage, .recog = int(entries.size()), .param1 = page, .param2 = which, .records = records});
 }
 
 // The 2416 bytes.
@@ -70,7 +76,9 @@ std::string equipmentRecord(const Townsman& person, const std::map<int, Item>& w
 
 void sendEquipment(Player& player, const Request& request) {
     if (request.body == player.role().name)
-        return player.send({.id = kEquipment, .body = equipmentRecord(roleAsTownsman(player), player.state<Belongings>().worn)});
+        return player.send(
+            {.id = kEquipment,
+             .body = equipmentRecord(roleAsTownsman(player), player.state<Belongings>().worn)});
     const Townsman* person = findTownsman(request.body);
     if (!person) return player.send({.id = kEquipment, .recog = kUnknownPlayer});
     std::map<int, Item> worn;

@@ -116,8 +116,9 @@ void create(Player& player, const Request&) {
 void listNearby(Player& player, const Request&) {
     std::vector<std::string> entries;
     const auto add = [&](const Townsman& person) {
-        entries.push_back(fmt::format("{}/{}/{}/{}/{}/{}", person.level, person.name, person.job, person.fightPower,
-                                      person.guild.empty() ? "-" : person.guild, person.teamSize));
+        entries.push_back(fmt::format("{}/{}/{}/{}/{}/{}", person.level, person.name, person.job,
+                                      person.fightPower, person.guild.empty() ? "-" : person.guild,
+                                      person.teamSize));
     };
     Townsman own = roleAsTownsman(player);
     own.teamSize = int(player.state<TeamState>().members.size());
@@ -226,8 +227,10 @@ void TeamModule::tick(Player& player, float seconds) {
                      .body = fmt::format("{}/{}/{}/{}/{}", applicant.level, applicant.name, applicant.job,
                                          applicant.fightPower, applicant.guild)});
     }
-    const auto mate = std::ranges::find_if(team.members, [&](const std::string& name) { return name != player.role().name; });
-    if (mate != team.members.end()) player.send({.id = kTeamLine, .body = "0#" + *mate + ":Stay close, all."});
+    const auto mate = std::ranges::find_if(
+        team.members, [&](const std::string& name) { return name != player.role().name; });
+    if (mate != team.members.end())
+        player.send({.id = kTeamLine, .body = "0#" + *mate + ":Stay close, all."});
 }
 
 }  // namespace standin

@@ -18,9 +18,9 @@ std::map<int, int> gearOf(int job, int sex, int tier) {
 }
 
 std::vector<Townsman> makeTownsfolk() {
-    constexpr std::string_view kNames[] = {"Brenna", "Cora",   "Dunstan", "Elowen", "Fenwick", "Gareth",
+    constexpr std::string_view kNames[] = {"Brenna", "Cora",   "Dunstan", "Elowen",  "Fenwick",  "Gareth",
                                            "Hilda",  "Isolde", "Jorund",  "Kestrel", "Lysander", "Maren",
-                                           "Niall",  "Oswin",  "Perrin",  "Quilla", "Rowan",   "Sigrid",
+                                           "Niall",  "Oswin",  "Perrin",  "Quilla",  "Rowan",    "Sigrid",
                                            "Tamsin", "Ulric",  "Vesna",   "Wystan"};
     constexpr std::string_view kGuilds[] = {"Dawnguard", "Ironhold", "Ashfall", ""};
     std::vector<Townsman> all{
@@ -54,7 +54,8 @@ const Townsman* findTownsman(std::string_view name) {
 
 Townsman roleAsTownsman(Player& player) {
     const Role& role = player.role();
-    Townsman own{role.name, role.job, role.sex, role.level, fightPower(abilitiesOf(player.role())), "", 0, {}};
+    Townsman own{role.name, role.job, role.sex, role.level, fightPower(abilitiesOf(player.role())),
+                 "",        0,        {}};
     for (const auto& [slot, item] : player.state<Belongings>().worn) own.worn[slot] = item.type;
     return own;
 }
