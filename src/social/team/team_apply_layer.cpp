@@ -72,10 +72,10 @@ void TeamApplyLayer::UpdatePanelView() {
         addLabel(*row, 2, tr(kFirstJobString + application.job), kRowTextColor);
         addLabel(*row, 3, std::to_string(application.number2), kRowTextColor);
         addLabel(*row, 4, application.text1, kRowTextColor);
-        for (const auto& [tag, title, image] : {std::tuple{kAgreeTag, kAgreeTitle, "team_btn_agree_"},
-                                                std::tuple{kRefuseTag, kRefuseTitle, "team_btn_disagree_"}}) {
-            auto* answer =
-                row->add<engine::Button>(teamImage(numbered(image, 0)), teamImage(numbered(image, 1)));
+        for (const auto& [tag, title, normal, pressed] :
+             {std::tuple{kAgreeTag, kAgreeTitle, "team_btn_agree_0", "team_btn_agree_1"},
+              std::tuple{kRefuseTag, kRefuseTitle, "team_btn_disagree_0", "team_btn_disagree_1"}}) {
+            auto* answer = row->add<engine::Button>(teamImage(normal), teamImage(pressed));
             answer->setName(numbered("answer_", tag));
             answer->setTag(tag);
             answer->setPosition({columnX(title), row->height() / 2});

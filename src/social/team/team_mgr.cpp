@@ -62,14 +62,14 @@ TeamMgr::TeamMgr()
     : NetMgr({
           {kAutoState, &TeamMgr::handle_MSG_SC_TEAM_AUTO_RESPONSE},
           {kInvited, &TeamMgr::handle_MSG_SC_TEAM_INVITE},
-          {kCountChanged, &TeamMgr::handleTaken},
+          {kCountChanged, &TeamMgr::handle_MSG_SC_TEAM_CHANGE_COUNT},
           {kMembers, &TeamMgr::handle_MSG_SC_TEAM_UPDATE_MEMBER},
           {kJoinResult, &TeamMgr::handle_MSG_SC_TEAM_ADD_FAIL},
           {kEnded, &TeamMgr::handle_MSG_SC_TEAM_CANCEL},
           {kRemoved, &TeamMgr::handle_MSG_SC_TEAM_SUB_SUCCESS},
           {kRemoveFailed, &TeamMgr::handle_MSG_SC_TEAM_SUB_FAIL},
-          {kCreated, &TeamMgr::handleTaken},
-          {kCreateFailed, &TeamMgr::handleTaken},
+          {kCreated, &TeamMgr::handle_MSG_CS_TEAM_CREATE_SUCCESS_RESPONSE},
+          {kCreateFailed, &TeamMgr::handle_MSG_CS_TEAM_CREATE_FAIL_RESPONSE},
           {kQuickResult, &TeamMgr::handle_MSG_SC_TEAM_FAST_APPLY_RESPONSE},
           {kNearbyList, &TeamMgr::handle_MSG_SC_TEAM_NEAR_PLAYER_RESPONSE},
           {kJoined, &TeamMgr::handle_MSG_SC_TEAM_ADD_SUCCESS},
@@ -212,7 +212,16 @@ int TeamMgr::handle_MSG_SC_TEAM_AUTO_RESPONSE(const netMessage& message) {
     return kConsumed;
 }
 
-int TeamMgr::handleTaken(const netMessage&) {
+// The member list that follows says what became of it.
+int TeamMgr::handle_MSG_CS_TEAM_CREATE_SUCCESS_RESPONSE(const netMessage&) {
+    return kConsumed;
+}
+
+int TeamMgr::handle_MSG_CS_TEAM_CREATE_FAIL_RESPONSE(const netMessage&) {
+    return kConsumed;
+}
+
+int TeamMgr::handle_MSG_SC_TEAM_CHANGE_COUNT(const netMessage&) {
     return kConsumed;
 }
 

@@ -67,7 +67,9 @@ public:
 
 private:
     int handle_MSG_SC_TEAM_AUTO_RESPONSE(const netMessage& message);
-    int handleTaken(const netMessage& message);
+    int handle_MSG_CS_TEAM_CREATE_SUCCESS_RESPONSE(const netMessage& message);
+    int handle_MSG_CS_TEAM_CREATE_FAIL_RESPONSE(const netMessage& message);
+    int handle_MSG_SC_TEAM_CHANGE_COUNT(const netMessage& message);
     int handle_MSG_SC_TEAM_ADD_SUCCESS(const netMessage& message);
     int handle_MSG_SC_TEAM_SUB_SUCCESS(const netMessage& message);
     int handle_MSG_SC_TEAM_ADD_FAIL(const netMessage& message);

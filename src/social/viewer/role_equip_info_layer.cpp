@@ -26,10 +26,21 @@ constexpr float kTextGap = 15;
 constexpr float kDigitScale = 0.7f;
 enum FigureZ { kWingZ = 1, kBodyZ, kWeaponZ };
 
-// By EquipSlot, on the first page.
-constexpr std::array<const char*, kFirstPageSlots> kFirstPageNames{
-    "cloth", "weapon", "necklace", "helmet", "armringL", "armringR",
-    "ringL", "ringR",  "belt",     "hunShi", "medal",    "shoe"};
+// By EquipSlot, on the first page: the holder and the caption.
+constexpr std::array<std::pair<const char*, const char*>, kFirstPageSlots> kFirstPageNames{{
+    {"equip_cloth", "desc_pos_cloth"},
+    {"equip_weapon", "desc_pos_weapon"},
+    {"equip_necklace", "desc_pos_necklace"},
+    {"equip_helmet", "desc_pos_helmet"},
+    {"equip_armringL", "desc_pos_armringL"},
+    {"equip_armringR", "desc_pos_armringR"},
+    {"equip_ringL", "desc_pos_ringL"},
+    {"equip_ringR", "desc_pos_ringR"},
+    {"equip_belt", "desc_pos_belt"},
+    {"equip_hunShi", "desc_pos_hunShi"},
+    {"equip_medal", "desc_pos_medal"},
+    {"equip_shoe", "desc_pos_shoe"},
+}};
 
 // The look of a slot's piece; none for an empty slot or a type that the table lacks.
 std::optional<int> lookOf(const ItemRecord& item) {
@@ -70,10 +81,8 @@ void RoleEquipInfoLayer::bindSlots() {
     for (int slot = 0; slot < kEquipSlotCount; ++slot) {
         const bool first = slot < kFirstPageSlots;
         Widget* page = pages_[first ? 0 : 1];
-        holders_[slot] =
-            page->get(first ? std::string("equip_") + kFirstPageNames[slot] : numbered("equip_", slot));
-        auto* caption = page->get<Text>(first ? std::string("desc_pos_") + kFirstPageNames[slot]
-                                              : numbered("desc_pos_", slot));
+        holders_[slot] = page->get(first ? kFirstPageNames[slot].first : numbered("equip_", slot));
+        auto* caption = page->get<Text>(first ? kFirstPageNames[slot].second : numbered("desc_pos_", slot));
         caption->setText(tr(kFirstSlotString + slot));
         caption->setColor(kCaptionColor);
     }
@@ -136,9 +145,21 @@ void RoleEquipInfoLayer::drawFigure(const UserStateInfo& record) {
     const auto& equips = record.equips;
     const ItemRecord& weapon =
         equips[kSpecialWeaponSlot].typeId >= 0 ? equips[kSpecialWeaponSlot] : equips[kWeaponSlot];
-    showRolePart(*body_, RolePart::Body, sex, lookOf(equips[kClothSlot]).value_or(0));
-    showRolePart(*weapon_, RolePart::Weapon, sex, lookOf(weapon).value_or(0));
-    showRolePart(*wing_, RolePart::Wing, sex, lookOf(equips[kWingSlot]));
+    setBodyCloth(lookOf(equips[kClothSlot]).value_or(0), sex);
+    setBodyWeapon(lookOf(weapon).value_or(0), sex);
+    SetBodyWing(lookOf(equips[kWingSlot]), sex);
+}
+
+void RoleEquipInfoLayer::setBodyCloth(int look, int sex) {
+    showRolePart(*body_, RolePart::Body, sex, look);
+}
+
+void RoleEquipInfoLayer::setBodyWeapon(int look, int sex) {
+    showRolePart(*weapon_, RolePart::Weapon, sex, look);
+}
+
+void RoleEquipInfoLayer::SetBodyWing(std::optional<int> look, int sex) {
+    showRolePart(*wing_, RolePart::Wing, sex, look);
 }
 
 bool RoleEquipInfoLayer::onTouchBegan(const Touch& touch) {

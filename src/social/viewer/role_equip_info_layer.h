@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 
 #include "engine/scene/node.h"
 #include "engine/ui/widgets.h"
@@ -31,6 +32,10 @@ private:
     void onBtnSwitch(int tag);
     void showIdentity(const viewer::UserStateInfo& record);
     void drawFigure(const viewer::UserStateInfo& record);
+    void setBodyCloth(int look, int sex);
+    void setBodyWeapon(int look, int sex);
+    // None for no wings.
+    void SetBodyWing(std::optional<int> look, int sex);
 
     engine::Widget* root_ = nullptr;
     std::array<engine::Widget*, kEquipSlotCount> holders_{};
