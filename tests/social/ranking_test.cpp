@@ -117,7 +117,10 @@ TEST_F(Rankings, TheOwnRowFollowsTheRankAndTheFilter) {
 TEST_F(Rankings, RowsOpenTheMenuOnOthersOnly) {
     open();
     asked();
-    answer(0, {{3, kHeroName}, {1, "Seraphine", 0}, {3, kHeroName, 5}, {4, "Torvald", 2}});
+    const std::string longest(31, 'N');  // with no room for a terminator
+    answer(0, {{3, kHeroName}, {1, "Seraphine", 0}, {3, kHeroName, 5}, {4, "Torvald", 2}, {5, longest}});
+    EXPECT_EQ(game.textOf(list().item(3)->find("player_name")), longest);
+    EXPECT_EQ(game.textOf(list().item(3)->find("player_guild")), "Dawnguard");
     EXPECT_TRUE(game.shows("panel_0/ranking_123"));
     EXPECT_EQ(game.find<engine::Text>("panel_0/player_name")->color(), engine::Color(255, 228, 46));
     // No icon for a job that does not exist.
