@@ -91,26 +91,14 @@ void TeamLayer::SetAutoState(bool on) {
 }
 
 void TeamLayer::updateBtnState() {
-    role_ = static_cast<int>(TeamMgr::Inst()->role());
-    for (Widget* button : buttons_) button->setVisible(false);
+    const TeamRole role = TeamMgr::Inst()->role();
+    role_ = static_cast<int>(role);
+    const bool inTeam = role != TeamRole::None;
     buttons_[kClose]->setVisible(true);
-    const auto show = [this](bool create, bool nearby, bool leave) {
-        buttons_[kCreate]->setVisible(create);
-        buttons_[kNearby]->setVisible(nearby);
-        buttons_[kLeave]->setVisible(leave);
-    };
-    switch (TeamMgr::Inst()->role()) {
-        case TeamRole::None:
-            show(true, true, false);
-            break;
-        case TeamRole::Leader:
-            show(false, true, true);
-            break;
-        case TeamRole::Member:
-            show(false, true, true);
-            break;
-    }
-    const bool offersAuto = TeamMgr::Inst()->role() != TeamRole::Member;
+    buttons_[kCreate]->setVisible(!inTeam);
+    buttons_[kNearby]->setVisible(true);
+    buttons_[kLeave]->setVisible(inTeam);
+    const bool offersAuto = role != TeamRole::Member;
     autoBox_->setVisible(offersAuto);
     autoText_->setVisible(offersAuto);
 }
