@@ -131,6 +131,8 @@ TEST_F(Rankings, RowsOpenTheMenuOnOthersOnly) {
     game.tapText("Torvald", "panel_0/rank_listView");
     EXPECT_TRUE(game.shows("action_menu"));
     EXPECT_FALSE(list().item(1)->find("item_selected")->isVisible());
+    game.tapString(1600, "action_menu");
+    EXPECT_EQ(server.next(82).body, "Torvald");
 }
 
 TEST_F(Rankings, TheLevelTabAsksAgainAndEmptiesTheOther) {

@@ -89,11 +89,13 @@ TEST_F(Team, TheTabOpensTheWindowWhereTheLeaderStandsFirstAndLeaves) {
 
 TEST_F(Team, TheLeaveBoxAnswersAfterItsWindowHasGone) {
     openWindow();
-    lead();
+    lead(member("Torvald", 0));
     game.tap("team_layer_panel/btn_3");
     team.CloseTeamLayer();
     game.tap("btn_confirm");
     server.next(1084);
+    // The tracker's team tab lists the members meanwhile.
+    EXPECT_TRUE(game.showsText("Torvald", "view_1"));
 }
 
 TEST_F(Team, TheMemberListSetsTheRoleOnlyWhenItNamesThePlayer) {
