@@ -8,6 +8,8 @@
 #include "items/tooltips/item_info_mgr.h"
 #include "login/flow/login_mgr.h"
 #include "social/menu/func_btn_mgr.h"
+#include "social/team/team_mgr.h"
+#include "social/viewer/role_equip_info_mgr.h"
 #include "standin/server/standin.h"
 #include "support/game_test.h"
 #include "support/item_cells.h"
@@ -283,13 +285,52 @@ Windows otherWindows() {
     };
 }
 
+Windows teamWindows() {
+    const Move teamTab = tap("btn_type_1_0"), missionTab = tap("btn_type_0_0");
+    const Move ranks = tap("tools_btn_6"), closeRanks = tap("rank_layer_layout/btn_close");
+    const auto formTeam = [] {
+        TeamMgr::Inst()->Send_MSG_CS_TEAM_CREATE_REQUEST();
+        TeamMgr::Inst()->Send_MSG_CS_TEAM_INVITE_REQUEST("Seraphine");
+    };
+    const std::string applicants = "send 664 1 0 0 0 0 60/Cora/1/9000/Ironhold";
+    return {
+        {"team",
+         "team_layer_panel",
+         {call(formTeam), teamTab},
+         tap("btn_type_1_1"),
+         {tap("team_layer_panel/btn_0"), call([] { TeamMgr::Inst()->Send_MSG_CS_TEAM_LEAVE(); }),
+          missionTab}},
+        {"team_nearby",
+         "team_near_layer",
+         {teamTab},
+         tap("mission_team_btn_1"),
+         {tap("team_near_layer/close_btn"), missionTab}},
+        {"team_applications",
+         "team_invite_layer",
+         {console(applicants), console("send 664 1 0 0 0 0 58/Dunstan/2/8500/Ashfall")},
+         call([] { TeamMgr::Inst()->CreateTeamApplyLayer(); }),
+         {tap("team_invite_layer/btn_1"), call([] { TeamMgr::Inst()->CloseTeamApplyLayer(); })}},
+        {"rankings_might", "rank_layer_layout/panel_0", {tap("func_touch_rect")}, ranks, {closeRanks}},
+        {"rankings_level",
+         "rank_layer_layout/panel_1",
+         {tap("func_touch_rect"), ranks},
+         tap("layer_tag_1_0"),
+         {closeRanks}},
+        {"equipment_viewer",
+         "show_equip_layer",
+         {},
+         call([] { RoleEquipInfoMgr::Inst()->CreateRoleEquipInfoLayer("Seraphine"); }),
+         {tap("show_equip_layer/close_btn")}},
+    };
+}
+
 }  // namespace
 
 std::span<const WindowCase> allWindows() {
     static const Windows all = [] {
         Windows windows;
         for (const auto group : {loginWindows, itemWindows, combatWindows, guideWindows, shopWindows,
-                                 guildWindows, otherWindows})
+                                 guildWindows, teamWindows, otherWindows})
             std::ranges::move(group(), std::back_inserter(windows));
         return windows;
     }();

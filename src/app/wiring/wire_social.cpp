@@ -1,10 +1,16 @@
 #include "app/wiring/wiring.h"
 #include "social/chat/chat_mgr.h"
+#include "social/ranking/rank_mgr.h"
+#include "social/team/team_mgr.h"
+#include "social/viewer/role_equip_info_mgr.h"
 
 namespace app {
 
 void wireSocial(WorldSteps& steps) {
     steps.handOver<ChatMgr>(Enter::ChatMgr);
+    steps.handOver<TeamMgr>(Enter::TeamMgr);
+    steps.handOver<RankMgr>(Enter::RankMgr);
+    steps.handOver<RoleEquipInfoMgr>(Enter::RoleEquipInfoMgr);
 }
 
 }  // namespace app

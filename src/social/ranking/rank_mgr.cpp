@@ -1,13 +1,64 @@
 #include "social/ranking/rank_mgr.h"
 
-#include "base/not_built.h"
-#include "common/hints/unavailable.h"
+#include <span>
+
+#include "common/loading/loading_mgr.h"
+#include "social/ranking/rank_layer.h"
+
+using namespace ranking;
 
 RankMgr* RankMgr::Inst() {
     return base::singleton<RankMgr>();
 }
 
-void RankMgr::CreateRankLayer() {
-    NOT_BUILT();
-    showUnavailable();
+RankMgr::RankMgr() : NetMgr({{kPage, &RankMgr::handle_MSG_SC_RANK_DATA_RESPONSE}}) {}
+
+RankLayer* RankMgr::CreateRankLayer() {
+    profession_ = kAllJobs;
+    return window_.open(UILayerType::Rankings, [this] { CloseRankLayer(); });
+}
+
+void RankMgr::CloseRankLayer() {
+    window_.close();
+}
+
+void RankMgr::SetProfession(int filter) {
+    profession_ = filter;
+    if (window_) window_->SetLayerTag(RankLayer::kCurrentTab);
+}
+
+void RankMgr::RequirNextRankPage(int page, int board) {
+    LoadingMgr::Inst()->SetLoading();
+    SendMsg(kAskPage, page, board, profession_);
+}
+
+int RankMgr::handle_MSG_SC_RANK_DATA_RESPONSE(const netMessage& message) {
+    const RankPage page = parseRankPage(message.body());
+    if (page.records.empty()) {
+        LoadingMgr::Inst()->DidLoading();
+        return kNotMine;
+    }
+    // A window that has closed meanwhile has nothing to show.
+    if (!window_) {
+        LoadingMgr::Inst()->DidLoading(true);
+        return kConsumed;
+    }
+    const int board = message.param2() - 1;
+    const int pageNumber = message.param1();
+    std::span<const RankItemData> rows = page.records;
+    if (pageNumber == 0) {
+        window_->RemoveAllItems(board);
+        window_->SetMainPlayerRank(rows.front(), board);
+        pageSize_ = static_cast<int>(rows.size()) - 1;
+        rows = rows.subspan(1);
+    }
+    window_->AddRankItems(rows, board);
+    const int shown = static_cast<int>(rows.size()) + pageNumber * pageSize_;
+    if (shown < message.recog()) {
+        window_->AddNextPageItem(board);
+    } else {
+        window_->RemoveNextPageItem(board);
+    }
+    LoadingMgr::Inst()->DidLoading(true);
+    return kConsumed;
 }

@@ -15,6 +15,8 @@
 #include "standin/modules/missions/travel_module.h"
 #include "standin/modules/shop/store_module.h"
 #include "standin/modules/shop/vip_module.h"
+#include "standin/modules/social/ranking_module.h"
+#include "standin/modules/social/team_module.h"
 #include "standin/modules/world/crowd_module.h"
 #include "standin/modules/world/npc_module.h"
 #include "standin/modules/world/world_module.h"
@@ -42,6 +44,8 @@ void addAllModules(Realm& realm) {
     realm.add<NoticeModule>();
     realm.add<TrackerModule>();
     realm.add<GuildModule>();
+    realm.add<TeamModule>();
+    realm.add<RankingModule>();
 }
 
 }  // namespace standin

@@ -1,0 +1,98 @@
+#include "standin/modules/social/ranking_module.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "base/bytes.h"
+#include "standin/modules/items/inventory.h"
+#include "standin/modules/social/townsfolk.h"
+
+namespace standin {
+namespace {
+
+enum RequestId { kAskPage = 5261, kAskEquipment = 82 };
+enum MessageId { kPage = 5202, kEquipment = 751 };
+enum Board { kMightBoard = 1, kLevelBoard = 2 };
+constexpr int kAllJobs = 1, kFirstJobFilter = 2;
+constexpr int kBoardSize = 25;
+constexpr int kPageSize = 10;
+constexpr int kUnknownPlayer = -1;
+constexpr int kSlots = 20;
+constexpr int kFirstItemId = 700000;
+
+// 76 bytes.
+std::string rankRecord(int rank, const Townsman& person) {
+    base::ByteWriter record;
+    record.u16(static_cast<uint16_t>(rank)).u16(static_cast<uint16_t>(person.level));
+    record.u8(static_cast<uint8_t>(person.job)).zeros(3).i32(person.fightPower).zeros(1);
+    return record.text(person.name, 31).text(person.guild, 32).str();
+}
+
+// Best first, the role among them.
+std::vector<Townsman> board(Player& player, int which, int filter) {
+    std::vector<Townsman> entries(townsfolk().begin(), townsfolk().end());
+    entries.resize(kBoardSize - 1);
+    entries.push_back(roleAsTownsman(player));
+    const auto key = [which](const Townsman& person) {
+        return which == kLevelBoard ? person.level : person.fightPower;
+    };
+    std::ranges::stable_sort(entries, std::greater{}, key);
+    if (filter != kAllJobs)
+        std::erase_if(entries,
+                      [&](const Townsman& person) { return person.job + kFirstJobFilter != filter; });
+    return entries;
+}
+
+// Recog the page, Param1 the board, Param2 the job filter.
+void sendPage(Player& player, const Request& request) {
+    const int which = request.param1 == kLevelBoard ? kLevelBoard : kMightBoard;
+    const std::vector<Townsman> entries = board(player, which, request.param2);
+    const int page = std::max(request.recog, 0);
+    std::vector<std::string> records;
+    if (page == 0) {
+        const auto own = std::ranges::find(entries, std::string_view(player.role().name), &Townsman::name);
+        const int rank = own == entries.end() ? 0 : int(own - entries.begin()) + 1;
+        records.push_back(rankRecord(rank, roleAsTownsman(player)));
+    }
+    for (int index = page * kPageSize; index < std::min<int>((page + 1) * kPageSize, int(entries.size()));
+         ++index)
+        records.push_back(rankRecord(index + 1, entries[index]));
+    player.send(
+        {.id = kPage, .recog = int(entries.size()), .param1 = page, .param2 = which, .records = records});
+}
+
+// The 2416 bytes.
+std::string equipmentRecord(const Townsman& person, const std::map<int, Item>& worn) {
+    base::ByteWriter record;
+    record.u8(static_cast<uint8_t>(person.sex + 1)).zeros(4).text(person.name, 97);
+    record.u8(static_cast<uint8_t>(person.job)).zeros(5).u16(static_cast<uint16_t>(person.level)).zeros(46);
+    record.i32(person.fightPower).zeros(1);
+    for (int slot = 0; slot < kSlots; ++slot) {
+        const auto item = worn.find(slot);
+        record.bytes(item == worn.end() ? std::string(107, '\0') : itemRecord(item->second));
+    }
+    return record.padTo(2416).str();
+}
+
+void sendEquipment(Player& player, const Request& request) {
+    if (request.body == player.role().name)
+        return player.send(
+            {.id = kEquipment,
+             .body = equipmentRecord(roleAsTownsman(player), player.state<Belongings>().worn)});
+    const Townsman* person = findTownsman(request.body);
+    if (!person) return player.send({.id = kEquipment, .recog = kUnknownPlayer});
+    std::map<int, Item> worn;
+    int nextId = kFirstItemId;
+    for (const auto& [slot, type] : person->worn)
+        worn[slot] = {.id = nextId++, .type = type, .level = person->level / 10, .bound = slot == 1};
+    player.send({.id = kEquipment, .body = equipmentRecord(*person, worn)});
+}
+
+}  // namespace
+
+RankingModule::RankingModule(Realm& realm) : Module(realm) {
+    on(kAskPage, sendPage);
+    on(kAskEquipment, sendEquipment);
+}
+
+}  // namespace standin
