@@ -149,11 +149,12 @@ void TradingLayer::addTradeSlots(Widget& panel) {
     for (int i = 1; i <= kTradeSlots; ++i) {
         Widget* partnerMarker = panel.get(numbered("template_3_0_", i));
         partnerMarker->setVisible(false);
-        addSlot(Kind::Partner, panel, partnerMarker->position(), kSlotZ);
+        addSlot(Kind::Partner, panel, partnerMarker->position(), kSlotZ).cell->setName(numbered("partner_slot_", i));
         Widget* ownMarker = panel.get(numbered("template_3_0_", i, "_" + std::to_string(i + 1)));
         ownMarker->setVisible(false);
         Slot& own = addSlot(Kind::Own, panel, ownMarker->position(), kSlotZ);
         own.cell->setAnchor(ownMarker->anchor());
+        own.cell->setName(numbered("own_slot_", i));
     }
 }
 
@@ -195,6 +196,7 @@ const ItemRecord* TradingLayer::keep(const ItemRecord& record) {
 
 void TradingLayer::show(Slot& slot, const ItemRecord& record, int level) {
     slot.record = &record;
+    slot.cell->setTag(record.itemId);
     slot.cell->setGoodsId(record.typeId);
     slot.cell->setGoodsNum(record.count);
     slot.cell->setReinforce(level);
@@ -203,6 +205,7 @@ void TradingLayer::show(Slot& slot, const ItemRecord& record, int level) {
 
 void TradingLayer::empty(Slot& slot) {
     slot.record = nullptr;
+    slot.cell->setTag(-1);
     slot.cell->setGoodsId(GoodsItem::kNone);
 }
 
