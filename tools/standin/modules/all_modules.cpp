@@ -12,7 +12,9 @@
 #include "standin/modules/items/warehouse_module.h"
 #include "standin/modules/missions/mission_module.h"
 #include "standin/modules/missions/travel_module.h"
+#include "standin/modules/shop/market_module.h"
 #include "standin/modules/shop/store_module.h"
+#include "standin/modules/shop/trade_module.h"
 #include "standin/modules/shop/vip_module.h"
 #include "standin/modules/world/crowd_module.h"
 #include "standin/modules/world/npc_module.h"
@@ -36,6 +38,8 @@ void addAllModules(Realm& realm) {
     realm.add<RevivalModule>();
     realm.add<StoreModule>();
     realm.add<VipModule>();
+    realm.add<MarketModule>();
+    realm.add<TradeModule>();
     realm.add<MissionModule>();
     realm.add<TravelModule>();
     realm.add<NoticeModule>();
