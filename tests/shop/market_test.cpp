@@ -1,7 +1,6 @@
 #include <deque>
 
 #include "base/bytes.h"
-
 #include "items/records/player_item_controller.h"
 #include "shop/market/market_mgr.h"
 #include "support/item_cells.h"
@@ -65,7 +64,8 @@ protected:
         game.tapString(2230);
     }
     void sendPage(int total, const std::vector<std::string>& offers) {
-        server.send({.id = 5074, .recog = total, .param2 = static_cast<int>(offers.size()), .records = offers});
+        server.send(
+            {.id = 5074, .recog = total, .param2 = static_cast<int>(offers.size()), .records = offers});
     }
     std::vector<std::string> shownNames() const {
         std::vector<std::string> names;
@@ -88,7 +88,8 @@ TEST_F(Market, WholeRecordsAreReadUpToTheCountAndNothingPastThem) {
     const auto offers = market::parseOffers(first + unknown + second + second.substr(0, 50), 9);
     ASSERT_EQ(offers.size(), 2u);
     EXPECT_EQ(std::tuple(offers[0].item.itemId, offers[0].price, offers[0].item.count), std::tuple(5, 70, 0));
-    EXPECT_EQ(std::tuple(offers[1].item.itemId, offers[1].item.typeId, offers[1].price, offers[1].item.reinforceLevel),
+    EXPECT_EQ(std::tuple(offers[1].item.itemId, offers[1].item.typeId, offers[1].price,
+                         offers[1].item.reinforceLevel),
               std::tuple(6, kIronSword, 900, 2));
     EXPECT_EQ(market::parseOffers(first + second, 1).size(), 1u);
     EXPECT_TRUE(market::parseOffers(first, -3).empty());
@@ -99,13 +100,19 @@ TEST_F(Market, ACategoryGivesSortedPagesAndTheShownOneIsNotAskedAgain) {
     const auto request = server.next(5147);
     EXPECT_EQ(std::tuple(request.recog, request.param1, request.param2), std::tuple(1, 1, 65536));
     EXPECT_TRUE(game.isBusy());
-    sendPage(41, {offer({11, kRecruitSword}, 900), offer({12, kDragonSword}, 100), offer({13, kIronSword, 0}, 500)});
+    sendPage(41, {offer({11, kRecruitSword}, 900), offer({12, kDragonSword, 1, 2}, 100),
+                  offer({13, kIronSword}, 500)});
     EXPECT_FALSE(game.isBusy());
     EXPECT_THAT(shownNames(), ElementsAre("Dragon Sword", "Iron Sword", "Recruit Sword"));
     EXPECT_TRUE(game.showsString(2253));
     EXPECT_FALSE(game.showsString(2252));
     EXPECT_TRUE(game.showsText("50", "list_view")) << "the level column";
     game.picture("market_list");
+
+    // The tooltip reads the offer's own record.
+    game.tapText("Dragon Sword", "list_view");
+    EXPECT_TRUE(game.showsText("+2", "equip_tip"));
+    game.tapAt({20, 620});
 
     game.tapString(2230);
     EXPECT_FALSE(server.sent(5147));
@@ -172,6 +179,12 @@ TEST_F(Market, OwnOffersLeaveTheBagAndEachDealIsConfirmedFirst) {
     EXPECT_TRUE(game.showsText("Healing Potion", "market_layer/panel_1"));
     EXPECT_EQ(market.FindOneItemByID(2)->count, 5);
     game.picture("market_own_offers");
+    game.tapText("Healing Potion", "market_layer/panel_1");
+    EXPECT_TRUE(game.showsText("5", "item_tip"));
+    game.tapAt({20, 620});
+    game.tap(iconOf(game, 3, "market_layer/panel_1"));
+    EXPECT_TRUE(game.showsText("+3", "equip_tip"));
+    game.tapAt({20, 620});
     game.tapString(2200);
     game.tapString(2201);
     EXPECT_EQ(server.next(5147).recog, 5) << "every time the tab opens";

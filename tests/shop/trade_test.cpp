@@ -19,7 +19,10 @@ protected:
         WorldTest::SetUp();
         hero.ingots = 1000;
         sendProperties();
-        fillBag(server, {{1, kPotion, 5}, {2, kRecruitSword, 1, 0, true}, {3, kIronSword, 1, 2}, {4, kPotion, 1, 0, true}});
+        fillBag(server, {{1, kPotion, 5},
+                         {2, kRecruitSword, 1, 0, true},
+                         {3, kIronSword, 1, 2},
+                         {4, kPotion, 1, 0, true}});
         addPlayer({.id = kSeraphine, .cell = {29, 33}, .name = "Seraphine"});
         settle();
     }
@@ -125,7 +128,8 @@ TEST_F(Trade, ItemsAndIngotsGoInAndTheTradeEndsOnlyWhenBothConfirm) {
 
     server.send({.id = 687});
     EXPECT_FALSE(game.shows("trading_ing_layer"));
-    for (const int itemId : {1, 3, 4}) EXPECT_FALSE(playerItemController::Inst()->findBagItem(itemId)) << itemId;
+    for (const int itemId : {1, 3, 4})
+        EXPECT_FALSE(playerItemController::Inst()->findBagItem(itemId)) << itemId;
     EXPECT_TRUE(playerItemController::Inst()->findBagItem(2));
 }
 

@@ -234,7 +234,11 @@ Windows shopWindows() {
          tap("func_btn_4"),
          {tap("first_recharge_layer/close_btn")}},
         {"market", "market_layer/panel_0", {}, openMarket, {closeMarket}},
-        {"market_sell", "market_layer/panel_1", {openMarket}, tapString(kSellTab, "market_layer"), {closeMarket}},
+        {"market_sell",
+         "market_layer/panel_1",
+         {openMarket},
+         tapString(kSellTab, "market_layer"),
+         {closeMarket}},
         {"trade_request",
          "trading_ask_layer",
          {console("trade ask")},
@@ -246,7 +250,11 @@ Windows shopWindows() {
          call([] { TradingMrg::Inst()->SendMsg({.id = kTradeRequest, .recog = 1, .body = "Seraphine"}); }),
          {tap("trading_ing_layer/Button_43")}},
         {"trade_item", "trade_item_tip", {}, call([] { showTradePopup("Royal Elixir", false); }), {beside}},
-        {"trade_equipment", "trade_equip_tip", {}, call([] { showTradePopup("Dragon Sword", true); }), {beside}},
+        {"trade_equipment",
+         "trade_equip_tip",
+         {},
+         call([] { showTradePopup("Dragon Sword", true); }),
+         {beside}},
     };
 }
 

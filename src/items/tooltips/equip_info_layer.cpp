@@ -70,7 +70,8 @@ void closeItemWindows() {
 
 }  // namespace
 
-EquipInfoLayer::EquipInfoLayer(const Subject& subject, std::function<void()> close, std::string_view layoutName)
+EquipInfoLayer::EquipInfoLayer(const Subject& subject, std::function<void()> close,
+                               std::string_view layoutName)
     : TooltipLayer(subject, equipTooltipSource(subject.source), std::move(close)), layoutName_(layoutName) {}
 
 bool EquipInfoLayer::init() {

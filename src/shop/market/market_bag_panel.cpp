@@ -59,9 +59,10 @@ void MarketBagPanel::InitBagView() {
                 kPages);
     const float step = kDotStepShare * view.width;
     const Size panel = layout().size();
-    grid_.dots().build(layout(), kPages,
-                       {kDotsShare.x * panel.width - static_cast<float>(kPages / 2) * step, kDotsShare.y * panel.height},
-                       step);
+    grid_.dots().build(
+        layout(), kPages,
+        {kDotsShare.x * panel.width - static_cast<float>(kPages / 2) * step, kDotsShare.y * panel.height},
+        step);
 }
 
 void MarketBagPanel::InitBagItem() {

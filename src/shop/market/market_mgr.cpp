@@ -21,7 +21,8 @@ constexpr int kEmptySearchString = 3118;
 enum BuyResult { kBought = 1, kTooFewIngots = 2, kSoldOut = 3 };
 
 const market::Offer* findIn(const std::vector<market::Offer>& offers, int itemId) {
-    const auto match = std::ranges::find(offers, itemId, [](const market::Offer& offer) { return offer.item.itemId; });
+    const auto match =
+        std::ranges::find(offers, itemId, [](const market::Offer& offer) { return offer.item.itemId; });
     return match == offers.end() ? nullptr : &*match;
 }
 
@@ -67,7 +68,8 @@ void MarketMgr::askToConfirm(int itemId, int stringId, void (MarketMgr::*answer)
     pendingItemId_ = itemId;
     auto* hints = HintMgr::Inst();
     hints->ShowHint(HintKind::Box, tr(stringId));
-    hints->addHintEventListener(*this, [this, answer](HintEventType event, int, int) { (this->*answer)(event); });
+    hints->addHintEventListener(*this,
+                                [this, answer](HintEventType event, int, int) { (this->*answer)(event); });
 }
 
 void MarketMgr::RequestBuyItem(int itemId) {

@@ -26,7 +26,8 @@ bool TradingAskLayer::init() {
     Widget* panel = root->get("Panel_14");
     centerOnScreen(*panel);
     playerName_ = panel->get<Text>("playerName");
-    const std::pair<std::string_view, ButtonTag> buttons[] = {{"agreed", kAgree}, {"reject", kReject}, {"close", kClose}};
+    const std::pair<std::string_view, ButtonTag> buttons[] = {
+        {"agreed", kAgree}, {"reject", kReject}, {"close", kClose}};
     for (const auto& [name, tag] : buttons) {
         Widget* button = panel->get(name);
         button->setTag(tag);
@@ -35,11 +36,12 @@ bool TradingAskLayer::init() {
     setCaption(*panel->get("agreed"), tr(kAgreeString), kCaptionSize);
     rejectLabel_ = setCaption(*panel->get("reject"), tr(kRejectString), kCaptionSize);
     // A tick a second; the 21st, with nothing left to show, refuses.
-    startCountDown(*this, kCountDown, trading::kPromptSeconds + 1, [this](int left) { UpdateTimer(left); },
-                   [this] {
-                       TimeOut();
-                       close();
-                   });
+    startCountDown(
+        *this, kCountDown, trading::kPromptSeconds + 1, [this](int left) { UpdateTimer(left); },
+        [this] {
+            TimeOut();
+            close();
+        });
     return true;
 }
 

@@ -8,13 +8,15 @@
 using namespace engine;
 
 TradingEquipInfoLayer::TradingEquipInfoLayer(const Subject& subject, bool inTrade)
-    : EquipInfoLayer(subject, [] { TradingMrg::Inst()->CloseTradingEquipInfoLayer(); }, "trading_equip_info"),
+    : EquipInfoLayer(
+          subject, [] { TradingMrg::Inst()->CloseTradingEquipInfoLayer(); }, "trading_equip_info"),
       inTrade_(inTrade) {}
 
 bool TradingEquipInfoLayer::init() {
     if (!EquipInfoLayer::init()) return false;
     // The tooltip's own buttons have no part in a trade.
-    for (const char* name : {"Button_24", "storing2", "duanzao", "btn_jinjie"}) root_->get(name)->setVisible(false);
+    for (const char* name : {"Button_24", "storing2", "duanzao", "btn_jinjie"})
+        root_->get(name)->setVisible(false);
     action_ = root_->get("Button_24_0");
     action_->setVisible(true);
     trading::bindAction(*action_, inTrade_, [this](int tag) { EquipCallback(tag); });

@@ -8,7 +8,8 @@
 using namespace engine;
 
 TradingItemInfoLayer::TradingItemInfoLayer(const Subject& subject, bool inTrade)
-    : ItemInfoLayer(subject, [] { TradingMrg::Inst()->CloseTradingItemInfoLayer(); }, "trading_item_info"),
+    : ItemInfoLayer(
+          subject, [] { TradingMrg::Inst()->CloseTradingItemInfoLayer(); }, "trading_item_info"),
       inTrade_(inTrade) {}
 
 bool TradingItemInfoLayer::init() {

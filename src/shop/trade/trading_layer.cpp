@@ -66,8 +66,8 @@ bool isEquipment(const ItemRecord& record) {
 int flaggedLevel(const ItemRecord& record) {
     constexpr size_t kFlagsOffset = 92, kFlagCount = 15;
     if (record.wire.size() < kFlagsOffset + kFlagCount) return 0;
-    return static_cast<int>(
-        std::ranges::count_if(record.wire.substr(kFlagsOffset, kFlagCount), [](char flag) { return flag != 0; }));
+    return static_cast<int>(std::ranges::count_if(record.wire.substr(kFlagsOffset, kFlagCount),
+                                                  [](char flag) { return flag != 0; }));
 }
 
 const PlayerSample& player() {
@@ -105,7 +105,8 @@ void TradingLayer::bindWidgets(Widget& panel) {
     isFriend_ = panel.get<Text>("isFriend");
     cost_ = panel.get<Text>("action");
     coins_ = panel.get<Text>("allaction");
-    for (int page = 1; page <= kPages; ++page) pageBoxes_.push_back(panel.get<CheckBox>(numbered("page_", page)));
+    for (int page = 1; page <= kPages; ++page)
+        pageBoxes_.push_back(panel.get<CheckBox>(numbered("page_", page)));
     pageBoxes_.front()->setChecked(true);
     bagCount_ = panel.get<Text>("have_ting");
     pages_ = panel.get<PageView>("PageView");
@@ -141,7 +142,8 @@ TradingLayer::Slot& TradingLayer::addSlot(Kind kind, Node& parent, Vec2 position
     auto cell = GoodsItem::create();
     slot.cell = parent.addChild(cell, z);
     slot.cell->setPosition(position);
-    slot.cell->addTouchEventListener([this, &slot](Widget&, TouchEvent event) { TouchItemCallBack(slot, event); });
+    slot.cell->addTouchEventListener(
+        [this, &slot](Widget&, TouchEvent event) { TouchItemCallBack(slot, event); });
     return slot;
 }
 
@@ -149,7 +151,8 @@ void TradingLayer::addTradeSlots(Widget& panel) {
     for (int i = 1; i <= kTradeSlots; ++i) {
         Widget* partnerMarker = panel.get(numbered("template_3_0_", i));
         partnerMarker->setVisible(false);
-        addSlot(Kind::Partner, panel, partnerMarker->position(), kSlotZ).cell->setName(numbered("partner_slot_", i));
+        addSlot(Kind::Partner, panel, partnerMarker->position(), kSlotZ)
+            .cell->setName(numbered("partner_slot_", i));
         Widget* ownMarker = panel.get(numbered("template_3_0_", i, "_" + std::to_string(i + 1)));
         ownMarker->setVisible(false);
         Slot& own = addSlot(Kind::Own, panel, ownMarker->position(), kSlotZ);
@@ -210,7 +213,8 @@ void TradingLayer::empty(Slot& slot) {
 }
 
 TradingLayer::Slot* TradingLayer::firstFree(Kind kind) {
-    const auto free = std::ranges::find_if(slots_, [kind](const Slot& slot) { return slot.kind == kind && !slot.record; });
+    const auto free =
+        std::ranges::find_if(slots_, [kind](const Slot& slot) { return slot.kind == kind && !slot.record; });
     return free == slots_.end() ? nullptr : &*free;
 }
 
@@ -235,7 +239,8 @@ void TradingLayer::UpdateTradingNmae(int ownCoins, int tradeCost, std::string_vi
     coins_->setText(std::to_string(ownCoins));
     // The target frame may show anybody; only the partner's level belongs here.
     const MainRoleSelect* target = mainItemMgr::Inst()->GetSelectRoleInfo();
-    if (target && target->targetName() == partnerName) partnerLevel_->setText(std::to_string(target->targetLevel()));
+    if (target && target->targetName() == partnerName)
+        partnerLevel_->setText(std::to_string(target->targetLevel()));
     ownLevel_->setText(std::to_string(player().level));
 }
 
@@ -338,12 +343,12 @@ void TradingLayer::UpdateTradingThingImage() {
     Slot* bagCell = puttingIn_.front();
     puttingIn_.pop_front();
     const ItemRecord* record = bagCell->record;
-    if (!record || !playerItemController::Inst()->findBagItem(record->itemId) || !typeOf(record->typeId)) return;
+    if (!record || !playerItemController::Inst()->findBagItem(record->itemId) || !typeOf(record->typeId))
+        return;
     Slot* own = firstFree(Kind::Own);
     if (!own) return;
     const ItemRecord* inBag = playerItemController::Inst()->findBagItem(record->itemId);
     show(*own, *record, inBag->reinforceLevel);
-    if (record->count == 1) own->cell->setGoodsNum(0);
     bagCell->cell->setBanState(true);
     bagCell->cell->setGoodsSelected(true);
     bagCell->cell->setSelectedBright(255);

@@ -1,6 +1,6 @@
-// The window of an open trade: the bag on three pages, five slots a side, both names and levels, the money each
-// side offers, and the button that locks the own side and then confirms. Slots change only on the server's
-// answers.
+// The window of an open trade: the bag on three pages, five slots a side, both names and levels, the money
+// each side offers, and the button that locks the own side and then confirms. Slots change only on the
+// server's answers.
 #pragma once
 
 #include <deque>

@@ -224,9 +224,8 @@ int TradingMrg::handle_MSG_SC_TRADING_OTHER_CONFIRM(const netMessage&) {
 
 void TradingMrg::CreateTradingEquipInfoLayer(int typeId, int source, int itemId, bool inTrade, bool) {
     equipTip_.openIn(*UINode::Inst(), kPopupZ,
-                     TooltipLayer::Subject{.typeId = typeId,
-                                           .source = static_cast<ItemViewSource>(source),
-                                           .itemId = itemId},
+                     TooltipLayer::Subject{
+                         .typeId = typeId, .source = static_cast<ItemViewSource>(source), .itemId = itemId},
                      inTrade);
 }
 

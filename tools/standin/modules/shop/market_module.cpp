@@ -69,7 +69,8 @@ MarketModule::MarketModule(Realm& realm) : Module(realm) {
             const auto& [type, price] = category.wares[i % category.wares.size()];
             const int level = category.marketType <= 6 ? i % 4 : 0;
             const int itemCount = category.marketType > 6 ? 1 + i % 5 : 1;
-            offers_.push_back({category.marketType, {.id = id++, .type = type, .count = itemCount, .level = level},
+            offers_.push_back({category.marketType,
+                               {.id = id++, .type = type, .count = itemCount, .level = level},
                                price + i});
         }
     }

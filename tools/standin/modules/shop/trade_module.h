@@ -1,5 +1,6 @@
 // Trading with Seraphine: she accepts a request, answers every step, puts in items and ingots of her own,
-// locks when the role locks, and confirms when it confirms. The console makes her ask, cancel, refuse or fail.
+// locks when the role locks, and confirms when it confirms. The console makes her ask, cancel, refuse or
+// fail.
 #pragma once
 
 #include "standin/server/module.h"
