@@ -43,7 +43,7 @@ TEST(MarketOffers, LowTypesSortByRequirementAndPriceHighTypesByItemType) {
     }
     const auto order = [&](int marketType) {
         auto sorted = offers;
-        market::sortOffers(sorted, marketType);
+        market::sortMarketItems(sorted, marketType);
         std::vector<int> typeIds;
         for (const auto& sortedOffer : sorted) typeIds.push_back(sortedOffer.item.typeId);
         return typeIds;

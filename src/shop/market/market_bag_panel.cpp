@@ -101,16 +101,18 @@ void MarketBagPanel::SubBagItem(int itemId) {
     cells_.erase(match);
 }
 
+void MarketBagPanel::TouchListItemCallBack(int itemId) {
+    const ItemRecord* item = MarketMgr::Inst()->FindOneItemByID(itemId);
+    if (item) ItemInfoMgr::Inst()->CreateInfoLayer(item->typeId, ItemViewSource::MarketOwnSale, itemId, true);
+}
+
 void MarketBagPanel::UpdatePanelView() {
     offers_->clearItems();
     for (const market::Offer& offer : MarketMgr::Inst()->ownOffers()) {
         auto row = make<Image>(marketImage("market_bag_item_bg"));
         row->setTag(offer.item.itemId);
         row->setTouchable(true);
-        const int typeId = offer.item.typeId, itemId = offer.item.itemId;
-        row->onTap([typeId, itemId] {
-            ItemInfoMgr::Inst()->CreateInfoLayer(typeId, ItemViewSource::MarketOwnSale, itemId, true);
-        });
+        row->onTap([this](Widget& sender) { TouchListItemCallBack(sender.tag()); });
         const Size size = row->size();
         auto* frame = row->add<Image>(uiImage("public_ui/p_grid_bg1"));
         frame->setPosition({frame->width() / 2 + 8, size.height / 2});

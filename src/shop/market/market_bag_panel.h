@@ -35,6 +35,8 @@ private:
     void InitBagItem();
     // False when every cell is taken.
     bool showItem(int itemId, bool withLevel);
+    // An own offer's tooltip, whose menu withdraws it.
+    void TouchListItemCallBack(int itemId);
 
     engine::ListView* offers_ = nullptr;
     engine::PageView* pages_ = nullptr;

@@ -78,15 +78,14 @@ void MarketMainPanel::InitTitleList() {
         auto* mark = mainEntries_[i]->add<Image>(marketImage("market_title_mark"));
         mark->setPosition({mainEntries_[i]->width() - mark->width(), mainEntries_[i]->height() / 2});
     }
-    const auto ask = [this](int tag) {
-        const auto& entries = tag >= kFirstItemKind ? itemEntries_ : equipEntries_;
-        const int index = tag >= kFirstItemKind ? tag - kFirstItemKind : tag;
-        askForType(tag + 1, *entries[index]);
-    };
-    for (int i = 0; i < kEquipKinds; ++i)
-        equipEntries_.push_back(makeEntry("market_title_bg_1", kFirstKindString + i, i, ask));
-    for (int i = kFirstItemKind; i < kFirstItemKind + kItemKinds; ++i)
-        itemEntries_.push_back(makeEntry("market_title_bg_1", kFirstKindString + i, i, ask));
+    for (int i = 0; i < kEquipKinds; ++i) {
+        equipEntries_.push_back(makeEntry("market_title_bg_1", kFirstKindString + i, i,
+                                          [this](int tag) { CategoryEquipCallBack(tag); }));
+    }
+    for (int i = kFirstItemKind; i < kFirstItemKind + kItemKinds; ++i) {
+        itemEntries_.push_back(makeEntry("market_title_bg_1", kFirstKindString + i, i,
+                                         [this](int tag) { CategoryItemCallBack(tag); }));
+    }
     UpdateTitleList();
 }
 
@@ -104,6 +103,23 @@ void MarketMainPanel::UpdateTitleList() {
 void MarketMainPanel::CategoryCallBack(int category) {
     openCategory_ = openCategory_ == category ? kNone : category;
     UpdateTitleList();
+}
+
+// The market type is one more than the entry's tag.
+void MarketMainPanel::CategoryEquipCallBack(int tag) {
+    askForType(tag + 1, *equipEntries_.at(tag));
+}
+
+void MarketMainPanel::CategoryItemCallBack(int tag) {
+    askForType(tag + 1, *itemEntries_.at(tag - kFirstItemKind));
+}
+
+void MarketMainPanel::OnItemPagePrev() {
+    MarketMgr::Inst()->RequestCurTypePrevPage();
+}
+
+void MarketMainPanel::OnItemPageNext() {
+    MarketMgr::Inst()->RequestCurTypeNextPage();
 }
 
 void MarketMainPanel::askForType(int type, Widget& entry) {
@@ -142,7 +158,7 @@ void MarketMainPanel::UpdatePanelView() {
     rows_.clear();
     const auto& offers = market->pageOffers();
     if (market->currentPage() > 0 && !offers.empty())
-        addPageRow(kPrevPageString, [] { MarketMgr::Inst()->RequestCurTypePrevPage(); });
+        addPageRow(kPrevPageString, [this] { OnItemPagePrev(); });
     for (int position = 0; position < std::ssize(offers); ++position) {
         const market::Offer& offer = offers[position];
         Widget* row = &addRow([this](Widget& sender) { SaleItemCallBack(sender.tag(), sender); });
@@ -158,7 +174,7 @@ void MarketMainPanel::UpdatePanelView() {
         rows_.push_back({offer.item.itemId, offer.item.typeId, row});
     }
     if (market->currentPage() + 1 < market->pageCount() && !offers.empty())
-        addPageRow(kNextPageString, [] { MarketMgr::Inst()->RequestCurTypeNextPage(); });
+        addPageRow(kNextPageString, [this] { OnItemPageNext(); });
 }
 
 void MarketMainPanel::SaleItemCallBack(int position, Widget& row) {

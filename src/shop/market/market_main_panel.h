@@ -30,6 +30,10 @@ private:
                                           std::function<void(int tag)> onTap);
     void UpdateTitleList();
     void CategoryCallBack(int category);
+    void CategoryEquipCallBack(int tag);
+    void CategoryItemCallBack(int tag);
+    void OnItemPagePrev();
+    void OnItemPageNext();
     void askForType(int type, engine::Widget& entry);
     void SearchCallBack();
     engine::Widget& addRow(std::function<void(engine::Widget& sender)> onTap);

@@ -171,7 +171,7 @@ int MarketMgr::handle_MSG_SC_MARKET_DATA_RESPONSE(const netMessage& message) {
             own_.push_back(std::move(offer));
         }
     }
-    if (kind == market::kPageList) market::sortOffers(page_, type_);
+    if (kind == market::kPageList) market::sortMarketItems(page_, type_);
     if (window_) window_->UpdateLayer(kind == market::kOwnList ? 1 : 0);
     return kConsumed;
 }

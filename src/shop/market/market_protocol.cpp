@@ -49,7 +49,7 @@ int pageCountOf(int offerCount) {
     return (offerCount - 1) / kOffersPerPage + 1;
 }
 
-void sortOffers(std::vector<Offer>& offers, int marketType) {
+void sortMarketItems(std::vector<Offer>& offers, int marketType) {
     if (marketType >= kFirstPlainType) {
         std::ranges::stable_sort(offers, {}, [](const Offer& offer) { return offer.item.typeId; });
         return;

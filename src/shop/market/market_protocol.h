@@ -36,6 +36,6 @@ int pageCountOf(int offerCount);
 
 // Stable. Below kFirstPlainType: by the high half of the type's requirement, falling, then its low half, then
 // the price; from it on, by item type.
-void sortOffers(std::vector<Offer>& offers, int marketType);
+void sortMarketItems(std::vector<Offer>& offers, int marketType);
 
 }  // namespace market

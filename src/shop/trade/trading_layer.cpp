@@ -471,12 +471,12 @@ void TradingLayer::onMoneyBox(EditBox& box, EditBox::Event event) {
             return;
         case EditBox::Event::Returned:
             trading->setMoneyBoxIdle(true);
-            if (box.tag() == kOwnBox) offerMoney(box);
+            if (box.tag() == kOwnBox) editBoxReturn(box);
             return;
     }
 }
 
-void TradingLayer::offerMoney(EditBox& box) {
+void TradingLayer::editBoxReturn(EditBox& box) {
     const std::string& text = box.text();
     int64_t amount = 0;
     // Too many digits for an amount are as many ingots as nobody has.

@@ -66,7 +66,7 @@ private:
     void openPopup();
     void CloseButtonBackcall(int tag);
     void onMoneyBox(engine::EditBox& box, engine::EditBox::Event event);
-    void offerMoney(engine::EditBox& box);
+    void editBoxReturn(engine::EditBox& box);
     void PageEventCallBack(int page);
     bool TraverseTradingBar(int itemId) const;
     void UpdateOtherIsOk();
