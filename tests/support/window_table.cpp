@@ -115,8 +115,11 @@ void showTradePopup(std::string_view itemName, bool equipment) {
     const ItemRecord* item = playerItemController::Inst()->FindBagItemByName(itemName);
     if (!item) return;
     auto& trading = *TradingMrg::Inst();
-    if (equipment) return trading.CreateTradingEquipInfoLayer(item->typeId, 0, item->itemId, false, true);
-    trading.CreateTradingItemInfoLayer(item->typeId, 0, item->itemId, false, true);
+    if (equipment) {
+        trading.CreateTradingEquipInfoLayer(item->typeId, 0, item->itemId, false, true);
+    } else {
+        trading.CreateTradingItemInfoLayer(item->typeId, 0, item->itemId, false, true);
+    }
 }
 
 void showNumbersBox() {

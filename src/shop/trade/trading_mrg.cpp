@@ -222,24 +222,27 @@ int TradingMrg::handle_MSG_SC_TRADING_OTHER_CONFIRM(const netMessage&) {
     return kConsumed;
 }
 
-void TradingMrg::CreateTradingEquipInfoLayer(int typeId, int source, int itemId, bool inTrade, bool) {
-    equipTip_.openIn(*UINode::Inst(), kPopupZ,
-                     TooltipLayer::Subject{
-                         .typeId = typeId, .source = static_cast<ItemViewSource>(source), .itemId = itemId},
-                     inTrade);
+TradingEquipInfoLayer* TradingMrg::CreateTradingEquipInfoLayer(int typeId, int source, int itemId,
+                                                               bool inTrade, bool) {
+    return equipTip_.openIn(
+        *UINode::Inst(), kPopupZ,
+        TooltipLayer::Subject{
+            .typeId = typeId, .source = static_cast<ItemViewSource>(source), .itemId = itemId},
+        inTrade);
 }
 
 void TradingMrg::CloseTradingEquipInfoLayer() {
     equipTip_.close();
 }
 
-void TradingMrg::CreateTradingItemInfoLayer(int typeId, int source, int itemId, bool inTrade, bool withMenu) {
-    itemTip_.openIn(*UINode::Inst(), kPopupZ,
-                    TooltipLayer::Subject{.typeId = typeId,
-                                          .source = static_cast<ItemViewSource>(source),
-                                          .itemId = itemId,
-                                          .withMenu = withMenu},
-                    inTrade);
+TradingItemInfoLayer* TradingMrg::CreateTradingItemInfoLayer(int typeId, int source, int itemId, bool inTrade,
+                                                             bool withMenu) {
+    return itemTip_.openIn(*UINode::Inst(), kPopupZ,
+                           TooltipLayer::Subject{.typeId = typeId,
+                                                 .source = static_cast<ItemViewSource>(source),
+                                                 .itemId = itemId,
+                                                 .withMenu = withMenu},
+                           inTrade);
 }
 
 void TradingMrg::CloseTradingItemInfoLayer() {

@@ -39,9 +39,12 @@ public:
     bool isMoneyBoxIdle() const { return moneyBoxIdle_; }
     void setMoneyBoxIdle(bool idle) { moneyBoxIdle_ = idle; }
 
-    void CreateTradingEquipInfoLayer(int typeId, int source, int itemId, bool inTrade, bool withMenu);
+    // Each returns the pop-up, the open one unchanged when there is one.
+    TradingEquipInfoLayer* CreateTradingEquipInfoLayer(int typeId, int source, int itemId, bool inTrade,
+                                                       bool withMenu);
     void CloseTradingEquipInfoLayer();
-    void CreateTradingItemInfoLayer(int typeId, int source, int itemId, bool inTrade, bool withMenu);
+    TradingItemInfoLayer* CreateTradingItemInfoLayer(int typeId, int source, int itemId, bool inTrade,
+                                                     bool withMenu);
     void CloseTradingItemInfoLayer();
     // Makes the open pop-ups plain tooltips, without their action button.
     void ShieldingInterface();
