@@ -75,8 +75,11 @@ void MarketMainPanel::InitTitleList() {
     for (int i = 0; i < std::ssize(mainEntries_); ++i) {
         mainEntries_[i] = makeEntry("market_title_bg_0", kFirstMainString + i, i,
                                     [this](int tag) { CategoryCallBack(tag); });
+        Node& caption = *mainEntries_[i]->children().front();
         auto* mark = mainEntries_[i]->add<Image>(marketImage("market_title_mark"));
         mark->setPosition({mainEntries_[i]->width() - mark->width(), mainEntries_[i]->height() / 2});
+        // The caption makes room for the mark.
+        caption.setX(caption.position().x - mark->width() / 2);
     }
     for (int i = 0; i < kEquipKinds; ++i) {
         equipEntries_.push_back(makeEntry("market_title_bg_1", kFirstKindString + i, i,
