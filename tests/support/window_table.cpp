@@ -7,6 +7,8 @@
 #include "items/records/player_item_controller.h"
 #include "items/tooltips/item_info_mgr.h"
 #include "login/flow/login_mgr.h"
+#include "shop/market/market_mgr.h"
+#include "shop/trade/trading_mrg.h"
 #include "social/menu/func_btn_mgr.h"
 #include "social/team/team_mgr.h"
 #include "social/viewer/role_equip_info_mgr.h"
@@ -23,6 +25,7 @@ using engine::Vec2;
 
 constexpr int kStoreTab = 401, kVaultTab = 402, kSellButton = 410;
 constexpr int kDragonSword = 2400, kWarlordSword = 2300;
+constexpr int kSellTab = 2201, kTradeRequest = 1025;
 constexpr Vec2 kTopLeft{20, 620};
 
 Move call(std::function<void()> action) {
@@ -108,6 +111,17 @@ void showComparison() {
 
 void showPlayerMenu() {
     FuncBtnMgr::Inst()->SetFuncLayerType(-1, "Seraphine", FuncBtnMgr::kSelectedPlayerMenu, Vec2(500, 500));
+}
+
+void showTradePopup(std::string_view itemName, bool equipment) {
+    const ItemRecord* item = playerItemController::Inst()->FindBagItemByName(itemName);
+    if (!item) return;
+    auto& trading = *TradingMrg::Inst();
+    if (equipment) {
+        trading.CreateTradingEquipInfoLayer(item->typeId, 0, item->itemId, false, true);
+    } else {
+        trading.CreateTradingItemInfoLayer(item->typeId, 0, item->itemId, false, true);
+    }
 }
 
 void showNumbersBox() {
@@ -212,6 +226,8 @@ Windows guideWindows() {
 
 Windows shopWindows() {
     const Move vip = tap("func_btn_2"), closeVip = tap("vip_layer/btn_close");
+    const Move openMarket = call([] { MarketMgr::Inst()->CreateMarketLayer(); });
+    const Move closeMarket = tap("market_layer/btn_close"), beside = tapAt(kTopLeft);
     return {
         {"mall", "store_layer", {}, tap("func_btn_3"), {tap("store_layer/close_btn")}},
         {"merchant", "shop_layer", {}, tapNpc("Merchant"), {tap("shop_layer/close_btn")}},
@@ -222,6 +238,28 @@ Windows shopWindows() {
          {},
          tap("func_btn_4"),
          {tap("first_recharge_layer/close_btn")}},
+        {"market", "market_layer/panel_0", {}, openMarket, {closeMarket}},
+        {"market_sell",
+         "market_layer/panel_1",
+         {openMarket},
+         tapString(kSellTab, "market_layer"),
+         {closeMarket}},
+        {"trade_request",
+         "trading_ask_layer",
+         {console("trade ask")},
+         call([] { TradingMrg::Inst()->CreateTradingAskLayer(); }),
+         {tap("trading_ask_layer/close")}},
+        {"trade",
+         "trading_ing_layer",
+         {},
+         call([] { TradingMrg::Inst()->SendMsg({.id = kTradeRequest, .recog = 1, .body = "Seraphine"}); }),
+         {tap("trading_ing_layer/Button_43")}},
+        {"trade_item", "trade_item_tip", {}, call([] { showTradePopup("Royal Elixir", false); }), {beside}},
+        {"trade_equipment",
+         "trade_equip_tip",
+         {},
+         call([] { showTradePopup("Dragon Sword", true); }),
+         {beside}},
     };
 }
 

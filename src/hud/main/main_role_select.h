@@ -18,6 +18,7 @@ public:
     void UpdateRoleSelected();
     void CancelSelect();
     int targetLevel() const { return targetLevel_; }
+    const std::string& targetName() const { return targetName_; }
 
 private:
     void showTarget(const actorPicker::Pickable& target);

@@ -70,11 +70,12 @@ void closeItemWindows() {
 
 }  // namespace
 
-EquipInfoLayer::EquipInfoLayer(const Subject& subject, std::function<void()> close)
-    : TooltipLayer(subject, equipTooltipSource(subject.source), std::move(close)) {}
+EquipInfoLayer::EquipInfoLayer(const Subject& subject, std::function<void()> close,
+                               std::string_view layoutName)
+    : TooltipLayer(subject, equipTooltipSource(subject.source), std::move(close)), layoutName_(layoutName) {}
 
 bool EquipInfoLayer::init() {
-    if (!build("equip_info_change")) return false;
+    if (!build(layoutName_)) return false;
     if (subject_.withMenu && subject_.source == ItemViewSource::OtherPlayer) setX(kOtherPlayerX);
     wornMark_ = root_->get("is_binded");
     wornMark_->setVisible(false);
@@ -180,7 +181,7 @@ void EquipInfoLayer::showProperties() {
 
 void EquipInfoLayer::showRecord() {
     const RecordHome home = lookup_.home;
-    const ItemRecord* item = findRecord(home, subject_.itemId);
+    const ItemRecord* item = subjectRecord();
     if (!item && home != RecordHome::None) return;
 
     const bool foreign = home == RecordHome::OtherPlayer || home == RecordHome::ChatLink;

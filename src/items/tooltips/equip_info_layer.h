@@ -8,7 +8,8 @@
 
 class EquipInfoLayer : public TooltipLayer {
 public:
-    EquipInfoLayer(const Subject& subject, std::function<void()> close);
+    EquipInfoLayer(const Subject& subject, std::function<void()> close,
+                   std::string_view layoutName = "equip_info_change");
 
     bool init() override;
 
@@ -37,4 +38,5 @@ private:
     engine::Digits* score_ = nullptr;
     std::vector<engine::Widget*> starSlots_;
     std::map<int, float> rowTops_;  // by EquipProperty::Row
+    std::string layoutName_;
 };

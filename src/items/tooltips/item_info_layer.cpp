@@ -33,11 +33,11 @@ enum StdMode { kPotion = 0, kScroll = 3, kBook = 4, kMaterial = 31, kCurrency = 
 
 }  // namespace
 
-ItemInfoLayer::ItemInfoLayer(const Subject& subject, std::function<void()> close)
-    : TooltipLayer(subject, itemTooltipSource(subject.source), std::move(close)) {}
+ItemInfoLayer::ItemInfoLayer(const Subject& subject, std::function<void()> close, std::string_view layoutName)
+    : TooltipLayer(subject, itemTooltipSource(subject.source), std::move(close)), layoutName_(layoutName) {}
 
 bool ItemInfoLayer::init() {
-    if (!build("item_info_layer_0")) return false;
+    if (!build(layoutName_)) return false;
     root_->get("is_binded")->setVisible(false);
     root_->get("haveNumber")->setVisible(false);
     batchButton_ = bindButton("Button_23", isCanSynthesis() ? kCombineString : kBatchString, kBatchFontSize,
@@ -72,7 +72,7 @@ void ItemInfoLayer::showKind() {
 
 void ItemInfoLayer::showCount() {
     if (subject_.itemId == kNoRecord) return;
-    if (const ItemRecord* item = findRecord(lookup_.home, subject_.itemId)) {
+    if (const ItemRecord* item = subjectRecord()) {
         cell_->setGoodsLock(item->bound);
         setItemsNumber(item->count);
     }

@@ -5,7 +5,8 @@
 
 class ItemInfoLayer : public TooltipLayer {
 public:
-    ItemInfoLayer(const Subject& subject, std::function<void()> close);
+    ItemInfoLayer(const Subject& subject, std::function<void()> close,
+                  std::string_view layoutName = "item_info_layer_0");
 
     bool init() override;
 
@@ -23,4 +24,5 @@ private:
 
     engine::Button* batchButton_ = nullptr;
     engine::Button* useButton_ = nullptr;
+    std::string layoutName_;
 };

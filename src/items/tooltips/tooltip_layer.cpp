@@ -58,6 +58,10 @@ Button* TooltipLayer::bindButton(std::string_view name, int stringId, float font
     return button;
 }
 
+const ItemRecord* TooltipLayer::subjectRecord() const {
+    return findRecord(lookup_.home, subject_.itemId);
+}
+
 bool TooltipLayer::isAtHand() const {
     return subject_.source == ItemViewSource::Bag || subject_.source == ItemViewSource::Worn;
 }

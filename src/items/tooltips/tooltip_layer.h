@@ -35,6 +35,8 @@ protected:
                                std::function<void()> action);
     // Only an item that the player has at hand can be used or worn.
     bool isAtHand() const;
+    // The record of the item shown, from where its source keeps it. Null when there is none.
+    virtual const ItemRecord* subjectRecord() const;
 
     const Subject subject_;
     const TooltipSource lookup_;

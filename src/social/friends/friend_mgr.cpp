@@ -21,3 +21,8 @@ void FriendMgr::RequestFriendListData(bool) {
     NOT_BUILT();
     showUnavailable();
 }
+
+bool FriendMgr::isFriend(std::string_view) const {
+    NOT_BUILT();
+    return false;
+}

@@ -10,4 +10,5 @@ public:
     void Send_MSG_CS_FRIEND_LIST_REQUEST();
     void CreateFriendLayer(int tab);
     void RequestFriendListData(bool openWindow);
+    bool isFriend(std::string_view name) const;
 };

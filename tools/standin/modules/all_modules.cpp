@@ -13,7 +13,9 @@
 #include "standin/modules/items/warehouse_module.h"
 #include "standin/modules/missions/mission_module.h"
 #include "standin/modules/missions/travel_module.h"
+#include "standin/modules/shop/market_module.h"
 #include "standin/modules/shop/store_module.h"
+#include "standin/modules/shop/trade_module.h"
 #include "standin/modules/shop/vip_module.h"
 #include "standin/modules/social/ranking_module.h"
 #include "standin/modules/social/team_module.h"
@@ -39,6 +41,8 @@ void addAllModules(Realm& realm) {
     realm.add<RevivalModule>();
     realm.add<StoreModule>();
     realm.add<VipModule>();
+    realm.add<MarketModule>();
+    realm.add<TradeModule>();
     realm.add<MissionModule>();
     realm.add<TravelModule>();
     realm.add<NoticeModule>();

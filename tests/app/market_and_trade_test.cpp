@@ -1,0 +1,79 @@
+// The real client against the stand-in's market and its trading partner.
+#include "items/records/player_item_controller.h"
+#include "shop/market/market_mgr.h"
+#include "shop/trade/trading_mrg.h"
+#include "support/item_cells.h"
+#include "support/standin_test.h"
+#include "world/player/player_property_mgr.h"
+
+using namespace harness;
+
+namespace {
+
+class MarketAndTrade : public StandinTest {
+protected:
+    void SetUp() override {
+        reachWorld();
+        game.runUntil([this] { return !items.bagItems().empty(); });
+    }
+    int idOf(std::string_view name) const {
+        const ItemRecord* item = items.FindBagItemByName(name);
+        return item ? item->itemId : -1;
+    }
+
+    playerItemController& items = *playerItemController::Inst();
+    const PlayerSample& player = *PlayerPropertyMgr::Inst()->GetSample();
+};
+
+TEST_F(MarketAndTrade, SellingBuyingAndWithdrawing) {
+    auto& market = *MarketMgr::Inst();
+    market.CreateMarketLayer();
+    game.tapString(2220);
+    game.tapString(2230);
+    game.runUntil([&] { return !game.isBusy(); });
+    EXPECT_EQ(market.pageCount(), 3);
+    ASSERT_EQ(market.pageOffers().size(), 20u);
+
+    const int ingots = player.ingots;
+    const market::Offer bought = market.pageOffers().front();
+    market.RequestBuyItem(bought.item.itemId);
+    game.tap("btn_confirm");
+    game.runUntil([&] { return player.ingots == ingots - bought.price && !game.isBusy(); });
+    EXPECT_EQ(player.ingots, ingots - bought.price);
+    EXPECT_EQ(market.pageOffers().size(), 20u) << "the page is asked for again";
+
+    const int stones = idOf("Whetstone");
+    ASSERT_NE(stones, -1);
+    game.tapString(2201);
+    market.SaleItem(stones, 75);
+    game.runUntil([&] { return market.ownOffers().size() == 1; });
+    EXPECT_EQ(idOf("Whetstone"), -1);
+    EXPECT_TRUE(game.showsText("75", "market_layer/panel_1"));
+    market.CancelItem(stones);
+    game.tap("btn_confirm");
+    game.runUntil([&] { return market.ownOffers().empty(); });
+    EXPECT_NE(idOf("Whetstone"), -1);
+}
+
+TEST_F(MarketAndTrade, ATradeWithSeraphine) {
+    auto& trading = *TradingMrg::Inst();
+    trading.SendMsg({.id = 1025, .recog = 1, .body = "Seraphine"});
+    ASSERT_TRUE(game.runUntil([&] { return game.shows("trading_ing_layer"); }));
+    const int scrolls = idOf("Town Scroll");
+    game.tap(iconOf(game, scrolls, "PageView"));
+    game.runUntil([&] { return !iconOf(game, scrolls, "PageView")->isTouchable(); });
+    game.run(7);
+    EXPECT_TRUE(game.showsText("50", "trading_ing_layer")) << "her ingots";
+    game.picture("trade_with_seraphine");
+
+    const int ingots = player.ingots, swords = items.GetBagItemCountByTypeID(2400);
+    game.tap("Button_31");
+    game.runUntil([&] { return game.shows("msakmyself"); });
+    game.tap("Button_31");
+    ASSERT_TRUE(game.runUntil([&] { return !game.shows("trading_ing_layer"); }));
+    EXPECT_EQ(idOf("Town Scroll"), -1);
+    EXPECT_EQ(items.GetBagItemCountByTypeID(2400), swords + 1) << "hers, the potion she took back";
+    EXPECT_EQ(player.ingots, ingots + 50);
+}
+
+}  // namespace
