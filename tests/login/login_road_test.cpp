@@ -9,6 +9,7 @@
 #include "login/flow/fast_login_in.h"
 #include "login/flow/game_login_in.h"
 #include "login/flow/login_mgr.h"
+#include "login/flow/login_protocol.h"
 #include "login/screens/compact_login_layer.h"
 #include "login/screens/remembered_accounts.h"
 #include "login/update/update_res_mgr.h"
@@ -178,6 +179,17 @@ TEST_F(LoginRoad, ServerListOpensOnTheNewestGroupAndRefusesMaintenance) {
     game.tap("btn_sure");
     EXPECT_EQ(game.textOf("txt_info"), "S12");
     EXPECT_EQ(gameLoginIn::Inst()->serverIndex(), 11);
+}
+
+TEST_F(LoginRoad, OnlyANewServersFlagIsBracketed) {
+    for (int flag = login::ServerInfo::kNoFlag; flag <= login::ServerInfo::kClosed; ++flag) {
+        gameLoginIn::Inst()->AddServerInfo(
+            5, {fmt::format("S{}", flag + 1), "127.0.0.1", server.port(), 0, flag});
+    }
+    gameStateMgr::Inst()->SetGameState(gameState::kLogin);
+    game.tap("show_bg");
+    EXPECT_THAT(game.texts("server_list"), ElementsAre("01 S1", "02 S2", "(New)", "03 S3", "Recommended",
+                                                       "04 S4", "Popular", "05 S5", "Closed"));
 }
 
 TEST_F(LoginRoad, WithoutServersNothingIsSent) {

@@ -15,6 +15,11 @@ NetMgr::Route NetMgr::forwarded(Route route) {
     return route;
 }
 
+NetMgr::Route NetMgr::pushed(Route route) {
+    route.answersRequest = false;
+    return route;
+}
+
 void NetMgr::addRoute(Route route) {
     routes_.push_back(std::move(route));
 }
@@ -37,7 +42,7 @@ int NetMgr::handleMessage(const netMessage& message) {
     if (result < kNotMine) {
         base::logWarning(fmt::format("message {} refused with {}", message.id(), result));
     }
-    if (result == kBadBody) LoadingMgr::Inst()->DidLoading();
+    if (result == kBadBody && route->answersRequest) LoadingMgr::Inst()->DidLoading();
     return result;
 }
 

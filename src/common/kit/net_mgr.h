@@ -40,7 +40,8 @@ public:
     netClient* connection() const { return client_; }
 
     // The result of the id's handler, or kNotMine. A refusal is logged with the id, and after kBadBody the
-    // busy indicator that waited for this answer is ended, so a handler just returns.
+    // busy indicator that waited for this answer is ended, so a handler just returns. A pushed message
+    // answers no request, so its refusal ends no wait.
     int handleMessage(const netMessage& message) override;
 
     // Sends with the session number; nothing without a connection. The body goes out as it is, so typed text
@@ -64,10 +65,13 @@ protected:
         Member member = nullptr;
         std::function<int(const netMessage&)> function;
         bool registered = true;
+        bool answersRequest = true;
     };
 
     // A route whose messages another manager hands on: it is not registered and needs no connection.
     static Route forwarded(Route route);
+    // A route of messages that the server sends unasked: no busy indicator waits for them.
+    static Route pushed(Route route);
 
     explicit NetMgr(std::vector<Route> routes = {});
 

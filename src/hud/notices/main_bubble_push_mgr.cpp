@@ -47,7 +47,7 @@ MainBubblePushMgr* MainBubblePushMgr::inst() {
     return base::singleton<MainBubblePushMgr>();
 }
 
-MainBubblePushMgr::MainBubblePushMgr() : NetMgr({{kPush, &MainBubblePushMgr::handlePush}}) {}
+MainBubblePushMgr::MainBubblePushMgr() : NetMgr({pushed({kPush, &MainBubblePushMgr::handlePush})}) {}
 
 // Only the bosses' push counts as taken; the others go on to the next handler, although they have been
 // applied.

@@ -53,7 +53,8 @@ std::string serverNumber(int index) {
 void showFlag(Text& label, int flag) {
     const auto* look = std::ranges::find(kFlagLabels, flag, &FlagLabel::flag);
     if (look == std::end(kFlagLabels)) return label.setText("");
-    label.setText(fmt::format("({})", tr(look->text)));
+    // Only a new server's flag is bracketed.
+    label.setText(flag == ServerInfo::kNew ? fmt::format("({})", tr(look->text)) : tr(look->text));
     label.setColor(look->color);
 }
 

@@ -1,4 +1,5 @@
 #include "common/kit/widget_kit.h"
+#include "common/loading/loading_mgr.h"
 #include "common/windows/ui_node.h"
 #include "hud/notices/main_bubble_push_mgr.h"
 #include "support/world_test.h"
@@ -25,6 +26,16 @@ TEST_F(Notices, PushesLightAndPutOutRedDots) {
     EXPECT_FALSE(isLit("func_btn_5"));
     server.send({.id = 953, .recog = 1, .body = "98/99"});
     EXPECT_TRUE(isLit("func_btn_5"));
+}
+
+// Nobody waits for a push, so refusing one must not end the wait of another request.
+TEST_F(Notices, RefusedPushEndsNoWait) {
+    LoadingMgr::Inst()->SetLoading();
+    server.send({.id = 953, .recog = 1});
+    server.send({.id = 953, .recog = 2, .body = std::string(1024, '1')});
+    EXPECT_TRUE(game.isBusy());
+    LoadingMgr::Inst()->DidLoading();
+    EXPECT_FALSE(game.isBusy());
 }
 
 TEST_F(Notices, IdlePlayerAsksForATipWhichSlidesInAndFades) {

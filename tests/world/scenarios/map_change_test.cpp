@@ -203,6 +203,14 @@ TEST_F(MapChange, TruncatedMapFileIsFetchedAnew) {
     EXPECT_FALSE(game.isBusy());
 }
 
+TEST_F(MapChange, PaceIsLookedUpByTheFirstFourCharacters) {
+    for (const auto& [code, enabled] :
+         {std::pair{"C014", false}, {"C0149", false}, {"C001", true}, {"C0012", true}, {"C002", true}}) {
+        gameMapController::limitHttpDownloader(code);
+        EXPECT_EQ(httpDownloader::Inst()->isEnabled(), enabled) << code;
+    }
+}
+
 TEST_F(MapChange, BattlefieldStopsDownloadsButNotThatOfItsOwnMapFile) {
     web.put(kMaps + "C014b/C014b.map", emptyMapFile(24, 32));
     sendChange("C014b", {5, 5});
