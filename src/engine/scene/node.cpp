@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
 #include "base/log.h"
 #include "engine/input/dispatch.h"
 #include "engine/scene/node_extras.h"
@@ -202,6 +204,14 @@ void Node::setTouchPriority(int priority) {
 bool Node::hitTest(Vec2 screen) const {
     const Size area = size();
     return area.width > 0 && area.height > 0 && Rect({}, area).contains(toLocal(screen));
+}
+
+bool Node::showsContentAt(Vec2 screen) const {
+    if (!visible_ || opacity_ == 0) return false;
+    if (clips_ && !Node::hitTest(screen)) return false;
+    if (drawsContent() && hitTest(screen)) return true;
+    return std::ranges::any_of(children_,
+                               [&](const Ref<Node>& child) { return child->showsContentAt(screen); });
 }
 
 Layer::Layer() {

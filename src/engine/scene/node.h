@@ -186,6 +186,11 @@ public:
     void setTouchPriority(int priority);
     // Whether a screen point lies within the node's size.
     virtual bool hitTest(Vec2 screen) const;
+    // Whether the node paints something of its own, a picture or a text, rather than only holding others.
+    virtual bool drawsContent() const { return false; }
+    // Whether a screen point falls on something that this node or a shown descendant paints, so that a
+    // touch there is a touch on what the player sees, touchable or not.
+    bool showsContentAt(Vec2 screen) const;
 
     // Returns whether the node claims the touch; a plain node claims every one, wherever it is. A claimer
     // that leaves the scene hears no more of it.

@@ -28,6 +28,7 @@ public:
 protected:
     Ref<Node> cloneSelf() const override;
     void draw(Canvas& canvas) override;
+    bool drawsContent() const override { return frame_ != nullptr; }
 
 private:
     Ref<const SpriteFrame> frame_;

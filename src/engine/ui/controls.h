@@ -30,6 +30,7 @@ public:
 protected:
     Ref<Node> cloneSelf() const override;
     void draw(Canvas& canvas) override;
+    bool drawsContent() const override { return true; }
 
 private:
     Face normal_;
@@ -55,6 +56,7 @@ public:
 protected:
     Ref<Node> cloneSelf() const override;
     void draw(Canvas& canvas) override;
+    bool drawsContent() const override { return true; }
     void react(const Touch& touch, TouchEvent event) override;
 
 private:
@@ -79,6 +81,7 @@ public:
 protected:
     Ref<Node> cloneSelf() const override;
     void draw(Canvas& canvas) override;
+    bool drawsContent() const override { return true; }
 
 private:
     Face face_;
@@ -102,6 +105,7 @@ public:
 protected:
     Ref<Node> cloneSelf() const override;
     void draw(Canvas& canvas) override;
+    bool drawsContent() const override { return true; }
     void react(const Touch& touch, TouchEvent event) override;
 
 private:

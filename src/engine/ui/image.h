@@ -24,6 +24,7 @@ public:
 protected:
     Ref<Node> cloneSelf() const override;
     void draw(Canvas& canvas) override;
+    bool drawsContent() const override { return static_cast<bool>(face_); }
 
 private:
     Face face_;

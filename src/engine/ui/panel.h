@@ -17,6 +17,7 @@ public:
 protected:
     Ref<Node> cloneSelf() const override;
     void draw(Canvas& canvas) override;
+    bool drawsContent() const override { return background_ || fillOpacity_ > 0; }
 
 private:
     Face background_;

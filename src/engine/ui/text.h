@@ -33,6 +33,7 @@ public:
 protected:
     Ref<Node> cloneSelf() const override;
     void draw(Canvas& canvas) override;
+    bool drawsContent() const override { return !text_.empty(); }
 
 private:
     struct Line {
@@ -68,6 +69,7 @@ public:
 protected:
     Ref<Node> cloneSelf() const override;
     void draw(Canvas& canvas) override;
+    bool drawsContent() const override { return !text_.empty(); }
 
 private:
     Face atlas_;
@@ -88,6 +90,7 @@ public:
 protected:
     Ref<Node> cloneSelf() const override;
     void draw(Canvas& canvas) override;
+    bool drawsContent() const override { return true; }
 
 private:
     void arrange();

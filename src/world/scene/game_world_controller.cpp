@@ -71,7 +71,13 @@ void GameWorldController::update(float dt) {
     actorSequFrameAnimManager::Inst()->Tick(dt);
 }
 
+// The main screen and its side panels lie above the world: a touch on anything that they show, touchable or
+// not, is not the world's.
 bool GameWorldController::onTouchBegan(const engine::Touch& touch) {
+    const auto* graph = sceneGraph::Inst();
+    for (const engine::Node* layer : {graph->hudLayer(), graph->windowLayer()}) {
+        if (layer->showsContentAt(touch.position)) return false;
+    }
     NearTargetMgr::inst()->beginSwipe(touch.position);
     return true;
 }

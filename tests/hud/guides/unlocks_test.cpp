@@ -53,6 +53,19 @@ TEST_F(Unlocks, FunctionIsAnnouncedThenOpensOnce) {
     EXPECT_FALSE(game.shows("unlock_effect_layer"));
 }
 
+// The panel takes no touch of its own, yet it covers the world.
+TEST_F(Unlocks, TapOnTheComingUpPanelDoesNotWalk) {
+    setLevel(20);
+    game.run(1);
+    settle();
+    ASSERT_TRUE(game.shows("public_panel/panel_1"));
+    const Cell start = heroCell();
+    game.tapAt(game.find("public_panel/panel_1")->screenBounds().at(0.5f, 0.5f));
+    game.run(2);
+    EXPECT_EQ(heroCell(), start);
+    EXPECT_FALSE(server.sent(3011));
+}
+
 TEST_F(Unlocks, LevelJumpPlaysTheFirstAndTheLastThree) {
     setLevel(30);
     EXPECT_TRUE(UnlockMgr::Inst()->GetUnlockData(7)->unlocked);
