@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/events.h"
+
 using namespace engine;
 
 namespace {
@@ -44,6 +46,22 @@ void UINode::OpenCacheLayer(UILayerType type, const Ref<Node>& window) {
 void UINode::CloseCacheLayer(UILayerType type) {
     if (Node* window = cached_[type].get()) window->setVisible(false);
     uncover();
+}
+
+void UINode::attach(const Ref<Node>& child, std::optional<int> z, std::optional<int> tag) {
+    // Held here: entering, a window may close itself, and the one who added it may have let go.
+    const Ref<Node> shown = child;
+    Layer::attach(shown, z, tag);
+    if (shown && shown->parent() == this && isModal(*shown)) events::send(kWindowShown, shown.get());
+}
+
+bool UINode::isModal(const Node& node) {
+    return node.isVisible() && node.isTouchable() && node.swallowsTouches();
+}
+
+bool UINode::showsModal() const {
+    return swallowsTouches() ||
+           std::ranges::any_of(children(), [](const Ref<Node>& child) { return isModal(*child); });
 }
 
 void UINode::removeAllLayer() {

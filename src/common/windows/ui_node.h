@@ -3,6 +3,7 @@
 
 #include <functional>
 #include <map>
+#include <string_view>
 
 #include "engine/scene/node.h"
 #include "engine/scene/stage.h"
@@ -53,6 +54,9 @@ public:
         std::function<void()> closeInjuredLayer = [] {};
     };
 
+    // Sent with the node whenever a window or pop-up that keeps touches from what lies below it is shown.
+    static constexpr std::string_view kWindowShown = "ui_window_shown";
+
     static UINode* Inst();
 
     UINode();
@@ -63,6 +67,8 @@ public:
     // Whatever the type, no window is current afterwards.
     void CloseUILayer(UILayerType type, bool askManager);
     UILayerType getCurrentUILayerType() const { return currentType_; }
+    // Whether a window or a pop-up that keeps touches from the main screen is shown.
+    bool showsModal() const;
 
     // Shows a cached window, for the first time or again. It never becomes the current one.
     void OpenCacheLayer(UILayerType type, const engine::Ref<engine::Node>& window);
@@ -74,7 +80,12 @@ public:
 
     Hooks hooks;
 
+protected:
+    void attach(const engine::Ref<engine::Node>& child, std::optional<int> z,
+                std::optional<int> tag) override;
+
 private:
+    static bool isModal(const engine::Node& node);
     void cover(const engine::Ref<engine::Node>& window);
     void uncover();
 

@@ -53,6 +53,19 @@ TeachController::TeachController() {
     engine::events::listen(*this, engine::stage::kVisibleRectChanged, [this](const auto&) {
         if (isTeaching()) fitScreen();
     });
+    engine::events::listen(*this, UINode::kWindowShown, [this](const std::any& shown) {
+        const auto* window = std::any_cast<engine::Node*>(shown);
+        if (isTeaching() && !stepTouched_ && !dynamic_cast<const TeachLayer*>(window)) breakTeach();
+    });
+}
+
+void TeachController::noteStepTouch(bool down) {
+    if (down) {
+        unschedule("stepTouch");
+        stepTouched_ = true;
+    } else {
+        scheduleOnce("stepTouch", 0, [this] { stepTouched_ = false; });
+    }
 }
 
 void TeachController::loadLocalData() {
@@ -102,6 +115,8 @@ void TeachController::selectOneTypeToTeach() {
     if (queue_.empty() || isTeaching() || checkIsCompleteAllTeach()) return;
     auto* screen = mainItemMgr::Inst();
     if (screen->GetScPanelVisible() || !MissionMgr::Inst()->GetMissionLayerVisible()) return;
+    // The steps point at the main screen at rest, which an open window hides.
+    if (UINode::Inst()->showsModal()) return;
 
     // The table's rectangles are those of the main screen at rest.
     screen->SetMenuVisible(false);
@@ -130,6 +145,8 @@ void TeachController::showStep(int step) {
     const TeachStep* data = GetTeachData(type_, step);
     if (!data) return completeTeach();
     step_ = step;
+    // A finger held through a step's end is not heard of again.
+    noteStepTouch(false);
     layer_.replaceIn(*UINode::Inst(), kLayerZ, *data,
                      TeachLayer::Options{.followsVisibleArea = GetAdjust(type_, step),
                                          .mustBeHeld = type_ == kHoldSkillType && step == 0});

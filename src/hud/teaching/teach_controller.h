@@ -32,6 +32,10 @@ public:
     void SkipTeach() { completeTeach(); }
     // The running type stays queued, and starts over at a later tick.
     void breakTeach();
+    // While a touch on the step's control lasts, and for a frame after it, a window that opens is the
+    // lesson's own; any other window ends the lesson for now, so that it never hides what the lesson
+    // points at nor keeps the player from closing it.
+    void noteStepTouch(bool down);
     void StartFirstTeach();
 
     // Null for a type or a step that the table lacks.
@@ -56,4 +60,5 @@ private:
     WindowSlot<TeachLayer> layer_;
     int type_ = kNone;
     int step_ = kNone;
+    bool stepTouched_ = false;
 };

@@ -92,6 +92,7 @@ void TeachLayer::followVisibleArea() {
 bool TeachLayer::onTouchBegan(const Touch& touch) {
     const bool inside = isInside(touch.position);
     setSwallowTouches(!inside);
+    if (inside) TeachController::Inst()->noteStepTouch(true);
     if (inside && options_.mustBeHeld) startHold();
     return true;
 }
@@ -107,6 +108,7 @@ void TeachLayer::startHold() {
 
 void TeachLayer::onTouchEnded(const Touch& touch) {
     unschedule(kHoldTimer);
+    if (isInside(touch.start)) TeachController::Inst()->noteStepTouch(false);
     if (!options_.mustBeHeld && isInside(touch.start) && isInside(touch.position))
         TeachController::Inst()->goToNextStep();
 }

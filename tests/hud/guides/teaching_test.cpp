@@ -3,6 +3,7 @@
 #include "hud/missions/mission_mgr.h"
 #include "hud/teaching/start_play_mgr.h"
 #include "hud/teaching/teach_controller.h"
+#include "shop/vip/vip_mgr.h"
 #include "support/world_test.h"
 
 namespace {
@@ -82,16 +83,33 @@ TEST_F(Teaching, TheWholeScreenShowsUntilTheLessonAndItsWindowAreGone) {
     game.resize(1024, 768);
     accept(11);
     EXPECT_FALSE(isCropped());
+    // The step's control opens a window, as a lesson's controls do.
+    game.pressAt(kInside);
     MissionMgr::Inst()->CreateMissionLayer();
-    MissionMgr::Inst()->CloseMissionLayer();
-    EXPECT_FALSE(isCropped());
-
-    MissionMgr::Inst()->CreateMissionLayer();
+    game.release();
+    EXPECT_EQ(game.textOf("hint_text"), "Second");
     game.tap("teach_skip");
     game.step(2);
     EXPECT_FALSE(isCropped());
     MissionMgr::Inst()->CloseMissionLayer();
     EXPECT_TRUE(isCropped());
+}
+
+// A window that the lesson did not open would hide what it points at, and the lesson would keep the player
+// from closing the window.
+TEST_F(Teaching, AnotherWindowPutsTheLessonOffUntilTheScreenIsClear) {
+    VipMgr::Inst()->CreateFirstRechargeLayer();
+    accept(11);
+    EXPECT_FALSE(teacher().isTeaching());
+    game.tap("first_recharge_layer/close_btn");
+    game.run(1.1f);
+    EXPECT_EQ(game.textOf("hint_text"), "First");
+
+    VipMgr::Inst()->CreateFirstRechargeLayer();
+    EXPECT_FALSE(game.shows("teach_frame"));
+    game.tap("first_recharge_layer/close_btn");
+    game.run(1.1f);
+    EXPECT_EQ(game.textOf("hint_text"), "First");
 }
 
 TEST_F(Teaching, HeldStepNeedsASecondAndAlwaysFreesTheSkills) {

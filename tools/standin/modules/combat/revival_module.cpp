@@ -2,6 +2,9 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <array>
+
 #include "base/bytes.h"
 #include "standin/modules/combat/battle.h"
 #include "standin/modules/world/stats.h"
@@ -25,10 +28,15 @@ struct Stance {
     int pkMode = 1;
 };
 
+constexpr std::array kPkModes{0, 1, 4, 5, 6, 8};
+
+// Only the modes that the game has are taken.
 void changePkMode(Player& player, const Request& request) {
     const std::string line = request.decoded();
     const base::Fields words = base::split(line, ',');
-    if (words[0] == "@AttackMode") player.send({kPkMode, 0, player.state<Stance>().pkMode = words.number(1)});
+    const int mode = words.number(1);
+    if (words[0] != "@AttackMode" || std::ranges::count(kPkModes, mode) == 0) return;
+    player.send({kPkMode, 0, player.state<Stance>().pkMode = mode});
 }
 
 void raise(Player& player) {
