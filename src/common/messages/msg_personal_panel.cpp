@@ -9,6 +9,8 @@ namespace {
 
 constexpr std::string_view kNextGainTimer = "MsgPersonalScheduleKey";
 constexpr float kSecondsBetweenGains = 0.2f;
+constexpr float kMoveSeconds = 1;
+constexpr float kFadeSeconds = 0.5f;
 constexpr Size kGlyph{20, 27};
 
 struct GainLook {
@@ -69,7 +71,10 @@ void MsgPersonalPanel::startNextGain() {
     layout().setVisible(true);
 
     node->setPosition(start_);
-    node->run(act::sequence({act::moveTo(1, end_), act::fadeOut(0.5f),
+    // Fading, it goes on at the same pace, so that gains of one moment never meet at the end marker.
+    const Vec2 onwards = (end_ - start_) * (kFadeSeconds / kMoveSeconds);
+    node->run(act::sequence({act::moveTo(kMoveSeconds, end_),
+                             act::parallel({act::fadeOut(kFadeSeconds), act::moveBy(kFadeSeconds, onwards)}),
                              act::call([this] { layout().setVisible(--onScreen_ > 0); }), act::remove()}));
     scheduleOnce(kNextGainTimer, kSecondsBetweenGains, [this] { startNextGain(); });
 }

@@ -142,7 +142,7 @@ void playerItemController::AddBagItem(Item item) {
     }
     bag_[itemId] = item;
 
-    MessageMgr::Inst()->ShowGetBagItem(item.typeId, item.count);
+    if (takenOff_.erase(itemId) == 0) MessageMgr::Inst()->ShowGetBagItem(item.typeId, item.count);
     tellGrids(ItemChange::Add, itemId);
     MarketMgr::Inst()->AddBagItem(itemId);
     MessageCenterMgr::Inst()->HindleItemEvent(itemId);
@@ -210,6 +210,7 @@ void playerItemController::Bag2Equip(int itemId, int slot, int bodyLook, int wea
 void playerItemController::Equip2Bag(int itemId, int slot, int bodyLook, int weaponLook, bool toBag) {
     tellDolls(ItemChange::TakeOff, itemId, slot, bodyLook, weaponLook);
     auto entry = worn_.extract(itemId);
+    if (entry && !toBag) takenOff_.insert(itemId);
     if (!entry || !toBag) return;
     entry.mapped().position = Item::kUnplaced;
     bag_.insert(std::move(entry));
@@ -232,6 +233,7 @@ void playerItemController::updateRoomFlag() {
 
 void playerItemController::Cleanup() {
     removed_.clear();
+    takenOff_.clear();
     ClearEquipData();
     ClearBagData();
 }

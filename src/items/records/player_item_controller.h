@@ -1,6 +1,7 @@
 // Owns the main player's bag and worn equipment, and tells the other features of every change.
 #pragma once
 
+#include <set>
 #include <span>
 #include <string_view>
 
@@ -85,4 +86,6 @@ private:
     ItemList worn_;
     // Equipment that has left the bag: the answer to putting it on may come after its removal.
     ItemList removed_;
+    // Pieces taken off whose return to the bag the server announces: they come back, they are no gain.
+    std::set<int> takenOff_;
 };

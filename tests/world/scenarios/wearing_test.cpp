@@ -40,6 +40,22 @@ TEST_F(Wearing, OneTakeOffAtATimeAndARefusalKeepsTheItem) {
     EXPECT_TRUE(playerItemController::Inst()->GetEquipDataById(2));
 }
 
+// The server hands the piece that came off back to the bag; only a true find is announced.
+TEST_F(Wearing, APieceThatCameOffIsNoGain) {
+    harness::wear(server, {{1, {.id = 1, .type = 2000}}});
+    harness::fillBag(server, {{.id = 3, .type = 2100}});
+    game.run(3);
+    PlayerPropertyMgr::Inst()->TakeOnEquip(3);
+    EXPECT_EQ(server.next(1003).recog, 3);
+    server.send({.id = 615});
+    harness::giveItem(server, {.id = 1, .type = 2000});
+    game.run(0.5f);
+    EXPECT_FALSE(game.showsText("Gained"));
+    harness::giveItem(server, {.id = 9, .type = 2000});
+    game.run(0.5f);
+    EXPECT_TRUE(game.showsText("Gained"));
+}
+
 TEST_F(Wearing, BestEquipmentGoesOnOneAnswerAtATime) {
     harness::wear(server, {{1, {.id = 1, .type = 2000}}, {3, {.id = 2, .type = 2103}}});
     // A better sword, a wizard's wand, a worse helm and two rings.
