@@ -49,6 +49,12 @@ TEST_F(Equipment, WhatIsWornShowsOnTheMap) {
     game.runUntil([] { return !hero().wings(); });
 }
 
+TEST_F(Equipment, WornBootsAndMedalGiveCriticalHits) {
+    const auto& special = *PlayerPropertyMgr::Inst()->GetSpecial();
+    EXPECT_GT(special.criticalDamage, 0);
+    EXPECT_GT(special.criticalRate, 0);
+}
+
 TEST_F(Equipment, APowerGradeAddsToTheFightPower) {
     const int formerPower = fightPower();
     game.tapString(202, "role_layer");

@@ -131,6 +131,14 @@ TEST_F(Store, AnOfferThatRunsOutIsMarkedAndRefused) {
     server.send({.id = 5209, .recog = 10, .param1 = 0, .body = "Other"});
     EXPECT_EQ(game.textOf("remain"), "4 left");
     EXPECT_EQ(game.textOf("end_time"), "Until 2031.08.01");
+    // No more than are left.
+    setCount(9);
+    EXPECT_EQ(game.textOf("cost_value"), "40");
+    for (int tap = 0; tap < 3; ++tap) game.tap("count_plus");
+    EXPECT_EQ(game.textOf("cost_value"), "40");
+    server.send({.id = 5209, .recog = 10, .param1 = 3, .body = "Stone"});
+    EXPECT_EQ(game.textOf("remain"), "3 left");
+    EXPECT_EQ(game.textOf("cost_value"), "30");
     EXPECT_THAT(mark(), HasSubstr("store_all_limit"));
 
     server.send({.id = 5209, .recog = 10, .param1 = 0, .body = "Stone"});

@@ -1,5 +1,7 @@
 #include "shop/store/shop_item_panel.h"
 
+#include <algorithm>
+
 #include "common/kit/widget_kit.h"
 #include "common/tables/item_data_mgr.h"
 #include "common/tables/string_table.h"
@@ -15,6 +17,7 @@ using store::StoreItem;
 namespace {
 
 constexpr int kRemainingString = 358;
+constexpr int kMostAtOnce = 999;
 constexpr int kEndTimeString = 366;
 constexpr int kCostString = 20514;
 constexpr int kFundsString = 20515;
@@ -170,6 +173,13 @@ void ShopItemPanel::UpdateShowItem() {
     }
 
     const bool isLimited = entry && entry->isLimited();
+    // No more can be bought than are left.
+    const int most = isLimited ? std::max(1, entry->remainNum) : kMostAtOnce;
+    slider_->setMaxValue(most);
+    if (count_ > most) {
+        count_ = most;
+        UpdateTotalCost();
+    }
     auto* remaining = layout().get<Text>("remain");
     auto* endTime = layout().get<Text>("end_time");
     remaining->setVisible(isLimited);

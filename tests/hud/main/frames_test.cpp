@@ -24,8 +24,12 @@ TEST_F(MainScreen, FramesFollowTheServer) {
     EXPECT_FALSE(game.shows("p_num_3"));
 
     hero.maxMp = 0;
+    hero.fightPower = 9876543;
     sendProperties();
     EXPECT_FLOAT_EQ(percent("progressbar_mp"), 0);
+    // Seven digits still fit the frame.
+    EXPECT_LE(game.find("p_num_6")->screenBounds().right(), game.find("main_ui_0")->screenBounds().right());
+    game.picture("main_power_digits");
 
     tapCell({31, 33});
     confirmSteps();

@@ -44,12 +44,15 @@ Abilities Belongings::bonus() const {
     Abilities total;
     for (const auto& [slot, item] : worn) {
         const int percent = 100 + kPercentPerLevel * item.level;
-        const auto& ranges = types->find(item.type)->abilities.ranges;
+        const ItemType& type = *types->find(item.type);
+        const auto& ranges = type.abilities.ranges;
         // A weapon's defence columns hold its luck and accuracy.
         for (int i = slot == kWeaponSlot ? kAttack : kDefence; i < kAttributeCount; ++i) {
             total.ranges[i].low += ranges[i].low * percent / 100;
             total.ranges[i].high += ranges[i].high * percent / 100;
         }
+        total.criticalRate += type.criticalRate * percent / 100;
+        total.criticalDamage += type.criticalDamage * percent / 100;
     }
     return total;
 }

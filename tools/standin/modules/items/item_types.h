@@ -53,6 +53,8 @@ struct ItemType {
     int level = 0;        // needed to wear or use it
     int quality = 1;
     Abilities abilities;
+    int criticalDamage = 0;
+    int criticalRate = 0;
     // What selling it brings.
     int price = 0;
     int crystals = 0;

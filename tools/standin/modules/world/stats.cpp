@@ -57,6 +57,8 @@ Abilities abilitiesOf(Role& role) {
         }
         total.maxHp += bonus.maxHp;
         total.maxMp += bonus.maxMp;
+        total.criticalRate += bonus.criticalRate;
+        total.criticalDamage += bonus.criticalDamage;
     }
     return total;
 }
@@ -100,7 +102,9 @@ void sendProperties(Player& player) {
 
     Message message{kProperties, stats.gold, base::packWords(role.job, stats.vipLevel), stats.ingots,
                     stats.pkValue};
-    message.records = {record.str(), fmt::format("0/0/0/0/{}", fightPower(abilities))};
+    // Agility, accuracy, critical rate, critical damage and fight power.
+    message.records = {record.str(), fmt::format("0/0/{}/{}/{}", abilities.criticalRate,
+                                                 abilities.criticalDamage, fightPower(abilities))};
     player.send(message);
 }
 

@@ -19,6 +19,8 @@ struct Abilities {
     std::array<Range, kAttributeCount> ranges{};
     int maxHp = 0;
     int maxMp = 0;
+    int criticalRate = 0;
+    int criticalDamage = 0;
 };
 
 struct Stats {
