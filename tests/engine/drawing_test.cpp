@@ -10,6 +10,7 @@
 #include "engine/scene/sprite.h"
 #include "engine/scene/stage.h"
 #include "engine/text/font.h"
+#include "engine/text/typeface.h"
 #include "support/driver.h"
 
 namespace {
@@ -253,6 +254,10 @@ TEST_F(Drawing, TextWrapsBetweenWordsAndCjkCharacters) {
     EXPECT_THAT(font::wrap("你好。再见", 20, 45), ElementsAre("你", "好。", "再见"));
     EXPECT_THAT(font::wrap("ab", 20, 1), ElementsAre("a", "b"));
     EXPECT_EQ(font::measure("你好\nab", 20), Size(40, 46));
+}
+
+TEST_F(Drawing, EmojiAndSymbolsHaveGlyphs) {
+    for (const char32_t character : {U'😀', U'☃', U'♥', U'你', U'A'}) EXPECT_TRUE(typeface::has(character));
 }
 
 TEST_F(Drawing, TextStaysInItsBoxAndSharpInALargeWindow) {

@@ -9,10 +9,11 @@
 namespace engine::typeface {
 namespace {
 
-// Where distributions keep the main font and the fallback.
+// Where distributions keep the main font and the fallbacks: one for Chinese, one for emoji and symbols.
 constexpr const char* kMainFiles[] = {"/usr/share/fonts/truetype/liberation/LiberationSans-Regular.ttf",
                                       "/usr/share/fonts/truetype/liberation2/LiberationSans-Regular.ttf"};
 constexpr const char* kFallbackFiles[] = {"/usr/share/fonts/truetype/wqy/wqy-microhei.ttc"};
+constexpr const char* kSymbolFiles[] = {"/usr/share/fonts/truetype/ancient-scripts/Symbola_hint.ttf"};
 
 // Both fonts are drawn on a grid of this size, so widths measured at it are exact.
 constexpr int kMeasuringSize = 2048;
@@ -51,7 +52,9 @@ Face& mainFace() {
 Face& faceFor(char32_t character) {
     if (mainFace().has(character)) return mainFace();
     static Face fallback(kFallbackFiles);
-    return fallback.has(character) ? fallback : mainFace();
+    if (fallback.has(character)) return fallback;
+    static Face symbols(kSymbolFiles);
+    return symbols.has(character) ? symbols : mainFace();
 }
 
 // A glyph's coverage as white pixels, and where the pen stands in them.
@@ -146,6 +149,10 @@ struct Advances {
 
 std::string open() {
     return mainFace().isOpen() ? "" : "The font Liberation Sans is not installed (package fonts-liberation)";
+}
+
+bool has(char32_t character) {
+    return faceFor(character).has(character);
 }
 
 float advance(char32_t character) {

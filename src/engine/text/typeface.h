@@ -22,6 +22,8 @@ std::string open();
 
 // As a share of the font size.
 float advance(char32_t character);
+// Whether one of the fonts draws the character, rather than the box that stands for a missing one.
+bool has(char32_t character);
 // Valid until the next call.
 const Glyph& glyph(char32_t character, int pixelSize, int phase);
 
