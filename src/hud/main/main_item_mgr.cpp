@@ -1,5 +1,8 @@
 #include "hud/main/main_item_mgr.h"
 
+#include <algorithm>
+#include <limits>
+
 #include "activity/instances/hlsy_activity_mgr.h"
 #include "activity/script/activity_mgr.h"
 #include "base/log.h"
@@ -55,6 +58,8 @@ constexpr float kFadeOutDelay = 0.1f;
 constexpr std::array kPanelsUnderToolBar{mainItemMgr::kSkills, mainItemMgr::kExpBar, mainItemMgr::kMessage};
 // From the top-right corner: where the target frame goes on a screen too narrow for it beside the menu.
 constexpr Vec2 kSpareTargetPlace{-260, -280};
+constexpr int kWheelButtons = 6;
+constexpr float kChatToWheel = 6;  // the least gap, in screen points
 
 enum FuncButton { kFuncTeleport = 0, kFuncAutoFight = 1, kFuncBubbleBegin = 2, kFuncBubbleEnd = 3 };
 enum TopButton { kTopMarket = 0, kTopActivities = 2 };
@@ -71,6 +76,7 @@ enum ReviveRequest { kPlainRevive = 0, kConfirmedRevive = 1, kDeclinedRevive = 2
 
 struct mainItemMgr::Parts {
     void fitToScreen(const mainItemMgr& hud) const;
+    void fitChatStrip(const mainItemMgr& hud) const;
 
     Widget* screen = nullptr;
     ScreenPins pins;
@@ -97,6 +103,31 @@ void mainItemMgr::Parts::fitToScreen(const mainItemMgr& hud) const {
         target.setPosition(visible.size.at(1, 1) + kSpareTargetPlace);
     hud.item<MainExLoadingBar>(kExpBar)->setBarWidth(visible.size.width);
     autoHint->fitTo(visible);
+    fitChatStrip(hud);
+}
+
+// On a narrow screen the chat strip, pulled up or not, would reach under the skill wheel: it shrinks about
+// its middle until it clears the wheel's buttons.
+void mainItemMgr::Parts::fitChatStrip(const mainItemMgr& hud) const {
+    Widget& chat = *hud.panels_[kMessage];
+    chat.setScale(1);
+    const Node& box = *chat.get("message_ui_bg");
+    const Rect strip = box.screenBounds();
+    float wheelLeft = std::numeric_limits<float>::max();
+    for (int index = 0; index < kWheelButtons; ++index) {
+        const Node* button = hud.panels_[kSkills]->find(numbered("skill_button_", index));
+        if (button) wheelLeft = std::min(wheelLeft, button->screenBounds().left());
+    }
+    const float halfWidth = strip.size.width / 2;
+    const float room = wheelLeft - kChatToWheel - (strip.left() + halfWidth);
+    if (room >= halfWidth || room <= 0) return;
+    const float middle = strip.left() + halfWidth;
+    chat.setScale(room / halfWidth);
+    const Rect shrunk = box.screenBounds();
+    const Node& parent = *chat.parent();
+    const float drift =
+        parent.toLocal({shrunk.left() + shrunk.size.width / 2, 0}).x - parent.toLocal({middle, 0}).x;
+    chat.setX(chat.position().x - drift);
 }
 
 mainItemMgr* mainItemMgr::Inst() {

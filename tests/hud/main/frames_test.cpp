@@ -236,7 +236,8 @@ TEST_F(MainScreen, FitsEveryWindow) {
     game.run(5);
     hud().UpdateAttackPlayer(8);
 
-    for (const auto& [width, height] : {std::pair{1136, 640}, {1920, 1080}, {1024, 768}, {2340, 1080}}) {
+    for (const auto& [width, height] :
+         {std::pair{1136, 640}, {1920, 1080}, {1024, 768}, {2340, 1080}, {800, 600}, {1280, 800}}) {
         const std::string size = std::to_string(width) + "x" + std::to_string(height);
         SCOPED_TRACE(size);
         game.resize(width, height);
@@ -276,6 +277,11 @@ TEST_F(MainScreen, FitsEveryWindow) {
             }
         }
         EXPECT_FALSE(core(game.find("main_mission")).intersects(core(game.find("gamepad_bg"))));
+        // Also pulled up, the chat box keeps clear of the skill wheel.
+        for (const int button : {0, 1, 5}) {
+            EXPECT_LT(game.find("message_ui_bg")->screenBounds().right(),
+                      core(game.find(numbered("skill_button_", button))).left());
+        }
         EXPECT_LE(hud().find("main_ui_2")->screenBounds().top(), screen.bottom());
         EXPECT_FLOAT_EQ(game.find("ex_loadbar_full")->width(), screen.size.width);
     }
