@@ -106,6 +106,7 @@ int ReinforceInheritPanel::SetPreInheritIcon(int itemId, int listCode) {
     slot.image->setImage(uiImage("public_ui/p_alpha"));
     slot.image->setTag(itemId);
     GoodsItem* cell = slot.cell.put(item->typeId);
+    cell->setTag(itemId);
     Button* icon = cell->getGoodsIcon();
     icon->setTag(itemId);
     icon->onTap([this](Widget& sender) { CancelOneEquip(sender.tag()); });

@@ -107,6 +107,7 @@ int ReinforceMainPanel::SetPreReinforceIcon(int itemId, int listCode) {
     listCode_ = listCode;
     slot_->setImage(uiImage("public_ui/p_alpha"));
     GoodsItem* cell = cell_.put(item->typeId);
+    cell->setTag(itemId);
     Button* icon = cell->getGoodsIcon();
     icon->setTag(itemId);
     icon->onTap([this] { CleanUp(); });

@@ -140,6 +140,7 @@ void ReinforceShenLuPanel::UpdateShenLuPanel() {
         const auto* type = item ? ItemDataMgr::Inst()->FindItemDataByID(item->typeId) : nullptr;
         if (!type) break;
         GoodsItem* cell = cells_[i].put(type->typeId);
+        cell->setTag(id);
         Button* icon = cell->getGoodsIcon();
         icon->setTag(id);
         icon->onTap([this, id] {
