@@ -59,8 +59,9 @@ protected:
         for (const int kind : {1, 2}) {
             for (int level = 1; level <= 12; ++level) {
                 const auto guard = int16_t(kind == 2 ? level : 0);
-                records.push_back(bonusRecord(
-                    level, kind, {int16_t(2 * level), int16_t(4 * level), guard, int16_t(2 * guard), guard, int16_t(2 * guard)}));
+                records.push_back(bonusRecord(level, kind,
+                                              {int16_t(2 * level), int16_t(4 * level), guard,
+                                               int16_t(2 * guard), guard, int16_t(2 * guard)}));
             }
         }
         server.send({.id = 909, .records = records});
@@ -99,7 +100,8 @@ protected:
 };
 
 TEST_F(Reinforcement, ReinforcesAWornSwordStepByStep) {
-    wear(server, {{kWeaponSlot, {.id = 7, .type = kKnightSword, .level = 2}}, {kHelmSlot, {.id = 8, .type = kRecruitHelm}}});
+    wear(server, {{kWeaponSlot, {.id = 7, .type = kKnightSword, .level = 2}},
+                  {kHelmSlot, {.id = 8, .type = kRecruitHelm}}});
     fillBag(server, {{20, kRecruitSword, 1, 5}});
     HostLog host;
     openForge();
@@ -118,13 +120,15 @@ TEST_F(Reinforcement, ReinforcesAWornSwordStepByStep) {
 
     game.tap("btn_reinforce");
     auto request = server.next(5084);
-    EXPECT_EQ(std::tuple(request.recog, request.param1, request.param2, request.param3), std::tuple(7, 7, 3, 0));
+    EXPECT_EQ(std::tuple(request.recog, request.param1, request.param2, request.param3),
+              std::tuple(7, 7, 3, 0));
     server.send({.id = 5087});
     EXPECT_EQ(engine::audio::lastEffect(), "android/zhcn/audio/3010.wav");
     EXPECT_TRUE(hinted(1350));
     send203({.id = 7, .type = kKnightSword, .level = 3});
     EXPECT_EQ(shownStars(), 3);
-    EXPECT_EQ(cellOf(game, 7, "reinforce_layer/bagPanel")->find<engine::Text>("item_reinforce")->text(), "+3");
+    EXPECT_EQ(cellOf(game, 7, "reinforce_layer/bagPanel")->find<engine::Text>("item_reinforce")->text(),
+              "+3");
 
     server.send({.id = 5088, .recog = -1});
     EXPECT_EQ(engine::audio::lastEffect(), "android/zhcn/audio/3011.wav");
@@ -136,8 +140,8 @@ TEST_F(Reinforcement, ReinforcesAWornSwordStepByStep) {
     game.tap("btn_reinforce");
     request = server.next(5084);
     EXPECT_EQ(std::tuple(request.param2, request.param3), std::tuple(4, 1));
-    EXPECT_THAT(host["buyItemWithYB"],
-                ElementsAre(platform::HostValues{{"itemName", tr(991102)}, {"itemCount", 1}, {"itemPrice", 40}}));
+    EXPECT_THAT(host["buyItemWithYB"], ElementsAre(platform::HostValues{
+                                           {"itemName", tr(991102)}, {"itemCount", 1}, {"itemPrice", 40}}));
 
     setMoney(100'000, 39);
     game.tap("btn_reinforce");
@@ -157,7 +161,8 @@ TEST_F(Reinforcement, ReinforcesAWornSwordStepByStep) {
 }
 
 TEST_F(Reinforcement, TheTabFollowsOnlyItsOwnItem) {
-    wear(server, {{kWeaponSlot, {.id = 7, .type = kKnightSword, .level = 2}}, {kHelmSlot, {.id = 8, .type = kRecruitHelm, .level = 5}}});
+    wear(server, {{kWeaponSlot, {.id = 7, .type = kKnightSword, .level = 2}},
+                  {kHelmSlot, {.id = 8, .type = kRecruitHelm, .level = 5}}});
     openForge();
     pick(7);
     send203({.id = 8, .type = kRecruitHelm, .level = 6});
@@ -195,7 +200,9 @@ TEST_F(Reinforcement, ItemsWaitForTheCosts) {
 }
 
 TEST_F(Reinforcement, PickerListsReinforceableEquipmentAndHoldsForTheTooltip) {
-    wear(server, {{11, {.id = 3, .type = 2031}}, {kWeaponSlot, {.id = 1, .type = kKnightSword}}, {6, {.id = 2, .type = 2006}},
+    wear(server, {{11, {.id = 3, .type = 2031}},
+                  {kWeaponSlot, {.id = 1, .type = kKnightSword}},
+                  {6, {.id = 2, .type = 2006}},
                   {kArtifactSlot, {.id = 4, .type = kBear}}});
     fillBag(server, {{20, kRecruitSword}, {21, kEvolutionStone, 5}});
     openForge();
@@ -278,7 +285,8 @@ TEST_F(Reinforcement, TakingAPieceOutKeepsTheOtherLevel) {
 class Refining : public Reinforcement {
 protected:
     void wearBelt(int type) {
-        wear(server, {{kBeltSlot, {.id = 30, .type = type}}, {kMedalSlot, {.id = 31, .type = kChampionMedal}}});
+        wear(server,
+             {{kBeltSlot, {.id = 30, .type = type}}, {kMedalSlot, {.id = 31, .type = kChampionMedal}}});
     }
     void setScores(int belt, int medal) { server.send({.id = 951, .recog = belt, .param2 = medal}); }
 };
@@ -302,7 +310,8 @@ TEST_F(Refining, ShowsTheNextGradeAndItsConditions) {
     game.tap(iconOf(game, 30, "panel_2"));
     game.tap(iconOf(game, 30, "panel_2"));
     int cells = 0;
-    for (const auto& child : game.find("equip_4")->children()) cells += dynamic_cast<GoodsItem*>(child.get()) != nullptr;
+    for (const auto& child : game.find("equip_4")->children())
+        cells += dynamic_cast<GoodsItem*>(child.get()) != nullptr;
     EXPECT_EQ(cells, 1) << "each tap replaces the grade's cell";
     EXPECT_TRUE(usable("up_btn"));
     game.picture("refine_belt");
@@ -403,7 +412,8 @@ TEST(ReinforceTables, ReadLengthsWithinTheBody) {
     const auto cut = reinforcing::parseCostRows(listBody(1, {{36, cost4.substr(0, 8)}}));
     ASSERT_EQ(cut.size(), 1u);
     EXPECT_EQ(std::tuple(cut[0].level, cut[0].goldCost, cut[0].protectCost, cut[0].inheritCost),
-              std::tuple(4, 100, 0, 0)) << "missing bytes read as 0";
+              std::tuple(4, 100, 0, 0))
+        << "missing bytes read as 0";
     const auto row = reinforcing::parseBonusRows(listBody(1, {{18, level3}}));
     EXPECT_EQ(row[0].bonus, (std::array<int16_t, 6>{1, 2, 3, 4, 5, 6}));
 }
@@ -420,8 +430,8 @@ TEST_F(Reinforcement, AnswersOutsideTheirBoundsChangeNothing) {
     EXPECT_EQ(deliver(909, std::string(4096, '\0')), -2);
     EXPECT_FALSE(manager->GetOneUpDataByLevel(5, 2)) << "emptied even so";
     EXPECT_EQ(deliver(909, listBody(3, {{18, bonusRecord(5, 1, {1, 1, 0, 0, 0, 0})},
-                                         {18, bonusRecord(5, 1, {9, 9, 0, 0, 0, 0})},
-                                         {18, bonusRecord(6, 3, {})}})),
+                                        {18, bonusRecord(5, 1, {9, 9, 0, 0, 0, 0})},
+                                        {18, bonusRecord(6, 3, {})}})),
               1);
     EXPECT_EQ(manager->GetOneUpDataByLevel(5, 1)->bonus[0], 1) << "the first of a level stays";
     EXPECT_FALSE(manager->GetOneUpDataByLevel(5, 0));

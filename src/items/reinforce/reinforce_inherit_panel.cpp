@@ -146,7 +146,8 @@ void ReinforceInheritPanel::UpdateInheritEquipProperty() {
     UpdateInheritEquipProperty(0);
     UpdateInheritEquipProperty(1);
     texts_[1]->setText(tr(kLevelRowString));
-    texts_[4]->setText(tr(kFirstAttackRowString + std::clamp(PlayerPropertyMgr::Inst()->GetSample()->job, 0, 2)));
+    texts_[4]->setText(
+        tr(kFirstAttackRowString + std::clamp(PlayerPropertyMgr::Inst()->GetSample()->job, 0, 2)));
     texts_[7]->setText(tr(kDefenceRowString));
     texts_[10]->setText(tr(kMagicDefenceRowString));
     const auto* row = ReinforceMgr::Inst()->GetCostData(inheritLevel_);
@@ -165,7 +166,8 @@ void ReinforceInheritPanel::UpdateInheritEquipProperty() {
 void ReinforceInheritPanel::InheritCallBack() {
     const auto* row = ReinforceMgr::Inst()->GetCostData(inheritLevel_);
     if (!row || !bothFilled()) return;
-    if (PlayerPropertyMgr::Inst()->GetSample()->gold < row->inheritCost) return showHint(tr(kTooLittleGoldString));
+    if (PlayerPropertyMgr::Inst()->GetSample()->gold < row->inheritCost)
+        return showHint(tr(kTooLittleGoldString));
     busy_ = true;
     SetBtnEnable(false);
     ReinforceMgr::Inst()->Send_MSG_CS_INHERIT_REQUEST(slots_[0].itemId, slots_[1].itemId);
@@ -199,7 +201,8 @@ void ReinforceInheritPanel::SetInheritCostDesc() {
 int ReinforceInheritPanel::CheckInheritLevel() {
     const auto* row = ReinforceMgr::Inst()->GetCostData(inheritLevel_);
     if (!row) {
-        platform::crashLog("CheckInheritLevel", base::format("costData is nullptr, _inheritLevel: %d ", inheritLevel_));
+        platform::crashLog("CheckInheritLevel",
+                           base::format("costData is nullptr, _inheritLevel: %d ", inheritLevel_));
         return 0;
     }
     if (row->level <= kLowestInheritedLevel) {

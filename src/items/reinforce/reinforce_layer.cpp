@@ -275,10 +275,14 @@ void ReinforceLayer::CheckInfo() const {
 void ReinforceLayer::OperationPush() const {
     auto* manager = ReinforceMgr::Inst();
     switch (tabs_.current()) {
-        case ReinforceMgr::kReinforceTab: return manager->SetPreReinfoceItem(touchedItemId_, touchedListCode_);
-        case ReinforceMgr::kInheritTab: return manager->SetPreInheritItem(touchedItemId_, touchedListCode_);
-        case ReinforceMgr::kEvolutionTab: return manager->SetPreEvolutionItem(touchedItemId_, touchedListCode_);
-        default: return;
+        case ReinforceMgr::kReinforceTab:
+            return manager->SetPreReinfoceItem(touchedItemId_, touchedListCode_);
+        case ReinforceMgr::kInheritTab:
+            return manager->SetPreInheritItem(touchedItemId_, touchedListCode_);
+        case ReinforceMgr::kEvolutionTab:
+            return manager->SetPreEvolutionItem(touchedItemId_, touchedListCode_);
+        default:
+            return;
     }
 }
 
@@ -296,7 +300,8 @@ void ReinforceLayer::UpdateOneItemItemLevel(int itemId, bool wasWorn, int) {
         if (icon.itemId == itemId && item->reinforceLevel >= 0) icon.cell->setReinforce(item->reinforceLevel);
     }
     if (tabs_.current() == ReinforceMgr::kInheritTab && inherit_) inherit_->UpdateInheritEquipProperty();
-    if (tabs_.current() == ReinforceMgr::kReinforceTab && main_) main_->recordChanged(itemId, item->reinforceLevel);
+    if (tabs_.current() == ReinforceMgr::kReinforceTab && main_)
+        main_->recordChanged(itemId, item->reinforceLevel);
 }
 
 void ReinforceLayer::UpdateMoney() {

@@ -177,8 +177,9 @@ void ReinforceMainPanel::UpdateEquipProperty() {
 }
 
 void ReinforceMainPanel::SetReinforceCost(int level) {
-    const ReinforceMgr::ReinfoceCostData* row =
-        level >= 0 && level < ReinforceMgr::kTopLevel ? ReinforceMgr::Inst()->GetCostData(level + 1) : nullptr;
+    const ReinforceMgr::ReinfoceCostData* row = level >= 0 && level < ReinforceMgr::kTopLevel
+                                                    ? ReinforceMgr::Inst()->GetCostData(level + 1)
+                                                    : nullptr;
     if (row) {
         shownRate_ = row->successRate;
         showRate();

@@ -174,14 +174,22 @@ void ReinforceMgr::CloseReinforceLayer() {
 
 int ReinforceMgr::handleMessage(const netMessage& message) {
     switch (message.id()) {
-        case kBonusData: return handle_MSG_SC_REINFORCE_DATA(message);
-        case kCostData: return handle_MSG_SC_REINFORCE_INFO_RESPONSE(message);
-        case kReinforced: return handle_MSG_SC_REINFORCE_SUCCESS(message);
-        case kReinforceFailed: return handle_MSG_SC_REINFORCE_FAIL(message);
-        case kInherited: return handle_MSG_SC_INHERIT_SUCCESS(message);
-        case kRefined: return handle_MSG_SC_SHENLU_UP_RESPONSE(message);
-        case kEvolved: return handle_MSG_SC_EVOLUTION_RESPONSE(message);
-        default: return netMessageHandler::kNotMine;
+        case kBonusData:
+            return handle_MSG_SC_REINFORCE_DATA(message);
+        case kCostData:
+            return handle_MSG_SC_REINFORCE_INFO_RESPONSE(message);
+        case kReinforced:
+            return handle_MSG_SC_REINFORCE_SUCCESS(message);
+        case kReinforceFailed:
+            return handle_MSG_SC_REINFORCE_FAIL(message);
+        case kInherited:
+            return handle_MSG_SC_INHERIT_SUCCESS(message);
+        case kRefined:
+            return handle_MSG_SC_SHENLU_UP_RESPONSE(message);
+        case kEvolved:
+            return handle_MSG_SC_EVOLUTION_RESPONSE(message);
+        default:
+            return netMessageHandler::kNotMine;
     }
 }
 
@@ -326,6 +334,5 @@ void ReinforceMgr::Send_MSG_CS_SHENLU_UP_REQUEST(int itemId) const {
 
 void ReinforceMgr::Send_MSG_CS_EVOLUTION_REQUEST(int typeId, int listCode) const {
     const std::string body = base::padded(base::format("%d:%d", listCode, typeId), kEvolveBodySize);
-    PlayerPropertyMgr::Inst()->SendMsg(
-        {.id = kItemScriptRequest, .param3 = kEvolveScript, .body = body});
+    PlayerPropertyMgr::Inst()->SendMsg({.id = kItemScriptRequest, .param3 = kEvolveScript, .body = body});
 }

@@ -64,15 +64,21 @@ int job() {
 std::optional<int> scoreOfSlot(int slot) {
     const PlayerSample* sample = PlayerPropertyMgr::Inst()->GetSample();
     switch (slot) {
-        case 8: return sample->yudaifu;
-        case 9: return sample->hunzhi;
-        case 10: return sample->gongxunzhi;
-        case 11: return sample->zhanxuezhi;
-        default: return std::nullopt;
+        case 8:
+            return sample->yudaifu;
+        case 9:
+            return sample->hunzhi;
+        case 10:
+            return sample->gongxunzhi;
+        case 11:
+            return sample->zhanxuezhi;
+        default:
+            return std::nullopt;
     }
 }
 
-std::pair<std::string, std::string> attributeTexts(const ReinforceMgr::ShenLuConfigData::Attribute& attribute) {
+std::pair<std::string, std::string> attributeTexts(
+    const ReinforceMgr::ShenLuConfigData::Attribute& attribute) {
     const int type = attribute.type;
     const int low = attribute.low, high = attribute.high;
     if (type == 1) return {tr(kFirstAttackString + job()), base::format("%d-%d", low, high)};
@@ -163,7 +169,8 @@ void ReinforceShenLuPanel::SelectOneEquip(int itemId) {
     const ItemRecord* item = playerItemController::Inst()->GetEquipDataById(itemId);
     const auto* type = item ? ItemDataMgr::Inst()->FindItemDataByID(item->typeId) : nullptr;
     if (!type) return;
-    if (const auto slotScore = scoreOfSlot(RoleLayerMgr::ItemType2EquipType(type->typeIndex))) score_ = *slotScore;
+    if (const auto slotScore = scoreOfSlot(RoleLayerMgr::ItemType2EquipType(type->typeIndex)))
+        score_ = *slotScore;
 
     if (GoodsItem* previous = selectedCell_.get()) previous->setGoodsSelected(false);
     const EquipItem* entry = findOrNull(shown_, itemId);

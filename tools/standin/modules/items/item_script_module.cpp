@@ -19,8 +19,10 @@ ItemScriptModule::ItemScriptModule(Realm& realm) : Module(realm) {
 
 void ItemScriptModule::run(Player& player, const Request& request) {
     switch (request.param3) {
-        case kEvolve: return realm().module<ReinforceModule>().evolve(player, request);
-        default: return;
+        case kEvolve:
+            return realm().module<ReinforceModule>().evolve(player, request);
+        default:
+            return;
     }
 }
 

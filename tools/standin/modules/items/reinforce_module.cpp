@@ -50,7 +50,8 @@ std::string bonusRecord(int level, int kind) {
     record.u8(level).u8(0);
     const int16_t attack = int16_t(2 * level);
     const int16_t guard = int16_t(kind == 2 ? level : 0);
-    for (const int16_t value : {attack, int16_t(2 * attack), guard, int16_t(2 * guard), guard, int16_t(2 * guard)})
+    for (const int16_t value :
+         {attack, int16_t(2 * attack), guard, int16_t(2 * guard), guard, int16_t(2 * guard)})
         record.u16(uint16_t(value));
     record.u16(kind).u16(0);
     return record.str();
@@ -66,11 +67,16 @@ std::string costRecord(int level) {
 // The refining score that the piece in that worn slot takes.
 int* scoreOf(Stats& stats, int slot) {
     switch (slot) {
-        case kFirstRefiningSlot: return &stats.talismans;
-        case kFirstRefiningSlot + 1: return &stats.soul;
-        case kFirstRefiningSlot + 2: return &stats.merit;
-        case kFirstRefiningSlot + 3: return &stats.battleBlood;
-        default: return nullptr;
+        case kFirstRefiningSlot:
+            return &stats.talismans;
+        case kFirstRefiningSlot + 1:
+            return &stats.soul;
+        case kFirstRefiningSlot + 2:
+            return &stats.merit;
+        case kFirstRefiningSlot + 3:
+            return &stats.battleBlood;
+        default:
+            return nullptr;
     }
 }
 
@@ -83,12 +89,14 @@ ReinforceModule::ReinforceModule(Realm& realm) : Module(realm) {
         const base::Fields row = base::split(base::trim(line), ',');
         grades_.push_back({row.text(0), row.number(1), row.number(2), row.number(3), row.number(4)});
     }
-    const std::string chains = realm.readResource("android/zhcn/data_config/evolution_config.txt").value_or("");
+    const std::string chains =
+        realm.readResource("android/zhcn/data_config/evolution_config.txt").value_or("");
     for (const auto line : base::split(chains, '\n')) {
         if (line.starts_with("//") || base::trim(line).empty()) continue;
         const base::Fields row = base::split(base::trim(line), ',');
-        evolutions_.emplace(row.number(1), Evolution{row.number(2), row.number(4), row.number(6), row.number(7),
-                                                     row.number(8), row.number(9), row.number(10)});
+        evolutions_.emplace(row.number(1),
+                            Evolution{row.number(2), row.number(4), row.number(6), row.number(7),
+                                      row.number(8), row.number(9), row.number(10)});
     }
     on(kCostQuery, &ReinforceModule::sendCosts);
     on(kReinforce, &ReinforceModule::reinforce);
@@ -112,7 +120,7 @@ void ReinforceModule::sendCosts(Player& player, const Request&) {
 
 void ReinforceModule::reinforce(Player& player, const Request& request) {
     Inventory inventory(player);
-    Item* item = request.param1 == kBagList ? inventory.findInBag(request.recog)
+    Item* item = request.param1 == kBagList    ? inventory.findInBag(request.recog)
                  : request.param1 == kWornList ? inventory.findInBagOrWorn(request.recog)
                                                : nullptr;
     const int target = request.param2;
@@ -154,14 +162,16 @@ void ReinforceModule::inherit(Player& player, const Request& request) {
 void ReinforceModule::refine(Player& player, const Request& request) {
     Inventory inventory(player);
     auto& worn = player.state<Belongings>().worn;
-    const auto entry = std::ranges::find_if(worn, [&](const auto& slot) { return slot.second.id == request.recog; });
+    const auto entry =
+        std::ranges::find_if(worn, [&](const auto& slot) { return slot.second.id == request.recog; });
     if (entry == worn.end()) return player.send({kRefined, kNotRefinable});
     Item& item = entry->second;
     const std::string& name = inventory.typeOf(item).name;
     const auto grade = std::ranges::find(grades_, name, &Grade::name);
     if (grade == grades_.end()) return player.send({kRefined, kNotRefinable});
-    const auto next = std::ranges::find_if(
-        grades_, [&](const Grade& row) { return row.series == grade->series && row.grade == grade->grade + 1; });
+    const auto next = std::ranges::find_if(grades_, [&](const Grade& row) {
+        return row.series == grade->series && row.grade == grade->grade + 1;
+    });
     const ItemType* nextType = next == grades_.end() ? nullptr : inventory.types().find(next->name);
     int* score = scoreOf(player.state<Stats>(), entry->first);
     if (!nextType || !score) return player.send({kRefined, kNotRefinable});
@@ -188,14 +198,16 @@ void ReinforceModule::evolve(Player& player, const Request& request) {
     const auto wornSource =
         std::ranges::find_if(worn, [&](const auto& slot) { return slot.second.type == source; });
     const int inBag = inventory.count(source);
-    const int held = inBag + int(std::ranges::count_if(worn, [&](const auto& slot) { return slot.second.type == source; }));
+    const int held = inBag + int(std::ranges::count_if(
+                                 worn, [&](const auto& slot) { return slot.second.type == source; }));
     Stats& stats = player.state<Stats>();
     int& scrap = rule.scrapType == kArtifactScrap ? stats.artifactScraps : stats.supremeScraps;
     const bool scrapChecked = rule.scrapType == kArtifactScrap || rule.scrapType == kSupremeScrap;
     if (held < rule.sourceCount) return player.send({.id = kEvolved, .body = "You have too few of them."});
     if (inventory.count(rule.material) < rule.materialCount)
         return player.send({.id = kEvolved, .body = "You have too little material."});
-    if (scrapChecked && scrap < rule.scrap) return player.send({.id = kEvolved, .body = "You have too little scrap."});
+    if (scrapChecked && scrap < rule.scrap)
+        return player.send({.id = kEvolved, .body = "You have too little scrap."});
     if (stats.ingots < rule.ingots) return player.send({.id = kEvolved, .body = "You have too few ingots."});
 
     // The worn piece itself becomes the result when it was the one chosen, or when the bag holds too few.
