@@ -20,7 +20,7 @@ namespace {
 
 constexpr int kRecruitSword = 2000, kKnightSword = 2200, kWarlordSword = 2300, kRecruitHelm = 2003;
 constexpr int kChampionBelt = 2330, kRoyalBelt = 2430, kChampionMedal = 2332;
-constexpr int kBear = 3030, kOwl = 3031, kEvolutionStone = 40;
+constexpr int kBear = 3030, kOwl = 3031, kLynx = 3032, kEvolutionStone = 40;
 constexpr int kWeaponSlot = 1, kHelmSlot = 3, kBeltSlot = 8, kMedalSlot = 10, kArtifactSlot = 18;
 
 std::string bonusRecord(int level, int kind, std::array<int16_t, 6> bonus) {
@@ -355,7 +355,7 @@ TEST_F(LowRefining, OpensOnlyOnceUnlockedAndFromTheTooltip) {
 
 TEST_F(Reinforcement, EvolvesArtifactsOfOneType) {
     wear(server, {{kArtifactSlot, {.id = 4, .type = kBear}}});
-    fillBag(server, {{20, kBear}, {21, kEvolutionStone, 2}, {22, kOwl}, {23, kRecruitSword}});
+    fillBag(server, {{20, kBear}, {21, kEvolutionStone, 2}, {22, kOwl}, {23, kRecruitSword}, {24, kLynx}});
     openForge();
     showTab(3);
     EXPECT_TRUE(game.shows("scrapPanel"));
@@ -365,6 +365,10 @@ TEST_F(Reinforcement, EvolvesArtifactsOfOneType) {
     EXPECT_FALSE(cellOf(game, 22, "bagPanel")) << "the owl has no row";
     EXPECT_FALSE(cellOf(game, 23, "bagPanel"));
 
+    pick(24);
+    EXPECT_EQ(game.textOf("item_bg_0/totalNum"), "/3");
+    game.tap("btn_evolution");
+    EXPECT_TRUE(hinted(40300));
     pick(20);
     EXPECT_EQ(game.textOf("item_bg_0/curNum"), "2") << "the worn bear counts too";
     EXPECT_EQ(game.textOf("item_bg_1/curNum"), "2");

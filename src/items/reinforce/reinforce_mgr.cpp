@@ -112,7 +112,7 @@ std::vector<ReinforceMgr::ReinfoceCostData> parseCostRows(std::string_view body)
     return rows;
 }
 
-ReinforceMgr::ShenLuConfigData parseShenLuRow(const base::Fields& row) {
+ReinforceMgr::ShenLuConfigData initDataToBuff(const base::Fields& row) {
     ReinforceMgr::ShenLuConfigData data{.name = row.text(0),
                                         .series = static_cast<int16_t>(row.number(1)),
                                         .grade = static_cast<int16_t>(row.number(2)),
@@ -125,11 +125,13 @@ ReinforceMgr::ShenLuConfigData parseShenLuRow(const base::Fields& row) {
     return data;
 }
 
-ReinforceMgr::JinJieConfigData parseJinJieRow(const base::Fields& row) {
+ReinforceMgr::JinJieConfigData initDataToBuff2(const base::Fields& row) {
     return {.name = row.text(0),
             .sourceTypeId = row.number(1),
             .sourceCount = row.number(2),
+            .text3 = row.text(3),
             .resultTypeId = row.number(4),
+            .text5 = row.text(5),
             .materialTypeId = row.number(6),
             .materialCount = row.number(7),
             .scrapType = row.number(8),
@@ -150,9 +152,9 @@ ReinforceMgr::ReinforceMgr() {
 
 void ReinforceMgr::loadLocalData() {
     g_loadtxt(dataTablePath("shenlu_config.txt"), ',',
-              [this](const base::Fields& row) { refining_.push_back(reinforcing::parseShenLuRow(row)); });
+              [this](const base::Fields& row) { refining_.push_back(reinforcing::initDataToBuff(row)); });
     g_loadtxt(dataTablePath("evolution_config.txt"), ',', [this](const base::Fields& row) {
-        const JinJieConfigData data = reinforcing::parseJinJieRow(row);
+        const JinJieConfigData data = reinforcing::initDataToBuff2(row);
         evolution_.emplace(data.sourceTypeId, data);
     });
 }

@@ -61,7 +61,9 @@ public:
         std::string name;
         int sourceTypeId = 0;
         int sourceCount = 0;
+        std::string text3;
         int resultTypeId = 0;
+        std::string text5;
         int materialTypeId = 0;
         int materialCount = 0;
         int scrapType = 0;  // a currency: 19 or 20
@@ -134,7 +136,8 @@ std::vector<ReinforceMgr::ReinforceData> parseBonusRows(std::string_view body);
 // The cost records of message 5108. One that runs past the body keeps what it has, with the rest 0, and
 // ends the list.
 std::vector<ReinforceMgr::ReinfoceCostData> parseCostRows(std::string_view body);
-ReinforceMgr::ShenLuConfigData parseShenLuRow(const base::Fields& row);
-ReinforceMgr::JinJieConfigData parseJinJieRow(const base::Fields& row);
+// A row of the refining table, and one of the evolution table.
+ReinforceMgr::ShenLuConfigData initDataToBuff(const base::Fields& row);
+ReinforceMgr::JinJieConfigData initDataToBuff2(const base::Fields& row);
 
 }  // namespace reinforcing

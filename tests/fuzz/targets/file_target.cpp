@@ -133,11 +133,11 @@ std::map<std::string, Reader> readersByPath() {
         {tables + "transfer.txt", readTable<TransferMgr>},
         {tables + "shenlu_config.txt",
          [](const std::string& path) {
-             g_loadtxt(path, ',', [](const base::Fields& row) { reinforcing::parseShenLuRow(row); });
+             g_loadtxt(path, ',', [](const base::Fields& row) { reinforcing::initDataToBuff(row); });
          }},
         {tables + "evolution_config.txt",
          [](const std::string& path) {
-             g_loadtxt(path, ',', [](const base::Fields& row) { reinforcing::parseJinJieRow(row); });
+             g_loadtxt(path, ',', [](const base::Fields& row) { reinforcing::initDataToBuff2(row); });
          }},
     };
 }
