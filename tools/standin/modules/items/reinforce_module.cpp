@@ -186,7 +186,8 @@ void ReinforceModule::refine(Player& player, const Request& request) {
 }
 
 void ReinforceModule::evolve(Player& player, const Request& request) {
-    const base::Fields words = base::split(std::string(base::untilZero(request.body)), ':');
+    const std::string text(base::untilZero(request.body));
+    const base::Fields words = base::split(text, ':');
     const int listCode = words.number(0);
     const int source = words.number(1);
     const auto found = evolutions_.find(source);
