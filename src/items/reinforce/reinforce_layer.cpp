@@ -40,7 +40,6 @@ constexpr int kColumns = 4;
 constexpr int kRows = 3;
 constexpr float kGapOfWidth = 0.015f;
 constexpr float kDotSpacingOfWidth = 0.1f;
-constexpr int kDotZ = 4;
 
 constexpr int kArtifactTypeIndex = 31;
 

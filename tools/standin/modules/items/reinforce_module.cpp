@@ -120,9 +120,10 @@ void ReinforceModule::sendCosts(Player& player, const Request&) {
 
 void ReinforceModule::reinforce(Player& player, const Request& request) {
     Inventory inventory(player);
-    Item* item = request.param1 == kBagList    ? inventory.findInBag(request.recog)
-                 : request.param1 == kWornList ? inventory.findInBagOrWorn(request.recog)
-                                               : nullptr;
+    Item* item = nullptr;
+    if (request.param1 == kBagList) item = inventory.findInBag(request.recog);
+    if (request.param1 == kWornList && !inventory.findInBag(request.recog))
+        item = inventory.findInBagOrWorn(request.recog);
     const int target = request.param2;
     if (!item || !inventory.typeOf(*item).isEquipment() || target != item->level + 1 || target > kTopLevel)
         return player.send({kReinforceFailed, kNotReinforceable});
