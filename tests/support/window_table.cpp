@@ -153,6 +153,7 @@ Windows itemWindows() {
     const Move role = tap("tools_btn_0"), closeRole = tap("role_layer/button_close");
     const Move bag = tap("tools_btn_1"), closeBag = tap("bag_layer_layout/button_close");
     const Move power = tap("tag_btn_2_0"), beside = tapAt(kTopLeft);
+    const Move closeForge = tap("reinforce_layer/button_close");
     return {
         {"character", "role_layer", {toolBar}, role, {closeRole}},
         {"character_bag", "role_layer/panel_2", {toolBar, role}, tap("tag_btn_1_0"), {closeRole}},
@@ -183,6 +184,22 @@ Windows itemWindows() {
         {"equipment_tooltip", "equip_tip", {toolBar, bag}, tapInBag("Dragon Sword"), {beside, closeBag}},
         {"equipment_comparison", "equip_tip", {toolBar, bag}, call(showComparison), {beside, closeBag}},
         {"warehouse", "storage_layer", {}, tapNpc("Warehouse Keeper"), {tap("storage_layer/button_close")}},
+        {"reinforce", "reinforce_layer/panel_0", {toolBar}, tap("tools_btn_3"), {closeForge}},
+        {"inherit",
+         "reinforce_layer/panel_1",
+         {toolBar, tap("tools_btn_3")},
+         tap("view_tag_1_0"),
+         {closeForge}},
+        {"refine",
+         "reinforce_layer/panel_2",
+         {toolBar, tap("tools_btn_3")},
+         tap("view_tag_2_0"),
+         {closeForge}},
+        {"evolve",
+         "reinforce_layer/panel_3",
+         {toolBar, tap("tools_btn_3")},
+         tap("view_tag_3_0"),
+         {closeForge}},
     };
 }
 

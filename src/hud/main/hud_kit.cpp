@@ -7,6 +7,7 @@
 #include "platform/crash_log.h"
 #include "social/menu/func_btn_mgr.h"
 #include "world/animation/actor_sequ_frame_anim_manager.h"
+#include "world/animation/actor_sequence_frame_anim.h"
 #include "world/auto/auto_operation.h"
 
 using namespace engine;
@@ -29,6 +30,34 @@ actorSequenceFrameAnim* addLoopingAnim(Node& parent, int animId, int z) {
     anim->place(parent.size().center(), kCenter);
     anim->Play();
     return anim;
+}
+
+actorSequenceFrameAnim* playOnceAnim(Node& holder, int animId, OnceAnim how) {
+    removeOnceAnim(holder, how.name);
+    auto* anim = holder.addChild(actorSequFrameAnimManager::Inst()->CreateUIAnim(animId), how.z);
+    anim->setName(how.name);
+    anim->place(holder.size().center(), kCenter);
+    anim->eventCallback = [removeAtEnd = how.removeAtEnd, onEnd = std::move(how.onEnd)](
+                              actorSequenceFrameAnim* ended, auto) {
+        ended->eventCallback = nullptr;
+        if (onEnd) onEnd();
+        if (!removeAtEnd) return;
+        ended->Stop();
+        ended->setVisible(false);
+        ended->removeFromParent();
+    };
+    anim->setVisible(true);
+    anim->Play(kActionIdle, 0, false);
+    return anim;
+}
+
+void removeOnceAnim(Node& holder, std::string_view name) {
+    auto* old = holder.findChild<actorSequenceFrameAnim>(name);
+    if (!old) return;
+    old->eventCallback = nullptr;
+    old->Stop();
+    old->setVisible(false);
+    old->removeFromParent();
 }
 
 void setLockState(Widget& button, int state) {

@@ -1,56 +1,340 @@
 #include "items/reinforce/reinforce_mgr.h"
 
-#include "base/lifetime.h"
-#include "base/not_built.h"
-#include "common/hints/unavailable.h"
+#include <climits>
+
+#include "base/bytes.h"
+#include "base/format.h"
+#include "common/audio/game_audio_controller.h"
+#include "common/hints/hint_mgr.h"
+#include "common/tables/string_table.h"
+#include "common/util/lookup.h"
+#include "common/util/text_table.h"
+#include "items/records/player_item_controller.h"
+#include "items/reinforce/reinforce_layer.h"
+#include "net/net_message.h"
+#include "net/net_message_handler.h"
+#include "world/player/player_property_mgr.h"
+
+namespace {
+
+constexpr int kBonusData = 909;
+constexpr int kReinforced = 5087;
+constexpr int kReinforceFailed = 5088;
+constexpr int kInherited = 5101;
+constexpr int kCostData = 5108;
+constexpr int kRefined = 5208;
+constexpr int kEvolved = 6128;
+
+constexpr int kCostQuery = 3102;
+constexpr int kReinforceRequest = 5084;
+constexpr int kInheritRequest = 3074;
+constexpr int kRefineRequest = 5270;
+constexpr int kItemScriptRequest = 5286;
+constexpr int kEvolveScript = 1001;
+constexpr size_t kEvolveBodySize = 64;
+
+constexpr size_t kLargestTableBody = 4095;
+constexpr size_t kLargestAnswer = 127;
+constexpr std::string_view kEvolvedText = "success";
+
+constexpr int kReinforcedString = 1350;
+constexpr int kInheritedString = 1360;
+constexpr int kRefineFailedString = 1395;
+
+// The text of a refusal code: `base` less the code. An id past the range of ids is one that no text has.
+int codeText(int base, int code) {
+    const int64_t id = int64_t{base} - code;
+    return static_cast<int>(std::clamp<int64_t>(id, INT_MIN, INT_MAX));
+}
+
+bool isTableBody(const netMessage& message) {
+    return !message.body().empty() && message.body().size() <= kLargestTableBody;
+}
+
+// A signed 16-bit count, then a signed 32-bit length and the bytes of each record. A negative length ends
+// the list; so does a record that runs past the body, which `keepCut` keeps as far as it goes.
+std::vector<std::string_view> readRecords(std::string_view body, bool keepCut) {
+    std::vector<std::string_view> records;
+    base::ByteReader reader(body);
+    const int count = reader.i16();
+    for (int i = 0; i < count; ++i) {
+        const int32_t length = reader.i32();
+        if (!reader.ok() || length < 0) break;
+        if (static_cast<size_t>(length) > reader.remaining()) {
+            if (keepCut) records.push_back(reader.rest());
+            break;
+        }
+        records.push_back(reader.bytes(static_cast<size_t>(length)));
+    }
+    return records;
+}
+
+ReinforceLayer* openLayer() {
+    return ReinforceMgr::Inst()->layer();
+}
+
+}  // namespace
+
+namespace reinforcing {
+
+std::vector<ReinforceMgr::ReinforceData> parseBonusRows(std::string_view body) {
+    std::vector<ReinforceMgr::ReinforceData> rows;
+    for (const std::string_view record : readRecords(body, false)) {
+        const std::string bytes = base::padded(record.substr(0, ReinforceMgr::ReinforceData::kWireSize),
+                                               ReinforceMgr::ReinforceData::kWireSize);
+        base::ByteReader reader(bytes);
+        ReinforceMgr::ReinforceData row;
+        row.level = reader.i8();
+        reader.skip(1);
+        for (int16_t& value : row.bonus) value = reader.i16();
+        row.kind = reader.i16();
+        rows.push_back(row);
+    }
+    return rows;
+}
+
+std::vector<ReinforceMgr::ReinfoceCostData> parseCostRows(std::string_view body) {
+    std::vector<ReinforceMgr::ReinfoceCostData> rows;
+    for (const std::string_view record : readRecords(body, true)) {
+        const std::string bytes = base::padded(record.substr(0, ReinforceMgr::ReinfoceCostData::kWireSize),
+                                               ReinforceMgr::ReinfoceCostData::kWireSize);
+        base::ByteReader reader(bytes);
+        ReinforceMgr::ReinfoceCostData row;
+        row.level = reader.i8();
+        reader.skip(3);
+        row.goldCost = reader.i32();
+        row.protectCost = reader.i32();
+        row.successRate = reader.i8();
+        reader.seek(32);
+        row.inheritCost = reader.i32();
+        rows.push_back(row);
+    }
+    return rows;
+}
+
+ReinforceMgr::ShenLuConfigData initDataToBuff(const base::Fields& row) {
+    ReinforceMgr::ShenLuConfigData data{.name = row.text(0),
+                                        .series = static_cast<int16_t>(row.number(1)),
+                                        .grade = static_cast<int16_t>(row.number(2)),
+                                        .needLevel = row.number(3),
+                                        .needScore = row.number(4)};
+    for (size_t k = 0; k < data.attributes.size(); ++k) {
+        const size_t first = 5 + 3 * k;
+        data.attributes[k] = {row.number(first), row.number(first + 1), row.number(first + 2)};
+    }
+    return data;
+}
+
+ReinforceMgr::JinJieConfigData initDataToBuff2(const base::Fields& row) {
+    return {.name = row.text(0),
+            .sourceTypeId = row.number(1),
+            .sourceCount = row.number(2),
+            .text3 = row.text(3),
+            .resultTypeId = row.number(4),
+            .text5 = row.text(5),
+            .materialTypeId = row.number(6),
+            .materialCount = row.number(7),
+            .scrapType = row.number(8),
+            .scrapCost = row.number(9),
+            .ingotCost = row.number(10)};
+}
+
+}  // namespace reinforcing
 
 ReinforceMgr* ReinforceMgr::Inst() {
     return base::singleton<ReinforceMgr>();
 }
 
-int ReinforceMgr::handleMessage(const netMessage&) {
-    NOT_BUILT();
-    return 1;
+ReinforceMgr::ReinforceMgr() {
+    Send_MSG_CS_REINFORCE_INFO_QUERY();
+    loadLocalData();
+}
+
+void ReinforceMgr::loadLocalData() {
+    g_loadtxt(dataTablePath("shenlu_config.txt"), ',',
+              [this](const base::Fields& row) { refining_.push_back(reinforcing::initDataToBuff(row)); });
+    g_loadtxt(dataTablePath("evolution_config.txt"), ',', [this](const base::Fields& row) {
+        const JinJieConfigData data = reinforcing::initDataToBuff2(row);
+        evolution_.emplace(data.sourceTypeId, data);
+    });
+}
+
+ReinforceLayer* ReinforceMgr::CreateReinforceLayer(int tab) {
+    if (window_) return window_.get();
+    ReinforceLayer* layer = window_.open(UILayerType::Reinforce, [this] { CloseReinforceLayer(); });
+    if (layer && tab != kDefaultTab) layer->SetLayerTag(tab);
+    return layer;
+}
+
+ReinforceLayer* ReinforceMgr::layer() const {
+    return window_.get();
+}
+
+void ReinforceMgr::CloseReinforceLayer() {
+    window_.close();
+}
+
+int ReinforceMgr::handleMessage(const netMessage& message) {
+    switch (message.id()) {
+        case kBonusData:
+            return handle_MSG_SC_REINFORCE_DATA(message);
+        case kCostData:
+            return handle_MSG_SC_REINFORCE_INFO_RESPONSE(message);
+        case kReinforced:
+            return handle_MSG_SC_REINFORCE_SUCCESS(message);
+        case kReinforceFailed:
+            return handle_MSG_SC_REINFORCE_FAIL(message);
+        case kInherited:
+            return handle_MSG_SC_INHERIT_SUCCESS(message);
+        case kRefined:
+            return handle_MSG_SC_SHENLU_UP_RESPONSE(message);
+        case kEvolved:
+            return handle_MSG_SC_EVOLUTION_RESPONSE(message);
+        default:
+            return netMessageHandler::kNotMine;
+    }
+}
+
+int ReinforceMgr::handle_MSG_SC_REINFORCE_DATA(const netMessage& message) {
+    for (auto& table : bonuses_) table.clear();
+    if (!isTableBody(message)) return netMessageHandler::kBadBody;
+    for (const ReinforceData& row : reinforcing::parseBonusRows(message.body())) {
+        if (row.kind == 1 || row.kind == 2) bonuses_[row.kind - 1].emplace(row.level, row);
+    }
+    return netMessageHandler::kConsumed;
+}
+
+int ReinforceMgr::handle_MSG_SC_REINFORCE_INFO_RESPONSE(const netMessage& message) {
+    if (!isTableBody(message)) return netMessageHandler::kBadBody;
+    // The first answer of the run stands for good.
+    if (!costs_.empty()) return netMessageHandler::kConsumed;
+    for (const ReinfoceCostData& row : reinforcing::parseCostRows(message.body())) costs_[row.level] = row;
+    costLoaded_ = !costs_.empty();
+    return netMessageHandler::kConsumed;
+}
+
+int ReinforceMgr::handle_MSG_SC_REINFORCE_SUCCESS(const netMessage&) {
+    gameAudioController::Inst()->PlayPlayerSound(gameAudioController::kReinforced);
+    showHint(tr(kReinforcedString));
+    if (ReinforceLayer* layer = openLayer()) layer->HandleReinforce(true);
+    return netMessageHandler::kConsumed;
+}
+
+int ReinforceMgr::handle_MSG_SC_REINFORCE_FAIL(const netMessage& message) {
+    gameAudioController::Inst()->PlayPlayerSound(gameAudioController::kReinforceFailed);
+    showHint(tr(codeText(kReinforcedString, message.recog())));
+    if (ReinforceLayer* layer = openLayer()) {
+        layer->SetReinforceCost();
+        layer->HandleReinforce(false);
+    }
+    return netMessageHandler::kConsumed;
+}
+
+int ReinforceMgr::handle_MSG_SC_INHERIT_SUCCESS(const netMessage&) {
+    ReinforceLayer* layer = openLayer();
+    if (!layer) return netMessageHandler::kConsumed;
+    gameAudioController::Inst()->PlayPlayerSound(gameAudioController::kInherited);
+    showHint(tr(kInheritedString));
+    layer->InheritResponse(true);
+    return netMessageHandler::kConsumed;
+}
+
+int ReinforceMgr::handle_MSG_SC_SHENLU_UP_RESPONSE(const netMessage& message) {
+    const bool ok = message.recog() == 1;
+    if (!ok) showHint(tr(codeText(kRefineFailedString, message.recog())));
+    if (ReinforceLayer* layer = openLayer()) layer->UpdateShenLuPanel(ok);
+    return netMessageHandler::kConsumed;
+}
+
+int ReinforceMgr::handle_MSG_SC_EVOLUTION_RESPONSE(const netMessage& message) {
+    const std::string_view body = message.body();
+    if (body.empty() || body.size() > kLargestAnswer) return netMessageHandler::kBadBody;
+    const bool ok = base::untilZero(body) == kEvolvedText;
+    if (ReinforceLayer* layer = openLayer()) layer->EvolutionResponse(ok);
+    return netMessageHandler::kConsumed;
+}
+
+const ReinforceMgr::ReinfoceCostData* ReinforceMgr::GetCostData(int level) const {
+    return findOrNull(costs_, level);
+}
+
+const ReinforceMgr::ReinforceData* ReinforceMgr::GetOneUpDataByLevel(int level, int kind) const {
+    if (kind != 1 && kind != 2) return nullptr;
+    return findOrNull(bonuses_[kind - 1], level);
+}
+
+const ReinforceMgr::ShenLuConfigData* ReinforceMgr::GetOneShenLuItem(std::string_view name) const {
+    const auto found = std::ranges::find(refining_, name, &ShenLuConfigData::name);
+    return found == refining_.end() ? nullptr : &*found;
+}
+
+const ReinforceMgr::ShenLuConfigData* ReinforceMgr::GetOneShenLuItem(int series, int grade) const {
+    const auto found = std::ranges::find_if(
+        refining_, [&](const ShenLuConfigData& row) { return row.series == series && row.grade == grade; });
+    return found == refining_.end() ? nullptr : &*found;
+}
+
+const ReinforceMgr::JinJieConfigData* ReinforceMgr::getJinJieConfigDataById(int typeId) const {
+    return findOrNull(evolution_, typeId);
+}
+
+void ReinforceMgr::SetPreReinfoceItem(int itemId, int listCode) {
+    if (ReinforceLayer* layer = openLayer()) layer->SetPreReinforceIcon(itemId, listCode);
+}
+
+void ReinforceMgr::SetPreInheritItem(int itemId, int listCode) {
+    if (ReinforceLayer* layer = openLayer()) layer->SetPreInheritIcon(itemId, listCode);
+}
+
+void ReinforceMgr::SetPreEvolutionItem(int itemId, int listCode) {
+    if (ReinforceLayer* layer = openLayer()) layer->SetPreEvolutionIcon(itemId, listCode);
+}
+
+void ReinforceMgr::SelectOneShenLuEquip(int itemId) {
+    if (ReinforceLayer* layer = openLayer()) layer->SelectOneShenLuEquip(itemId);
+}
+
+void ReinforceMgr::SelectOneEvolutionEquip(int itemId) {
+    const bool worn = playerItemController::Inst()->wornItems().contains(itemId);
+    ReinforceLayer* layer = openLayer();
+    if (!layer) return;
+    layer->SetItemTag(worn ? ReinforceLayer::kWornItems : ReinforceLayer::kBagItems);
+    layer->SetPreEvolutionIcon(itemId, worn ? kWornList : kBagList);
+}
+
+void ReinforceMgr::UpdateOneItemItemLevel(int itemId, bool wasWorn, int level) {
+    if (ReinforceLayer* layer = openLayer()) layer->UpdateOneItemItemLevel(itemId, wasWorn, level);
 }
 
 void ReinforceMgr::UpdateMoney() {
-    NOT_BUILT();
+    if (ReinforceLayer* layer = openLayer()) layer->UpdateMoney();
 }
 
 void ReinforceMgr::UpdateScrap() {
-    NOT_BUILT();
+    if (ReinforceLayer* layer = openLayer()) layer->UpdateScrap();
 }
 
 void ReinforceMgr::UpdateEvolutionBagPanel() {
-    NOT_BUILT();
+    if (ReinforceLayer* layer = openLayer()) layer->UpdataEvolutionBagPanel();
 }
 
-void ReinforceMgr::UpdateOneItemItemLevel(int, bool, int) {
-    NOT_BUILT();
+void ReinforceMgr::Send_MSG_CS_REINFORCE_INFO_QUERY() const {
+    PlayerPropertyMgr::Inst()->SendMsg(kCostQuery);
 }
 
-void ReinforceMgr::CreateReinforceLayer(int) {
-    NOT_BUILT();
-    showUnavailable();
+void ReinforceMgr::Send_MSG_CS_REINFORCE_REQUEST(int itemId, int listCode, int level, bool protect) const {
+    PlayerPropertyMgr::Inst()->SendMsg(kReinforceRequest, itemId, listCode, level, protect ? 1 : 0);
 }
 
-void ReinforceMgr::SelectOneShenLuEquip(int) {
-    NOT_BUILT();
+void ReinforceMgr::Send_MSG_CS_INHERIT_REQUEST(int firstId, int secondId) const {
+    PlayerPropertyMgr::Inst()->SendMsg(kInheritRequest, firstId, secondId);
 }
 
-void ReinforceMgr::SelectOneEvolutionEquip(int) {
-    NOT_BUILT();
+void ReinforceMgr::Send_MSG_CS_SHENLU_UP_REQUEST(int itemId) const {
+    PlayerPropertyMgr::Inst()->SendMsg(kRefineRequest, itemId);
 }
 
-const ReinforceMgr::ReinforceData* ReinforceMgr::GetOneUpDataByLevel(int, int) const {
-    NOT_BUILT();
-    return nullptr;
-}
-
-void ReinforceMgr::SetPreReinfoceItem(int, int) {
-    NOT_BUILT();
-}
-
-void ReinforceMgr::SetPreInheritItem(int, int) {
-    NOT_BUILT();
+void ReinforceMgr::Send_MSG_CS_EVOLUTION_REQUEST(int typeId, int listCode) const {
+    const std::string body = base::padded(base::format("%d:%d", listCode, typeId), kEvolveBodySize);
+    PlayerPropertyMgr::Inst()->SendMsg({.id = kItemScriptRequest, .param3 = kEvolveScript, .body = body});
 }

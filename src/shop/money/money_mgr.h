@@ -32,6 +32,7 @@ public:
     void closeMoneyExplainLayer();
     // None for a type that the table lacks.
     std::vector<int> jumpIdsOf(MoneyType type) const;
+    bool hasRow(MoneyType type) const { return rows_.contains(type); }
 
 private:
     std::map<MoneyType, MoneyData> rows_;

@@ -13,6 +13,7 @@
 #include "common/tables/scene_node_mgr.h"
 #include "common/tables/skill_info_mgr.h"
 #include "common/tables/string_table.h"
+#include "common/util/text_table.h"
 #include "engine/io/resources.h"
 #include "engine/io/xml.h"
 #include "engine/render/sprite_frame.h"
@@ -23,6 +24,7 @@
 #include "hud/guide/jump_mgr.h"
 #include "hud/teaching/teach_controller.h"
 #include "hud/teleport/transfer_mgr.h"
+#include "items/reinforce/reinforce_mgr.h"
 #include "world/animation/seq_frame_anim_loader.h"
 #include "world/animation/sheet_format.h"
 #include "world/map/map_data_2d_rect_grid.h"
@@ -129,6 +131,14 @@ std::map<std::string, Reader> readersByPath() {
         {tables + "jump_config.txt", readTable<JumpMgr>},
         {tables + "teach_config.txt", readTable<TeachController>},
         {tables + "transfer.txt", readTable<TransferMgr>},
+        {tables + "shenlu_config.txt",
+         [](const std::string& path) {
+             g_loadtxt(path, ',', [](const base::Fields& row) { reinforcing::initDataToBuff(row); });
+         }},
+        {tables + "evolution_config.txt",
+         [](const std::string& path) {
+             g_loadtxt(path, ',', [](const base::Fields& row) { reinforcing::initDataToBuff2(row); });
+         }},
     };
 }
 

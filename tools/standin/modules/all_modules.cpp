@@ -8,8 +8,10 @@
 #include "standin/modules/guides/notice_module.h"
 #include "standin/modules/guides/tracker_module.h"
 #include "standin/modules/guild/guild_module.h"
+#include "standin/modules/items/item_script_module.h"
 #include "standin/modules/items/items_module.h"
 #include "standin/modules/items/power_module.h"
+#include "standin/modules/items/reinforce_module.h"
 #include "standin/modules/items/warehouse_module.h"
 #include "standin/modules/missions/mission_module.h"
 #include "standin/modules/missions/travel_module.h"
@@ -36,6 +38,8 @@ void addAllModules(Realm& realm) {
     realm.add<ChatModule>();
     realm.add<WarehouseModule>();
     realm.add<PowerModule>();
+    realm.add<ReinforceModule>();
+    realm.add<ItemScriptModule>();
     realm.add<CombatModule>();
     realm.add<TrainingModule>();
     realm.add<RevivalModule>();

@@ -1,0 +1,91 @@
+// The forge window against the stand-in server, with the ready-made hero.
+#include "items/records/player_item_controller.h"
+#include "items/reinforce/reinforce_mgr.h"
+#include "support/item_cells.h"
+#include "support/standin_test.h"
+
+namespace {
+
+constexpr int kWeaponSlot = 1, kBeltSlot = 8;
+constexpr int kBear = 3030, kOwl = 3031, kRoyalBelt = 2430;
+
+class Forge : public StandinTest {
+protected:
+    void SetUp() override {
+        reachWorld();
+        game.runUntil([] { return ReinforceMgr::Inst()->isCostTableLoaded(); });
+        game.tap("func_touch_rect");
+        game.tap("tools_btn_3");
+        game.step();
+    }
+    static const ItemRecord* worn(int slot) {
+        const auto* items = playerItemController::Inst();
+        return items->GetEquipDataById(items->GetEquipIdByPos(slot));
+    }
+    static const ItemRecord* wornOfType(int typeId) {
+        for (const auto& [id, item] : playerItemController::Inst()->wornItems()) {
+            if (item.typeId == typeId) return &item;
+        }
+        return nullptr;
+    }
+    void pick(int itemId) { game.tap(harness::iconOf(game, itemId, "reinforce_layer/bagPanel")); }
+};
+
+TEST_F(Forge, AProtectedReinforcementAlwaysSucceeds) {
+    const ItemRecord* weapon = worn(kWeaponSlot);
+    ASSERT_TRUE(weapon);
+    const int itemId = weapon->itemId, level = weapon->reinforceLevel;
+    pick(itemId);
+    game.tap("panel_0/check_box");
+    game.tap("btn_reinforce");
+    EXPECT_TRUE(game.runUntil([&] { return worn(kWeaponSlot)->reinforceLevel == level + 1; }));
+    EXPECT_TRUE(game.runUntil([&] { return game.showsString(1350); }));
+    game.picture("standin_reinforce");
+}
+
+TEST_F(Forge, InheritancePassesTheLevelOn) {
+    const ItemRecord* weapon = worn(kWeaponSlot);
+    ASSERT_TRUE(weapon && weapon->reinforceLevel > 0);
+    const int giver = weapon->itemId, level = weapon->reinforceLevel;
+    int taker = 0;
+    for (const auto& [id, item] : playerItemController::Inst()->bagItems()) {
+        if (item.typeId == weapon->typeId - 100) taker = id;
+    }
+    ASSERT_NE(taker, 0);
+    game.tap("view_tag_1_0");
+    pick(giver);
+    game.tap("item_tag_1_0");
+    pick(taker);
+    game.tap("btn_inherit");
+    EXPECT_TRUE(game.runUntil(
+        [&] { return playerItemController::Inst()->findBagItem(taker)->reinforceLevel == level; }));
+    EXPECT_EQ(worn(kWeaponSlot)->reinforceLevel, 0);
+}
+
+TEST_F(Forge, RefiningRaisesTheBeltAGrade) {
+    game.tap("view_tag_2_0");
+    game.tap("up_btn");
+    EXPECT_TRUE(game.runUntil([] { return worn(kBeltSlot)->typeId == kRoyalBelt; }));
+    game.run(0.1f);
+    EXPECT_EQ(game.textOf("text_30"), "Royal Belt");
+    EXPECT_TRUE(game.shows("manji_mark"));
+}
+
+TEST_F(Forge, TwoBearsEvolveIntoAnOwl) {
+    game.tap("view_tag_3_0");
+    game.tap("item_tag_1_0");
+    int bagBear = 0;
+    for (const auto& [id, item] : playerItemController::Inst()->bagItems()) {
+        if (item.typeId == kBear) bagBear = id;
+    }
+    ASSERT_NE(bagBear, 0);
+    pick(bagBear);
+    EXPECT_EQ(game.textOf("item_bg_0/curNum"), "2");
+    game.picture("standin_evolve");
+    game.tap("btn_evolution");
+    EXPECT_TRUE(game.runUntil([] { return wornOfType(kOwl) != nullptr; }));
+    EXPECT_FALSE(wornOfType(kBear));
+    EXPECT_TRUE(game.shows("panel_3/info"));
+}
+
+}  // namespace

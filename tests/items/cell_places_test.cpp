@@ -1,0 +1,70 @@
+#include "engine/ui/widgets.h"
+#include "hud/main/hud_kit.h"
+#include "items/cell/goods_item.h"
+#include "items/cell/item_slot.h"
+#include "support/game_test.h"
+#include "world/animation/actor_sequence_frame_anim.h"
+
+namespace {
+
+constexpr int kSword = 2000, kPotion = 10;
+constexpr int kFlash = 501;  // a window animation of under a second
+
+class CellPlaces : public GameTest {
+protected:
+    engine::Ref<engine::Widget> holder = engine::make<engine::Widget>();
+    size_t children(std::string_view name) const {
+        size_t count = 0;
+        for (const auto& child : holder->children()) count += child->name() == name;
+        return count;
+    }
+};
+
+TEST_F(CellPlaces, SlotKeepsOneCellAndReplacesIt) {
+    holder->setSize({120, 120});
+    ItemSlot slot(*holder);
+    EXPECT_TRUE(slot.empty());
+    GoodsItem* first = slot.put(kSword);
+    ASSERT_TRUE(first);
+    EXPECT_EQ(first->position(), holder->size().center());
+    GoodsItem* second = slot.put(kPotion);
+    EXPECT_EQ(children("item"), 1u);
+    EXPECT_EQ(slot.cell(), second);
+    EXPECT_EQ(slot.cell()->typeId(), kPotion);
+    EXPECT_FALSE(first->parent());
+
+    // A cell put into the holder by hand is replaced as well.
+    GoodsItem::createIn(*holder, kSword)->setName("item");
+    slot.put(kSword);
+    EXPECT_EQ(children("item"), 1u);
+    slot.clear();
+    EXPECT_TRUE(slot.empty());
+
+    // Without a holder, or after it is gone, nothing is put.
+    EXPECT_FALSE(ItemSlot().put(kSword));
+    holder.reset();
+    EXPECT_FALSE(slot.put(kSword));
+    EXPECT_TRUE(slot.empty());
+}
+
+TEST_F(CellPlaces, OnceAnimReplacesTheOneBeforeAndLeavesAtItsEnd) {
+    holder->setSize({100, 60});
+    game.scene().addChild(holder);
+    auto* first = hud::playOnceAnim(*holder, kFlash);
+    int ended = 0;
+    auto* second = hud::playOnceAnim(*holder, kFlash, {.onEnd = [&] { ++ended; }});
+    EXPECT_EQ(children("onceAnim"), 1u);
+    EXPECT_FALSE(first->parent());
+    EXPECT_EQ(second->position(), holder->size().center());
+    auto* other = hud::playOnceAnim(*holder, kFlash, {.name = "kept", .removeAtEnd = false});
+
+    game.run(3);
+    EXPECT_EQ(ended, 1);
+    EXPECT_EQ(children("onceAnim"), 0u);
+    ASSERT_EQ(children("kept"), 1u) << "stands on its last frame";
+    EXPECT_FALSE(other->isPlaying());
+    hud::removeOnceAnim(*holder, "kept");
+    EXPECT_EQ(children("kept"), 0u);
+}
+
+}  // namespace

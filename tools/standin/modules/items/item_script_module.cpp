@@ -1,0 +1,29 @@
+#include "standin/modules/items/item_script_module.h"
+
+#include "standin/modules/items/reinforce_module.h"
+#include "standin/server/realm.h"
+
+namespace standin {
+namespace {
+
+constexpr int kItemScript = 5286;
+
+// Param3 of the request.
+enum Script { kEvolve = 1001 };
+
+}  // namespace
+
+ItemScriptModule::ItemScriptModule(Realm& realm) : Module(realm) {
+    on(kItemScript, &ItemScriptModule::run);
+}
+
+void ItemScriptModule::run(Player& player, const Request& request) {
+    switch (request.param3) {
+        case kEvolve:
+            return realm().module<ReinforceModule>().evolve(player, request);
+        default:
+            return;
+    }
+}
+
+}  // namespace standin
