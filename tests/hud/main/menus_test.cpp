@@ -83,8 +83,8 @@ TEST_P(MainScreenIdleButton, SaysThatItsFeatureIsMissing) {
 }
 
 INSTANTIATE_TEST_SUITE_P(, MainScreenIdleButton,
-                         testing::Values("tools_btn_5", "func_btn_0", "func_btn_1", "func_btn_5", "func_btn_6",
-                                         "store_button", "btn_0"),
+                         testing::Values("tools_btn_5", "func_btn_0", "func_btn_1", "func_btn_5",
+                                         "func_btn_6", "store_button", "btn_0"),
                          [](const auto& info) { return std::string(info.param); });
 
 TEST_F(MainScreen, MenuAsksForBubblePointTimeAndTheSiege) {
