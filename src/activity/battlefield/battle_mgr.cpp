@@ -39,3 +39,8 @@ void BattleMgr::UpdateFirstShowItem() {
 void BattleMgr::UpdateShopItem() {
     NOT_BUILT();
 }
+
+int BattleMgr::battleMoney() const {
+    NOT_BUILT();
+    return 0;
+}

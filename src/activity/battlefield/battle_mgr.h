@@ -17,4 +17,5 @@ public:
     void CreateRankLayer();
     void UpdateShowOwnData();
     bool GetBattleRedState() const;
+    int battleMoney() const;
 };

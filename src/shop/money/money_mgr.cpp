@@ -1,14 +1,23 @@
 #include "shop/money/money_mgr.h"
 
+#include <array>
+#include <functional>
+
+#include "activity/battlefield/battle_mgr.h"
 #include "base/lifetime.h"
-#include "base/not_built.h"
-#include "common/hints/unavailable.h"
 #include "common/util/lookup.h"
 #include "common/util/text_table.h"
+#include "guild/guild_mgr.h"
+#include "shop/money/money_explain_layer.h"
+#include "shop/money/money_layer.h"
+#include "shop/treasure/treasure_mgr.h"
+#include "world/player/player_property_mgr.h"
+#include "world/skills/skill_layer_mgr.h"
 
 namespace {
 
 constexpr size_t kFirstJumpColumn = 7;
+constexpr int kWindowZ = 3;
 
 MoneyData readRow(const base::Fields& row) {
     MoneyData data{.type = static_cast<MoneyType>(row.number(0)),
@@ -24,6 +33,31 @@ MoneyData readRow(const base::Fields& row) {
     return data;
 }
 
+const PlayerSample& sample() {
+    return *PlayerPropertyMgr::Inst()->GetSample();
+}
+
+// The amount of each kind that the client fills; every other kind stays at 0.
+const std::map<MoneyType, std::function<int()>>& amountReaders() {
+    static const std::map<MoneyType, std::function<int()>> readers{
+        {MoneyType::Vouchers, [] { return sample().liquan; }},
+        // The skill window has not counted them until the server reports them.
+        {MoneyType::SkillPoints, [] { return std::max(SkillLayerMgr::Inst()->skillPoints(), 0); }},
+        {MoneyType::GuildContribution, [] { return GuildMgr::Inst()->guildInfo().contribution; }},
+        {MoneyType::BattleBlood, [] { return sample().zhanxuezhi; }},
+        {MoneyType::JadeTallies, [] { return sample().yudaifu; }},
+        {MoneyType::Merit, [] { return sample().gongxunzhi; }},
+        {MoneyType::BattleMoney, [] { return BattleMgr::Inst()->battleMoney(); }},
+        {MoneyType::Soul, [] { return sample().hunzhi; }},
+        {MoneyType::TreasureScore, [] { return TreasureMgr::inst()->treasureScore(); }},
+        {MoneyType::CirculationCoins, [] { return sample().liutongbi; }},
+        {MoneyType::Crystals, [] { return sample().shuijing; }},
+        {MoneyType::ArtifactScraps, [] { return sample().shenqiScrap; }},
+        {MoneyType::SupremeScraps, [] { return sample().zhizunScrap; }},
+    };
+    return readers;
+}
+
 }  // namespace
 
 MoneyMgr* MoneyMgr::Inst() {
@@ -37,29 +71,36 @@ MoneyMgr::MoneyMgr() {
     });
 }
 
-void MoneyMgr::createMoneyLayer() {
-    NOT_BUILT();
-    showUnavailable();
+MoneyLayer* MoneyMgr::createMoneyLayer() {
+    return overview_.openIn(*UINode::Inst(), kWindowZ);
 }
 
 void MoneyMgr::UpdataLayer() {
-    NOT_BUILT();
+    if (!overview_) return;
+    updataMoneyData();
+    overview_->UpdataLayer();
 }
 
-void MoneyMgr::createMoneyExplainLayer(MoneyType) {
-    NOT_BUILT();
-    showUnavailable();
+void MoneyMgr::updataMoneyData() {
+    for (auto& [type, row] : rows_) {
+        if (const auto* read = findOrNull(amountReaders(), type)) row.amount = (*read)();
+    }
 }
 
-void MoneyMgr::CloseMoneyLayer() {
-    NOT_BUILT();
+MoneyExplainLayer* MoneyMgr::createMoneyExplainLayer(MoneyType type) {
+    return explanation_.openIn(*UINode::Inst(), kWindowZ, type);
 }
 
-void MoneyMgr::closeMoneyExplainLayer() {
-    NOT_BUILT();
+const MoneyData* MoneyMgr::findRow(MoneyType type) const {
+    return findOrNull(rows_, type);
 }
 
 std::vector<int> MoneyMgr::jumpIdsOf(MoneyType type) const {
-    const MoneyData* row = findOrNull(rows_, type);
+    const MoneyData* row = findRow(type);
     return row ? row->jumpIds : std::vector<int>();
+}
+
+int MoneyMgr::getLTBLimiteByVipLV(int vipLevel) {
+    static constexpr std::array kLimits{50, 60, 70, 70, 80, 80, 90, 90, 100, 100, 100, 100, 100, 100, 100, 100};
+    return vipLevel >= 0 && vipLevel < std::ssize(kLimits) ? kLimits[vipLevel] : 0;
 }

@@ -59,3 +59,7 @@ void GiftBoxMgr::SetRechargeNum(int) {
 void GiftBoxMgr::Send_MSG_CS_RECHARGE_NUM_REQUEST() {
     NOT_BUILT();
 }
+
+void GiftBoxMgr::Send_MSG_CS_TREASURE_NUM_REQUEST() {
+    NOT_BUILT();
+}

@@ -39,4 +39,5 @@ public:
     void handle_MSG_SC_FWEEK_TARGET_STATE_CHANGE(const netMessage& message);
     const std::vector<CheapBoxData>& cheapBoxes() const;
     void OpenGiftBoxLayer();
+    void Send_MSG_CS_TREASURE_NUM_REQUEST();
 };
