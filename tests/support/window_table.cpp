@@ -23,7 +23,7 @@ namespace {
 
 using engine::Vec2;
 
-constexpr int kStoreTab = 401, kVaultTab = 402, kSellButton = 410;
+constexpr int kStoreTab = 401, kVaultTab = 402, kSellButton = 410, kWealthButton = 412;
 constexpr int kDragonSword = 2400, kWarlordSword = 2300;
 constexpr int kSellTab = 2201, kTradeRequest = 1025;
 constexpr Vec2 kTopLeft{20, 620};
@@ -200,6 +200,16 @@ Windows itemWindows() {
          {toolBar, tap("tools_btn_3")},
          tap("view_tag_3_0"),
          {closeForge}},
+        {"currencies",
+         "money_layer",
+         {toolBar, bag},
+         tapString(kWealthButton, "bag_panel"),
+         {tap("money_layer/close_btn"), closeBag}},
+        {"currency_explanation",
+         "money_explain_layer",
+         {toolBar, bag, tapString(kWealthButton, "bag_panel")},
+         tap("money_layer/icon"),
+         {tapAt(kTopLeft), tap("money_layer/close_btn"), closeBag}},
     };
 }
 
@@ -245,6 +255,7 @@ Windows shopWindows() {
     const Move vip = tap("func_btn_2"), closeVip = tap("vip_layer/btn_close");
     const Move openMarket = call([] { MarketMgr::Inst()->CreateMarketLayer(); });
     const Move closeMarket = tap("market_layer/btn_close"), beside = tapAt(kTopLeft);
+    const Move treasure = tap("func_btn_1"), closeTreasure = tap("treasure_layer/btn_close");
     return {
         {"mall", "store_layer", {}, tap("func_btn_3"), {tap("store_layer/close_btn")}},
         {"merchant", "shop_layer", {}, tapNpc("Merchant"), {tap("shop_layer/close_btn")}},
@@ -277,6 +288,13 @@ Windows shopWindows() {
          {},
          call([] { showTradePopup("Dragon Sword", true); }),
          {beside}},
+        {"treasure_hunt", "treasure_layer/panel_0", {}, treasure, {closeTreasure}},
+        {"treasure_points_store", "treasure_layer/panel_1", {treasure}, tap("tag_1_0"), {closeTreasure}},
+        {"prize_bag",
+         "treasure_bag_layer",
+         {treasure},
+         tap("bag_btn"),
+         {tap("treasure_bag_layer/close_btn"), closeTreasure}},
     };
 }
 

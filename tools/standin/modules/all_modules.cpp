@@ -18,6 +18,7 @@
 #include "standin/modules/shop/market_module.h"
 #include "standin/modules/shop/store_module.h"
 #include "standin/modules/shop/trade_module.h"
+#include "standin/modules/shop/treasure_module.h"
 #include "standin/modules/shop/vip_module.h"
 #include "standin/modules/social/ranking_module.h"
 #include "standin/modules/social/team_module.h"
@@ -47,6 +48,7 @@ void addAllModules(Realm& realm) {
     realm.add<VipModule>();
     realm.add<MarketModule>();
     realm.add<TradeModule>();
+    realm.add<TreasureModule>();
     realm.add<MissionModule>();
     realm.add<TravelModule>();
     realm.add<NoticeModule>();
