@@ -68,6 +68,12 @@ TEST_F(Money, TheOverviewListsWhatIsHeldAndWhatCanBeUsed) {
     EXPECT_TRUE(game.showsString(3114));
     EXPECT_TRUE(game.shows("money_layer"));
 
+    for (engine::Node* icon : game.findAll("listview/icon"))
+        if (icon->tag() == static_cast<int>(MoneyType::Vouchers)) game.tap(icon);
+    EXPECT_EQ(game.textOf("money_explain_layer/name"), "Vouchers");
+    game.tapAt({20, 620});
+    EXPECT_FALSE(game.shows("money_explain_layer"));
+
     game.tap(useButton(MoneyType::Vouchers));
     EXPECT_FALSE(game.shows("money_layer"));
     EXPECT_THAT(server.takeAll(9000), Contains(Field(&standin::Request::param2, 12)));

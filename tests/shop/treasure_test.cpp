@@ -71,7 +71,9 @@ protected:
         answer(3, costs);
         EXPECT_FALSE(game.isBusy());
     }
-    void answer(int topic, const std::string& body) { server.send({.id = 6101, .recog = topic, .body = body}); }
+    void answer(int topic, const std::string& body) {
+        server.send({.id = 6101, .recog = topic, .body = body});
+    }
     void sendBag(const std::string& body, int score = 0, int recog = 1) {
         server.send({.id = 859, .recog = recog, .param1 = score, .body = body});
     }
@@ -82,7 +84,8 @@ protected:
         for (engine::Node* frame : game.findAll("func/item_selected")) {
             engine::Node* cell = frame;
             while (cell && !dynamic_cast<GoodsItem*>(cell)) cell = cell->parent();
-            const auto slot = std::ranges::find(kRing, static_cast<GoodsItem*>(cell)->typeId()) - kRing.begin();
+            const auto slot =
+                std::ranges::find(kRing, static_cast<GoodsItem*>(cell)->typeId()) - kRing.begin();
             lit.emplace_back(-frame->opacity(), static_cast<int>(slot));
         }
         std::ranges::sort(lit);
@@ -111,7 +114,8 @@ TEST_F(Treasure, ASingleDrawSlowsDownAndStopsOnItsPrize) {
     game.onFrame([&](float dt) {
         now += dt;
         const auto lit = light();
-        if (!lit.empty() && (moves.empty() || moves.back().second != lit.front())) moves.emplace_back(now, lit.front());
+        if (!lit.empty() && (moves.empty() || moves.back().second != lit.front()))
+            moves.emplace_back(now, lit.front());
     });
     answer(1, "0;1;4:16;0:0;2:180");
     EXPECT_FALSE(game.isBusy() || canDraw());
@@ -147,7 +151,7 @@ TEST_F(Treasure, TenPrizesComeForwardAndBackInTurn) {
         ASSERT_TRUE(game.runUntil([&] { return awards() == prize + 1; })) << prize;
         EXPECT_EQ(light().front(), slots[prize]);
         if (prize == 9) break;
-        game.run(2 * 0.034f);  // one step on the spot, then one away
+        game.run(2 * 0.034f);                      // one step on the spot, then one away
         const int step = prize % 2 == 0 ? -1 : 1;  // the next prize is reached the other way round
         EXPECT_EQ(light().front(), (slots[prize] + step + kRingSize) % kRingSize) << prize;
         EXPECT_FALSE(canDraw());
@@ -166,7 +170,8 @@ TEST_F(Treasure, WhatStopsADrawGivesTheButtonsBack) {
         EXPECT_TRUE(canDraw());
     }
     // A prize off the ring, a count that no animation plays, and an answer that cannot be read.
-    for (const std::string& body : std::vector<std::string>{"0;1;19:16", "0;3;1:16;2:16;3:16", std::string(4096, '0')}) {
+    for (const std::string& body :
+         std::vector<std::string>{"0;1;19:16", "0;3;1:16;2:16;3:16", std::string(4096, '0')}) {
         game.tap("lottery_0");
         EXPECT_EQ(server.next(5269).recog, 1);
         EXPECT_TRUE(game.isBusy());
@@ -258,7 +263,10 @@ TEST_F(Treasure, ThePointsStoreIsPaidInScore) {
         game.tap("tag_1_0");
         EXPECT_EQ(server.next(9000).param2, 52);
         EXPECT_TRUE(game.isBusy());
-        server.send({.id = 9001, .param1 = 1, .param2 = 1, .param3 = 52,
+        server.send({.id = 9001,
+                     .param1 = 1,
+                     .param2 = 1,
+                     .param3 = 52,
                      .records = {Ware{kWhetstone, 2550}, Ware{kRoyalElixir, 1000}}});
         EXPECT_FALSE(game.isBusy());
     }

@@ -12,7 +12,8 @@ void wireShop(WorldSteps& steps) {
     steps.cleanUp<VipMgr>(Leave::VipMgr);
     steps.handOver<TreasureStoreMgr>(Enter::TreasureStoreMgr);
     steps.handOver<TreasureLotteryMgr>(Enter::TreasureLotteryMgr);
-    steps.on(Enter::RequestLotteryItems, [] { TreasureLotteryMgr::inst()->Send_MSG_CS_LOTTERY_ITEMS_REQUEST(); });
+    steps.on(Enter::RequestLotteryItems,
+             [] { TreasureLotteryMgr::inst()->Send_MSG_CS_LOTTERY_ITEMS_REQUEST(); });
     steps.handOver<TreasureMgr>(Enter::TreasureMgr);
     steps.handOver<TradingMrg>(Enter::TradingMrg);
 }

@@ -101,6 +101,7 @@ std::vector<int> MoneyMgr::jumpIdsOf(MoneyType type) const {
 }
 
 int MoneyMgr::getLTBLimiteByVipLV(int vipLevel) {
-    static constexpr std::array kLimits{50, 60, 70, 70, 80, 80, 90, 90, 100, 100, 100, 100, 100, 100, 100, 100};
+    static constexpr std::array kLimits{50,  60,  70,  70,  80,  80,  90,  90,
+                                        100, 100, 100, 100, 100, 100, 100, 100};
     return vipLevel >= 0 && vipLevel < std::ssize(kLimits) ? kLimits[vipLevel] : 0;
 }

@@ -3,10 +3,10 @@
 #include <fmt/format.h>
 
 #include "common/kit/widget_kit.h"
-#include "engine/scene/sprite.h"
 #include "common/loading/loading_mgr.h"
 #include "common/tables/item_data_mgr.h"
 #include "common/tables/string_table.h"
+#include "engine/scene/sprite.h"
 #include "items/cell/goods_item.h"
 #include "shop/treasure/treasure_mgr.h"
 

@@ -35,7 +35,8 @@ void TreasureLayer::initViewTag(Widget& root) {
     Widget* tabs = root.get("main_panel");
     for (int tab = 0; tab < kTabCount; ++tab) {
         const std::string& title = tr(kFirstTitleString + tab);
-        const auto& added = tabs_.addPair(*tabs, "tag_", root.getChild(numbered("panel_", tab)), title, kTabFontSize);
+        const auto& added =
+            tabs_.addPair(*tabs, "tag_", root.getChild(numbered("panel_", tab)), title, kTabFontSize);
         setCaption(*added.selectedLook, title, kTabFontSize, ColorMgr::Inst()->GetColor(kSelectedTabColor));
     }
     tabs_.onTap([this](int tab) { SetLayerTag(tab); });

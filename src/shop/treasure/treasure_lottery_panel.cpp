@@ -185,7 +185,8 @@ void TreasureLotteryPanel::SetTreasureBagAni(bool on) {
 void TreasureLotteryPanel::LotteryBtnCallBack(int tag) {
     const Costs& costs = TreasureLotteryMgr::inst()->costs();
     if ((tag == 0 ? costs.single : costs.ten).kind == Cost::kUnaffordable) return askToRecharge();
-    if (TreasureMgr::inst()->GetTreasureBagReaminNum() < kPrizesOfDraw[tag]) return showHint(tr(kBagFullString));
+    if (TreasureMgr::inst()->GetTreasureBagReaminNum() < kPrizesOfDraw[tag])
+        return showHint(tr(kBagFullString));
 
     SetLotteryBtnState(false);
     TreasureLotteryMgr::inst()->Send_MSG_CS_LOTTERY_REQUEST(kDrawTopics[tag]);

@@ -25,7 +25,8 @@ bool isTreasureBody(std::string_view body) {
 std::array<int16_t, kRingSize> parseRing(std::string_view body) {
     std::array<int16_t, kRingSize> ring{};
     const base::Fields fields = util::splitNetString(body, ";", kRingSize);
-    for (size_t slot = 0; slot < fields.size(); ++slot) ring[slot] = static_cast<int16_t>(fields.number(slot));
+    for (size_t slot = 0; slot < fields.size(); ++slot)
+        ring[slot] = static_cast<int16_t>(fields.number(slot));
     return ring;
 }
 
@@ -57,7 +58,8 @@ AnnouncementData parseAnnouncement(std::string_view text) {
 
 std::vector<AnnouncementData> parseTicker(std::string_view body) {
     std::vector<AnnouncementData> entries;
-    for (const std::string_view entry : util::splitNetString(body, "#")) entries.push_back(parseAnnouncement(entry));
+    for (const std::string_view entry : util::splitNetString(body, "#"))
+        entries.push_back(parseAnnouncement(entry));
     return entries;
 }
 

@@ -82,8 +82,8 @@ DrawResult parseDraw(std::string_view body);
 AnnouncementData parseAnnouncement(std::string_view text);
 // "name/type#name/type..."
 std::vector<AnnouncementData> parseTicker(std::string_view body);
-// "name*count*bound/...", at most 100 entries. `typeOf` finds an item type by its name, and an entry of a name
-// that it does not know is dropped.
+// "name*count*bound/...", at most 100 entries. `typeOf` finds an item type by its name, and an entry of a
+// name that it does not know is dropped.
 std::vector<ItemData> parseBag(std::string_view body,
                                const std::function<std::optional<int>(std::string_view name)>& typeOf);
 

@@ -25,6 +25,7 @@
 #include "hud/teaching/teach_controller.h"
 #include "hud/teleport/transfer_mgr.h"
 #include "items/reinforce/reinforce_mgr.h"
+#include "shop/money/money_mgr.h"
 #include "world/animation/seq_frame_anim_loader.h"
 #include "world/animation/sheet_format.h"
 #include "world/map/map_data_2d_rect_grid.h"
@@ -129,6 +130,7 @@ std::map<std::string, Reader> readersByPath() {
         {tables + "leader_sub_item.txt", readTable<GameLeaderData>},
         {tables + "leader_classify.txt", readTable<GameLeaderData>},
         {tables + "jump_config.txt", readTable<JumpMgr>},
+        {tables + "money_layer_config.txt", readTable<MoneyMgr>},
         {tables + "teach_config.txt", readTable<TeachController>},
         {tables + "transfer.txt", readTable<TransferMgr>},
         {tables + "shenlu_config.txt",

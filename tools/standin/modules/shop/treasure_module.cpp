@@ -26,7 +26,7 @@ constexpr int kSinglePrice = 20, kTenPrice = 180;
 constexpr size_t kTickerLength = 20;
 
 // Slot 0 first, clockwise. The last three are told to everybody when won.
-constexpr std::array<int, 18> kRing{10,  11, 12,  13,  16,   18,   20,   41,   42,
+constexpr std::array<int, 18> kRing{10,  11, 12,  13,  16,   18,   20, 41,   42,
                                     266, 60, 355, 361, 1156, 1157, 40, 1158, 2100};
 constexpr int kRareSlots = 3;
 
@@ -45,8 +45,8 @@ void sendBag(Player& player, bool withList = true) {
     std::vector<std::string> entries;
     for (const auto& prize : hunt.bag) {
         if (std::ssize(entries) == kMostListed) break;
-        entries.push_back(fmt::format("{}*{}*{:d}", inventory.types().find(prize.type)->name, prize.count,
-                                      prize.bound));
+        entries.push_back(
+            fmt::format("{}*{}*{:d}", inventory.types().find(prize.type)->name, prize.count, prize.bound));
     }
     player.send({.id = kBag,
                  .recog = withList ? 1 : 0,
@@ -101,17 +101,17 @@ void fillBag(Player& player, const base::Fields& words) {
 
 TreasureModule::TreasureModule(Realm& realm)
     : Module(realm), luckyFinds_{{"Seraphine", kRing[15]}, {"Bram", kRing[16]}, {"Corwin", kRing[17]}} {
-    realm.module<StoreModule>().addShop(
-        kPointsStore, {.charge =
-                           [](Player& player, int64_t sum) {
-                               int& score = player.state<TreasureHunt>().score;
-                               if (score < sum) return false;
-                               score -= int(sum);
-                               sendBag(player, false);
-                               return true;
-                           },
-                       .shortfallCode = kTooFewPoints,
-                       .wares = kForPoints});
+    realm.module<StoreModule>().addShop(kPointsStore, {.charge =
+                                                           [](Player& player, int64_t sum) {
+                                                               int& score =
+                                                                   player.state<TreasureHunt>().score;
+                                                               if (score < sum) return false;
+                                                               score -= int(sum);
+                                                               sendBag(player, false);
+                                                               return true;
+                                                           },
+                                                       .shortfallCode = kTooFewPoints,
+                                                       .wares = kForPoints});
 
     on(kBagRequest, [](Player& player, const Request&) { sendBag(player); });
     on(kEmptyBag, moveIntoBag);
@@ -126,9 +126,10 @@ TreasureModule::TreasureModule(Realm& realm)
         if (request.recog == kSingle || request.recog == kTen) draw(player, request.recog);
     });
     command("prizes", "COUNT: fills the prize bag with that many prizes", fillBag);
-    command("lucky", "NAME: tells that NAME has found the rarest prize", [](Player& player, const base::Fields& words) {
-        player.send({.id = kTickerEntry, .body = fmt::format("{}/{}", words.text(0), kRing.back())});
-    });
+    command("lucky", "NAME: tells that NAME has found the rarest prize",
+            [](Player& player, const base::Fields& words) {
+                player.send({.id = kTickerEntry, .body = fmt::format("{}/{}", words.text(0), kRing.back())});
+            });
 }
 
 void TreasureModule::onFirstEnter(Role& role) {
@@ -141,7 +142,8 @@ void TreasureModule::onFirstEnter(Role& role) {
 void TreasureModule::draw(Player& player, int topic) {
     TreasureHunt& hunt = player.state<TreasureHunt>();
     const int prizes = topic == kSingle ? 1 : 10;
-    if (kBagPlaces - std::ssize(hunt.bag) < prizes) return answer(player, topic, fmt::format("{}", int{kBagFull}));
+    if (kBagPlaces - std::ssize(hunt.bag) < prizes)
+        return answer(player, topic, fmt::format("{}", int{kBagFull}));
     const bool free = topic == kSingle && hunt.freeDrawLeft;
     if (!free && !pay(player, topic == kSingle ? kSinglePrice : kTenPrice))
         return answer(player, topic, fmt::format("{}", int{kCannotPay}));
