@@ -11,6 +11,7 @@
 #include "engine/scene/stage.h"
 #include "engine/time/clock.h"
 #include "engine/ui/edit_box.h"
+#include "hud/main/main_item_mgr.h"
 #include "support/scene_query.h"
 #include "support/standin_test.h"
 #include "world/scene/game_world_controller.h"
@@ -121,7 +122,11 @@ private:
         return choices[roll(std::size(choices))];
     }
 
+    // The main screen's controls lead out of no window, whatever their names.
     static bool looksLikeAWayOut(const Widget& control) {
+        for (const Node* node = &control; node; node = node->parent()) {
+            if (node == mainItemMgr::Inst()) return false;
+        }
         return std::ranges::any_of(kWaysOut,
                                    [&](const char* part) { return base::contains(control.name(), part); });
     }

@@ -61,6 +61,7 @@ constexpr ButtonCase kButtons[]{
     {"tools_btn_6", "Rank", "rank_layer_layout"},
     {"tools_btn_3", "Reinforce", "reinforce_layer"},
     {"tools_btn_7", "Setting", "assistant_setting_layer"},
+    {"func_btn_1", "Treasure", "treasure_layer"},
     {"func_btn_2", "Vip", "vip_layer"},
     {"func_btn_3", "Store", "store_layer"},
     {"func_btn_7", "transfer", "transfer"},
@@ -83,8 +84,8 @@ TEST_P(MainScreenIdleButton, SaysThatItsFeatureIsMissing) {
 }
 
 INSTANTIATE_TEST_SUITE_P(, MainScreenIdleButton,
-                         testing::Values("tools_btn_5", "func_btn_0", "func_btn_1", "func_btn_5",
-                                         "func_btn_6", "store_button", "btn_0"),
+                         testing::Values("tools_btn_5", "func_btn_0", "func_btn_5", "func_btn_6",
+                                         "store_button", "btn_0"),
                          [](const auto& info) { return std::string(info.param); });
 
 TEST_F(MainScreen, MenuAsksForBubblePointTimeAndTheSiege) {
