@@ -4,6 +4,8 @@
 
 #include "engine/scene/node.h"
 
+struct MoneyData;
+
 class MoneyLayer : public engine::Layer {
 public:
     bool init() override;
@@ -11,7 +13,7 @@ public:
     void UpdataLayer();
 
 private:
-    void addRow(const struct MoneyData& data);
+    void addRow(const MoneyData& data);
     static void OnClickedUseBtnCallback(int type);
 
     engine::ListView* list_ = nullptr;

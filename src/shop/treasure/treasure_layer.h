@@ -4,7 +4,6 @@
 #include "common/kit/tab_strip.h"
 #include "engine/scene/node.h"
 
-class BasePanel;
 class TreasureLotteryPanel;
 class TreasureStorePanel;
 
