@@ -4,10 +4,13 @@
 #include "common/tables/item_data_mgr.h"
 #include "hud/main/main_public_panel_mgr.h"
 #include "items/bag/bag_mgr.h"
+#include "items/batch/item_batch_process_mgr.h"
 #include "items/character/role_layer_mgr.h"
 #include "items/records/player_item_controller.h"
 #include "items/reinforce/reinforce_mgr.h"
+#include "items/select/item_select_mgr.h"
 #include "items/storage/storage_mgr.h"
+#include "items/synthesis/synthesis_mgr.h"
 #include "world/player/player_property_mgr.h"
 
 namespace app {
@@ -55,6 +58,9 @@ void wireItems(WorldSteps& steps) {
     steps.cleanUp<BagMgr>(Leave::BagMgr);
     steps.handOver<StorageMgr>(Enter::StorageMgr);
     steps.handOver<RoleLayerMgr>(Enter::RoleLayerMgr);
+    steps.handOver<ItemBatchProcessMgr>(Enter::ItemBatchProcessMgr);
+    steps.handOver<SynthesisMgr>(Enter::SynthesisMgr);
+    steps.handOver<ItemSelectMgr>(Enter::ItemSelectMgr);
     steps.cleanUp<playerItemController>(Leave::playerItemController);
 }
 

@@ -8,6 +8,9 @@
 #include "standin/modules/guides/notice_module.h"
 #include "standin/modules/guides/tracker_module.h"
 #include "standin/modules/guild/guild_module.h"
+#include "standin/modules/items/batch_module.h"
+#include "standin/modules/items/crafting_module.h"
+#include "standin/modules/items/growth_module.h"
 #include "standin/modules/items/item_script_module.h"
 #include "standin/modules/items/items_module.h"
 #include "standin/modules/items/power_module.h"
@@ -41,6 +44,9 @@ void addAllModules(Realm& realm) {
     realm.add<PowerModule>();
     realm.add<ReinforceModule>();
     realm.add<ItemScriptModule>();
+    realm.add<BatchModule>();
+    realm.add<CraftingModule>();
+    realm.add<GrowthModule>();
     realm.add<CombatModule>();
     realm.add<TrainingModule>();
     realm.add<RevivalModule>();

@@ -1,5 +1,6 @@
 #include "standin/modules/items/item_script_module.h"
 
+#include "standin/modules/items/batch_module.h"
 #include "standin/modules/items/reinforce_module.h"
 #include "standin/server/realm.h"
 
@@ -9,7 +10,7 @@ namespace {
 constexpr int kItemScript = 5286;
 
 // Param3 of the request.
-enum Script { kEvolve = 1001 };
+enum Script { kEvolve = 1001, kChooseGift = 1002 };
 
 }  // namespace
 
@@ -21,6 +22,8 @@ void ItemScriptModule::run(Player& player, const Request& request) {
     switch (request.param3) {
         case kEvolve:
             return realm().module<ReinforceModule>().evolve(player, request);
+        case kChooseGift:
+            return BatchModule::giveChoice(player, request);
         default:
             return;
     }

@@ -228,7 +228,8 @@ bool ItemsModule::use(Player& player, int itemId, std::string_view body) {
     const Item* item = inventory.findInBag(itemId);
     if (!item || inventory.typeOf(*item).level > player.role().level) return false;
     const auto effect = effects_.find(item->type);
-    if (effect == effects_.end() || !effect->second(player, body)) return false;
+    if (effect == effects_.end() || !effect->second.effect(player, body)) return false;
+    if (!effect->second.usesUp) return true;
 
     // The effect may have changed the bag.
     item = inventory.findInBag(itemId);

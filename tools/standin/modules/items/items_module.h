@@ -17,8 +17,9 @@ public:
     void onEnter(Player& player) override;
 
     const ItemTypes& types() const { return types_; }
-    // Replaces what using an item of that type does. Without an effect, using it is refused.
-    void onUse(int type, Effect effect) { effects_[type] = std::move(effect); }
+    // Replaces what using an item of that type does. Without an effect, using it is refused. An effect that
+    // does not use the item up leaves the stack as it is, for a later request to take it.
+    void onUse(int type, Effect effect, bool usesUp = true) { effects_[type] = {std::move(effect), usesUp}; }
     // Uses one of a bag stack, or answers false.
     bool use(Player& player, int itemId, std::string_view body = {});
 
@@ -26,8 +27,13 @@ private:
     void addEffects();
     void addCommands();
 
+    struct Use {
+        Effect effect;
+        bool usesUp = true;
+    };
+
     ItemTypes types_;
-    std::map<int, Effect> effects_;
+    std::map<int, Use> effects_;
 };
 
 }  // namespace standin

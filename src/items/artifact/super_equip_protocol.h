@@ -1,0 +1,38 @@
+// The divine artifact's state records as message 5180 brings them.
+#pragma once
+
+#include <array>
+#include <optional>
+#include <string>
+#include <string_view>
+
+class netMessage;
+
+namespace super_equip {
+
+// The body as received (116 bytes at most), then Param4, Param3 and Param2 of the message.
+struct SuperEquipData {
+    static constexpr size_t kBodySize = 116;
+    static constexpr size_t kNameOffset = 60;
+    static constexpr size_t kNameWidth = kBodySize - kNameOffset;
+
+    struct Range {
+        int low = 0;
+        int high = 0;
+    };
+
+    std::string bytes = std::string(kBodySize, '\0');
+    int materialTypeId = 0;  // Param4
+    int materialCount = 0;   // Param3: needed
+    int experience = 0;      // Param2: of the current state reached, of the next needed
+
+    int level() const;            // within the grade; 5 is the top
+    int second() const;           // shown as it is
+    Range stat(int index) const;  // 0 to 4
+    std::string name() const;     // of the item table, at most 56 bytes
+};
+
+// Null for a body that is empty or longer than the record holds.
+std::optional<SuperEquipData> parseState(const netMessage& message);
+
+}  // namespace super_equip

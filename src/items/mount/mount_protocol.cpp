@@ -1,0 +1,34 @@
+#include "items/mount/mount_protocol.h"
+
+#include "base/bytes.h"
+
+namespace mount {
+namespace {
+
+constexpr int kRecordsRead = 2;
+constexpr size_t kLengthField = 4;
+
+}  // namespace
+
+int32_t MountData::word(int index) const {
+    return index >= 0 && index < static_cast<int>(kWords) ? words[index] : 0;
+}
+
+std::vector<MountData> parseRecords(std::string_view body) {
+    std::vector<MountData> records;
+    base::ByteReader header(body);
+    const int count = header.i16();
+    size_t position = 2;
+    for (int i = 0; i < count && i < kRecordsRead && position + kLengthField <= body.size(); ++i) {
+        base::ByteReader reader(body.substr(position));
+        const int32_t length = reader.i32();
+        if (length < 0) break;
+        base::ByteReader fields(base::padded(reader.rest().substr(0, MountData::kBytes), MountData::kBytes));
+        MountData& record = records.emplace_back();
+        for (int32_t& word : record.words) word = fields.i32();
+        position += kLengthField + static_cast<size_t>(length);
+    }
+    return records;
+}
+
+}  // namespace mount
