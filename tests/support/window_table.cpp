@@ -4,6 +4,10 @@
 #include "common/tables/string_table.h"
 #include "hud/settings/setting_mgr.h"
 #include "hud/teaching/start_play_mgr.h"
+#include "items/artifact/super_equip_mgr.h"
+#include "items/batch/item_batch_process_mgr.h"
+#include "items/forging/forging_mgr.h"
+#include "items/mount/mount_mgr.h"
 #include "items/records/player_item_controller.h"
 #include "items/tooltips/item_info_mgr.h"
 #include "login/flow/login_mgr.h"
@@ -17,6 +21,7 @@
 #include "support/item_cells.h"
 #include "world/actors/game_actor_npc.h"
 #include "world/actors/npc_manager.h"
+#include "world/player/player_property_mgr.h"
 
 namespace harness {
 namespace {
@@ -109,6 +114,20 @@ void showComparison() {
     tips.CreateEquipCmpLayer(kWarlordSword, ItemViewSource::Worn, items.GetEquipIdByPos(kWeaponSlot));
 }
 
+int bagItemNamed(std::string_view name) {
+    const ItemRecord* item = playerItemController::Inst()->FindBagItemByName(name);
+    return item ? item->itemId : 0;
+}
+
+void useManyPurses() {
+    ItemBatchProcessMgr::Inst()->CreateLayer(bagItemNamed("Purse of Gold"), ItemBatchProcessMgr::Mode::Use,
+                                             ItemBatchProcessMgr::Scope::ThisStack);
+}
+
+void openChestOfChoice() {
+    PlayerPropertyMgr::Inst()->UseItem(bagItemNamed("Chest of Choice"));
+}
+
 void showPlayerMenu() {
     FuncBtnMgr::Inst()->SetFuncLayerType(-1, "Seraphine", FuncBtnMgr::kSelectedPlayerMenu, Vec2(500, 500));
 }
@@ -154,6 +173,8 @@ Windows itemWindows() {
     const Move bag = tap("tools_btn_1"), closeBag = tap("bag_layer_layout/button_close");
     const Move power = tap("tag_btn_2_0"), beside = tapAt(kTopLeft);
     const Move closeForge = tap("reinforce_layer/button_close");
+    const Move openForging = call([] { ForgingMgr::Inst()->CreateForgingLayer(); });
+    const Move closeForging = tap("forging_layer/button_close");
     return {
         {"character", "role_layer", {toolBar}, role, {closeRole}},
         {"character_bag", "role_layer/panel_2", {toolBar, role}, tap("tag_btn_1_0"), {closeRole}},
@@ -210,6 +231,27 @@ Windows itemWindows() {
          {toolBar, bag, tapString(kWealthButton, "bag_panel")},
          tap("money_layer/icon"),
          {tapAt(kTopLeft), tap("money_layer/close_btn"), closeBag}},
+        {"synthesis",
+         "synthesis_layer_ui",
+         {},
+         tapNpc("Alchemist"),
+         {tap("synthesis_layer_ui/button_close")}},
+        {"batch_use", "batch_process_layer", {}, call(useManyPurses), {tap("batch_process_layer/btn_1")}},
+        {"gift_choice", "item_select_layer", {}, call(openChestOfChoice), {tap("item_select_layer/close")}},
+        {"forging", "forging_layer", {}, openForging, {closeForging}},
+        {"forging_runes", "forging_layer/panel_1", {openForging}, tap("tag_1_0"), {closeForging}},
+        {"forging_shields", "forging_layer/panel_2", {openForging}, tap("tag_2_0"), {closeForging}},
+        {"forging_beads", "forging_layer/panel_3", {openForging}, tap("tag_3_0"), {closeForging}},
+        {"mount",
+         "mount_layer",
+         {},
+         call([] { MountMgr::Inst()->CreateMountLayer(); }),
+         {tap("mount_layer/button_close")}},
+        {"divine_artifact",
+         "super_equip_layer",
+         {},
+         call([] { SuperEquipMgr::inst()->createSuperEquipLayer(); }),
+         {tap("super_equip_layer/colse_btn")}},
     };
 }
 

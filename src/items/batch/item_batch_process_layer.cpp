@@ -32,7 +32,7 @@ bool ItemBatchProcessLayer::init() {
     cancel->setTag(kCancel);
     cancel->onTap([] { ItemBatchProcessMgr::Inst()->CloseLayer(); });
 
-    addSlider(*root->get("node"));
+    addSlider(*root->get<Node>("node"));
     findItem(*root->get("icon"));
     if (mode_ == Mode::Use) {
         slider_->setMaxValue(total_);
@@ -46,7 +46,7 @@ bool ItemBatchProcessLayer::init() {
     return true;
 }
 
-void ItemBatchProcessLayer::addSlider(Widget& marker) {
+void ItemBatchProcessLayer::addSlider(Node& marker) {
     slider_ = marker.parent()->add<ButtonSlider>();
     slider_->setPosition(marker.position());
     slider_->setMinValue(1);

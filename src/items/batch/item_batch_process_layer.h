@@ -20,7 +20,7 @@ public:
     int total() const { return total_; }
 
 private:
-    void addSlider(engine::Widget& marker);
+    void addSlider(engine::Node& marker);
     void findItem(engine::Widget& cellMarker);
     void confirm();
     // Shares the count out over the type's stacks, the bound ones first. False when the type is gone.

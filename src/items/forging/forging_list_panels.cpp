@@ -78,6 +78,7 @@ void ForgingListPanel::ClearView() {
     marked_.clear();
     showIcon(*current_, nullptr);
     for (Material& material : materials_) {
+        if (!material.icon) continue;  // a rune tab has none
         showIcon(*material.icon, nullptr);
         material.count->setText("");
     }

@@ -25,6 +25,7 @@
 #include "hud/teaching/teach_controller.h"
 #include "hud/teleport/transfer_mgr.h"
 #include "items/reinforce/reinforce_mgr.h"
+#include "items/synthesis/synthesis_mgr.h"
 #include "shop/money/money_mgr.h"
 #include "world/animation/seq_frame_anim_loader.h"
 #include "world/animation/sheet_format.h"
@@ -127,6 +128,7 @@ std::map<std::string, Reader> readersByPath() {
         {tables + "role_show_config.xml", readTable<RoleShowMgr>},
         {tables + "skills_info.xml", readTable<SkillInfoMgr>},
         {tables + "stove.xml", readTable<ForgingDataMgr>},
+        {tables + "synthesis.txt", readTable<SynthesisMgr>},
         {tables + "leader_sub_item.txt", readTable<GameLeaderData>},
         {tables + "leader_classify.txt", readTable<GameLeaderData>},
         {tables + "jump_config.txt", readTable<JumpMgr>},
