@@ -53,6 +53,7 @@ bool ForgingBeadPanel::init() {
     addButton(*descriptions_[1]->get("btn_upgrate"), kUpgrade);
     step_ = layout().add<Button>(uiImage("public_ui/p_g_button_0"), uiImage("public_ui/p_g_button_1"),
                                  uiImage("public_ui/p_g_button_2"));
+    step_->setName("btn_step");
     step_->setZ(2);
     step_->setVisible(false);
     addButton(*step_, kStep);

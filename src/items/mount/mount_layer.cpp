@@ -82,6 +82,7 @@ void MountLayer::addUseLines(Widget& root) {
         line->setText(tr(kFirstUseString + i));
         line->setAnchor({0, 0.5f});
         auto* value = line->parent()->add<OutLineLabel>("0", line->fontSize(), line->color());
+        value->setName(numbered("use_value_", i));
         value->place(line->position() + Vec2(line->width(), 0), {0, 0.5f});
         useValues_[i] = value;
     }

@@ -130,6 +130,7 @@ void SynthesisLayer::addCell(const ItemRecord& item, int slot) {
     auto cell = GoodsItem::create(item.typeId);
     cell->showRecord(item);
     grid_.place(cell, slot);
+    cell->setTag(item.itemId);
     Button* icon = cell->getGoodsIcon();
     icon->setTag(item.itemId);
     icon->setName(std::to_string(item.typeId));
