@@ -33,22 +33,23 @@ TEST_F(Crafting, TheAlchemistTurnsAPieceIntoTheHerosOwn) {
     netNpcController::Inst()->HandleNpcPicking(kAlchemistId);
     ASSERT_TRUE(game.runUntil([&] { return game.shows("synthesis_layer_ui"); }));
     game.run(1);
-    // The veteran is a warrior: a wizard's ring is among the pieces on offer.
-    const int ring = idOf("Storm Ring");
-    ASSERT_NE(ring, -1);
-    auto* cell = game.find(std::to_string(items.findBagItem(ring)->typeId));
+    // The veteran is a warrior: a wizard's staff is among the pieces on offer, and a woman's cuirass.
+    const int staff = idOf("Storm Staff");
+    ASSERT_NE(staff, -1);
+    ASSERT_NE(idOf("Warlord Cuirass"), -1);
+    auto* cell = game.find(std::to_string(items.findBagItem(staff)->typeId));
     ASSERT_TRUE(cell);
     game.tap(cell);
-    EXPECT_TRUE(game.showsText("Warlord Ring", "synthesis_layer_ui/panel"));
+    EXPECT_TRUE(game.showsText("Warlord Sword", "synthesis_layer_ui/panel"));
     const int ingots = player.ingots;
     game.tap("btn_synthesis");
     EXPECT_TRUE(game.runUntil([&] { return game.showsString(51303); }));
     EXPECT_FALSE(game.isBusy());
-    EXPECT_EQ(idOf("Storm Ring"), -1);
-    EXPECT_NE(idOf("Warlord Ring"), -1);
+    EXPECT_EQ(idOf("Storm Staff"), -1);
+    EXPECT_NE(idOf("Warlord Sword"), -1);
     EXPECT_EQ(player.ingots, ingots - 100);
     game.run(3);
-    EXPECT_FALSE(game.find("2316")) << "the grid has reloaded";
+    EXPECT_FALSE(game.find("2310")) << "the grid has reloaded";
 }
 
 TEST_F(Crafting, AllPursesAreUsedAndAChestGivesTheChosenGift) {

@@ -55,6 +55,14 @@ TEST_F(Batch, BreakingDownOffersOneLessThanTheStack) {
     const auto request = server.next(1056);
     EXPECT_EQ(std::tuple(request.recog, request.param1), std::tuple(2, 4));
 
+    fillBag(server, {{.id = 2, .type = kPurse, .count = 1}});
+    ItemBatchProcessMgr::Inst()->CreateLayer(2, ItemBatchProcessMgr::Mode::Decompose,
+                                             ItemBatchProcessMgr::Scope::ThisStack);
+    EXPECT_EQ(shownCount(), 1);
+    game.tap("batch_process_layer/btn_0");
+    EXPECT_FALSE(window());
+    EXPECT_FALSE(server.sent(1056)) << "one item cannot be broken down";
+
     for (const auto& [code, text] : {std::pair(0, 50820), std::pair(-1, 50821)}) {
         server.send({.id = 5213, .recog = code});
         EXPECT_TRUE(game.showsString(text)) << code;

@@ -38,7 +38,7 @@ bool ItemBatchProcessLayer::init() {
         slider_->setMaxValue(total_);
         slider_->setValue(total_);
     } else {
-        // A single item leaves nothing to break off: the input then stays at its minimum.
+        // A single item leaves nothing to break off: the input stays at 1, and confirming sends nothing.
         slider_->setMaxValue(std::max(total_ - 1, 1));
         slider_->setValue(1);
     }
@@ -71,7 +71,8 @@ void ItemBatchProcessLayer::findItem(Widget& cellMarker) {
 void ItemBatchProcessLayer::confirm() {
     auto* manager = ItemBatchProcessMgr::Inst();
     if (mode_ == Mode::Decompose) {
-        manager->Send_MSG_CS_ITEM_BATCH_DECOMPOSE(itemId_, count_);
+        // A single item cannot be broken in two.
+        if (total_ >= 2) manager->Send_MSG_CS_ITEM_BATCH_DECOMPOSE(itemId_, count_);
     } else if (scope_ == Scope::ThisStack) {
         manager->Send_MSG_CS_ITEM_BATCH_USE(itemId_, count_, typeName_);
     } else if (!useAllStacks()) {

@@ -121,16 +121,13 @@ CraftingModule::CraftingModule(Realm& realm) : Module(realm) {
     on(kSynthesise, &CraftingModule::synthesise);
 }
 
-// A veteran carries pieces that another job or the other sex wears, for synthesis.
+// A veteran carries a piece that the other sex wears, for synthesis; the bag holds one of another job
+// already.
 void CraftingModule::onFirstEnter(Role& role) {
     if (!role.veteran) return;
     Belongings& owned = role.state<Belongings>();
     const int otherSexCloth = 2301 + 10 * role.job + (1 - role.sex);
-    const int otherJobRing = 2306 + 10 * ((role.job + 1) % 3);
-    const int otherJobHelmet = 2403 + 10 * ((role.job + 2) % 3);
-    for (const int type : {otherSexCloth, otherJobRing, otherJobHelmet})
-        if (owned.types->find(type))
-            owned.add(owned.bag, {.type = type, .level = type == otherJobRing ? 3 : 0});
+    if (owned.types->find(otherSexCloth)) owned.add(owned.bag, {.type = otherSexCloth, .level = 3});
 }
 
 // Three of the rule's material make its product.
