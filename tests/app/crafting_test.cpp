@@ -1,4 +1,5 @@
 // The real client against the stand-in's synthesis, forging, gifts, batch use, mount and divine artifact.
+#include "common/tables/string_table.h"
 #include "items/artifact/super_equip_mgr.h"
 #include "items/batch/item_batch_process_mgr.h"
 #include "items/forging/forging_mgr.h"
@@ -12,6 +13,11 @@ namespace {
 
 constexpr int kAlchemistId = 900006;
 constexpr int kPurse = 60, kChest = 63, kStone = 40, kFodder = 43;
+
+// A level row: the level, string 3 and string 34.
+std::string levelRow(int level) {
+    return fmt::format("{}{}{}", level, tr(3), tr(34));
+}
 
 class Crafting : public StandinTest {
 protected:
@@ -75,7 +81,7 @@ TEST_F(Crafting, ForgingMakesOneOfThreeAndTheRunesRise) {
     game.runUntil([&] { return count(2100) == 3; });
     ForgingMgr::Inst()->CreateForgingLayer();
     game.tapText("Warrior Equipment");
-    game.tapText("20-level Equipment");
+    game.tapText(levelRow(20));
     game.tapText("Knight Sword");
     game.tap("button_compos");
     EXPECT_TRUE(game.runUntil([&] { return count(2100) == 0; }));

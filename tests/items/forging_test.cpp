@@ -1,11 +1,17 @@
 // The forging window: the rules of the forging table, and the lists that the server reports.
 #include "base/bytes.h"
+#include "common/tables/string_table.h"
 #include "engine/ui/widgets.h"
 #include "items/forging/forging_layer.h"
 #include "items/forging/forging_mgr.h"
 #include "support/world_test.h"
 
 namespace {
+
+// A level row: the level, string 3 and string 34.
+std::string levelRow(int level) {
+    return fmt::format("{}{}{}", level, tr(3), tr(34));
+}
 
 class Forging : public WorldTest {
 protected:
@@ -35,8 +41,8 @@ TEST_F(Forging, ARuleShowsItsProductAndMaterialsAndIsForged) {
     EXPECT_FALSE(server.sent(5151)) << "no rule chosen";
 
     game.tapText("Warrior Equipment");
-    EXPECT_TRUE(game.showsText("35-level Equipment"));
-    game.tapText("20-level Equipment");
+    EXPECT_TRUE(game.showsText(levelRow(35)));
+    game.tapText(levelRow(20));
     game.tapText("Knight Sword");
     EXPECT_EQ(iconIn("item_icon_0")->imagePath(), iconOf(98));
     for (int cell = 1; cell <= 3; ++cell) {
@@ -49,9 +55,9 @@ TEST_F(Forging, ARuleShowsItsProductAndMaterialsAndIsForged) {
     EXPECT_EQ(std::tuple(request.recog, request.param1, request.body), std::tuple(20, 0, "Knight Sword"));
 
     game.tapText("Warrior Equipment");
-    EXPECT_FALSE(game.showsText("20-level Equipment"));
+    EXPECT_FALSE(game.showsText(levelRow(20)));
     game.tapText("Warrior Equipment");
-    EXPECT_TRUE(game.showsText("20-level Equipment"));
+    EXPECT_TRUE(game.showsText(levelRow(20)));
     EXPECT_FALSE(game.showsText("Knight Sword", "list_view")) << "closing the job forgot its level";
 }
 
