@@ -132,7 +132,7 @@ void ForgingListPanel::showCurrent(int position) {
 }
 
 void ForgingListPanel::showRuneLabels(int level) {
-    const auto [runeLevel, value] = ForgingMgr::Inst()->GetRuneLevel();
+    const int value = ForgingMgr::Inst()->GetRuneLevel().second;
     const auto* next = at(ForgingMgr::Inst()->GetRuneData(), level + 1);
     runeLabels_[0]->setText(next ? fmt::format("{}{}", tr(kNextLevelString), next->level) : "");
     runeLabels_[1]->setText(fmt::format("{}{}", tr(kRuneValueString), value));
