@@ -1,4 +1,5 @@
 // Synthesis at the Alchemist: which pieces are offered, the preview, and the answer to a request.
+#include "base/bytes.h"
 #include "common/tables/item_data_mgr.h"
 #include "engine/ui/widgets.h"
 #include "items/cell/goods_item.h"
@@ -81,10 +82,12 @@ TEST_F(Synthesis, OffersPiecesOfOtherJobsOrTheOtherSexOnly) {
 }
 
 TEST_F(Synthesis, ATapPreviewsAndAHoldOnlyShowsThePiece) {
-    ItemDataMgr::sources().reinforceBonus = [](int level, int kind) {
-        const auto bonus = static_cast<int16_t>(level * 10 + kind);
-        return std::array<int16_t, 6>{1, bonus, 2, bonus, 3, bonus};
-    };
+    // The reinforcement bonus of level 3 of kind 2: attack, defence and magic defence, low and high.
+    base::ByteWriter bonus;
+    bonus.u8(3).u8(0);
+    for (const int value : {1, 31, 2, 32, 3, 33}) bonus.u16(uint16_t(value));
+    bonus.u16(2).u16(0);
+    server.send({.id = 909, .records = {bonus.str()}});
     visitAlchemist();
     game.tap(icon(1));
     EXPECT_EQ(labels({11, 12, 9}), (std::vector<std::string>{"Storm Staff", "Warlord Sword", "120"}))
@@ -92,15 +95,10 @@ TEST_F(Synthesis, ATapPreviewsAndAHoldOnlyShowsThePiece) {
     game.tap(icon(4));
     EXPECT_FALSE(game.showsString(51302));
     EXPECT_EQ(labels({11, 12, 9}), (std::vector<std::string>{"Astral Hood", "Dragon Helm", "300"}));
-    const int bonus = 3 * 10 + ItemDataMgr::Inst()->FindItemDataByID(kAstralHood)->reinforceKind;
-    EXPECT_EQ(labels({0, 3, 6}),
-              (std::vector<std::string>{fmt::format("1-{}", 11 + bonus), fmt::format("13-{}", 22 + bonus),
-                                        fmt::format("14-{}", 22 + bonus)}))
-        << "a wizard's attack, defence and magic defence with the level's bonus";
+    EXPECT_EQ(labels({0, 3, 6}), (std::vector<std::string>{"1-42", "13-54", "14-55"}))
+        << "a wizard's attack, defence and magic defence with the bonus of the hood's level";
     EXPECT_EQ(labels({1, 4, 7}), (std::vector<std::string>{"Attack: ", "Defence: ", "Magic Def: "}));
-    const auto& helm = ItemDataMgr::Inst()->FindItemDataByID(2403)->attack[0];
-    EXPECT_EQ(labels({2}), (std::vector<std::string>{fmt::format("{}-{}", helm.low + 1, helm.high + bonus)}))
-        << "a warrior's helm";
+    EXPECT_EQ(labels({2, 5, 8}), (std::vector<std::string>{"1-42", "13-54", "8-44"})) << "a warrior's helm";
     game.picture("synthesis");
 
     game.hold(icon(2), 1.1f);
