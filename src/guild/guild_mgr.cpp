@@ -703,7 +703,7 @@ int GuildMgr::handle_MSG_CS_GUILD_DISSOLVE_RESPONSE(const netMessage&) {
 }
 
 int GuildMgr::handle_MSG_CS_GUILD_UPGRATE_RESPONSE(const netMessage& message) {
-    showHint(tr(kUpgradedString - message.recog()));
+    showHint(tr(shiftedId(kUpgradedString, -int64_t{message.recog()})));
     return kConsumed;
 }
 
@@ -807,14 +807,14 @@ int GuildMgr::handle_MSG_SC_GUILD_ALLIANCE_SUCCESS(const netMessage& message) {
 }
 
 int GuildMgr::handle_MSG_SC_GUILD_ALLIANCE_FAIL(const netMessage& message) {
-    showHint(tr(kAllianceRefusedBase - message.recog()));
+    showHint(tr(shiftedId(kAllianceRefusedBase, -int64_t{message.recog()})));
     return kNotMine;
 }
 
 int GuildMgr::handle_MSG_SC_GUILD_CANCLE_ALLIANCE_SUCCESS(const netMessage& message) {
     if (message.body().size() > kMostText) return kBadBody;
     const int kind = message.recog();
-    showHint(tr(kRelationEndedString, targetName_, tr(kRelationNameBase + kind)));
+    showHint(tr(kRelationEndedString, targetName_, tr(shiftedId(kRelationNameBase, kind))));
     const std::string name(message.text());
     setMarkedName(name);
     // Enemy entries carry their remaining seconds behind a "*".
@@ -868,7 +868,7 @@ int GuildMgr::handle_MSG_SC_GUILD_ENEMY_RESPONSE(const netMessage& message) {
 int GuildMgr::handle_MSG_SC_GUILD_ENEMY_SUCCESS_NOTICE(const netMessage& message) {
     if (message.body().size() > kMostShort) return kBadBody;
     // The format is chosen by the server, so it goes through the checked formatter.
-    showHint(tr(kEnemyNoticeBase + message.recog(), message.text()));
+    showHint(tr(shiftedId(kEnemyNoticeBase, message.recog()), message.text()));
     return kConsumed;
 }
 

@@ -14,7 +14,7 @@ constexpr int kMedals = 3;
 }  // namespace
 
 std::string positionName(int position) {
-    return tr(kPositionNameBase + position);
+    return tr(shiftedId(kPositionNameBase, position));
 }
 
 void GuildRows::bind(ListView& list, Widget& model, const std::vector<Node*>& titles) {

@@ -1,5 +1,7 @@
 #include "common/tables/string_table.h"
 
+#include <algorithm>
+
 #include "base/lifetime.h"
 #include "base/log.h"
 #include "common/tables/fallback_text.h"
@@ -23,4 +25,8 @@ const std::string& StringTable::GetString(int id) const {
 
 const std::string& tr(int id) {
     return StringTable::Inst()->GetString(id);
+}
+
+int shiftedId(int base, int64_t offset) {
+    return static_cast<int>(std::clamp<int64_t>(int64_t{base} + offset, INT32_MIN, INT32_MAX));
 }

@@ -1,6 +1,7 @@
 // Every text that the player reads, by number.
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <string>
 
@@ -19,6 +20,8 @@ private:
 };
 
 const std::string& tr(int id);
+// The id `base` moved by a number that the server chose, worked out wide: far outside the ids it names none.
+int shiftedId(int base, int64_t offset);
 
 // The text of `id` as the format of the arguments.
 template <class First, class... More>

@@ -51,7 +51,7 @@ void MainMap::UpdateMapName(std::string_view name) {
 }
 
 void MainMap::UpdateMapState(int areaState) {
-    areaText_->setText(tr(static_cast<int>(int64_t{kFirstAreaText} + areaState)));
+    areaText_->setText(tr(shiftedId(kFirstAreaText, areaState)));
     placeAreaText();
     mapNameText_->setColor(areaState == kSafe ? kGreen : kRed);
 }

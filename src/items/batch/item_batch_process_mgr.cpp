@@ -40,9 +40,7 @@ void ItemBatchProcessMgr::Send_MSG_CS_ITEM_BATCH_DECOMPOSE(int itemId, int count
 }
 
 int ItemBatchProcessMgr::decomposeResultString(int result) {
-    // Computed wide: a code near the ends of the int range would overflow the subtraction.
-    const int64_t text = int64_t{kResultTextBase} - result;
-    return static_cast<int>(std::clamp<int64_t>(text, INT32_MIN, INT32_MAX));
+    return shiftedId(kResultTextBase, -int64_t{result});
 }
 
 int ItemBatchProcessMgr::Handle_MSG_SC_ITEM_BATCH_DECOMPOSE(const netMessage& message) {

@@ -138,7 +138,7 @@ void LoginMgr::RemoveRoleResponse(bool removed) {
 }
 
 void LoginMgr::ShowCreateError(int reason) {
-    MessageMgr::Inst()->ShowSystemMsg(tr(static_cast<int>(int64_t{kCreateErrorTexts} + reason)));
+    MessageMgr::Inst()->ShowSystemMsg(tr(shiftedId(kCreateErrorTexts, reason)));
 }
 
 void LoginMgr::ShowHintInfo(std::string_view text) {

@@ -120,7 +120,7 @@ int handle_MSG_SC_MAP_ITEM_PICK_FAIL(const netMessage& message) {
 }
 
 int handle_MSG_SC_ENTER_SAFE_AREA(const netMessage& message) {
-    showHint(tr(static_cast<int>(int64_t{kFirstAreaString} + message.recog())));
+    showHint(tr(shiftedId(kFirstAreaString, message.recog())));
     mainItemMgr::Inst()->UpdateMapState(message.recog());
     mainItemMgr::Inst()->MoveSafePos(message.recog());
     return netMessageHandler::kConsumed;

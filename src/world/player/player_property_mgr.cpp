@@ -295,7 +295,7 @@ int PlayerPropertyMgr::handle_MSG_SC_PLAYER_PK_STATE(const netMessage& message) 
     const int mode = message.param1();
     if (std::ranges::count(kPkModes, mode) > 0) PkModeSetMgr::inst()->setCurrentMode(mode);
     PkModeSetMgr::inst()->popChangeModeMsg();
-    pkStateText_ = tr(static_cast<int>(int64_t{kFirstPkModeString} + mode));
+    pkStateText_ = tr(shiftedId(kFirstPkModeString, mode));
     mainItemMgr::Inst()->SetPkState(pkStateText_);
     return kConsumed;
 }
