@@ -4,6 +4,7 @@
 #include "shop/treasure/treasure_mgr.h"
 #include "shop/treasure/treasure_store_mgr.h"
 #include "shop/vip/vip_mgr.h"
+#include "shop/welfare/gift_box_mgr.h"
 
 namespace app {
 
@@ -16,6 +17,8 @@ void wireShop(WorldSteps& steps) {
              [] { TreasureLotteryMgr::inst()->Send_MSG_CS_LOTTERY_ITEMS_REQUEST(); });
     steps.handOver<TreasureMgr>(Enter::TreasureMgr);
     steps.handOver<TradingMrg>(Enter::TradingMrg);
+    steps.handOver<GiftBoxMgr>(Enter::GiftBoxMgr);
+    steps.cleanUp<GiftBoxMgr>(Leave::GiftBoxMgr);
 }
 
 }  // namespace app

@@ -84,6 +84,14 @@ void GoodsItem::setGoodsName(std::string_view name) {
     setGoodsId(type ? type->typeId : kNone);
 }
 
+void GoodsItem::setTakenImage(std::string_view path) {
+    if (auto* image = dynamic_cast<Image*>(taken_)) image->setImage(path);
+}
+
+void GoodsItem::setIcon(std::string_view path) {
+    icon_->setNormalImage(path);
+}
+
 void GoodsItem::showRecord(const ItemRecord& item) {
     setGoodsId(item.typeId);
     setGoodsNum(item.count);

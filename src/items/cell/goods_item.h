@@ -50,6 +50,11 @@ public:
     void setGoodsLock(bool bound) { lock_->setVisible(bound); }
     void setBanState(bool banned) { ban_->setVisible(banned); }
     void setIsGet(bool taken) { taken_->setVisible(taken); }
+    // The taken mark, to scale it, and another picture for it.
+    engine::Widget& takenMark() const { return *taken_; }
+    void setTakenImage(std::string_view path);
+    // A picture of the caller's choice in place of an item's icon, such as a covered prize.
+    void setIcon(std::string_view path);
     // An arrow up above 0, down below 0, none at 0.
     void setFightChangeState(int state);
 

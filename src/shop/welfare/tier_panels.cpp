@@ -1,0 +1,104 @@
+#include "shop/welfare/tier_panels.h"
+
+#include "base/format.h"
+#include "base/text.h"
+#include "common/loading/loading_mgr.h"
+#include "common/tables/string_table.h"
+#include "shop/treasure/treasure_mgr.h"
+#include "shop/welfare/gift_box_mgr.h"
+#include "world/player/player_property_mgr.h"
+
+using namespace engine;
+using namespace welfare;
+
+struct TierRewardPanel::Kind {
+    Tab tab;
+    std::vector<TreasureData> GiftBoxMgr::Data::*tiers;
+    int (*figure)();
+    int titleString;
+    int takeSubType;
+    int flagString;  // 0: none
+    std::string_view afterFigure;  // empty: none
+    std::string_view countDownKey;
+    bool toTreasure;  // the button opens the treasure hunt rather than the recharge page
+};
+
+namespace {
+
+constexpr int kTreasurePromptString = 20828;
+
+const TierRewardPanel::Kind kRebate{kRebateTab,  &GiftBoxMgr::Data::rebateTiers,
+                                    [] { return GiftBoxMgr::Inst()->data().rechargeNum; },
+                                    20833,       kRebateTake,
+                                    20825,       "img_ingot",
+                                    "TopUpRebateScheduleKey", false};
+const TierRewardPanel::Kind kTreasure{kTreasureTab, &GiftBoxMgr::Data::treasureTiers,
+                                      [] { return GiftBoxMgr::Inst()->data().treasureNum; },
+                                      20829,        kTreasureTake,
+                                      20827,        "prompt",
+                                      "TreasureRewardScheduleKey", true};
+const TierRewardPanel::Kind kLevelUp{kLevelUpTab, &GiftBoxMgr::Data::levelUpTiers,
+                                     [] { return PlayerPropertyMgr::Inst()->GetSample()->level; },
+                                     20837,       kLevelUpTake,
+                                     0,           {},
+                                     {},          false};
+
+}  // namespace
+
+TierRewardPanel::TierRewardPanel(Widget& page, const Kind& kind) : WelfarePanel(page, kind.countDownKey), kind_(kind) {}
+TopUpRebatePanel::TopUpRebatePanel(Widget& page) : TierRewardPanel(page, kRebate) {}
+TreasureRewardPanel::TreasureRewardPanel(Widget& page) : TierRewardPanel(page, kTreasure) {}
+LevelUpReward::LevelUpReward(Widget& page) : TierRewardPanel(page, kLevelUp) {}
+
+bool TierRewardPanel::init() {
+    rows_.bind(layout());
+    if (kind_.flagString == 0) return true;
+    figure_ = layout().get<Text>("recharge");
+    afterFigure_ = layout().get(kind_.afterFigure);
+    layout().get<Text>("recharge_flag")->setText(tr(kind_.flagString));
+    if (auto* prompt = dynamic_cast<Text*>(afterFigure_)) prompt->setText(tr(kTreasurePromptString));
+    bindCountDown();
+    if (kind_.toTreasure) {
+        layout().get("btn_recharge")->onTap([] {
+            GiftBoxMgr::Inst()->CloseGiftBoxLayer();
+            TreasureMgr::inst()->CreateTreasureLayer(0);
+        });
+    } else {
+        bindRechargeButton();
+    }
+    return true;
+}
+
+void TierRewardPanel::ClosePanelView() {
+    rows_.clear();
+}
+
+void TierRewardPanel::SetRechargeNum(int figure) {
+    if (!figure_) return;
+    figure_->setText(std::to_string(figure));
+    placeAfter(*afterFigure_, *figure_);
+}
+
+void TierRewardPanel::InitInfo() {
+    const int figure = kind_.figure();
+    SetRechargeNum(figure);
+    const std::vector<TreasureData> tiers = GiftBoxMgr::Inst()->data().*kind_.tiers;
+    rows_.clear();
+    bool canTake = false;
+    for (int i = 0; i < std::ssize(tiers); ++i) {
+        const TreasureData& tier = tiers[i];
+        const bool reached = figure >= tier.need;
+        if (reached && tier.state != 0 && tier.state != 1) continue;
+        const bool taken = reached && tier.state == 1;
+        Widget& row = rows_.add(i, !taken, [this](int tag) { rewardBtnCallBack(tag); });
+        row.get<Text>("title")->setText(tr(kind_.titleString, tier.need));
+        showRewards(*row.get<ListView>("list_view"), tier.rewards);
+        showTake(row, !reached ? TakeLook::Locked : taken ? TakeLook::Taken : TakeLook::Open);
+        canTake = canTake || (reached && tier.state == 0);
+    }
+    GiftBoxMgr::Inst()->SetHintState(kind_.tab, canTake);
+}
+
+void TierRewardPanel::rewardBtnCallBack(int tag) const {
+    GiftBoxMgr::Inst()->sendWaiting(kind_.takeSubType, tag + 1);
+}
