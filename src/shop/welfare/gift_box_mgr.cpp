@@ -66,30 +66,9 @@ bool isInfoReply(const netMessage& message) {
     }
 }
 
-// Whether the request that this answer ends raised the busy indicator.
-bool endsAWait(const netMessage& message, bool windowOpen) {
-    switch (message.recog()) {
-        case kFirstWeekState:
-            return windowOpen;
-        case kFirstWeekTake:
-        case kRebateTake:
-        case kTreasureTake:
-        case kLevelUpTake:
-        case kCheapBoxBuy:
-        case kWeekLoginState:
-        case kWeekLoginDraw:
-        case kTargetTake:
-        case kDayRechargePage:
-        case kDayRechargeTake:
-        case kRechargeRank:
-            return true;
-        case kGrowUpFund:
-            return message.param1() == kFundTake;
-        case kTurntable:
-            return message.param1() != kTurnInfo;
-        default:
-            return false;
-    }
+// The requests that raised the busy indicator are told apart by sub-type, and the turntable's by step.
+std::pair<int, int> waitKey(int subType, int param1) {
+    return {subType, subType == kTurntable ? param1 : 0};
 }
 
 template <class Tiers>
@@ -206,6 +185,7 @@ void GiftBoxMgr::Send_MSG_CS_WEEK_LOGIN_REWARD_REQUEST() const {
 
 void GiftBoxMgr::sendWaiting(int subType, int param1, int param2) const {
     LoadingMgr::Inst()->SetLoading();
+    ++waits_[waitKey(subType, param1)];
     SendMsg(kRequest, subType, param1, param2);
 }
 
@@ -371,8 +351,11 @@ void GiftBoxMgr::countInfoReply(const netMessage& message) {
     if (isInfoReply(message)) ++data_.infoReplyCount;
 }
 
-int GiftBoxMgr::refuse(const netMessage& message) const {
-    return endsAWait(message, static_cast<bool>(layer_)) ? kBadBody : kRefused;
+bool GiftBoxMgr::takeWait(const netMessage& message) const {
+    const auto wait = waits_.find(waitKey(message.recog(), message.param1()));
+    if (wait == waits_.end() || wait->second == 0) return false;
+    --wait->second;
+    return true;
 }
 
 int GiftBoxMgr::handleAnswer(const netMessage& message) {
@@ -380,11 +363,13 @@ int GiftBoxMgr::handleAnswer(const netMessage& message) {
     if (message.recog() == kTurntable && (message.param1() < kTurnInfo || message.param1() > kTurnWinners))
         return kNotMine;
     countInfoReply(message);
+    const bool waited = takeWait(message);
     const auto body = readBody(message.body());
     if (!body) {
         if (message.recog() == kActivityOpen) handle_MSG_SC_ACTIVITY_OPEN_INFO_RESPONSE(message, {});
         if (message.recog() == kWeekLoginState || message.recog() == kWeekLoginDraw) CheckWeekLoginHint();
-        return refuse(message);
+        // kBadBody ends the wait of the request that raised the busy indicator; the info requests raised none.
+        return waited ? kBadBody : kRefused;
     }
     switch (message.recog()) {
         case kFirstWeekInfo:
@@ -714,6 +699,7 @@ int GiftBoxMgr::handle_MSG_SC_RECHARGE_RANK_RESPONSE(const netMessage&, std::str
 }
 
 int GiftBoxMgr::Handle_MSG_SC_GIFT_BAG_ACTIVATE_RESPONSE(const netMessage& message) {
+
     if (message.recog() == 1) HintMgr::Inst()->ShowHint(HintKind::Line, tr(kCodeUsedString));
     if (message.recog() == -1) HintMgr::Inst()->ShowHint(HintKind::Line, tr(kCodeUnknownString));
     return kConsumed;

@@ -138,8 +138,8 @@ private:
     void scheduleCallBack();
     void scheduleOpenBoxLayerCallBack();
     void countInfoReply(const netMessage& message);
-    // The answer's own refusal: the busy indicator is lowered where its request raised it.
-    int refuse(const netMessage& message) const;
+    // Whether the answer's request raised the busy indicator; it is then no longer counted.
+    bool takeWait(const netMessage& message) const;
 
     int handleAnswer(const netMessage& message);
     int handle_MSG_SC_FIRST_WEEK_INFO_RESPONSE(const netMessage& message, std::string_view body);
@@ -168,6 +168,8 @@ private:
 
     Data data_;
     int64_t growUpToldAt_ = 0;  // milliseconds
+    // Requests that raised the busy indicator and are not answered yet, by sub-type (and turntable step).
+    mutable std::map<std::pair<int, int>, int> waits_;
     WindowSlot<GiftBoxLayer> layer_;
     WindowSlot<GiftActivateLayer> activateLayer_;
     engine::TimerOwner timers_;
