@@ -2,6 +2,7 @@
 
 #include "common/hints/hint_mgr.h"
 #include "common/tables/string_table.h"
+#include "engine/ui/widgets.h"
 #include "hud/settings/setting_mgr.h"
 #include "hud/teaching/start_play_mgr.h"
 #include "items/artifact/super_equip_mgr.h"
@@ -141,6 +142,22 @@ void showTradePopup(std::string_view itemName, bool equipment) {
     } else {
         trading.CreateTradingItemInfoLayer(item->typeId, 0, item->itemId, false, true);
     }
+}
+
+// A welfare tab joins the list once its activity is open, which may take a while of game time.
+Move tapWelfareTab(int tab) {
+    return touch([tab](const Peers& peers) -> std::optional<Vec2> {
+        engine::Node* button = nullptr;
+        const auto listed = [&] {
+            auto* list = peers.game.find<engine::ListView>("gift_box_layer/list_view");
+            for (int i = 0; list && i < list->itemCount(); ++i) {
+                if (auto* off = list->item(i)->find("off"); off && off->tag() == tab) button = off;
+            }
+            return button != nullptr;
+        };
+        if (!peers.game.runUntil(listed, 90)) return {};
+        return peers.game.press(button);
+    });
 }
 
 void showNumbersBox() {
@@ -298,6 +315,7 @@ Windows shopWindows() {
     const Move openMarket = call([] { MarketMgr::Inst()->CreateMarketLayer(); });
     const Move closeMarket = tap("market_layer/btn_close"), beside = tapAt(kTopLeft);
     const Move treasure = tap("func_btn_1"), closeTreasure = tap("treasure_layer/btn_close");
+    const Move welfare = tap("func_btn_0"), closeWelfare = tap("gift_box_layer/btn_close");
     return {
         {"mall", "store_layer", {}, tap("func_btn_3"), {tap("store_layer/close_btn")}},
         {"merchant", "shop_layer", {}, tapNpc("Merchant"), {tap("shop_layer/close_btn")}},
@@ -337,6 +355,27 @@ Windows shopWindows() {
          {treasure},
          tap("bag_btn"),
          {tap("treasure_bag_layer/close_btn"), closeTreasure}},
+        {"welfare_first_week", "gift_box_layer/panel_0", {}, welfare, {closeWelfare}},
+        {"welfare_rebate", "gift_box_layer/panel_1", {welfare}, tapWelfareTab(1), {closeWelfare}},
+        {"welfare_treasure", "gift_box_layer/panel_2", {welfare}, tapWelfareTab(2), {closeWelfare}},
+        {"welfare_level_up", "gift_box_layer/panel_3", {welfare}, tapWelfareTab(3), {closeWelfare}},
+        {"welfare_gift_boxes", "gift_box_layer/panel_4", {welfare}, tapWelfareTab(4), {closeWelfare}},
+        {"welfare_login_draw", "gift_box_layer/panel_5", {welfare}, tapWelfareTab(5), {closeWelfare}},
+        {"welfare_targets", "gift_box_layer/panel_6", {welfare}, tapWelfareTab(6), {closeWelfare}},
+        {"welfare_growth_fund", "gift_box_layer/panel_7", {welfare}, tapWelfareTab(7), {closeWelfare}},
+        {"welfare_daily_recharge", "gift_box_layer/panel_8", {welfare}, tapWelfareTab(8), {closeWelfare}},
+        {"welfare_lucky_wheel", "gift_box_layer/panel_9", {welfare}, tapWelfareTab(9), {closeWelfare}},
+        {"welfare_winners",
+         "lottery_record_layer",
+         {welfare, tapWelfareTab(9)},
+         tap("btn_record"),
+         {tap("lottery_record_layer/close"), closeWelfare}},
+        {"welfare_ranking", "gift_box_layer/panel_10", {welfare}, tapWelfareTab(10), {closeWelfare}},
+        {"gift_code",
+         "gift_activate_layer",
+         {tap("func_touch_rect"), tap("tools_btn_7")},
+         tap("btn_custom_service"),
+         {tap("gift_activate_layer/btn_return"), tap("assistant_setting_layer/btn_close")}},
     };
 }
 

@@ -23,6 +23,7 @@
 #include "standin/modules/shop/trade_module.h"
 #include "standin/modules/shop/treasure_module.h"
 #include "standin/modules/shop/vip_module.h"
+#include "standin/modules/shop/welfare_module.h"
 #include "standin/modules/social/ranking_module.h"
 #include "standin/modules/social/team_module.h"
 #include "standin/modules/world/crowd_module.h"
@@ -52,6 +53,7 @@ void addAllModules(Realm& realm) {
     realm.add<RevivalModule>();
     realm.add<StoreModule>();
     realm.add<VipModule>();
+    realm.add<WelfareModule>();
     realm.add<MarketModule>();
     realm.add<TradeModule>();
     realm.add<TreasureModule>();
