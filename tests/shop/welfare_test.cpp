@@ -354,6 +354,15 @@ TEST_F(Welfare, TheLoginLotteryFlipsThenStampsThePrize) {
     game.picture("welfare_login");
 }
 
+TEST_F(Welfare, AnEmptyPoolStillDraws) {
+    answer(13, "Nothing");
+    open(5, "");
+    answer(14, "1*1|0");
+    game.tap("panel_5/btn_get");
+    game.run(2.6f);
+    EXPECT_EQ(server.next(5282).recog, 15);
+}
+
 TEST_F(Welfare, TheWheelSpinsOntoTheSectorWon) {
     answer(21, "1:Healing Potion:2,2:Whetstone:1,3:Royal Elixir:1,13:Whetstone:9", 1);
     open(0, "9;1;0");

@@ -126,6 +126,7 @@ const std::vector<std::vector<Target>> kTargets{
 constexpr int kFundPrice = 500;
 constexpr int kFundReturns = 5000;
 constexpr int kFundSeconds = 3 * 86400;
+constexpr int kFundVipLevel = 1;
 const std::vector<std::pair<int, std::vector<Reward>>> kFundLevels{
     {30, {{kWhetstone, 5}, {kRoyalElixir, 2}, {kHealingPotion, 5}, {kTownScroll, 2}}},
     {50, {{kEvolutionStone, 1}, {kWhetstone, 8}, {kRoyalElixir, 3}, {kPurseOfGold, 1}}},
@@ -291,7 +292,7 @@ void sendFund(Player& player, int step) {
                                     w.fundTaken.contains(i)));
     }
     answer(player, kFund,
-           fmt::format("1|{}*{}*{}*{:d}*{}*{}", kFundPrice, kFundReturns, kFundSeconds, w.fundBought, 1,
+           fmt::format("1|{}*{}*{}*{:d}*{}*{}", kFundPrice, kFundReturns, kFundSeconds, w.fundBought, kFundVipLevel,
                        fmt::join(items, "&")),
            step);
 }
@@ -473,7 +474,8 @@ void ask(Player& player, const Request& request, double now) {
             return answer(player, kTargetTake, fmt::format("{}*{}", result, w.bonus), p1, request.param2);
         }
         case kFund:
-            if (p1 == 2 && !w.fundBought && player.state<Stats>().ingots >= kFundPrice) {
+            if (p1 == 2 && !w.fundBought && player.state<Stats>().ingots >= kFundPrice &&
+                player.state<Stats>().vipLevel >= kFundVipLevel) {
                 player.state<Stats>().ingots -= kFundPrice;
                 w.fundBought = true;
                 sendMoney(player);
