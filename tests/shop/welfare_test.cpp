@@ -356,6 +356,7 @@ TEST_F(Welfare, TheLoginLotteryFlipsThenStampsThePrize) {
 
 TEST_F(Welfare, AnEmptyPoolStillDraws) {
     answer(13, "Nothing");
+    answer(14, "1*1|0");
     open(5, "");
     answer(14, "1*1|0");
     game.tap("panel_5/btn_get");
