@@ -74,7 +74,8 @@ TEST(WelfareProtocol, TurntableRankingAndDailyPages) {
     EXPECT_EQ(ranking.rows.at(4).name, "");
     EXPECT_EQ(ranking.rows.at(4).amount, 0);
 
-    const DayRechargeRewardData page = parseDayRecharge("3*2*Whetstone:1*1;100;Town Scroll:2;1&2;300;A:1;2*a:b:2*75");
+    const DayRechargeRewardData page =
+        parseDayRecharge("3*2*Whetstone:1*1;100;Town Scroll:2;1&2;300;A:1;2*a:b:2*75");
     EXPECT_THAT(std::tie(page.days, page.day, page.firstState, page.text1, page.text2, page.rechargeText),
                 FieldsAre(3, 2, 2, "a", "b", "75"));
     ASSERT_EQ(page.tiers.size(), 2u);
@@ -89,7 +90,7 @@ TEST(WelfareProtocol, TargetGroupsAndTheirPercentages) {
     EXPECT_EQ(info.heads[0].targets[0].state, 1);
     EXPECT_EQ(FWeekTarget::percentOf(0, info.heads[0]), 100);  // capped
     EXPECT_EQ(FWeekTarget::percentOf(1, info.heads[1]), 50);
-    EXPECT_EQ(FWeekTarget::percentOf(2, info.heads[2]), 0);  // no targets
+    EXPECT_EQ(FWeekTarget::percentOf(2, info.heads[2]), 0);                 // no targets
     EXPECT_EQ(FWeekTarget::percentOf(0, {7, {{0, 0, 0, 0, 0, 0, 0}}}), 0);  // a last threshold of 0
     EXPECT_EQ(FWeekTarget::percentOf(1, {0, {{0, 2'000'000'000, 2'000'000'000, 0, 0, 0, 0}}}), 100);
 }

@@ -2,8 +2,8 @@
 
 #include "common/kit/widget_kit.h"
 #include "engine/ui/widgets.h"
-#include "shop/welfare/gift_box_layer.h"
 #include "items/cell/goods_item.h"
+#include "shop/welfare/gift_box_layer.h"
 #include "shop/welfare/gift_box_mgr.h"
 #include "support/host_log.h"
 #include "support/world_test.h"
@@ -218,7 +218,9 @@ TEST_F(Welfare, TheFundCountDownGoesOnAcrossTabs) {
 
 TEST_F(Welfare, BoxesSoldOutGoDown) {
     open(4, "4;1;600");
-    answer(11, "50;100;0;1;Whetstone:2;1;Box A*80;200;3;1;Royal Elixir:1;0;Box B*20;100;0;2;Town Scroll:1;0;Box C");
+    answer(
+        11,
+        "50;100;0;1;Whetstone:2;1;Box A*80;200;3;1;Royal Elixir:1;0;Box B*20;100;0;2;Town Scroll:1;0;Box C");
     hub.layer()->SetLayerTag(4);
     EXPECT_THAT(rowTags("panel_4"), ElementsAre(1, 2, 0));
     EXPECT_TRUE(row("panel_4", 0).find("already_get")->isVisible());
@@ -417,8 +419,9 @@ TEST_F(Welfare, TheRankingShowsBands) {
     open(0, "10;1;5");
     hub.layer()->SetLayerTag(10);
     EXPECT_EQ(server.next(5282).recog, 22);
-    answer(22, "900|0|1;1;1;Whetstone:2;Aldric;900&2;2;2;Whetstone:1;Brom;0&3;3;3;Whetstone:1;Cara;50&"
-               "4;4;10;Healing Potion:1;Dirk;70");
+    answer(22,
+           "900|0|1;1;1;Whetstone:2;Aldric;900&2;2;2;Whetstone:1;Brom;0&3;3;3;Whetstone:1;Cara;50&"
+           "4;4;10;Healing Potion:1;Dirk;70");
     EXPECT_TRUE(game.showsString(20895));
     EXPECT_TRUE(game.showsText("Aldric") && game.showsText("Cara"));
     EXPECT_FALSE(game.showsText("Brom") || game.showsText("Dirk"));

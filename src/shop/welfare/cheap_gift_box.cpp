@@ -72,14 +72,15 @@ void CheapGiftBox::InitInfo() {
         row.get("already_get")->setVisible(!canBuy);
 
         const std::string limit = tr(kLimitString, box.limit);
-        const std::string limitText = box.vipLevel >= 1
-                                          ? "(VIP" + std::to_string(box.vipLevel) + tr(kVipString) + limit + ")"
-                                          : "(" + limit + ")";
+        const std::string limitText =
+            box.vipLevel >= 1 ? "(VIP" + std::to_string(box.vipLevel) + tr(kVipString) + limit + ")"
+                              : "(" + limit + ")";
         showDescription(row, "desc1_pos",
                         {words(tr(kOfferString), kOfferColor),
                          {make<Digits>(std::to_string(box.value),
                                        uiImage("layers_ui/message_layer/message_gold_num"), kGoldGlyph)},
-                         words(tr(kWorthString), kOfferColor), words(box.name, kNameColor),
+                         words(tr(kWorthString), kOfferColor),
+                         words(box.name, kNameColor),
                          words(limitText, kLimitColor, 20)});
         showDescription(row, "desc2_pos",
                         {words(tr(kPriceString), kLabelColor), words(std::to_string(box.price), kPriceColor),

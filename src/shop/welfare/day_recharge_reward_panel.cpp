@@ -111,13 +111,14 @@ void DayRechargeRewardPanel::InitInfo() {
         showLine(info, kLeft, {words(tr(kFirstNotStartedString), kLabelColor)});
     }
     if (data.firstState == 1 || data.firstState == 2) {
-        ingot.setPosition({info.position().x + width + 3 + ingot.width() * ingot.anchor().x, info.position().y});
+        ingot.setPosition(
+            {info.position().x + width + 3 + ingot.width() * ingot.anchor().x, info.position().y});
         ingot.setVisible(true);
     }
     if (data.firstState == 2) {
-        desc.setPosition({ingot.position().x + ingot.width() * (1 - ingot.anchor().x) + 5 +
-                              desc.width() * desc.anchor().x,
-                          info.position().y});
+        desc.setPosition(
+            {ingot.position().x + ingot.width() * (1 - ingot.anchor().x) + 5 + desc.width() * desc.anchor().x,
+             info.position().y});
         desc.setVisible(true);
     }
 
@@ -127,6 +128,8 @@ void DayRechargeRewardPanel::InitInfo() {
         Widget& row = rows_.add(i, tier.state != 2, [this](int tag) { rewardBtnCallBack(tag); });
         row.get<Text>("title")->setText(tr(kTierString, tier.need));
         showRewards(*row.get<ListView>("list_view"), tier.rewards);
-        showTake(row, tier.state == 1 ? TakeLook::Open : tier.state == 2 ? TakeLook::Taken : TakeLook::Locked);
+        showTake(row, tier.state == 1   ? TakeLook::Open
+                      : tier.state == 2 ? TakeLook::Taken
+                                        : TakeLook::Locked);
     }
 }

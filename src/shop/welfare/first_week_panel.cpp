@@ -31,7 +31,8 @@ bool FirstWeekPanel::init() {
     layout().get("item")->setVisible(false);
     layout().get("item_box")->setVisible(false);
     Node& first = *layout().get("day_pos_0");
-    dayNumber_ = first.add<Digits>("", uiImage("layers_ui/message_layer/message_strike_attack_num"), kStrikeGlyph);
+    dayNumber_ =
+        first.add<Digits>("", uiImage("layers_ui/message_layer/message_strike_attack_num"), kStrikeGlyph);
     dayNumber_->place(first.size().center(), kCenter);
     Node& second = *layout().get("day_pos_1");
     currentDay_ = second.add<Digits>("", uiImage("layers_ui/message_layer/message_exp_num"), kExpGlyph);
@@ -115,7 +116,10 @@ void FirstWeekPanel::SetOnDay(int index) {
 
 void FirstWeekPanel::UpdateRewardBtn() {
     const int state = GiftBoxMgr::Inst()->GetFirstWeekState(selected_);
-    showTake(layout(), state == 1 ? TakeLook::Open : state == 2 ? TakeLook::Taken : TakeLook::Locked,
+    showTake(layout(),
+             state == 1   ? TakeLook::Open
+             : state == 2 ? TakeLook::Taken
+                          : TakeLook::Locked,
              "btn_get_reward");
 }
 

@@ -34,7 +34,8 @@ constexpr Color kTopLabelColor{255, 246, 150};
 constexpr Color kBonusColor{255, 168, 0};
 
 bool isDone(int group, const FWTargetHeadData& head, const FWeekTargetData& target) {
-    return group == kOwnProgressGroup ? target.ownProgress >= target.requirement : head.progress >= target.threshold;
+    return group == kOwnProgressGroup ? target.ownProgress >= target.requirement
+                                      : head.progress >= target.threshold;
 }
 
 std::string thresholdText(int group, int threshold) {
@@ -182,8 +183,8 @@ void FWeekTarget::SelectedHead(int group) {
         per->setColor(done < need ? kShortColor : kEnoughColor);
 
         row->get<Text>("txt_more_flag")->setText(tr(today_ ? kTodayString : kTomorrowString));
-        row->get<Text>("txt_more")->setText(
-            base::format("%s%d", tr(kTodayFigureString), today_ ? target.today : target.tomorrow));
+        row->get<Text>("txt_more")
+            ->setText(base::format("%s%d", tr(kTodayFigureString), today_ ? target.today : target.tomorrow));
 
         Node& icon = *row->get("icon");
         icon.removeAllChildren();
@@ -219,6 +220,7 @@ void FWeekTarget::itemCallBack(int t) const {
     } else if (isDone(selected_, *head, target)) {
         GiftBoxMgr::Inst()->sendWaiting(kTargetTake, selected_ + 1, t + 1);
     } else {
-        MessageMgr::Inst()->ShowSystemMsg(tr(kNotDoneString + selected_, thresholdText(selected_, target.threshold)));
+        MessageMgr::Inst()->ShowSystemMsg(
+            tr(kNotDoneString + selected_, thresholdText(selected_, target.threshold)));
     }
 }

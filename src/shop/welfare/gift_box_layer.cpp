@@ -27,9 +27,10 @@ Ref<WelfarePanel> build(Widget& page) {
 
 using Builder = Ref<WelfarePanel> (*)(Widget&);
 constexpr std::array<Builder, kTabCount> kBuilders{
-    build<FirstWeekPanel>, build<TopUpRebatePanel>,  build<TreasureRewardPanel>,    build<LevelUpReward>,
-    build<CheapGiftBox>,   build<WeekLoginPanel>,    build<FWeekTarget>,            build<GrowUpFundPanel>,
-    build<DayRechargeRewardPanel>, build<LotteryTurntablePanel>, build<RechargeRankPanel>};
+    build<FirstWeekPanel>,        build<TopUpRebatePanel>, build<TreasureRewardPanel>,
+    build<LevelUpReward>,         build<CheapGiftBox>,     build<WeekLoginPanel>,
+    build<FWeekTarget>,           build<GrowUpFundPanel>,  build<DayRechargeRewardPanel>,
+    build<LotteryTurntablePanel>, build<RechargeRankPanel>};
 
 // The tabs whose activity is counted down on its page.
 constexpr bool isCounted(int id) {

@@ -3,9 +3,8 @@
 
 #include <array>
 
-#include "shop/welfare/gift_box_protocol.h"
-
 #include "engine/scene/node.h"
+#include "shop/welfare/gift_box_protocol.h"
 
 class WelfarePanel;
 class LotteryTurntablePanel;

@@ -1,10 +1,10 @@
 #include "shop/welfare/gift_box_mgr.h"
 
-#include "base/format.h"
-#include "base/text.h"
 #include <algorithm>
 
+#include "base/format.h"
 #include "base/lifetime.h"
+#include "base/text.h"
 #include "common/hints/hint_mgr.h"
 #include "common/loading/loading_mgr.h"
 #include "common/messages/message_mgr.h"
@@ -73,7 +73,8 @@ std::pair<int, int> waitKey(int subType, int param1) {
 
 template <class Tiers>
 bool anyReached(const Tiers& tiers, int figure) {
-    return std::ranges::any_of(tiers, [figure](const TreasureData& t) { return t.need <= figure && t.state == 0; });
+    return std::ranges::any_of(tiers,
+                               [figure](const TreasureData& t) { return t.need <= figure && t.state == 0; });
 }
 
 }  // namespace
@@ -83,14 +84,16 @@ GiftBoxMgr* GiftBoxMgr::Inst() {
 }
 
 GiftBoxMgr::GiftBoxMgr()
-    : NetMgr({{kAnswer, &GiftBoxMgr::handleAnswer}, {kGiftCodeResult, &GiftBoxMgr::Handle_MSG_SC_GIFT_BAG_ACTIVATE_RESPONSE}}) {
+    : NetMgr({{kAnswer, &GiftBoxMgr::handleAnswer},
+              {kGiftCodeResult, &GiftBoxMgr::Handle_MSG_SC_GIFT_BAG_ACTIVATE_RESPONSE}}) {
     for (const int tab : {kFirstWeekTab, kLevelUpTab, kWeekLoginTab}) data_.activities[tab].permanent = true;
 }
 
 void GiftBoxMgr::onConnectionSet() {
     SendMsg(kRequest, kFirstWeekState);
     if (data_.firstWeekDays.empty()) SendMsg(kRequest, kFirstWeekInfo);
-    for (const int subType : {kTreasureInfo, kRebateInfo, kLevelUpInfo, kCheapBoxInfo, kWeekLoginInfo, kTargetInfo})
+    for (const int subType :
+         {kTreasureInfo, kRebateInfo, kLevelUpInfo, kCheapBoxInfo, kWeekLoginInfo, kTargetInfo})
         SendMsg(kRequest, subType);
     SendMsg(kRequest, kGrowUpFund, kFundInfo);
     SendMsg(kRequest, kDayRechargePage);
@@ -245,13 +248,13 @@ void GiftBoxMgr::UpdateHintState() {
 }
 
 void GiftBoxMgr::CheckTreasureHint() {
-    SetHintState(kTreasureTab,
-                 data_.activities[kTreasureTab].state == kOpen && anyReached(data_.treasureTiers, data_.treasureNum));
+    SetHintState(kTreasureTab, data_.activities[kTreasureTab].state == kOpen &&
+                                   anyReached(data_.treasureTiers, data_.treasureNum));
 }
 
 void GiftBoxMgr::CheckRechargeHint() {
-    SetHintState(kRebateTab,
-                 data_.activities[kRebateTab].state == kOpen && anyReached(data_.rebateTiers, data_.rechargeNum));
+    SetHintState(kRebateTab, data_.activities[kRebateTab].state == kOpen &&
+                                 anyReached(data_.rebateTiers, data_.rechargeNum));
 }
 
 void GiftBoxMgr::CheckLevelUpState() {
@@ -261,7 +264,8 @@ void GiftBoxMgr::CheckLevelUpState() {
 
 void GiftBoxMgr::CheckWeekLoginHint() {
     if (layer_) layer_->UpdateWeekLoginView();
-    SetHintState(kWeekLoginTab, std::ranges::any_of(data_.weekLoginDays, [](const auto& d) { return d.state == 1; }));
+    SetHintState(kWeekLoginTab,
+                 std::ranges::any_of(data_.weekLoginDays, [](const auto& d) { return d.state == 1; }));
 }
 
 void GiftBoxMgr::CheckFWeekTargetHint() {
@@ -287,8 +291,8 @@ void GiftBoxMgr::CheckGrowUpFundHint() {
 }
 
 void GiftBoxMgr::CheckDayRechargeState() {
-    SetHintState(kDayRechargeTab,
-                 std::ranges::any_of(data_.dayRechargeStates, [](const auto& entry) { return entry.second == 1; }));
+    SetHintState(kDayRechargeTab, std::ranges::any_of(data_.dayRechargeStates,
+                                                      [](const auto& entry) { return entry.second == 1; }));
     if (layer_) layer_->UpdateDayRechargeRewardView();
 }
 
@@ -317,7 +321,8 @@ std::string GiftBoxMgr::GetFirstWeekInfo(int i) const {
 }
 
 std::vector<GiftBoxMgr::Reward> GiftBoxMgr::GetFirstWeekReward(int i) const {
-    return i >= 0 && i < std::ssize(data_.firstWeekDays) ? data_.firstWeekDays[i].rewards : std::vector<Reward>();
+    return i >= 0 && i < std::ssize(data_.firstWeekDays) ? data_.firstWeekDays[i].rewards
+                                                         : std::vector<Reward>();
 }
 
 std::string GiftBoxMgr::GetCountDownTimeStr(int seconds) {
@@ -368,7 +373,8 @@ int GiftBoxMgr::handleAnswer(const netMessage& message) {
     if (!body) {
         if (message.recog() == kActivityOpen) handle_MSG_SC_ACTIVITY_OPEN_INFO_RESPONSE(message, {});
         if (message.recog() == kWeekLoginState || message.recog() == kWeekLoginDraw) CheckWeekLoginHint();
-        // kBadBody ends the wait of the request that raised the busy indicator; the info requests raised none.
+        // kBadBody ends the wait of the request that raised the busy indicator; the info requests raised
+        // none.
         return waited ? kBadBody : kRefused;
     }
     switch (message.recog()) {
@@ -564,8 +570,8 @@ int GiftBoxMgr::handle_MSG_SC_CHEAP_GIFT_BOX_BUY_RESPONSE(const netMessage& mess
             CheapBoxData& box = data_.cheapBoxes[index];
             box.bought = bought;
             if (layer_) layer_->UpdateCheapBoxView();
-            platform::HostBridge::Inst()->send("buyItemWithYB",
-                                               {{"itemName", box.name}, {"itemCount", 1}, {"itemPrice", box.price}});
+            platform::HostBridge::Inst()->send(
+                "buyItemWithYB", {{"itemName", box.name}, {"itemCount", 1}, {"itemPrice", box.price}});
             break;
         }
         case kBoxVip:
@@ -603,7 +609,8 @@ int GiftBoxMgr::handle_MSG_SC_WEEK_LOGIN_STATE_RESPONSE(const netMessage&, std::
             days[i].state = 0;
         }
     }
-    if (state.headDay >= 1 && state.headDay <= std::ssize(days)) days[state.headDay - 1].state = state.headState;
+    if (state.headDay >= 1 && state.headDay <= std::ssize(days))
+        days[state.headDay - 1].state = state.headState;
     CheckWeekLoginHint();
     return kConsumed;
 }
@@ -699,7 +706,6 @@ int GiftBoxMgr::handle_MSG_SC_RECHARGE_RANK_RESPONSE(const netMessage&, std::str
 }
 
 int GiftBoxMgr::Handle_MSG_SC_GIFT_BAG_ACTIVATE_RESPONSE(const netMessage& message) {
-
     if (message.recog() == 1) HintMgr::Inst()->ShowHint(HintKind::Line, tr(kCodeUsedString));
     if (message.recog() == -1) HintMgr::Inst()->ShowHint(HintKind::Line, tr(kCodeUnknownString));
     return kConsumed;

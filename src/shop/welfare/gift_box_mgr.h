@@ -63,13 +63,13 @@ public:
         int targetPointsAll = 0;
         GrowUpData growUp;
         DayRechargeRewardData dayRecharge;
-        std::map<int, int> dayRechargeStates;  // by day: 1 when something can be taken
+        std::map<int, int> dayRechargeStates;    // by day: 1 when something can be taken
         std::map<int, Reward> turntableSectors;  // from 0
         int turntableState = 0;
         int turntableValue = 0;  // a count to show, or the sector won (1..12)
         std::vector<LotteryRecord> lotteryRecords;
         std::string rankRecharge;
-        std::string rankPlace;  // "0" or no number: unranked
+        std::string rankPlace;              // "0" or no number: unranked
         std::map<int, RechargeRank> ranks;  // by row, from 1
     };
 

@@ -63,7 +63,8 @@ TierList parseTierList(std::string_view text, bool withFigure, RewardKey key) {
     TierList list;
     size_t first = 0;
     if (withFigure) list.figure = fields.number(first++);
-    for (size_t i = first; i < fields.size(); ++i) list.tiers.push_back(parseTier(splitNetString(fields[i], ";", 100), 0, key));
+    for (size_t i = first; i < fields.size(); ++i)
+        list.tiers.push_back(parseTier(splitNetString(fields[i], ";", 100), 0, key));
     return list;
 }
 
@@ -125,8 +126,8 @@ TargetInfo parseTargets(std::string_view text) {
         FWTargetHeadData head{group.number(0), {}};
         for (size_t t = 1; t < group.size(); ++t) {
             const base::Fields n = splitNetString(group[t], ":", 100);
-            head.targets.push_back({n.number(0), n.number(1), n.number(2), n.number(3), n.number(4), n.number(5),
-                                    n.number(6)});
+            head.targets.push_back(
+                {n.number(0), n.number(1), n.number(2), n.number(3), n.number(4), n.number(5), n.number(6)});
         }
         info.heads.push_back(std::move(head));
     }

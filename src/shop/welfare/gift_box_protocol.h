@@ -134,7 +134,7 @@ struct GrowUpData {
 
 struct DayRechargeRewardData {
     int days = 0;
-    int day = 0;  // from 1
+    int day = 0;         // from 1
     int firstState = 0;  // 1 can be taken, 2 taken, other not started
     std::string text1, text2;
     std::string rechargeText;

@@ -15,8 +15,9 @@ using namespace welfare;
 
 namespace {
 
-constexpr int kFundTimeFlagString = 51600, kPriceFlagString = 51601, kPriceString = 51602, kLevelString = 51603,
-              kFigureString = 51604, kBoughtString = 51605, kConditionString = 51606, kProductString = 51607;
+constexpr int kFundTimeFlagString = 51600, kPriceFlagString = 51601, kPriceString = 51602,
+              kLevelString = 51603, kFigureString = 51604, kBoughtString = 51605, kConditionString = 51606,
+              kProductString = 51607;
 constexpr int kIngotsTooFewString = 20848;
 constexpr std::string_view kGiveImage = "grow_up_bund_give";
 
@@ -75,7 +76,8 @@ void GrowUpFundPanel::InitInfo() {
         for (const Reward& reward : item.rewards) {
             const auto* type = ItemDataMgr::Inst()->FindItemDataByName(reward.name);
             // A name that the table lacks leaves an empty cell in its place.
-            if (auto cell = rewardCell({{}, type ? type->typeId : GoodsItem::kNone, reward.count})) cells->pushItem(cell);
+            if (auto cell = rewardCell({{}, type ? type->typeId : GoodsItem::kNone, reward.count}))
+                cells->pushItem(cell);
         }
         cells->insertItem(make<Image>(art(kGiveImage)), std::min(1, cells->itemCount()));
         showTake(row, taken ? TakeLook::Taken : canReach ? TakeLook::Open : TakeLook::Locked);
@@ -89,8 +91,8 @@ void GrowUpFundPanel::buyBtnCallBack() const {
         return;
     }
     GiftBoxMgr::Inst()->SendMsg(kRequest, kGrowUpFund, kFundBuy);
-    platform::HostBridge::Inst()->send("buyItemWithYB",
-                                       {{"itemName", tr(kProductString)}, {"itemCount", 1}, {"itemPrice", price}});
+    platform::HostBridge::Inst()->send(
+        "buyItemWithYB", {{"itemName", tr(kProductString)}, {"itemCount", 1}, {"itemPrice", price}});
 }
 
 void GrowUpFundPanel::rewardBtnCallBack(int tag) {

@@ -17,7 +17,8 @@ namespace {
 
 constexpr int kStartString = 51608, kTakePrizeString = 51609;
 constexpr int kFinishedString = 51610, kNoDrawString = 51611, kDrawsString = 51612, kWaitingString = 51613,
-              kOneDrawString = 51614, kNoDrawEndString = 51615, kDrawsEndString = 51616, kOneDrawEndString = 51617;
+              kOneDrawString = 51614, kNoDrawEndString = 51615, kDrawsEndString = 51616,
+              kOneDrawEndString = 51617;
 constexpr int kRule = 12;
 constexpr int kRecordZ = 3;
 constexpr float kSectorDegrees = 30;
@@ -75,9 +76,10 @@ void LotteryTurntablePanel::ClosePanelView() {
 }
 
 void LotteryTurntablePanel::showStateLine(int before, const std::string& figure, int after) {
-    showLine(*state_, kCenter,
-             {words(tr(before), kStateTextColor), words(figure, kFigureColor), words(tr(after), kStateTextColor)},
-             state_->size().center());
+    showLine(
+        *state_, kCenter,
+        {words(tr(before), kStateTextColor), words(figure, kFigureColor), words(tr(after), kStateTextColor)},
+        state_->size().center());
 }
 
 void LotteryTurntablePanel::SetLotteryState() {
@@ -111,7 +113,8 @@ void LotteryTurntablePanel::SetLotteryState() {
             pointer_->setRotation(lastSector_ * kSectorDegrees - kSectorDegrees / 2);
             break;
         case kFinished:
-            showLine(*state_, kCenter, {words(tr(kFinishedString), kStateTextColor)}, state_->size().center());
+            showLine(*state_, kCenter, {words(tr(kFinishedString), kStateTextColor)},
+                     state_->size().center());
             setUsable(*start_, false, kDimmed);
             reward_->setVisible(false);
             break;

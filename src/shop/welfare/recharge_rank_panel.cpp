@@ -19,7 +19,8 @@ constexpr float kTitleX = 10;
 }  // namespace
 
 std::vector<Piece> RechargeRankPanel::GetTheFirstThreeDesc(int place, const std::string& name, int amount) {
-    std::vector<Piece> pieces{words(tr(kStartString), kLabelColor), words(std::to_string(place), kFigureColor),
+    std::vector<Piece> pieces{words(tr(kStartString), kLabelColor),
+                              words(std::to_string(place), kFigureColor),
                               words(tr(kPlaceString), kLabelColor)};
     if (amount != 0) {
         pieces.push_back(words(name, kFigureColor));

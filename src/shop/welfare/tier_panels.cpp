@@ -17,7 +17,7 @@ struct TierRewardPanel::Kind {
     int (*figure)();
     int titleString;
     int takeSubType;
-    int flagString;  // 0: none
+    int flagString;                // 0: none
     std::string_view afterFigure;  // empty: none
     std::string_view countDownKey;
     bool toTreasure;  // the button opens the treasure hunt rather than the recharge page
@@ -27,25 +27,38 @@ namespace {
 
 constexpr int kTreasurePromptString = 20828;
 
-const TierRewardPanel::Kind kRebate{kRebateTab,  &GiftBoxMgr::Data::rebateTiers,
+const TierRewardPanel::Kind kRebate{kRebateTab,
+                                    &GiftBoxMgr::Data::rebateTiers,
                                     [] { return GiftBoxMgr::Inst()->data().rechargeNum; },
-                                    20833,       kRebateTake,
-                                    20825,       "img_ingot",
-                                    "TopUpRebateScheduleKey", false};
-const TierRewardPanel::Kind kTreasure{kTreasureTab, &GiftBoxMgr::Data::treasureTiers,
+                                    20833,
+                                    kRebateTake,
+                                    20825,
+                                    "img_ingot",
+                                    "TopUpRebateScheduleKey",
+                                    false};
+const TierRewardPanel::Kind kTreasure{kTreasureTab,
+                                      &GiftBoxMgr::Data::treasureTiers,
                                       [] { return GiftBoxMgr::Inst()->data().treasureNum; },
-                                      20829,        kTreasureTake,
-                                      20827,        "prompt",
-                                      "TreasureRewardScheduleKey", true};
-const TierRewardPanel::Kind kLevelUp{kLevelUpTab, &GiftBoxMgr::Data::levelUpTiers,
+                                      20829,
+                                      kTreasureTake,
+                                      20827,
+                                      "prompt",
+                                      "TreasureRewardScheduleKey",
+                                      true};
+const TierRewardPanel::Kind kLevelUp{kLevelUpTab,
+                                     &GiftBoxMgr::Data::levelUpTiers,
                                      [] { return PlayerPropertyMgr::Inst()->GetSample()->level; },
-                                     20837,       kLevelUpTake,
-                                     0,           {},
-                                     {},          false};
+                                     20837,
+                                     kLevelUpTake,
+                                     0,
+                                     {},
+                                     {},
+                                     false};
 
 }  // namespace
 
-TierRewardPanel::TierRewardPanel(Widget& page, const Kind& kind) : WelfarePanel(page, kind.countDownKey), kind_(kind) {}
+TierRewardPanel::TierRewardPanel(Widget& page, const Kind& kind)
+    : WelfarePanel(page, kind.countDownKey), kind_(kind) {}
 TopUpRebatePanel::TopUpRebatePanel(Widget& page) : TierRewardPanel(page, kRebate) {}
 TreasureRewardPanel::TreasureRewardPanel(Widget& page) : TierRewardPanel(page, kTreasure) {}
 LevelUpReward::LevelUpReward(Widget& page) : TierRewardPanel(page, kLevelUp) {}

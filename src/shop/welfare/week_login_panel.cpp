@@ -1,9 +1,9 @@
 #include "shop/welfare/week_login_panel.h"
 
-#include "base/format.h"
-#include "base/text.h"
 #include <cstdlib>
 
+#include "base/format.h"
+#include "base/text.h"
 #include "common/tables/string_table.h"
 #include "engine/action/actions.h"
 #include "engine/time/clock.h"

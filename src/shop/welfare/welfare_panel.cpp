@@ -95,7 +95,8 @@ Widget& TierRows::add(int tag, bool atTop, std::function<void(int)> onTake, std:
 
 }  // namespace welfare
 
-WelfarePanel::WelfarePanel(Widget& page, std::string_view countDownKey) : BasePanel(page), key_(countDownKey) {}
+WelfarePanel::WelfarePanel(Widget& page, std::string_view countDownKey)
+    : BasePanel(page), key_(countDownKey) {}
 
 void WelfarePanel::bindCountDown(int flagString) {
     layout().get<Text>("time_flag")->setText(tr(flagString));
@@ -112,8 +113,9 @@ void WelfarePanel::bindRechargeButton(std::string_view name) {
 void WelfarePanel::StartCountDown(int seconds) {
     if (key_.empty()) return;
     seconds_ = std::max(seconds, 0);
-    startCountDown(*this, key_, seconds_, [this](int left) { showSeconds(seconds_ = left); },
-                   [this] { showSeconds(seconds_ = 0); });
+    startCountDown(
+        *this, key_, seconds_, [this](int left) { showSeconds(seconds_ = left); },
+        [this] { showSeconds(seconds_ = 0); });
 }
 
 void WelfarePanel::showSeconds(int seconds) {

@@ -41,7 +41,8 @@ struct Piece {
 Piece words(std::string_view text, engine::Color color, float fontSize = 22);
 Piece picture(std::string_view path, int gap = 0);
 // Replaces what `holder` shows by a line whose point `anchor` lies at `at`. Returns the line's width.
-float showLine(engine::Node& holder, engine::Vec2 anchor, const std::vector<Piece>& pieces, engine::Vec2 at = {});
+float showLine(engine::Node& holder, engine::Vec2 anchor, const std::vector<Piece>& pieces,
+               engine::Vec2 at = {});
 
 // Puts `follower` `gap` points right of the end of `text`.
 void placeAfter(engine::Node& follower, const engine::Text& text, float gap = 0);
@@ -58,7 +59,8 @@ void showTake(engine::Widget& row, TakeLook look, std::string_view buttonName = 
 // order they are added, the taken ones at the bottom.
 class TierRows {
 public:
-    void bind(engine::Widget& page, std::string_view listName = "list_view", std::string_view modelName = "item");
+    void bind(engine::Widget& page, std::string_view listName = "list_view",
+              std::string_view modelName = "item");
     void clear();
     // A shown row tagged `tag`, whose take button calls `onTake` with the tag.
     engine::Widget& add(int tag, bool atTop, std::function<void(int tag)> onTake,

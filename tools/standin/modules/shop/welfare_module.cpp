@@ -16,7 +16,14 @@
 namespace standin {
 namespace {
 
-enum MessageId { kAsk = 5282, kAnswer = 6118, kGiftCode = 3082, kGiftCodeResult = 6127, kPush = 953, kScript = 942 };
+enum MessageId {
+    kAsk = 5282,
+    kAnswer = 6118,
+    kGiftCode = 3082,
+    kGiftCodeResult = 6127,
+    kPush = 953,
+    kScript = 942
+};
 enum SubType {
     kFirstWeekInfo = 0,
     kFirstWeekState = 1,
@@ -98,24 +105,27 @@ struct Welfare {
     std::mt19937 dice{2026};
 };
 
-const std::vector<std::vector<Reward>> kFirstWeekGifts{
-    {{kHealingPotion, 5}, {kTownScroll, 2}}, {{kWhetstone, 3}}, {{kRoyalElixir, 2}, {kWhetstone, 2}},
-    {{kPurseOfGold, 1}},                     {{kEvolutionStone, 1}}, {{kExperiencePearl, 2}},
-    {{kHerosGift, 1}, {kPurseOfGold, 2}}};
+const std::vector<std::vector<Reward>> kFirstWeekGifts{{{kHealingPotion, 5}, {kTownScroll, 2}},
+                                                       {{kWhetstone, 3}},
+                                                       {{kRoyalElixir, 2}, {kWhetstone, 2}},
+                                                       {{kPurseOfGold, 1}},
+                                                       {{kEvolutionStone, 1}},
+                                                       {{kExperiencePearl, 2}},
+                                                       {{kHerosGift, 1}, {kPurseOfGold, 2}}};
 const char* kFirstWeekTitles[] = {"Welcome", "Arms", "Elixirs", "Gold", "Power", "Wisdom", "Heroes"};
 
 const std::vector<Tier> kRebateTiers{{100, {{kHealingPotion, 10}}},
                                      {300, {{kWhetstone, 5}, {kRoyalElixir, 2}}},
                                      {500, {{kEvolutionStone, 2}, {kPurseOfGold, 1}}}};
-const std::vector<Tier> kTreasureTiers{{10, {{kWhetstone, 2}}},
-                                       {30, {{kRoyalElixir, 3}}},
-                                       {50, {{kEvolutionStone, 1}, {kPurseOfGold, 2}}}};
+const std::vector<Tier> kTreasureTiers{
+    {10, {{kWhetstone, 2}}}, {30, {{kRoyalElixir, 3}}}, {50, {{kEvolutionStone, 1}, {kPurseOfGold, 2}}}};
 const Box kBoxes[] = {{60, 6, 0, 1, {{kWhetstone, 5}, {kHealingPotion, 5}}, "Starter Box"},
                       {300, 68, 3, 2, {{kEvolutionStone, 2}, {kPurseOfGold, 2}}, "Hero Box"},
                       {120, 30, 0, 3, {{kRoyalElixir, 3}, {kTownScroll, 5}}, "Traveller Box"}};
-const Reward kLoginPool[] = {{kHealingPotion, 5}, {kManaPotion, 5}, {kWhetstone, 2},    {kRoyalElixir, 1},
-                             {kTownScroll, 3},    {kPurseOfGold, 1}, {kEvolutionStone, 1}, {kExperiencePearl, 1},
-                             {kGreatHealingPotion, 3}, {kSwiftFeather, 2}};
+const Reward kLoginPool[] = {{kHealingPotion, 5},  {kManaPotion, 5},      {kWhetstone, 2},
+                             {kRoyalElixir, 1},    {kTownScroll, 3},      {kPurseOfGold, 1},
+                             {kEvolutionStone, 1}, {kExperiencePearl, 1}, {kGreatHealingPotion, 3},
+                             {kSwiftFeather, 2}};
 // Group 1 counts each target's own progress; the others count one figure of the group.
 const std::vector<std::vector<Target>> kTargets{
     {{10, 0, 10, 120, 80}, {20, 0, 20, 60, 40}, {30, 0, 30, 20, 10}},
@@ -135,12 +145,14 @@ constexpr int kDailyDays = 3;
 constexpr int kDailyToday = 2;
 const std::vector<Tier> kDailyTiers{{100, {{kWhetstone, 3}}}, {300, {{kRoyalElixir, 2}, {kPurseOfGold, 1}}}};
 const Reward kDailyFirst[] = {{kHealingPotion, 10}, {kTownScroll, 2}};
-const Reward kSectors[12] = {{kHealingPotion, 5}, {kWhetstone, 2},       {kRoyalElixir, 1},  {kTownScroll, 3},
-                           {kPurseOfGold, 1},   {kManaPotion, 5},      {kEvolutionStone, 1}, {kWhetstone, 5},
-                           {kExperiencePearl, 1}, {kGreatManaPotion, 3}, {kHerosGift, 1},    {kSwiftFeather, 2}};
+const Reward kSectors[12] = {{kHealingPotion, 5},   {kWhetstone, 2},   {kRoyalElixir, 1},
+                             {kTownScroll, 3},      {kPurseOfGold, 1}, {kManaPotion, 5},
+                             {kEvolutionStone, 1},  {kWhetstone, 5},   {kExperiencePearl, 1},
+                             {kGreatManaPotion, 3}, {kHerosGift, 1},   {kSwiftFeather, 2}};
 
 void answer(Player& player, int subType, std::string body, int param1 = 0, int param2 = 0) {
-    player.send({.id = kAnswer, .recog = subType, .param1 = param1, .param2 = param2, .body = std::move(body)});
+    player.send(
+        {.id = kAnswer, .recog = subType, .param1 = param1, .param2 = param2, .body = std::move(body)});
 }
 
 std::string nameOf(Player& player, int type) {
@@ -156,7 +168,8 @@ std::string byId(const std::vector<Reward>& rewards) {
 
 std::string byName(Player& player, const std::vector<Reward>& rewards, const char* joint = ":") {
     std::vector<std::string> entries;
-    for (const Reward& r : rewards) entries.push_back(fmt::format("{}{}{}", nameOf(player, r.type), joint, r.count));
+    for (const Reward& r : rewards)
+        entries.push_back(fmt::format("{}{}{}", nameOf(player, r.type), joint, r.count));
     return fmt::to_string(fmt::join(entries, ","));
 }
 
@@ -192,7 +205,8 @@ std::string tierList(const std::vector<Tier>& tiers, const std::set<int>& taken,
                      const std::function<std::string(const std::vector<Reward>&)>& rewards) {
     std::vector<std::string> entries;
     for (int i = 0; i < std::ssize(tiers); ++i)
-        entries.push_back(fmt::format("{};{};{:d}", tiers[i].need, rewards(tiers[i].rewards), taken.contains(i)));
+        entries.push_back(
+            fmt::format("{};{};{:d}", tiers[i].need, rewards(tiers[i].rewards), taken.contains(i)));
     return fmt::to_string(fmt::join(entries, "*"));
 }
 
@@ -209,12 +223,14 @@ void sendTreasure(Player& player) {
 
 void sendRebate(Player& player) {
     answer(player, kRebateInfo,
-           fmt::format("{}*{}", rebateTotal(player), tierList(kRebateTiers, player.state<Welfare>().rebateTaken, byId)));
+           fmt::format("{}*{}", rebateTotal(player),
+                       tierList(kRebateTiers, player.state<Welfare>().rebateTaken, byId)));
 }
 
 void sendLevelTiers(Player& player) {
-    answer(player, kLevelInfo, tierList(levelTiers(player), player.state<Welfare>().levelTaken,
-                                        [&](const auto& rewards) { return byName(player, rewards); }));
+    answer(player, kLevelInfo,
+           tierList(levelTiers(player), player.state<Welfare>().levelTaken,
+                    [&](const auto& rewards) { return byName(player, rewards); }));
 }
 
 // Targets last over a day; the ranking opens a minute after the role came into the world.
@@ -241,7 +257,8 @@ void sendBoxes(Player& player) {
 
 void sendLoginPool(Player& player) {
     std::vector<std::string> prizes;
-    for (const Reward& r : kLoginPool) prizes.push_back(fmt::format("{}*{}", nameOf(player, r.type), r.count));
+    for (const Reward& r : kLoginPool)
+        prizes.push_back(fmt::format("{}*{}", nameOf(player, r.type), r.count));
     answer(player, kLoginInfo, fmt::to_string(fmt::join(prizes, ",")));
 }
 
@@ -274,8 +291,8 @@ void sendTargets(Player& player) {
         for (int t = 0; t < std::ssize(kTargets[g]); ++t) {
             const Target& target = kTargets[g][t];
             parts.push_back(fmt::format("{}:{}:{}:{}:{}:{}:{:d}", target.threshold, target.requirement,
-                                        g == 1 ? w.ownProgress[t] : 0, target.points, target.today, target.tomorrow,
-                                        w.targetsTaken.contains({g, t})));
+                                        g == 1 ? w.ownProgress[t] : 0, target.points, target.today,
+                                        target.tomorrow, w.targetsTaken.contains({g, t})));
         }
         groups.push_back(fmt::to_string(fmt::join(parts, ";")));
     }
@@ -287,13 +304,14 @@ void sendFund(Player& player, int step) {
     std::vector<std::string> items;
     for (int i = 0; i < std::ssize(kFundLevels); ++i) {
         std::vector<std::string> rewards;
-        for (const Reward& r : kFundLevels[i].second) rewards.push_back(fmt::format("{}={}", nameOf(player, r.type), r.count));
+        for (const Reward& r : kFundLevels[i].second)
+            rewards.push_back(fmt::format("{}={}", nameOf(player, r.type), r.count));
         items.push_back(fmt::format("{};{};{};{:d}", i + 1, kFundLevels[i].first, fmt::join(rewards, ";"),
                                     w.fundTaken.contains(i)));
     }
     answer(player, kFund,
-           fmt::format("1|{}*{}*{}*{:d}*{}*{}", kFundPrice, kFundReturns, kFundSeconds, w.fundBought, kFundVipLevel,
-                       fmt::join(items, "&")),
+           fmt::format("1|{}*{}*{}*{:d}*{}*{}", kFundPrice, kFundReturns, kFundSeconds, w.fundBought,
+                       kFundVipLevel, fmt::join(items, "&")),
            step);
 }
 
@@ -316,13 +334,13 @@ void sendDaily(Player& player, int subType, int day) {
     day = day <= 0 ? kDailyToday : std::clamp(day, 1, kDailyDays);
     std::vector<std::string> tiers;
     for (int i = 0; i < std::ssize(kDailyTiers); ++i)
-        tiers.push_back(fmt::format("{};{};{};{}", i + 1, kDailyTiers[i].need, byName(player, kDailyTiers[i].rewards),
-                                    dailyTierState(player, day, i)));
+        tiers.push_back(fmt::format("{};{};{};{}", i + 1, kDailyTiers[i].need,
+                                    byName(player, kDailyTiers[i].rewards), dailyTierState(player, day, i)));
     const int amount = day == kDailyToday ? spentToday(player) : day == 1 ? 120 : 0;
     answer(player, subType,
            fmt::format("{}*{}*{}*{}*{} ingots:{} ingots:{}*{}", kDailyDays, day,
-                       byName(player, {std::begin(kDailyFirst), std::end(kDailyFirst)}), fmt::join(tiers, "&"), 6,
-                       60, dailyFirstState(player, day), amount));
+                       byName(player, {std::begin(kDailyFirst), std::end(kDailyFirst)}),
+                       fmt::join(tiers, "&"), 6, 60, dailyFirstState(player, day), amount));
 }
 
 void pushDailyStates(Player& player) {
@@ -352,7 +370,8 @@ void wheel(Player& player, int step) {
     if (step == 1) {
         std::vector<std::string> sectors;
         for (int i = 0; i < 12; ++i)
-            sectors.push_back(fmt::format("{}:{}:{}", i + 1, nameOf(player, kSectors[i].type), kSectors[i].count));
+            sectors.push_back(
+                fmt::format("{}:{}:{}", i + 1, nameOf(player, kSectors[i].type), kSectors[i].count));
         return answer(player, kWheel, fmt::to_string(fmt::join(sectors, ",")), step);
     }
     if (step == 3) {
@@ -365,7 +384,8 @@ void wheel(Player& player, int step) {
     }
     if (step == 4 && w.wheelPrize && give(player, {kSectors[w.wheelPrize - 1]})) {
         const Reward& prize = kSectors[w.wheelPrize - 1];
-        w.winners.insert(w.winners.begin(), fmt::format("{},{},{}", player.role().name, nameOf(player, prize.type), prize.count));
+        w.winners.insert(w.winners.begin(), fmt::format("{},{},{}", player.role().name,
+                                                        nameOf(player, prize.type), prize.count));
         w.wheelPrize = 0;
     }
     if (step == 5) return answer(player, kWheel, fmt::to_string(fmt::join(w.winners, "#")), step);
@@ -374,10 +394,11 @@ void wheel(Player& player, int step) {
 
 void sendRanking(Player& player) {
     const int mine = rebateTotal(player);
-    const std::string rows = fmt::format(
-        "1;1;1;{};Aldra;9800&2;2;2;{};Brom;6400&3;3;3;{};;0&4;4;10;{}&5;11;50;{}",
-        byName(player, {{kHerosGift, 2}, {kPurseOfGold, 5}}), byName(player, {{kHerosGift, 1}, {kPurseOfGold, 3}}),
-        byName(player, {{kPurseOfGold, 2}}), byName(player, {{kEvolutionStone, 2}}), byName(player, {{kWhetstone, 5}}));
+    const std::string rows =
+        fmt::format("1;1;1;{};Aldra;9800&2;2;2;{};Brom;6400&3;3;3;{};;0&4;4;10;{}&5;11;50;{}",
+                    byName(player, {{kHerosGift, 2}, {kPurseOfGold, 5}}),
+                    byName(player, {{kHerosGift, 1}, {kPurseOfGold, 3}}), byName(player, {{kPurseOfGold, 2}}),
+                    byName(player, {{kEvolutionStone, 2}}), byName(player, {{kWhetstone, 5}}));
     answer(player, kRanking, fmt::format("{}|{}|{}", mine, mine >= 6400 ? 2 : 0, rows));
 }
 
@@ -395,7 +416,8 @@ void ask(Player& player, const Request& request, double now) {
     switch (request.recog) {
         case kFirstWeekInfo: {
             std::vector<std::string> days;
-            for (int i = 0; i < 7; ++i) days.push_back(fmt::format("{};{}", kFirstWeekTitles[i], byId(kFirstWeekGifts[i])));
+            for (int i = 0; i < 7; ++i)
+                days.push_back(fmt::format("{};{}", kFirstWeekTitles[i], byId(kFirstWeekGifts[i])));
             return answer(player, kFirstWeekInfo, fmt::to_string(fmt::join(days, "*")));
         }
         case kFirstWeekState:
@@ -416,18 +438,25 @@ void ask(Player& player, const Request& request, double now) {
         case kOpenStates:
             return sendOpenStates(player, now);
         case kRebateTake:
-            return answer(player, kRebateTake,
-                          std::to_string(takeTier(player, kRebateTiers, w.rebateTaken, p1 - 1, rebateTotal(player))), p1);
+            return answer(
+                player, kRebateTake,
+                std::to_string(takeTier(player, kRebateTiers, w.rebateTaken, p1 - 1, rebateTotal(player))),
+                p1);
         case kTreasureTake:
-            return answer(player, kTreasureTake,
-                          std::to_string(takeTier(player, kTreasureTiers, w.treasureTaken, p1 - 1, w.treasureCount)), p1);
+            return answer(
+                player, kTreasureTake,
+                std::to_string(takeTier(player, kTreasureTiers, w.treasureTaken, p1 - 1, w.treasureCount)),
+                p1);
         case kNumber:
-            return answer(player, kNumber, std::to_string(p1 == 2 ? w.treasureCount : rebateTotal(player)), p1);
+            return answer(player, kNumber, std::to_string(p1 == 2 ? w.treasureCount : rebateTotal(player)),
+                          p1);
         case kLevelInfo:
             return sendLevelTiers(player);
         case kLevelTake:
-            return answer(player, kLevelTake,
-                          std::to_string(takeTier(player, levelTiers(player), w.levelTaken, p1 - 1, level(player))), p1);
+            return answer(
+                player, kLevelTake,
+                std::to_string(takeTier(player, levelTiers(player), w.levelTaken, p1 - 1, level(player))),
+                p1);
         case kBoxInfo:
             return sendBoxes(player);
         case kBoxBuy: {
@@ -436,10 +465,14 @@ void ask(Player& player, const Request& request, double now) {
             const Box& box = kBoxes[i];
             Stats& stats = player.state<Stats>();
             int result = 0;
-            if (stats.vipLevel < box.vipLevel) result = 1;
-            else if (stats.ingots < box.price) result = 2;
-            else if (w.boxesBought[i] >= box.limit) result = 3;
-            else if (!give(player, box.rewards)) result = 4;
+            if (stats.vipLevel < box.vipLevel)
+                result = 1;
+            else if (stats.ingots < box.price)
+                result = 2;
+            else if (w.boxesBought[i] >= box.limit)
+                result = 3;
+            else if (!give(player, box.rewards))
+                result = 4;
             if (result == 0) {
                 stats.ingots -= box.price;
                 ++w.boxesBought[i];
@@ -482,8 +515,9 @@ void ask(Player& player, const Request& request, double now) {
             }
             if (p1 == 3) {
                 const int i = request.param2 - 1;
-                if (w.fundBought && i >= 0 && i < std::ssize(kFundLevels) && level(player) >= kFundLevels[i].first &&
-                    !w.fundTaken.contains(i) && give(player, kFundLevels[i].second))
+                if (w.fundBought && i >= 0 && i < std::ssize(kFundLevels) &&
+                    level(player) >= kFundLevels[i].first && !w.fundTaken.contains(i) &&
+                    give(player, kFundLevels[i].second))
                     w.fundTaken.insert(i);
             }
             return sendFund(player, p1);
@@ -521,17 +555,25 @@ WelfareModule::WelfareModule(Realm& realm) : Module(realm) {
             [](Player& player, const base::Fields& words) {
                 Welfare& w = player.state<Welfare>();
                 const int group = words.number(0), value = words.number(1), target = words.number(2);
-                if (group == 2 && target >= 1 && target <= std::ssize(w.ownProgress)) w.ownProgress[target - 1] = value;
-                if (group != 2 && group >= 1 && group <= std::ssize(w.groupProgress)) w.groupProgress[group - 1] = value;
-                player.send({.id = kScript, .recog = kTargetChange, .param1 = group, .param2 = target, .param3 = value,
+                if (group == 2 && target >= 1 && target <= std::ssize(w.ownProgress))
+                    w.ownProgress[target - 1] = value;
+                if (group != 2 && group >= 1 && group <= std::ssize(w.groupProgress))
+                    w.groupProgress[group - 1] = value;
+                player.send({.id = kScript,
+                             .recog = kTargetChange,
+                             .param1 = group,
+                             .param2 = target,
+                             .param3 = value,
                              .body = "1"});
             });
-    command("wheel", "open|close: lights or puts out the lucky wheel's dot", [](Player& player, const base::Fields& words) {
-        player.send({.id = kPush, .recog = kWheelPush, .body = std::string(words[0].empty() ? "open" : words[0])});
-    });
-    command("dailydots", "tells which days of the daily recharge have rewards", [](Player& player, const base::Fields&) {
-        pushDailyStates(player);
-    });
+    command("wheel", "open|close: lights or puts out the lucky wheel's dot",
+            [](Player& player, const base::Fields& words) {
+                player.send({.id = kPush,
+                             .recog = kWheelPush,
+                             .body = std::string(words[0].empty() ? "open" : words[0])});
+            });
+    command("dailydots", "tells which days of the daily recharge have rewards",
+            [](Player& player, const base::Fields&) { pushDailyStates(player); });
 }
 
 void WelfareModule::onFirstEnter(Role& role) {
