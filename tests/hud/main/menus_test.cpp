@@ -67,6 +67,7 @@ constexpr ButtonCase kButtons[]{
     {"func_btn_7", "transfer", "transfer"},
     {"small_map_touch", nullptr, "small_map_layer"},
     {"button_state", nullptr, "pk_mode_set_layer"},
+    {"store_button", nullptr, "gift_box_layer"},
 };
 
 INSTANTIATE_TEST_SUITE_P(, MainScreenButton, testing::ValuesIn(kButtons),
@@ -84,8 +85,7 @@ TEST_P(MainScreenIdleButton, SaysThatItsFeatureIsMissing) {
 }
 
 INSTANTIATE_TEST_SUITE_P(, MainScreenIdleButton,
-                         testing::Values("tools_btn_5", "func_btn_0", "func_btn_5", "func_btn_6",
-                                         "store_button", "btn_0"),
+                         testing::Values("tools_btn_5", "func_btn_5", "func_btn_6", "btn_0"),
                          [](const auto& info) { return std::string(info.param); });
 
 TEST_F(MainScreen, MenuAsksForBubblePointTimeAndTheSiege) {
