@@ -33,13 +33,20 @@ bool GiftActivateLayer::init() {
     editBox_->setMaxLength(kMostCharacters);
     editBox_->setOpacity(0);
     editBox_->onEdit([this](EditBox::Event event) {
-        if (event == EditBox::Event::Began) editBox_->setText(notice_->text());
-        if (event == EditBox::Event::Ended) {
-            SetNotice(editBox_->text());
-            editBox_->setText(" ");
-        }
+        if (event == EditBox::Event::Began) editBoxEditingDidBegin();
+        if (event == EditBox::Event::Ended) editBoxEditingDidEnd();
     });
     return true;
+}
+
+void GiftActivateLayer::editBoxEditingDidBegin() {
+    editBox_->setText(notice_->text());
+}
+
+// The code that the player sees, and that is sent, is always the notice's.
+void GiftActivateLayer::editBoxEditingDidEnd() {
+    SetNotice(editBox_->text());
+    editBox_->setText(" ");
 }
 
 void GiftActivateLayer::SetNotice(std::string_view code) {

@@ -10,6 +10,8 @@ public:
     void SetNotice(std::string_view code);
 
 private:
+    void editBoxEditingDidBegin();
+    void editBoxEditingDidEnd();
     void SaveCallBack();
 
     engine::Text* notice_ = nullptr;

@@ -391,9 +391,11 @@ int GiftBoxMgr::handleAnswer(const netMessage& message) {
         case kActivityOpen:
             return handle_MSG_SC_ACTIVITY_OPEN_INFO_RESPONSE(message, *body);
         case kRebateTake:
+            return handle_MSG_SC_TOP_UP_REBATE_GET_REWARD_RESPONSE(message, *body);
         case kTreasureTake:
+            return handle_MSG_SC_TREASURE_GET_REWARD_RESPONSE(message, *body);
         case kLevelUpTake:
-            return handleTierTaken(message, *body);
+            return handle_MSG_SC_LEVEL_UP_GET_REWARD_RESPONSE(message, *body);
         case kNumberUpdate:
             return handle_MSG_SC_UPDATE_NUM_RESPONSE(message, *body);
         case kLevelUpInfo:
@@ -509,6 +511,20 @@ int GiftBoxMgr::handle_MSG_SC_ACTIVITY_OPEN_INFO_RESPONSE(const netMessage&, std
     return kConsumed;
 }
 
+int GiftBoxMgr::handle_MSG_SC_TOP_UP_REBATE_GET_REWARD_RESPONSE(const netMessage& message,
+                                                                std::string_view body) {
+    return handleTierTaken(message, body);
+}
+
+int GiftBoxMgr::handle_MSG_SC_TREASURE_GET_REWARD_RESPONSE(const netMessage& message, std::string_view body) {
+    return handleTierTaken(message, body);
+}
+
+int GiftBoxMgr::handle_MSG_SC_LEVEL_UP_GET_REWARD_RESPONSE(const netMessage& message, std::string_view body) {
+    return handleTierTaken(message, body);
+}
+
+// The three kinds of tier differ only in their list, their message and what is counted again.
 int GiftBoxMgr::handleTierTaken(const netMessage& message, std::string_view body) {
     LoadingMgr::Inst()->DidLoading();
     struct Kind {

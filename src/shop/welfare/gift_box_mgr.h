@@ -148,6 +148,9 @@ private:
     int handle_MSG_SC_TREASURE_INFO_RESPONSE(const netMessage& message, std::string_view body);
     int handle_MSG_SC_TOP_UP_REBATE_INFO_RESPONSE(const netMessage& message, std::string_view body);
     int handle_MSG_SC_ACTIVITY_OPEN_INFO_RESPONSE(const netMessage& message, std::string_view body);
+    int handle_MSG_SC_TOP_UP_REBATE_GET_REWARD_RESPONSE(const netMessage& message, std::string_view body);
+    int handle_MSG_SC_TREASURE_GET_REWARD_RESPONSE(const netMessage& message, std::string_view body);
+    int handle_MSG_SC_LEVEL_UP_GET_REWARD_RESPONSE(const netMessage& message, std::string_view body);
     int handleTierTaken(const netMessage& message, std::string_view body);
     int handle_MSG_SC_UPDATE_NUM_RESPONSE(const netMessage& message, std::string_view body);
     int handle_MSG_SC_LEVEL_UP_INFO_RESPONSE(const netMessage& message, std::string_view body);
