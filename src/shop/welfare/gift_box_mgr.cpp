@@ -28,6 +28,7 @@ constexpr std::string_view kActivityKey = "ActOpenStateScheduleKey";
 
 constexpr int kDaysString = 20830, kHoursString = 20831, kMinutesString = 20832;
 constexpr int kFirstWeekTakenString = 20822, kFirstWeekNotYetString = 20823, kTakenAlreadyString = 20824;
+constexpr int kRebateTakenString = 20834, kTreasureTakenString = 20836, kLevelUpTakenString = 20838;
 constexpr int kTierRefusedString = 20835;
 constexpr int kTabClosedString = 20843;
 constexpr int kVipTooLowString = 20847, kIngotsTooFewString = 20848, kSoldOutString = 20850,
@@ -531,9 +532,9 @@ int GiftBoxMgr::handleTierTaken(const netMessage& message, std::string_view body
         std::vector<TreasureData>* tiers;
         int takenString;
     };
-    const Kind kind = message.recog() == kRebateTake     ? Kind{&data_.rebateTiers, 20834}
-                      : message.recog() == kTreasureTake ? Kind{&data_.treasureTiers, 20836}
-                                                         : Kind{&data_.levelUpTiers, 20838};
+    const Kind kind = message.recog() == kRebateTake     ? Kind{&data_.rebateTiers, kRebateTakenString}
+                      : message.recog() == kTreasureTake ? Kind{&data_.treasureTiers, kTreasureTakenString}
+                                                         : Kind{&data_.levelUpTiers, kLevelUpTakenString};
     const int index = message.param1() - 1;
     switch (base::toInt(body)) {
         case kTaken:

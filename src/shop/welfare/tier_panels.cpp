@@ -27,33 +27,33 @@ namespace {
 
 constexpr int kTreasurePromptString = 20828;
 
-const TierRewardPanel::Kind kRebate{kRebateTab,
-                                    &GiftBoxMgr::Data::rebateTiers,
-                                    [] { return GiftBoxMgr::Inst()->data().rechargeNum; },
-                                    20833,
-                                    kRebateTake,
-                                    20825,
-                                    "img_ingot",
-                                    "TopUpRebateScheduleKey",
-                                    false};
-const TierRewardPanel::Kind kTreasure{kTreasureTab,
-                                      &GiftBoxMgr::Data::treasureTiers,
-                                      [] { return GiftBoxMgr::Inst()->data().treasureNum; },
-                                      20829,
-                                      kTreasureTake,
-                                      20827,
-                                      "prompt",
-                                      "TreasureRewardScheduleKey",
-                                      true};
-const TierRewardPanel::Kind kLevelUp{kLevelUpTab,
-                                     &GiftBoxMgr::Data::levelUpTiers,
-                                     [] { return PlayerPropertyMgr::Inst()->GetSample()->level; },
-                                     20837,
-                                     kLevelUpTake,
-                                     0,
-                                     {},
-                                     {},
-                                     false};
+const TierRewardPanel::Kind kRebate{.tab = kRebateTab,
+                                    .tiers = &GiftBoxMgr::Data::rebateTiers,
+                                    .figure = [] { return GiftBoxMgr::Inst()->data().rechargeNum; },
+                                    .titleString = 20833,
+                                    .takeSubType = kRebateTake,
+                                    .flagString = 20825,
+                                    .afterFigure = "img_ingot",
+                                    .countDownKey = "TopUpRebateScheduleKey",
+                                    .toTreasure = false};
+const TierRewardPanel::Kind kTreasure{.tab = kTreasureTab,
+                                      .tiers = &GiftBoxMgr::Data::treasureTiers,
+                                      .figure = [] { return GiftBoxMgr::Inst()->data().treasureNum; },
+                                      .titleString = 20829,
+                                      .takeSubType = kTreasureTake,
+                                      .flagString = 20827,
+                                      .afterFigure = "prompt",
+                                      .countDownKey = "TreasureRewardScheduleKey",
+                                      .toTreasure = true};
+const TierRewardPanel::Kind kLevelUp{.tab = kLevelUpTab,
+                                     .tiers = &GiftBoxMgr::Data::levelUpTiers,
+                                     .figure = [] { return PlayerPropertyMgr::Inst()->GetSample()->level; },
+                                     .titleString = 20837,
+                                     .takeSubType = kLevelUpTake,
+                                     .flagString = 0,
+                                     .afterFigure = {},
+                                     .countDownKey = {},
+                                     .toTreasure = false};
 
 }  // namespace
 
