@@ -572,6 +572,8 @@ WelfareModule::WelfareModule(Realm& realm) : Module(realm) {
                              .recog = kWheelPush,
                              .body = std::string(words[0].empty() ? "open" : words[0])});
             });
+    command("nowinners", "empties the lucky wheel's list of winners",
+            [](Player& player, const base::Fields&) { player.state<Welfare>().winners.clear(); });
     command("dailydots", "tells which days of the daily recharge have rewards",
             [](Player& player, const base::Fields&) { pushDailyStates(player); });
 }
