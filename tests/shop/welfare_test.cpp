@@ -158,6 +158,7 @@ TEST_F(Welfare, RebateTiersKeepTheTakenAtTheBottom) {
     tapTab(2);
     game.tap("panel_2/btn_recharge");
     EXPECT_FALSE(hub.layer());
+    EXPECT_TRUE(game.shows("treasure_layer"));
 }
 
 TEST_F(Welfare, ALevelChangeLightsTheLevelUpTab) {
@@ -329,6 +330,9 @@ TEST_F(Targets, ADoneTargetIsTakenAndTheScriptMovesProgress) {
     EXPECT_EQ(hub.data().targetHeads[1].progress, 0);
     server.send({.id = 942, .recog = 1200, .param1 = 9, .param3 = 4, .body = "1"});
     game.picture("welfare_targets");
+    // Each group explains the currency of its row.
+    game.tap("btn_go");
+    EXPECT_TRUE(game.shows("money_explain_layer"));
 }
 
 TEST_F(Welfare, TheLoginLotteryFlipsThenStampsThePrize) {

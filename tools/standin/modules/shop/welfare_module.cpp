@@ -88,7 +88,7 @@ struct Welfare {
     std::array<int, 3> boxesBought{1, 0, 0};
     std::array<int, 8> loginDays{};  // 0 none, else the pool's prize + 1
     int loginToday = 3;
-    std::array<int, 5> groupProgress{12, 0, 2, 4800, 1};
+    std::array<int, 5> groupProgress{12, 0, 2, 6, 300};
     std::array<int, 3> ownProgress{6, 3, 0};
     std::set<std::pair<int, int>> targetsTaken{{0, 0}};
     int bonus = 5;
@@ -130,9 +130,9 @@ const Reward kLoginPool[] = {{kHealingPotion, 5},  {kManaPotion, 5},      {kWhet
 const std::vector<std::vector<Target>> kTargets{
     {{10, 0, 10, 120, 80}, {20, 0, 20, 60, 40}, {30, 0, 30, 20, 10}},
     {{0, 5, 10, 90, 70}, {0, 8, 20, 30, 20}},
-    {{1, 0, 10, 200, 150}, {3, 0, 20, 80, 60}},
-    {{5000, 0, 10, 150, 90}, {20000, 0, 30, 40, 20}},
-    {{2, 0, 20, 50, 30}, {4, 0, 40, 10, 5}}};
+    {{2, 0, 10, 200, 150}, {4, 0, 20, 80, 60}},
+    {{5, 0, 10, 150, 90}, {10, 0, 30, 40, 20}},
+    {{500, 0, 20, 50, 30}, {2000, 0, 40, 10, 5}}};
 constexpr int kFundPrice = 500;
 constexpr int kFundReturns = 5000;
 constexpr int kFundSeconds = 3 * 86400;
