@@ -27,6 +27,7 @@
 #include "items/reinforce/reinforce_mgr.h"
 #include "items/synthesis/synthesis_mgr.h"
 #include "shop/money/money_mgr.h"
+#include "social/notices/item_hints.h"
 #include "world/animation/seq_frame_anim_loader.h"
 #include "world/animation/sheet_format.h"
 #include "world/map/map_data_2d_rect_grid.h"
@@ -143,6 +144,7 @@ std::map<std::string, Reader> readersByPath() {
          [](const std::string& path) {
              g_loadtxt(path, ',', [](const base::Fields& row) { reinforcing::initDataToBuff2(row); });
          }},
+        {tables + "item_hint_config.txt", [](auto& path) { notices::loadItemHints(path); }},
     };
 }
 
