@@ -24,6 +24,8 @@
 #include "standin/modules/shop/treasure_module.h"
 #include "standin/modules/shop/vip_module.h"
 #include "standin/modules/shop/welfare_module.h"
+#include "standin/modules/social/friends_module.h"
+#include "standin/modules/social/mail_module.h"
 #include "standin/modules/social/ranking_module.h"
 #include "standin/modules/social/team_module.h"
 #include "standin/modules/world/crowd_module.h"
@@ -64,6 +66,8 @@ void addAllModules(Realm& realm) {
     realm.add<GuildModule>();
     realm.add<TeamModule>();
     realm.add<RankingModule>();
+    realm.add<FriendsModule>();
+    realm.add<MailModule>();
 }
 
 }  // namespace standin

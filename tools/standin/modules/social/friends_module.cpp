@@ -1,0 +1,226 @@
+#include "standin/modules/social/friends_module.h"
+
+#include <algorithm>
+#include <array>
+#include <vector>
+
+#include "base/bytes.h"
+#include "base/format.h"
+#include "standin/server/realm.h"
+
+namespace standin {
+namespace {
+
+enum MessageId {
+    kList = 819,
+    kDone = 820,
+    kApplication = 1120,
+    kAdd = 3106,
+    kAnswerApplication = 5076,
+    kAskList = 5077,
+    kRemove = 5134,
+    kSearch = 5191,
+    kChat = 5192,
+    kChatLine = 5193,
+};
+enum ListNumber { kFriends = 1, kBlacklist = 2, kEnemies = 3 };
+enum Done { kFriendAdded = 1, kFriendRemoved = 2, kBlacklisted = 3, kUnblacklisted = 4 };
+enum AddResult { kAccepted = 0, kUnknown = 2, kAlreadyFriend = 3, kOnBlacklist = 4, kDeclined = 6 };
+enum ChatRefusal { kNotAFriend = 1, kOffline = 2 };
+enum LineKind { kReceived = 1, kOwn = 2 };
+
+struct Person {
+    std::string name;
+    int job = 0;
+    int sex = 0;
+    int level = 1;
+    bool online = false;
+    std::string guild;  // shown beside the name
+    std::string map;
+    int x = 0;
+    int y = 0;
+    int power = 0;
+};
+
+// Everybody the friend requests can name. Names fit the record's 31 bytes.
+const std::vector<Person>& people() {
+    static const std::vector<Person> all{
+        {"Torvald", 0, 0, 34, true, "Dawnguard", "C001", 18, 40, 5120},
+        {"Elowen", 1, 1, 41, true, "Dawnguard", "C001", 22, 37, 7400},
+        {"Aldric", 2, 0, 28, false, "Greywatch", "C003", 0, 0, 3900},
+        {"Brunhild", 0, 1, 41, false, "Ashen Hand", "C001", 0, 0, 7100},
+        {"Seraphine", 1, 1, 36, true, "Dawnguard", "C001", 30, 44, 6050},
+        {"Cedric", 2, 0, 25, true, "Greywatch", "C003", 9, 12, 3300},
+        {"Rowena", 2, 1, 31, true, "Ashen Hand", "C001", 14, 52, 4480},
+        {"Mira", 1, 1, 19, true, "Lone Wolves", "C001", 40, 20, 2100},
+        {"Grimwald", 0, 0, 45, true, "Red Fang", "C001", 12, 40, 8800},
+        {"Vesper", 2, 1, 39, false, "Red Fang", "C003", 0, 0, 6600},
+    };
+    return all;
+}
+
+const Person* findPerson(std::string_view name) {
+    const auto found = std::ranges::find(people(), name, &Person::name);
+    return found == people().end() ? nullptr : &*found;
+}
+
+struct Lists {
+    std::array<std::vector<std::string>, 4> names;  // by list number
+    float clock = 0;
+    int scriptStep = 0;
+};
+
+// The 108 bytes of a list entry.
+std::string entry(const Person& person) {
+    base::ByteWriter writer;
+    writer.u8(0)
+        .text(person.name, 31)
+        .text(person.guild, 31)
+        .text(person.map, 20)
+        .u8(static_cast<uint8_t>(person.sex))
+        .u8(static_cast<uint8_t>(person.job))
+        .padTo(86)
+        .u16(static_cast<uint16_t>(person.level))
+        .u8(person.online ? 1 : 0)
+        .padTo(92)
+        .i32(person.online ? person.x : 0)
+        .i32(person.online ? person.y : 0)
+        .padTo(108);
+    return writer.str();
+}
+
+bool holds(const std::vector<std::string>& names, std::string_view name) {
+    return std::ranges::find(names, name) != names.end();
+}
+
+void drop(std::vector<std::string>& names, std::string_view name) {
+    std::erase(names, std::string(name));
+}
+
+void sendList(Player& player, int number) {
+    Message message{.id = kList, .recog = number};
+    for (const std::string& name : player.state<Lists>().names[number])
+        if (const Person* person = findPerson(name)) message.records.push_back(entry(*person));
+    player.send(message);
+}
+
+void befriend(Player& player, const Person& person) {
+    Lists& lists = player.state<Lists>();
+    drop(lists.names[kBlacklist], person.name);
+    if (!holds(lists.names[kFriends], person.name)) lists.names[kFriends].push_back(person.name);
+    player.send({.id = kDone, .recog = kFriendAdded, .body = entry(person)});
+}
+
+void addTo(Player& player, const Request& request) {
+    Lists& lists = player.state<Lists>();
+    const Person* person = findPerson(request.body);
+    if (request.recog == kBlacklist) {
+        if (!person) return player.send({kAdd, kUnknown});
+        drop(lists.names[kFriends], person->name);
+        if (!holds(lists.names[kBlacklist], person->name)) lists.names[kBlacklist].push_back(person->name);
+        return player.send({.id = kDone, .recog = kBlacklisted, .body = entry(*person)});
+    }
+    if (!person || !person->online) return player.send({kAdd, kUnknown});
+    if (holds(lists.names[kFriends], person->name)) return player.send({kAdd, kAlreadyFriend});
+    if (holds(lists.names[kBlacklist], person->name)) return player.send({kAdd, kOnBlacklist});
+    if (person->name == "Cedric") return player.send({kAdd, kDeclined});
+    player.send({kAdd, kAccepted});
+    befriend(player, *person);
+}
+
+void removeFrom(Player& player, const Request& request) {
+    Lists& lists = player.state<Lists>();
+    const Person* person = findPerson(request.body);
+    if (request.recog < kFriends || request.recog > kEnemies) return;
+    drop(lists.names[request.recog], request.body);
+    if (!person || request.recog == kEnemies) return;
+    player.send({.id = kDone,
+                 .recog = request.recog == kFriends ? kFriendRemoved : kUnblacklisted,
+                 .body = entry(*person)});
+}
+
+void answerApplication(Player& player, const Request& request) {
+    if (request.recog != 1) return;
+    if (const Person* person = findPerson(request.body)) befriend(player, *person);
+}
+
+void search(Player& player, const Request& request) {
+    const Person* person = findPerson(request.body);
+    if (!person && request.body != player.role().name) return player.send({kSearch, 1});
+    if (!person) return player.send({.id = kSearch, .body = base::format("%s/-/1/0/0/0", player.role().name)});
+    player.send({.id = kSearch,
+                 .body = base::format("%s/%s/%d/%d/%d/%d", person->name, person->guild, person->level,
+                                      person->job, person->sex, person->power)});
+}
+
+void apply(Player& player, const Person& person) {
+    player.send({.id = kApplication,
+                 .body = base::format("%s/%d/%d/%s/%d", person.name, person.job, person.level, person.guild,
+                                      person.power)});
+}
+
+void writeLine(Player& player, std::string_view partner, int kind, std::string_view text) {
+    const std::string head = kind == kOwn ? player.role().name : std::string(partner);
+    player.send({.id = kChatLine, .body = base::format("%s/%d/%s/%s", partner, kind, head, text)});
+}
+
+// The body is "partner/text", encoded.
+void chat(Player& player, const Request& request) {
+    const base::Fields fields = base::split(request.decoded(), '/', 2);
+    const Person* person = findPerson(fields[0]);
+    if (!person || !holds(player.state<Lists>().names[kFriends], person->name))
+        return player.send({kChat, kNotAFriend});
+    if (!person->online) return player.send({kChat, kOffline});
+    writeLine(player, person->name, kOwn, fields[1]);
+    writeLine(player, person->name, kReceived, "Right behind you!");
+}
+
+struct ScriptedEvent {
+    float at;  // seconds after entering
+    void (*happen)(Player&);
+};
+
+constexpr std::array<ScriptedEvent, 3> kScript{{
+    {90, [](Player& player) { apply(player, *findPerson("Rowena")); }},
+    {92, [](Player& player) { apply(player, *findPerson("Torvald")); }},
+    {120, [](Player& player) { writeLine(player, "Torvald", kReceived, "Fancy a hunt by the old crypt?"); }},
+}};
+
+}  // namespace
+
+FriendsModule::FriendsModule(Realm& realm) : Module(realm) {
+    on(kAskList, [](Player& player, const Request& request) {
+        if (request.recog >= kFriends && request.recog <= kEnemies) sendList(player, request.recog);
+    });
+    on(kAdd, addTo);
+    on(kRemove, removeFrom);
+    on(kAnswerApplication, answerApplication);
+    on(kSearch, search);
+    on(kChat, chat);
+    command("apply", "NAME: that player asks to be a friend (Rowena, Seraphine, Cedric, Torvald...)",
+            [](Player& player, const base::Fields& words) {
+                if (const Person* person = findPerson(words[0])) apply(player, *person);
+            });
+    command("whisper", "NAME TEXT: a friend writes to the player",
+            [](Player& player, const base::Fields& words) {
+                std::string text;
+                for (size_t index = 1; index < words.size(); ++index) text += (index > 1 ? " " : "") + words.text(index);
+                writeLine(player, words[0], kReceived, text.empty() ? "Hello!" : text);
+            });
+}
+
+void FriendsModule::onFirstEnter(Role& role) {
+    Lists& lists = role.state<Lists>();
+    lists.names[kFriends] = {"Aldric", "Torvald", "Brunhild", "Elowen"};
+    lists.names[kBlacklist] = {"Mira"};
+    lists.names[kEnemies] = {"Vesper", "Grimwald"};
+}
+
+void FriendsModule::tick(Player& player, float seconds) {
+    Lists& lists = player.state<Lists>();
+    lists.clock += seconds;
+    while (lists.scriptStep < std::ssize(kScript) && lists.clock >= kScript[lists.scriptStep].at)
+        kScript[lists.scriptStep++].happen(player);
+}
+
+}  // namespace standin
