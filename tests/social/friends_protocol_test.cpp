@@ -66,13 +66,15 @@ TEST(FriendRecords, SplitTextsReadMissingFieldsAsEmpty) {
 }
 
 TEST(MailRecords, AttachmentsTakenMarksAndMissingFields) {
-    const auto mails = parseMails("S|Gift|2026-12-01 09:00|0|Take it|Healing Potion|0|7#S|News|t|1|Read me|*|0|8#S|Bare");
+    const auto mails =
+        parseMails("S|Gift|2026-12-01 09:00|0|Take it|Healing Potion|0|7#S|News|t|1|Read me|*|0|8#S|Bare");
     ASSERT_EQ(mails.size(), 3u);
     EXPECT_EQ(mails[0].attachments, std::vector<std::string>{"Healing Potion"});
     EXPECT_EQ(std::tuple(mails[0].id, mails[0].time, mails[0].read, mails[0].awaitsTaking()),
               std::tuple(7, "2026-12-01 09:00", false, true));
     EXPECT_TRUE(mails[1].attachments.empty() && mails[1].read && mails[1].deletable());
-    EXPECT_EQ(std::tuple(mails[2].title, mails[2].id, mails[2].attachments.size()), std::tuple("Bare", 0, 0u));
+    EXPECT_EQ(std::tuple(mails[2].title, mails[2].id, mails[2].attachments.size()),
+              std::tuple("Bare", 0, 0u));
     EXPECT_TRUE(parseMails("###").empty());
 }
 
@@ -129,9 +131,8 @@ TEST(ItemHints, RaiseBatchUseAndTheBagStoreByCountAndLevel) {
             ++itemId;
             bag[itemId] = {.itemId = itemId, .typeId = typeId};
         }
-        const auto result = notices::evaluateItemHints(rules, bag, c.level, [&](int typeId) {
-            return c.held.contains(typeId) ? c.held.at(typeId) : 0;
-        });
+        const auto result = notices::evaluateItemHints(
+            rules, bag, c.level, [&](int typeId) { return c.held.contains(typeId) ? c.held.at(typeId) : 0; });
         EXPECT_EQ(result.batchItemId, c.batchItem) << c.what;
         EXPECT_EQ(result.bagStoreType, c.bagStore) << c.what;
     }

@@ -15,6 +15,7 @@
 #include "shop/market/market_mgr.h"
 #include "shop/trade/trading_mrg.h"
 #include "social/menu/func_btn_mgr.h"
+#include "social/notices/message_center_mgr.h"
 #include "social/team/team_mgr.h"
 #include "social/viewer/role_equip_info_mgr.h"
 #include "standin/server/standin.h"
@@ -158,6 +159,13 @@ Move tapWelfareTab(int tab) {
         if (!peers.game.runUntil(listed, 90)) return {};
         return peers.game.press(button);
     });
+}
+
+Move searchFor(std::string name) {
+    return {.commit = [name = std::move(name)](const Peers& peers) {
+        peers.game.fill("friend_search_box", name);
+        peers.game.pressEnter();
+    }};
 }
 
 void showNumbersBox() {
@@ -401,6 +409,8 @@ Windows guildWindows() {
 Windows otherWindows() {
     const Move chat = tap("main_ui_5/btn_3"), closeChat = tap("btn_mgr_1");
     const Move more = tap("btn_add"), horn = tap("btn_trumpet");
+    const Move toolbar = tap("func_touch_rect"), friends = tap("tools_btn_5");
+    const Move friendsTab = tap("type_0_0"), closeFriends = tap("friend_main_layer/btn_close");
     return {
         {"chat", "chat_view", {}, chat, {closeChat}},
         {"chat_emoji", "emoji_pageview", {chat}, more, {more, closeChat}},
@@ -415,6 +425,28 @@ Windows otherWindows() {
          tap("chat_trumpet_ui/btn_1"),
          {tap("chat_trumpet_ui/btn_0"), closeChat}},
         {"action_menu", "action_menu", {}, call(showPlayerMenu), {tapAt({20, 5})}},
+        {"friends", "group_0", {toolbar, friends}, friendsTab, {closeFriends}},
+        {"friends_mail", "mail_detail", {toolbar, friends}, tap("type_1_0"), {closeFriends}},
+        {"friend_search",
+         "selectInfo",
+         {toolbar, friends, friendsTab, tap("chat_btn_0"), searchFor("Seraphine")},
+         tap("selectBut"),
+         {tap("Panel_14/close"), closeFriends}},
+        {"friend_box",
+         "friend_msgBox",
+         {toolbar, friends, friendsTab},
+         tap("friend_row_0"),
+         {tapAt({20, 20}), closeFriends}},
+        {"friend_applications",
+         "friend_addfri",
+         {console("apply Rowena"), console("apply Cedric")},
+         tap("message_ui_bg/btn_3"),
+         {tap("Panel_24/close")}},
+        {"notice_center",
+         "notice_center_panel",
+         {},
+         call([] { MessageCenterMgr::Inst()->CreateMessageCenterLayer(MessageCenterMgr::kTeam, 0); }),
+         {tap("notice_center_panel/btn_0")}},
         {"settings",
          "setting_layer",
          {},

@@ -49,8 +49,8 @@ void FriendAgrAddLayer::UpdataList() {
         Widget& row = rows_.addRow();
         row.setName(application.name);
         auto* job = row.get<Image>("job_tag");
-        job->setImage(
-            uiImage(numbered("public_ui/p_job_icon_", (application.jobCode % kJobCount + kJobCount) % kJobCount)));
+        job->setImage(uiImage(
+            numbered("public_ui/p_job_icon_", (application.jobCode % kJobCount + kJobCount) % kJobCount)));
         job->setScale(1);
         if (auto* back = dynamic_cast<Image*>(&row); back && index % 2 == 1)
             back->setImage(uiImage("layers_ui/friend_layer/friend_addTo_2"));

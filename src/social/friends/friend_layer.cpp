@@ -63,7 +63,8 @@ bool FriendLayer::init() {
     main->get("btn_close")->onTap([this] { CloseButtonCallBack(); });
     friendTitles_ = main->get("Image_17");
     enemyTitles_ = main->get("Image_17_0");
-    for (int tab = 0; tab < 2; ++tab) tabs_.addPair(*main, "type_", nullptr, tr(kFirstTabText + tab), kCaptionSize);
+    for (int tab = 0; tab < 2; ++tab)
+        tabs_.addPair(*main, "type_", nullptr, tr(kFirstTabText + tab), kCaptionSize);
     tabs_.onTap([this](int tab) { ViewTagBtnCallBack(tab); });
     for (int index = 0; index < kListViews; ++index) {
         lists_[index] = main->get<ListView>(numbered("list_view_", index));
@@ -102,17 +103,18 @@ void FriendLayer::buildHeaders() {
         const Size size = button->size();
         FriendLiast& header = headers_[group];
         header.button = button;
-        header.title = addLabel(*button, tr(kGroupTitles[group]), kHeaderFontSize, kBodyTextColor, size.width / 3);
-        header.online = addLabel(*button, tr(kOnlineUncounted), kHeaderFontSize, kBodyTextColor,
-                                 size.width / 2 + 35);
+        // Under the labels, over the button's own face.
+        auto* selected = button->add<Image>(friendImage("friend_chose_table_0"));
+        selected->setAnchor({0, 0});
+        selected->setVisible(false);
+        header.selected = selected;
+        header.title =
+            addLabel(*button, tr(kGroupTitles[group]), kHeaderFontSize, kBodyTextColor, size.width / 3);
+        header.online =
+            addLabel(*button, tr(kOnlineUncounted), kHeaderFontSize, kBodyTextColor, size.width / 2 + 35);
         addLabel(*button, tr(kSlashText), kHeaderFontSize, kBodyTextColor, size.width / 2 + 50);
         header.total =
             addLabel(*button, tr(kTotalUncounted), kHeaderFontSize, kBodyTextColor, size.width / 2 + 65);
-        auto* selected = button->add<Image>(friendImage("friend_chose_table_0"));
-        selected->setAnchor({0, 0});
-        selected->setZ(-1);
-        selected->setVisible(false);
-        header.selected = selected;
     }
 }
 
@@ -173,7 +175,8 @@ void FriendLayer::ChoseCurType(bool enemies) {
 void FriendLayer::UpdateFriendListNumber() {
     for (int group = 0; group < kGroupCount; ++group) {
         const auto& entries = FriendMgr::Inst()->list(group + 1);
-        headers_[group].online->setText(std::to_string(std::ranges::count(entries, true, &FriendBase::online)));
+        headers_[group].online->setText(
+            std::to_string(std::ranges::count(entries, true, &FriendBase::online)));
         headers_[group].total->setText(std::to_string(entries.size()));
     }
 }
@@ -194,7 +197,8 @@ void FriendLayer::DisplayDetailedList(int group, int hide) {
     const bool enemies = group == kEnemyGroup;
     for (int index = 0; index < std::ssize(entries); ++index) {
         const FriendBase& entry = entries[index];
-        auto* row = rows.pushItem(make<Button>(friendImage(index % 2 ? "chose_table_dark" : "chose_table_gray")));
+        auto* row =
+            rows.pushItem(make<Button>(friendImage(index % 2 ? "chose_table_dark" : "chose_table_gray")));
         row->setName(numbered("friend_row_", index));
         row->setTag(enemies ? kEnemyRowTag : group);
         row->onTap([this](Widget& sender) { FriendItemCallBack(sender); });
@@ -204,9 +208,11 @@ void FriendLayer::DisplayDetailedList(int group, int hide) {
         selected->setName("selected");
         selected->setPosition(row->size().center());
         selected->setVisible(false);
-        addLabel(*row, std::to_string(entry.level), kRowFontSize, kBodyTextColor, enemies ? kEnemyLevelX : kLevelX);
+        addLabel(*row, std::to_string(entry.level), kRowFontSize, kBodyTextColor,
+                 enemies ? kEnemyLevelX : kLevelX);
         const int job = entry.job == 0 || entry.job == 1 ? entry.job : 2;
-        addLabel(*row, tr(kFirstJobText + job), kSmallFontSize, kJobColors[job], enemies ? kEnemyJobX : kJobX);
+        addLabel(*row, tr(kFirstJobText + job), kSmallFontSize, kJobColors[job],
+                 enemies ? kEnemyJobX : kJobX);
         addLabel(*row, entry.rowText, kSmallFontSize, kWhite, kRowTextX)->setVisible(!enemies);
         std::string state = tr(entry.online ? kOnlineText : kOfflineText);
         if (enemies && entry.online)

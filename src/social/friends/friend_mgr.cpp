@@ -122,7 +122,8 @@ void FriendMgr::CreateMsgBox(int type, std::string_view name, bool lowerRight) {
     FriendMsgBox* box = msgBox_.openIn(*UINode::Inst(), kPopupZ, type, std::string(name));
     if (!box) return;
     const engine::Size screen = engine::stage::designSize();
-    box->placeBox(lowerRight ? kLowerRight : engine::Vec2(screen.width / 2, screen.height / 2) + kBesideMiddle);
+    box->placeBox(lowerRight ? kLowerRight
+                             : engine::Vec2(screen.width / 2, screen.height / 2) + kBesideMiddle);
 }
 
 void FriendMgr::CloseMsgBox() {
@@ -224,7 +225,8 @@ int FriendMgr::handleList(const netMessage& message) {
     if (listNumber == kEnemies) lists_[kEnemies].clear();
     if (!message.body().empty()) {
         for (FriendBase& record : parseFriendList(message.body()))
-            if (listNumber >= kFriends && listNumber <= kEnemies) mergeInto(lists_[listNumber], std::move(record));
+            if (listNumber >= kFriends && listNumber <= kEnemies)
+                mergeInto(lists_[listNumber], std::move(record));
     }
     // A list number below 1 names no group.
     if (FriendLayer* window = friendLayer_.get(); window && listNumber >= kFriends) {
@@ -387,7 +389,8 @@ void FriendMgr::ClearFriendApplyData() {
 bool FriendMgr::CompletFriAndApply() {
     for (const FriendBase& friendEntry : lists_[kFriends]) {
         const size_t before = applies_.size();
-        std::erase_if(applies_, [&](const ApplyBase& application) { return application.name == friendEntry.name; });
+        std::erase_if(applies_,
+                      [&](const ApplyBase& application) { return application.name == friendEntry.name; });
         if (applies_.size() != before) alreadyFriendNames_.push_back(friendEntry.name);
     }
     for (const std::string& name : alreadyFriendNames_) {

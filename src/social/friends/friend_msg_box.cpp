@@ -18,7 +18,15 @@ using namespace friends;
 
 namespace {
 
-enum ButtonIndex { kAdd = 0, kView = 1, kChat = 2, kTeamInvite = 3, kGuildInvite = 4, kBlock = 5, kRemove = 6 };
+enum ButtonIndex {
+    kAdd = 0,
+    kView = 1,
+    kChat = 2,
+    kTeamInvite = 3,
+    kGuildInvite = 4,
+    kBlock = 5,
+    kRemove = 6
+};
 constexpr int kIsFriendText = 2702, kIsBlacklistedText = 2704;
 
 // The buttons that each type shows, in slot order.
@@ -100,9 +108,10 @@ void FriendMsgBox::buttonTapped(int index) {
             return closeBoth();
         case kRemove: {
             // The list goes before the server answers.
-            const auto [kind, list, group] = type_ == kBlacklistRow ? std::tuple(kRemoveBlacklisted, kBlacklist, 1)
-                                             : type_ == kEnemyRow   ? std::tuple(kRemoveEnemy, kEnemies, 2)
-                                                                    : std::tuple(kRemoveFriend, kFriends, 0);
+            const auto [kind, list, group] = type_ == kBlacklistRow
+                                                 ? std::tuple(kRemoveBlacklisted, kBlacklist, 1)
+                                             : type_ == kEnemyRow ? std::tuple(kRemoveEnemy, kEnemies, 2)
+                                                                  : std::tuple(kRemoveFriend, kFriends, 0);
             friends.SendMsg(kRemoveFromList, kind, 0, 0, 0, name);
             friends.DeleteFriendList(list, name);
             if (FriendLayer* window = friends.friendLayer()) window->DisplayDetailedList(group, 0);

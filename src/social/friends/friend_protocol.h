@@ -24,7 +24,7 @@ enum MessageId {
     kAnswerApplication = 5076,
     kAskList = 5077,
     kRemoveFromList = 5134,
-    kSearch = 5191,  // both ways
+    kSearch = 5191,       // both ways
     kChatRefused = 5192,  // both ways: a line to send, and a refusal
     kChatLine = 5193,
 };
@@ -111,7 +111,8 @@ struct MailBase {
 };
 // Records "text0|title|time|read|body|item or *|taken|id" joined by "#".
 std::vector<MailBase> parseMails(std::string_view body);
-// The pages still to ask for after the first page of `records` records, of `total` mails. None without records.
+// The pages still to ask for after the first page of `records` records, of `total` mails. None without
+// records.
 int pagesAfterFirst(int total, int records);
 
 // The title as a list row shows it: characters while the byte at which one starts is at most 16, then "...".

@@ -4,8 +4,8 @@
 #include "common/messages/message_mgr.h"
 #include "common/tables/string_table.h"
 #include "engine/action/actions.h"
-#include "social/friends/friend_msg_box.h"
 #include "social/friends/friend_mgr.h"
+#include "social/friends/friend_msg_box.h"
 
 using namespace engine;
 using namespace friends;
@@ -81,7 +81,7 @@ void FriendSelectLayer::SearchFriend() {
         MessageMgr::Inst()->ShowSystemMsg(tr(kIsFriendText));
         return CommonFunc();
     }
-    friends.SendMsg(kSearch, 1, 0, 0, 0, name);
+    friends.SendMsg(friends::kSearch, 1, 0, 0, 0, name);
 }
 
 void FriendSelectLayer::CommonFunc() {

@@ -25,7 +25,8 @@ constexpr Color kBodyColor{239, 175, 85};
 constexpr float kCellStep = 96;
 
 std::string mailImage(bool read) {
-    return uiImage(read ? "layers_ui/friend_layer/mail_mark_read" : "layers_ui/friend_layer/mail_mark_unread");
+    return uiImage(read ? "layers_ui/friend_layer/mail_mark_read"
+                        : "layers_ui/friend_layer/mail_mark_unread");
 }
 
 void setShownUsable(Widget& button, bool usable) {
@@ -118,16 +119,19 @@ void MailPanel::updateMailDetail() {
     body_->clearItems();
     rewards_->clearItems();
     title_->setText("");
-    const MailBase* mail = rows_.contains(selected_) ? FriendMgr::Inst()->GetEmailDataById(selected_) : nullptr;
+    const MailBase* mail =
+        rows_.contains(selected_) ? FriendMgr::Inst()->GetEmailDataById(selected_) : nullptr;
     buttons_[kDeleteOne]->setVisible(mail != nullptr);
     buttons_[kTakeOne]->setVisible(mail != nullptr);
     if (!mail) return;
     title_->setText(mail->title);
-    for (const auto& line : MultiLineColorText::AnalyStr(mail->body, body_->width(), kBodyFontSize, kBodyColor))
+    for (const auto& line :
+         MultiLineColorText::AnalyStr(mail->body, body_->width(), kBodyFontSize, kBodyColor))
         body_->pushItem(line);
     for (const std::string& name : mail->attachments) {
         auto slot = make<Widget>();
         slot->setSize({kCellStep, rewards_->height()});
+        slot->add<Image>(uiImage("public_ui/p_grid_bg"))->setPosition(slot->size().center());
         GoodsItem* cell = GoodsItem::createIn(*slot);
         cell->setGoodsName(name);
         cell->addLookItemInfoEvent(ItemViewSource::TypeOnly);
@@ -142,7 +146,8 @@ void MailPanel::updateMailDetail() {
 }
 
 int MailPanel::freeBagSlots() const {
-    return playerItemController::kBagSlots - static_cast<int>(playerItemController::Inst()->bagItems().size());
+    return playerItemController::kBagSlots -
+           static_cast<int>(playerItemController::Inst()->bagItems().size());
 }
 
 void MailPanel::getAll() {

@@ -39,7 +39,8 @@ ItemHintResult evaluateItemHints(const ItemHintRules& rules, const std::map<int,
                                  CountOfType countOfType) {
     ItemHintResult result;
     for (const auto& [typeId, rule] : rules) {
-        if (rule.kind != ItemHint::kBatchUse || level < rule.level || countOfType(typeId) < rule.amount) continue;
+        if (rule.kind != ItemHint::kBatchUse || level < rule.level || countOfType(typeId) < rule.amount)
+            continue;
         for (const auto& [itemId, item] : bag)
             if (item.typeId == typeId) {
                 result.batchItemId = itemId;

@@ -29,7 +29,8 @@ MessageCenterMgr* MessageCenterMgr::Inst() {
     return base::singleton<MessageCenterMgr>();
 }
 
-MessageCenterMgr::MessageCenterMgr() : rules_(notices::loadItemHints(dataTablePath("item_hint_config.txt"))) {}
+MessageCenterMgr::MessageCenterMgr()
+    : rules_(notices::loadItemHints(dataTablePath("item_hint_config.txt"))) {}
 
 MessageCenterLayer* MessageCenterMgr::layer() const {
     return layer_.get();
@@ -154,7 +155,8 @@ void MessageCenterMgr::openFriendApplications() {
 void MessageCenterMgr::HindleItemEvent(int) {
     std::map<int, notices::HeldItem> bag;
     const playerItemController& items = *playerItemController::Inst();
-    for (const auto& [itemId, item] : items.bagItems()) bag[itemId] = {.itemId = itemId, .typeId = item.typeId};
+    for (const auto& [itemId, item] : items.bagItems())
+        bag[itemId] = {.itemId = itemId, .typeId = item.typeId};
     const int level = PlayerPropertyMgr::Inst()->GetSample()->level;
     const notices::ItemHintResult result = notices::evaluateItemHints(
         rules_, bag, level, [&items](int typeId) { return items.GetBagItemCountByTypeID(typeId); });

@@ -147,7 +147,8 @@ void answerApplication(Player& player, const Request& request) {
 void search(Player& player, const Request& request) {
     const Person* person = findPerson(request.body);
     if (!person && request.body != player.role().name) return player.send({kSearch, 1});
-    if (!person) return player.send({.id = kSearch, .body = base::format("%s/-/1/0/0/0", player.role().name)});
+    if (!person)
+        return player.send({.id = kSearch, .body = base::format("%s/-/1/0/0/0", player.role().name)});
     player.send({.id = kSearch,
                  .body = base::format("%s/%s/%d/%d/%d/%d", person->name, person->guild, person->level,
                                       person->job, person->sex, person->power)});
@@ -204,7 +205,8 @@ FriendsModule::FriendsModule(Realm& realm) : Module(realm) {
     command("whisper", "NAME TEXT: a friend writes to the player",
             [](Player& player, const base::Fields& words) {
                 std::string text;
-                for (size_t index = 1; index < words.size(); ++index) text += (index > 1 ? " " : "") + words.text(index);
+                for (size_t index = 1; index < words.size(); ++index)
+                    text += (index > 1 ? " " : "") + words.text(index);
                 writeLine(player, words[0], kReceived, text.empty() ? "Hello!" : text);
             });
 }

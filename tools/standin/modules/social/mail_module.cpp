@@ -43,9 +43,9 @@ struct Mailbox {
     int nextId = 1;
 };
 
-constexpr std::array<std::string_view, 5> kTitles{
-    "Welcome to Tilerealm", "A gift from the quartermaster", "Tournament results of the Greenwold arena",
-    "Guild news", "Your market sale"};
+constexpr std::array<std::string_view, 5> kTitles{"Welcome to Tilerealm", "A gift from the quartermaster",
+                                                  "Tournament results of the Greenwold arena", "Guild news",
+                                                  "Your market sale"};
 constexpr std::array<std::string_view, 5> kBodies{
     "Welcome, traveller! Speak to the \a0002town guard\a0012 to begin your first mission.",
     "The quartermaster sends supplies for the road. Take them before they spoil.",
@@ -71,7 +71,8 @@ std::string record(const Mail& mail) {
 void sendPage(Player& player, int page) {
     const auto& mails = player.state<Mailbox>().mails;
     std::string body;
-    for (int index = page * kPageSize; index < std::min<int>(std::ssize(mails), (page + 1) * kPageSize); ++index)
+    for (int index = page * kPageSize; index < std::min<int>(std::ssize(mails), (page + 1) * kPageSize);
+         ++index)
         body += (body.empty() ? "" : "#") + record(mails[index]);
     player.send({.id = kMailPage, .recog = static_cast<int>(mails.size()), .param2 = page, .body = body});
 }
@@ -128,8 +129,8 @@ MailModule::MailModule(Realm& realm) : Module(realm) {
     command("mail", "TITLE [ITEM]: a new mail, with an item of that name (underscores for spaces)",
             [](Player& player, const base::Fields& words) {
                 const std::string item = base::replaceAll(words[1], "_", " ");
-                addMail(player.state<Mailbox>(), base::replaceAll(words[0], "_", " "), "A mail from the console.",
-                        item, 27);
+                addMail(player.state<Mailbox>(), base::replaceAll(words[0], "_", " "),
+                        "A mail from the console.", item, 27);
                 player.send({kNewMail});
             });
 }
@@ -138,7 +139,8 @@ void MailModule::onFirstEnter(Role& role) {
     Mailbox& box = role.state<Mailbox>();
     for (int index = 0; index < kStartingMails; ++index) {
         const size_t kind = index % kTitles.size();
-        addMail(box, std::string(kTitles[kind]), std::string(kBodies[kind]), std::string(kItems[kind]), index);
+        addMail(box, std::string(kTitles[kind]), std::string(kBodies[kind]), std::string(kItems[kind]),
+                index);
         box.mails.back().read = index < kStartingMails - 3;
     }
 }
