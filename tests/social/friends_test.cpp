@@ -7,6 +7,7 @@
 #include "engine/io/settings.h"
 #include "engine/ui/widgets.h"
 #include "hud/main/main_item_mgr.h"
+#include "social/friends/friend_layer.h"
 #include "social/friends/friend_mgr.h"
 #include "social/friends/friend_protocol.h"
 #include "social/notices/message_center_mgr.h"
@@ -354,6 +355,22 @@ TEST_F(Friends, TheNoticeCenterKeepsOneListWindowAndRecountsAllKinds) {
     EXPECT_TRUE(game.showsText("Torvald" + tr(2412)));
     notices.CreateMessageCenterLayer(MessageCenterMgr::kBatchUse, 0);
     EXPECT_EQ(notices.openKind(), MessageCenterMgr::kBatchUse);
+}
+
+// No control shows the chat input or picks a partner; a call does both.
+TEST_F(Friends, TheHiddenChatInputSendsALineToThePartner) {
+    sendList(1, {person("Torvald", 34, true)});
+    openWindow();
+    FriendMgr::Inst()->friendLayer()->ShowChatLable(true);
+    game.tap("chat_btn_3");
+    EXPECT_TRUE(game.showsString(2708));
+    EXPECT_FALSE(server.sent(5192));
+
+    FriendMgr::Inst()->setChatPartner("Torvald");
+    game.fill("friend_chat_input", "On my way");
+    game.tap("chat_btn_3");
+    EXPECT_EQ(server.next(5192).decoded(), "Torvald/On my way");
+    EXPECT_EQ(game.textOf("friend_chat_input"), "");
 }
 
 }  // namespace

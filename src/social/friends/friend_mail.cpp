@@ -58,12 +58,12 @@ void FriendMgr::SendEmailReceiveMsg(bool all, const MailBase* mail) {
     if (mail) SendMsg(kTakeAttachments, mail->id, kOneMail, 0, 0, mail->time);
 }
 
-int FriendMgr::handleNewMail(const netMessage&) {
+int FriendMgr::Handle_MSG_SC_EMAIL_NEW(const netMessage&) {
     mainItemMgr::Inst()->updateHintNummber(MessageCenterMgr::kMail, 1, -1);
     return kConsumed;
 }
 
-int FriendMgr::handleMailList(const netMessage& message) {
+int FriendMgr::Handle_MSG_SC_EMAIL_LIST(const netMessage& message) {
     const bool firstPage = message.param2() == 0;
     if (firstPage) mails_.clear();
     if (message.body().empty() || message.body().size() >= kMailBuffer) {
@@ -88,7 +88,7 @@ int FriendMgr::handleMailList(const netMessage& message) {
     return kConsumed;
 }
 
-int FriendMgr::handleAttachmentTaken(const netMessage& message) {
+int FriendMgr::Handle_MSG_SC_EMAIL_GET(const netMessage& message) {
     LoadingMgr::Inst()->DidLoading();
     const auto found = std::ranges::find(mails_, message.recog(), &MailBase::id);
     if (found == mails_.end()) return kConsumed;

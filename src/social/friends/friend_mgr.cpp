@@ -60,16 +60,16 @@ FriendMgr* FriendMgr::Inst() {
 
 FriendMgr::FriendMgr()
     : NetMgr({
-          {kListReply, &FriendMgr::handleList},
-          {kOperationDone, &FriendMgr::handleOperationDone},
-          {kAddToList, &FriendMgr::handleAddResult},
-          {kApplication, &FriendMgr::handleApplication},
-          {kSearch, &FriendMgr::handleSearch},
-          {kChatRefused, &FriendMgr::handleChatRefused},
-          {kChatLine, &FriendMgr::handleChatLine},
-          {kMailList, &FriendMgr::handleMailList},
-          {kAttachmentTaken, &FriendMgr::handleAttachmentTaken},
-          {kNewMail, &FriendMgr::handleNewMail},
+          {kListReply, &FriendMgr::Handle_MSG_SC_FRIEND_BLACK_LIST},
+          {kOperationDone, &FriendMgr::Handle_MSG_SC_FRIEND_OPERATION_SUCCESS},
+          {kAddToList, &FriendMgr::Handle_MSG_SC_FRIEND_ADD_RESULT},
+          {kApplication, &FriendMgr::Handle_MSG_SC_FRIEND_APPLY_LIST},
+          {kSearch, &FriendMgr::Handle_MSG_SC_FRIEND_SEARCH},
+          {kChatRefused, &FriendMgr::Handle_MSG_SC_FRIEND_CHECK_CHAT},
+          {kChatLine, &FriendMgr::Handle_MSG_SC_FRIEND_SUCCESS_CHAT},
+          {kMailList, &FriendMgr::Handle_MSG_SC_EMAIL_LIST},
+          {kAttachmentTaken, &FriendMgr::Handle_MSG_SC_EMAIL_GET},
+          {kNewMail, &FriendMgr::Handle_MSG_SC_EMAIL_NEW},
       }) {}
 
 // --- Windows
@@ -220,7 +220,7 @@ void FriendMgr::mergeInto(std::vector<FriendBase>& entries, FriendBase record) {
     if (record.online) found->rowText = record.rowText;
 }
 
-int FriendMgr::handleList(const netMessage& message) {
+int FriendMgr::Handle_MSG_SC_FRIEND_BLACK_LIST(const netMessage& message) {
     const int listNumber = message.recog();
     if (listNumber == kEnemies) lists_[kEnemies].clear();
     if (!message.body().empty()) {
@@ -237,7 +237,7 @@ int FriendMgr::handleList(const netMessage& message) {
     return message.body().empty() ? refused(message) : kConsumed;
 }
 
-int FriendMgr::handleOperationDone(const netMessage& message) {
+int FriendMgr::Handle_MSG_SC_FRIEND_OPERATION_SUCCESS(const netMessage& message) {
     if (!fitsBuffer(message.body(), kOperationBuffer)) return refused(message);
     // A short record reads as zeros where it ends.
     FriendBase record = parseFriendBase(message.body());
@@ -268,7 +268,7 @@ int FriendMgr::handleOperationDone(const netMessage& message) {
     return kConsumed;
 }
 
-int FriendMgr::handleApplication(const netMessage& message) {
+int FriendMgr::Handle_MSG_SC_FRIEND_APPLY_LIST(const netMessage& message) {
     if (engine::settings::getBool(kRefuseFriendKey)) return kConsumed;
     if (!fitsBuffer(message.body(), kTextBuffer)) return refused(message);
     ApplyBase application = parseApplication(message.body());
@@ -281,7 +281,7 @@ int FriendMgr::handleApplication(const netMessage& message) {
     return kConsumed;
 }
 
-int FriendMgr::handleAddResult(const netMessage& message) {
+int FriendMgr::Handle_MSG_SC_FRIEND_ADD_RESULT(const netMessage& message) {
     const int result = message.recog();
     if (result == kAddAccepted) {
         showHint(tr(kAddSent));
@@ -296,7 +296,7 @@ int FriendMgr::handleAddResult(const netMessage& message) {
     return kConsumed;
 }
 
-int FriendMgr::handleSearch(const netMessage& message) {
+int FriendMgr::Handle_MSG_SC_FRIEND_SEARCH(const netMessage& message) {
     DeleteSearchData();
     FriendSelectLayer* window = selectLayer_.get();
     if (message.recog() != kFound) {
@@ -314,13 +314,13 @@ int FriendMgr::handleSearch(const netMessage& message) {
     return kConsumed;
 }
 
-int FriendMgr::handleChatRefused(const netMessage& message) {
+int FriendMgr::Handle_MSG_SC_FRIEND_CHECK_CHAT(const netMessage& message) {
     if (message.recog() == 1) showHint(tr(kChatRefusedText));
     if (message.recog() == 2) showHint(tr(kChatOffline));
     return kConsumed;
 }
 
-int FriendMgr::handleChatLine(const netMessage& message) {
+int FriendMgr::Handle_MSG_SC_FRIEND_SUCCESS_CHAT(const netMessage& message) {
     if (!fitsBuffer(message.body(), kTextBuffer)) return refused(message);
     friends::ChatLine line = parseChatLine(message.body());
     const int kind = line.message.kind;

@@ -108,16 +108,16 @@ public:
     void markRead(int id);
 
 private:
-    int handleList(const netMessage& message);
-    int handleOperationDone(const netMessage& message);
-    int handleApplication(const netMessage& message);
-    int handleAddResult(const netMessage& message);
-    int handleSearch(const netMessage& message);
-    int handleChatRefused(const netMessage& message);
-    int handleChatLine(const netMessage& message);
-    int handleNewMail(const netMessage& message);
-    int handleMailList(const netMessage& message);
-    int handleAttachmentTaken(const netMessage& message);
+    int Handle_MSG_SC_FRIEND_BLACK_LIST(const netMessage& message);
+    int Handle_MSG_SC_FRIEND_OPERATION_SUCCESS(const netMessage& message);
+    int Handle_MSG_SC_FRIEND_APPLY_LIST(const netMessage& message);
+    int Handle_MSG_SC_FRIEND_ADD_RESULT(const netMessage& message);
+    int Handle_MSG_SC_FRIEND_SEARCH(const netMessage& message);
+    int Handle_MSG_SC_FRIEND_CHECK_CHAT(const netMessage& message);
+    int Handle_MSG_SC_FRIEND_SUCCESS_CHAT(const netMessage& message);
+    int Handle_MSG_SC_EMAIL_NEW(const netMessage& message);
+    int Handle_MSG_SC_EMAIL_LIST(const netMessage& message);
+    int Handle_MSG_SC_EMAIL_GET(const netMessage& message);
 
     void Cleanup();
     void redrawGroup(int group, bool hide);

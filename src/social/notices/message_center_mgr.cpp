@@ -120,11 +120,8 @@ void MessageCenterMgr::openGuildKind() {
         const auto [key, proposal] = *guild.allyApplies().begin();
         allyReplyName_ = proposal.replyName;
         HintMgr::Inst()->ShowHint(HintKind::Box, proposal.replyName + tr(kAllyBefore) + key + tr(kAllyAfter));
-        HintMgr::Inst()->addHintEventListener(*this, [this](HintEventType event, int, int) {
-            if (event != HintEventType::Confirm) return;
-            GuildMgr::Inst()->Send_MSG_CS_GUILD_ALLIANCE_OTHER_REQUEST_AGREE(allyReplyName_);
-            allyReplyName_.clear();
-        });
+        HintMgr::Inst()->addHintEventListener(
+            *this, [this](HintEventType event, int, int) { guildAllyHintCallBack(event); });
         guild.removeAllyApplyHintItem(key);
         return;
     }
@@ -139,6 +136,12 @@ void MessageCenterMgr::openGuildKind() {
         HintMgr::Inst()->ShowHint(HintKind::Box, tr(kSkillBefore) + skillName + tr(kSkillAfter));
         guild.removeOpenedSkillHintItem(skillIndex);
     }
+}
+
+void MessageCenterMgr::guildAllyHintCallBack(HintEventType event) {
+    if (event != HintEventType::Confirm) return;
+    GuildMgr::Inst()->Send_MSG_CS_GUILD_ALLIANCE_OTHER_REQUEST_AGREE(allyReplyName_);
+    allyReplyName_.clear();
 }
 
 void MessageCenterMgr::openFriendApplications() {

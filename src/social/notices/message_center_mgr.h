@@ -11,6 +11,7 @@
 
 class MessageCenterLayer;
 class FriendAgrAddLayer;
+enum class HintEventType;
 
 class MessageCenterMgr : public base::Watchable {
 public:
@@ -50,6 +51,7 @@ private:
     int count(int kind) const;
     void openGuildKind();
     void openFriendApplications();
+    void guildAllyHintCallBack(HintEventType event);
 
     WindowSlot<MessageCenterLayer> layer_;
     WindowSlot<FriendAgrAddLayer> friendApplyLayer_;
