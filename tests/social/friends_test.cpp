@@ -289,11 +289,14 @@ TEST_F(Friends, AMailPageThatCountsNoFurtherPageLetsTheBusyIndicatorGo) {
 }
 
 TEST_F(Friends, AWareThatRunsLowLightsItsCounterWhichOpensTheBagStoreOnIt) {
-    harness::fillBag(server, {{.id = 1, .type = 10, .count = 20}});
+    // The sample rule: from level 60, fewer than ten Great Healing Potions.
     EXPECT_FALSE(noticeShown(MessageCenterMgr::kBagStore));
-    harness::fillBag(server, {{.id = 1, .type = 10, .count = 9}});
+    setLevel(60);
+    harness::fillBag(server, {{.id = 1, .type = 12, .count = 20}});
+    EXPECT_FALSE(noticeShown(MessageCenterMgr::kBagStore));
+    harness::fillBag(server, {{.id = 1, .type = 12, .count = 9}});
     ASSERT_TRUE(noticeShown(MessageCenterMgr::kBagStore));
-    EXPECT_EQ(MessageCenterMgr::Inst()->pendingBagStoreType(), 10);
+    EXPECT_EQ(MessageCenterMgr::Inst()->pendingBagStoreType(), 12);
     game.tap("message_ui_bg/btn_6");
     EXPECT_TRUE(game.shows("bag_layer_layout") && game.shows("panel_1/list_view"));
 }

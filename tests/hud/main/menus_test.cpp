@@ -66,6 +66,7 @@ constexpr ButtonCase kButtons[]{
     {"func_btn_3", "Store", "store_layer"},
     {"func_btn_7", "transfer", "transfer"},
     {"small_map_touch", nullptr, "small_map_layer"},
+    {"btn_0", nullptr, "friend_main_layer"},
     {"button_state", nullptr, "pk_mode_set_layer"},
     {"store_button", nullptr, "gift_box_layer"},
 };
@@ -84,8 +85,7 @@ TEST_P(MainScreenIdleButton, SaysThatItsFeatureIsMissing) {
     EXPECT_FALSE(game.isBusy());
 }
 
-INSTANTIATE_TEST_SUITE_P(, MainScreenIdleButton,
-                         testing::Values("tools_btn_5", "func_btn_5", "func_btn_6", "btn_0"),
+INSTANTIATE_TEST_SUITE_P(, MainScreenIdleButton, testing::Values("func_btn_5", "func_btn_6"),
                          [](const auto& info) { return std::string(info.param); });
 
 TEST_F(MainScreen, MenuAsksForBubblePointTimeAndTheSiege) {
