@@ -7,6 +7,7 @@
 #include "engine/io/settings.h"
 #include "engine/ui/widgets.h"
 #include "hud/main/main_item_mgr.h"
+#include "social/chat/chat_mgr.h"
 #include "social/friends/friend_layer.h"
 #include "social/friends/friend_mgr.h"
 #include "social/friends/friend_protocol.h"
@@ -62,8 +63,9 @@ protected:
     std::vector<std::string> records(int from, int count) {
         std::vector<std::string> shown;
         for (int id = from; id < from + count; ++id)
-            shown.push_back(fmt::format("System|Mail {}|2026-12-{:02} 09:00|1|Body of mail {}|{}|0|{}", id,
-                                        1 + id % 28, id, id % 5 == 0 ? "Healing Potion" : "*", id));
+            shown.push_back(fmt::format("System|Mail {}|2026-12-{:02} 09:00|{}|Body of mail {}|{}|0|{}", id,
+                                        1 + id % 28, id == 25 ? 0 : 1, id,
+                                        id % 5 == 0 ? "Healing Potion" : "*", id));
         return shown;
     }
     void sendMailPage(int total, int page, const std::vector<std::string>& mails) {
@@ -173,6 +175,15 @@ TEST_F(Friends, ARowsBoxActsOnThatPlayer) {
     // A touch beside the buttons closes the box.
     game.tapAt({20, 20});
     EXPECT_FALSE(game.shows("friend_msgBox"));
+
+    // Private chat leaves for the chat window.
+    game.tap("group_0");
+    sendList(1, {person("Elowen", 41, true)});
+    game.tap("friend_row_0");
+    game.tap("Button_2");
+    game.run(0.5f);
+    EXPECT_FALSE(game.shows("friend_main_layer") || game.shows("friend_msgBox"));
+    EXPECT_TRUE(ChatMgr::Inst()->isWindowOpen());
 }
 
 TEST_F(Friends, ApplicationsAreTickedAndAnsweredTogether) {
@@ -242,6 +253,10 @@ TEST_F(Friends, TheMailboxComesInPagesAndGivesUpItsAttachments) {
     // The newest is selected: the last of the list, with an item to take.
     EXPECT_TRUE(game.showsText("Body of mail 25", "info_list"));
     EXPECT_TRUE(game.shows("btn_2") && game.shows("item_list/red_dot"));
+    // Drawing the list selects the newest mail, which marks it read.
+    const auto opened = server.next(kMailOpened);
+    EXPECT_EQ(std::tuple(opened.recog, opened.body), std::tuple(25, "2026-12-26 09:00"));
+    EXPECT_FALSE(server.sent(kMailOpened));
     game.picture("friends_mail");
 
     game.tap("btn_2");
