@@ -28,7 +28,6 @@ public:
     static constexpr int kListCount = 4;
     // A conversation keeps the newest of at most this many lines.
     static constexpr size_t kChatLines = 31;
-    static constexpr int kBoxAtLowerRight = 1;
 
     static FriendMgr* Inst();
     FriendMgr();

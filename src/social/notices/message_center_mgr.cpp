@@ -60,7 +60,7 @@ int MessageCenterMgr::count(int kind) const {
     }
 }
 
-void MessageCenterMgr::UpdateMessageCount(int kind) {
+void MessageCenterMgr::UpdateMessageCount(FuncType kind) {
     if (kind < kMail || kind > kBatchUse) return;
     const int counted = count(kind);
     if ((kind == kGuild || kind == kTeam || kind == kFriendApply) && openKind_ == kind && counted == 0)
@@ -69,7 +69,7 @@ void MessageCenterMgr::UpdateMessageCount(int kind) {
 }
 
 void MessageCenterMgr::UpdateMessageCount() {
-    for (const int kind : {kMail, kGuild, kTeam, kFriendApply, kTrade}) UpdateMessageCount(kind);
+    for (const FuncType kind : {kMail, kGuild, kTeam, kFriendApply, kTrade}) UpdateMessageCount(kind);
 }
 
 void MessageCenterMgr::CreateMessageCenterLayer(int kind, int) {
