@@ -40,11 +40,13 @@ bool FriendSelectLayer::init() {
         buttons_[tag]->setTag(tag);
         buttons_[tag]->onTap([this, tag] { ButtonCallBack(tag); });
     }
-    auto* search = static_cast<Button*>(buttons_[kSearch]);
-    search->setText("");
-    search->setTextColor(kWhite);
-    search->setX(search->position().x + kSearchShift);
-    setCaption(*search, tr(kSearchText), kCaptionSize);
+    Widget& search = *buttons_[kSearch];
+    if (auto* button = dynamic_cast<Button*>(&search)) {
+        button->setText("");
+        button->setTextColor(kWhite);
+    }
+    search.setX(search.position().x + kSearchShift);
+    setCaption(search, tr(kSearchText), kCaptionSize);
 
     box_ = panel->add<EditBox>(kBoxSize, uiImage("public_ui/p_edit_bg"));
     box_->setName("friend_search_box");
