@@ -391,4 +391,41 @@ TEST_F(Friends, TheHiddenChatInputSendsALineToThePartner) {
     EXPECT_EQ(game.textOf("friend_chat_input"), "");
 }
 
+TEST_F(Friends, TeamAndGuildRequestsAreAnsweredFromTheNoticeCenter) {
+    // name/text/number/number/job
+    server.send({.id = 913, .body = "Torvald/Dawnguard/34/5120/0"});
+    server.send({.id = 913, .body = "Elowen/Dawnguard/41/7400/1"});
+    ASSERT_TRUE(noticeShown(MessageCenterMgr::kTeam));
+    game.tap("message_ui_bg/btn_2");
+    EXPECT_TRUE(game.showsText("Torvald", "list_view") && game.showsText("Elowen", "list_view"));
+    EXPECT_TRUE(game.showsString(4715));
+    game.picture("notice_center_team");
+    game.tap("Elowen/check");
+    EXPECT_FALSE(game.find<engine::CheckBox>("notice_center_panel/check_box")->isChecked());
+    game.tap("notice_center_panel/btn_2");
+    const auto agreed = server.takeAll(5159);
+    ASSERT_EQ(agreed.size(), 1u);
+    EXPECT_EQ(agreed[0].body, std::string("Torvald\\") + kHeroName);
+    EXPECT_TRUE(game.shows("notice_center_panel") && noticeShown(MessageCenterMgr::kTeam));
+    // Refusing answers nothing; the list is empty, and the window goes.
+    game.tap("notice_center_panel/check_box");
+    game.tap("notice_center_panel/btn_1");
+    EXPECT_FALSE(server.sent(5159));
+    EXPECT_FALSE(game.shows("notice_center_panel") || noticeShown(MessageCenterMgr::kTeam));
+
+    // A proposal of an alliance comes before an invitation.
+    server.send({.id = 944, .body = "Dawnguard/Dawnguard of Hearthmere"});
+    server.send({.id = 3194, .body = "Red Fang/3/Grimwald/12/40"});
+    game.tap("message_ui_bg/btn_1");
+    EXPECT_TRUE(game.showsText("Dawnguard" + tr(4732) + "Dawnguard of Hearthmere" + tr(4733)));
+    game.tap("btn_confirm");
+    EXPECT_EQ(server.next(1093).body, "Dawnguard");
+    ASSERT_TRUE(noticeShown(MessageCenterMgr::kGuild));
+    game.tap("message_ui_bg/btn_1");
+    EXPECT_TRUE(game.showsText("Red Fang", "list_view") && game.showsText("12/40", "list_view"));
+    game.tap("notice_center_panel/btn_2");
+    EXPECT_EQ(server.next(5265).body, "Red Fang");
+    EXPECT_FALSE(game.shows("notice_center_panel") || noticeShown(MessageCenterMgr::kGuild));
+}
+
 }  // namespace

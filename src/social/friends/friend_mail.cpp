@@ -54,8 +54,10 @@ void FriendMgr::SendEmailDeleteAllMsg() {
 }
 
 void FriendMgr::SendEmailReceiveMsg(bool all, const MailBase* mail) {
-    if (all) return SendMsg(kTakeAttachments, 0, kAllMails);
-    if (mail) SendMsg(kTakeAttachments, mail->id, kOneMail, 0, 0, mail->time);
+    if (all)
+        SendMsg(kTakeAttachments, 0, kAllMails);
+    else if (mail)
+        SendMsg(kTakeAttachments, mail->id, kOneMail, 0, 0, mail->time);
 }
 
 int FriendMgr::Handle_MSG_SC_EMAIL_NEW(const netMessage&) {

@@ -92,7 +92,8 @@ void FriendMsgBox::buttonTapped(int index) {
             friends.SendMsg(kAddToList, kAddFriend, 0, 0, 0, name);
             return closeBoth();
         case kView:
-            return RoleEquipInfoMgr::Inst()->CreateRoleEquipInfoLayer(name);
+            RoleEquipInfoMgr::Inst()->CreateRoleEquipInfoLayer(name);
+            return;
         case kChat:
             UINode::Inst()->CloseUILayer(UINode::Inst()->getCurrentUILayerType(), true);
             ChatMgr::Inst()->StartPrivateChat(name);

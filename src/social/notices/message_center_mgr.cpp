@@ -60,7 +60,7 @@ int MessageCenterMgr::count(int kind) const {
     }
 }
 
-void MessageCenterMgr::UpdateMessageCount(FuncType kind) {
+void MessageCenterMgr::UpdateMessageCount(int kind) {
     if (kind < kMail || kind > kBatchUse) return;
     const int counted = count(kind);
     if ((kind == kGuild || kind == kTeam || kind == kFriendApply) && openKind_ == kind && counted == 0)

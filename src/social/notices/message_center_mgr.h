@@ -30,7 +30,8 @@ public:
     MessageCenterMgr();
 
     // Kinds 1, 2 and 3 are counted from their managers; the others are set to 0.
-    void UpdateMessageCount(FuncType kind);
+    // `kind` is a FuncType.
+    void UpdateMessageCount(int kind);
     // Kinds 0 to 4, in order.
     void UpdateMessageCount();
     // `value` is the button's and is not used.
