@@ -7,6 +7,7 @@
 #include "engine/io/settings.h"
 #include "engine/ui/widgets.h"
 #include "hud/main/main_item_mgr.h"
+#include "items/batch/item_batch_process_mgr.h"
 #include "social/chat/chat_mgr.h"
 #include "social/friends/friend_layer.h"
 #include "social/friends/friend_mgr.h"
@@ -314,6 +315,17 @@ TEST_F(Friends, AWareThatRunsLowLightsItsCounterWhichOpensTheBagStoreOnIt) {
     EXPECT_EQ(MessageCenterMgr::Inst()->pendingBagStoreType(), 12);
     game.tap("message_ui_bg/btn_6");
     EXPECT_TRUE(game.shows("bag_layer_layout") && game.shows("panel_1/list_view"));
+}
+
+TEST_F(Friends, AStackReadyForBatchUseLightsItsCounterWhichOpensTheBatchWindow) {
+    // The sample rule: five Moonflowers or more, from level 10.
+    harness::fillBag(server, {{.id = 7, .type = 50, .count = 4}});
+    EXPECT_FALSE(noticeShown(MessageCenterMgr::kBatchUse));
+    harness::fillBag(server, {{.id = 7, .type = 50, .count = 5}});
+    ASSERT_TRUE(noticeShown(MessageCenterMgr::kBatchUse));
+    EXPECT_EQ(MessageCenterMgr::Inst()->pendingBatchItem(), 7);
+    game.tap("message_ui_bg/btn_7");
+    EXPECT_NE(ItemBatchProcessMgr::Inst()->layer(), nullptr);
 }
 
 TEST_F(Friends, ListRepliesMergeFriendsAndReplaceEnemies) {
