@@ -198,6 +198,19 @@ TEST_F(Team, NearbyPlayersAreInvitedByTheLeader) {
     EXPECT_FALSE(game.find("team_near_layer"));
 }
 
+TEST_F(Team, NearbyRowsAlternateOverTheRowsShown) {
+    team.CreateTeamNearLayer();
+    server.send({.id = 3196,
+                 .body = std::string("50/") + kHeroName + "/0/3200/x/1#31/Torvald/0/1500#31/Torvald/0/1500#" +
+                         "64/Seraphine/1/8800/Dawnguard/3"});
+    std::vector<std::string> backgrounds;
+    for (const auto& row : game.find("view_list")->children())
+        backgrounds.push_back(static_cast<const engine::Image*>(row.get())->imagePath());
+    const std::string first = uiImage("layers_ui/team_layer/team_n_item_bg_0");
+    const std::string second = uiImage("layers_ui/team_layer/team_n_item_bg_1");
+    EXPECT_THAT(backgrounds, ElementsAre(first, second, first));
+}
+
 TEST_F(Team, AMemberOnlyRefreshesTheNearbyList) {
     sendMembers(member("Torvald", 1) + member(kHeroName, 0));
     team.CreateTeamNearLayer();

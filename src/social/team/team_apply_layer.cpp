@@ -39,8 +39,7 @@ bool TeamApplyLayer::init() {
         frame, [this](int tag) { BtnCallBack(tag); }, [] { TeamMgr::Inst()->CloseTeamApplyLayer(); });
     if (!root) return false;
     for (int tag = 0; tag < kButtonCount; ++tag) button(tag).setVisible(tag == kClearAll);
-    auto* title =
-        background().add<OutLineLabel>(tr(kTitleString), 30, ColorMgr::Inst()->GetColor(kTitleColorId));
+    auto* title = background().add<Text>(tr(kTitleString), 30, ColorMgr::Inst()->GetColor(kTitleColorId));
     title->setPosition({background().width() / 2, background().height() * 0.93f});
     return true;
 }

@@ -72,7 +72,7 @@ void TeamNearLayer::UpdatePanelView() {
     const std::string& ownName = PlayerPropertyMgr::Inst()->playerName();
     for (const TeamNearInfo& entry : TeamMgr::Inst()->nearby()) {
         if (entry.name == ownName) continue;
-        const int index = static_cast<int>(rows_.size());
+        const int index = static_cast<int>(list().itemCount());
         auto* row = list().pushItem(make<Image>(teamImage(numbered("team_n_item_bg_", index % 2))));
         row->setTag(index);
         row->setTouchable(true);
