@@ -10,6 +10,7 @@ namespace {
 
 constexpr int kPositionNameBase = 50010;
 constexpr int kMedals = 3;
+constexpr float kRankFontSize = 20;
 
 }  // namespace
 
@@ -44,6 +45,7 @@ Text& GuildRows::column(Widget& row, int column, std::string_view text, Color co
 
 void GuildRows::showRank(Widget& row, int column, int rank) {
     Text& number = this->column(row, column, rank > kMedals ? std::to_string(rank) : "", kBodyTextColor);
+    number.setFontSize(kRankFontSize);
     if (rank > kMedals) return;
     auto* medal = row.add<Image>(uiImage(base::format("public_ui/p_rank_%d", rank)));
     medal->setPosition(number.position());
