@@ -275,10 +275,13 @@ TEST_F(Guild, TheMasterAnswersApplicantsAndDissolves) {
 
 TEST_F(Guild, EndedRelationsAndEnmitiesKeepOneEntryAGuild) {
     openGuild(1, kHeroName);
+    server.send({.id = 199, .records = {guildRow({"Crows", 1, 5})}});
     server.send({.id = 3187, .recog = 0, .body = "Crows*300"});
     EXPECT_THAT(guild.enemies(), ElementsAre("Crows*300"));
+    EXPECT_EQ(guild.guildList().at(0).relation, GuildMgr::kEnemy);
     server.send({.id = 770, .recog = 2, .body = "Crows"});
     EXPECT_TRUE(guild.enemies().empty());
+    EXPECT_EQ(guild.guildList().at(0).relation, GuildMgr::kNoRelation);
     server.send({.id = 3187, .recog = 5, .body = "Crows"});
     EXPECT_TRUE(guild.enemies().empty());
     server.send({.id = 5201, .body = "request*7;2*8"});
