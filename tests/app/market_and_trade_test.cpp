@@ -3,6 +3,7 @@
 #include "shop/market/market_mgr.h"
 #include "shop/trade/trading_mrg.h"
 #include "support/item_cells.h"
+#include "world/actors/actor_manager.h"
 #include "support/standin_test.h"
 #include "world/player/player_property_mgr.h"
 
@@ -56,14 +57,20 @@ TEST_F(MarketAndTrade, SellingBuyingAndWithdrawing) {
 }
 
 TEST_F(MarketAndTrade, ATradeWithSeraphine) {
-    auto& trading = *TradingMrg::Inst();
-    trading.SendMsg({.id = 1025, .recog = 1, .body = "Seraphine"});
+    // She strolls about the square: she is picked where she stands, and asked from her frame's menu.
+    constexpr int kSeraphine = 800001;
+    ASSERT_TRUE(game.runUntil([] { return actorManager::Inst()->GetActor(kSeraphine) != nullptr; }));
+    game.run(1);
+    game.tapAt(actorManager::Inst()->GetActor(kSeraphine)->GetNode()->toScreen({0, 24}));
+    game.tap("face");
+    game.tapString(1629, "action_menu");
     ASSERT_TRUE(game.runUntil([&] { return game.shows("trading_ing_layer"); }));
     const int scrolls = idOf("Town Scroll");
     game.tap(iconOf(game, scrolls, "PageView"));
     game.runUntil([&] { return !iconOf(game, scrolls, "PageView")->isTouchable(); });
     game.run(7);
     EXPECT_TRUE(game.showsText("50", "trading_ing_layer")) << "her ingots";
+    EXPECT_EQ(game.textOf("level_0"), "64") << "picked, she is the partner";
     game.picture("trade_with_seraphine");
 
     const int ingots = player.ingots, swords = items.GetBagItemCountByTypeID(2400);

@@ -1,6 +1,7 @@
 #include "base/bytes.h"
 #include "engine/ui/widgets.h"
 #include "items/records/player_item_controller.h"
+#include "net/net_message.h"
 #include "shop/trade/trading_mrg.h"
 #include "support/item_cells.h"
 #include "support/test_items.h"
@@ -233,6 +234,19 @@ TEST_F(Trade, OnlyThePartnersLevelIsShown) {
     game.tap("Button_43");
     EXPECT_EQ(server.next(1028).recog, 0);
     EXPECT_FALSE(game.shows("trading_ing_layer"));
+}
+
+TEST_F(Trade, EmptyBodiesAreRefusedAndChangeNothing) {
+    server.send({.id = 1121, .body = "Seraphine"});
+    openTrade();
+    struct Case {
+        int id;
+        int recog;
+    };
+    for (const auto [id, recog] : {Case{1121, 0}, Case{673, 0}, Case{674, -21}, Case{682, 0}, Case{683, 0}})
+        EXPECT_EQ(trading.handleMessage(netMessage({.Recog = recog, .MsgId = id})), -1) << id;
+    EXPECT_EQ(trading.partnerName(), "Seraphine");
+    EXPECT_EQ(partnerSlotType(1), GoodsItem::kNone);
 }
 
 class TradeRequest : public Trade {

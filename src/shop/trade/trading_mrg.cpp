@@ -35,6 +35,9 @@ const std::map<int, int> kFailureStrings{{-1, 30504}, {-2, 30505}, {-4, 30506}, 
 
 constexpr int kNameRefusal = -21;
 
+// A body that is empty or too long is refused as a message that is not the trade's.
+constexpr int kRefusedBody = netMessageHandler::kNotMine;
+
 bool isUsableBody(std::string_view body) {
     return !body.empty() && body.size() <= static_cast<size_t>(kLongestBody);
 }
@@ -124,7 +127,7 @@ void TradingMrg::closeAcceptTimer() {
 }
 
 int TradingMrg::handle_MSG_SC_TRADING_ASKQUEST(const netMessage& message) {
-    if (!isUsableBody(message.body())) return kBadBody;
+    if (!isUsableBody(message.body())) return kRefusedBody;
     partnerName_ = textOf(message.body()).substr(0, kLongestName);
     mainItemMgr::Inst()->updateHintNummber(kTradeNotice, 1, -1);
     // A second request keeps the count of the first.
@@ -134,7 +137,7 @@ int TradingMrg::handle_MSG_SC_TRADING_ASKQUEST(const netMessage& message) {
 }
 
 int TradingMrg::handle_MSG_CS_TRADING_AGREEN(const netMessage& message) {
-    if (!isUsableBody(message.body())) return kBadBody;
+    if (!isUsableBody(message.body())) return kRefusedBody;
     platform::setCrashValue("lastFunUI", "MSG_CS_TRADING_AGREEN");
     CreateTradingLayer(textOf(message.body()), PlayerPropertyMgr::Inst()->GetSample()->liutongbi,
                        message.param1());
@@ -147,7 +150,7 @@ int TradingMrg::handle_MSG_CS_TRADING_OTHER_REFUSED(const netMessage& message) {
         showHintOf(kRefusalStrings, message.recog());
         return kConsumed;
     }
-    if (!isUsableBody(message.body())) return kBadBody;
+    if (!isUsableBody(message.body())) return kRefusedBody;
     showHint(tr(kBusyPartnerString, textOf(message.body())));
     return kConsumed;
 }
@@ -170,13 +173,13 @@ int TradingMrg::handle_MSG_SC_TRADING_CANCEL(const netMessage&) {
 }
 
 int TradingMrg::handle_MSG_CS_TRADING_INTO_OTHER_SUCCESSFUL(const netMessage& message) {
-    if (!isUsableBody(message.body())) return kBadBody;
+    if (!isUsableBody(message.body())) return kRefusedBody;
     if (trade_) trade_->UpdateTradingOther(parseItemRecord(message.body()));
     return kConsumed;
 }
 
 int TradingMrg::handle_MSG_CS_TRADING_REMOVE_OTHER_SUCCESSFUL(const netMessage& message) {
-    if (!isUsableBody(message.body())) return kBadBody;
+    if (!isUsableBody(message.body())) return kRefusedBody;
     const std::string id = base::padded(message.body().substr(0, 4), 4);
     if (trade_) trade_->RemoveOtherSuccessful(base::ByteReader(id).i32());
     return kConsumed;
