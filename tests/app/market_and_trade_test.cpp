@@ -35,6 +35,14 @@ TEST_F(MarketAndTrade, SellingBuyingAndWithdrawing) {
     EXPECT_EQ(market.pageCount(), 3);
     ASSERT_EQ(market.pageOffers().size(), 20u);
 
+    game.fill("search_box", "Potion");
+    game.tap("btn_return");
+    ASSERT_TRUE(game.runUntil([&] { return market.pageOffers().size() < 20u; }));
+    EXPECT_TRUE(game.showsText("Great Mana Potion", "list_view"));
+    EXPECT_FALSE(game.showsText("Recruit Sword", "list_view")) << "the search replaced the page";
+    game.tapString(2230);
+    ASSERT_TRUE(game.runUntil([&] { return market.pageOffers().size() == 20u; })) << "the weapons again";
+
     const int ingots = player.ingots;
     const market::Offer bought = market.pageOffers().front();
     market.RequestBuyItem(bought.item.itemId);
