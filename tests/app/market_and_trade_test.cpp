@@ -3,8 +3,8 @@
 #include "shop/market/market_mgr.h"
 #include "shop/trade/trading_mrg.h"
 #include "support/item_cells.h"
-#include "world/actors/actor_manager.h"
 #include "support/standin_test.h"
+#include "world/actors/actor_manager.h"
 #include "world/player/player_property_mgr.h"
 
 using namespace harness;
