@@ -91,4 +91,17 @@ TEST_F(MarketAndTrade, ATradeWithSeraphine) {
     EXPECT_EQ(player.ingots, ingots + 50);
 }
 
+TEST_F(MarketAndTrade, SeraphinesRequestIsAnsweredFromTheNoticeButton) {
+    standin.runCommand("trade ask");
+    ASSERT_TRUE(game.runUntil([&] { return game.shows("message_ui_bg/btn_4"); }));
+    game.tap("message_ui_bg/btn_4");
+    EXPECT_EQ(game.textOf("playerName"), "Seraphine");
+    game.tap("agreed");
+    EXPECT_FALSE(game.shows("message_ui_bg/btn_4")) << "answered";
+    ASSERT_TRUE(game.runUntil([&] { return game.shows("trading_ing_layer"); }));
+    EXPECT_FALSE(game.shows("trading_ask_layer"));
+    game.tap("Button_43");
+    EXPECT_FALSE(game.shows("trading_ing_layer"));
+}
+
 }  // namespace
