@@ -41,8 +41,8 @@ constexpr int kExpEveryTenSeconds = 7;  // the client's own table has the real f
 
 // id;tab;-;-;level;name;-;open;state text;total;done;action
 constexpr const char* kDailyList =
-    "0;0;0;0;1;Daily Progress;0;0;;100;0;0*4;0;0;0;10;Caravan Escort;0;1;;3;1;1*"
-    "2;0;0;0;10;Guild Raid;0;1;;1;0;0*18;0;0;0;10;Guild Service;0;1;;1;0;0*5;0;0;0;80;Tower Trial;0;0;;5;0;0";
+    "0;0;0;0;1;Daily Progress;0;0;-;100;0;0*4;0;0;0;10;Caravan Escort;0;1;-;3;1;1*"
+    "2;0;0;0;10;Guild Raid;0;1;-;1;0;0*18;0;0;0;10;Guild Service;0;1;-;1;0;0*5;0;0;0;80;Tower Trial;0;0;-;5;0;0";
 constexpr const char* kTimedList =
     "10;1;0;0;14;Masked Brawl;0;1;Open now;1;0;1*13;1;0;0;20;Team Arena;0;0;Wed and Sat 21:00;1;0;1*"
     "16;1;0;0;12;Kingdom War;0;1;Sat 20:00;1;0;0*14;1;0;0;20;Castle Hunt;0;0;Sun 19:00;1;0;0*"
@@ -107,7 +107,7 @@ std::string bossRecord(const Boss& boss, int respawn) {
     base::ByteWriter record;
     record.i32(boss.id).u8(0).text(boss.name, 31).text(boss.map, 11).text(boss.description, 101);
     record.text(boss.drops, 100).u8(respawn == 0).u8(0).u16(boss.level).u16(boss.monster).zeros(2);
-    record.u32(respawn).u16(boss.cell.x).u16(boss.cell.y).u16(100).u16(100);
+    record.u32(respawn).u16(boss.cell.x).u16(boss.cell.y).u16(180).u16(180);
     return record.str();
 }
 
