@@ -25,7 +25,8 @@ protected:
     };
     std::vector<Sent> sent() {
         std::vector<Sent> all;
-        for (const auto& request : server.takeAll(5187)) all.push_back({request.recog, request.param1, request.param2});
+        for (const auto& request : server.takeAll(5187))
+            all.push_back({request.recog, request.param1, request.param2});
         return all;
     }
 
@@ -92,7 +93,8 @@ TEST_F(ActivityCenter, TabsAndRowsAskOnlyForWhatIsNotShown) {
 
     tapRow(14);
     EXPECT_EQ(sent(), (std::vector<Sent>{{20, 14, 0}}));
-    server.send({.id = 5187, .recog = 20, .param1 = 14, .body = "14*Sun 19:00*20*2*Hunt the castle.*5:1*1*0*0"});
+    server.send(
+        {.id = 5187, .recog = 20, .param1 = 14, .body = "14*Sun 19:00*20*2*Hunt the castle.*5:1*1*0*0"});
     EXPECT_EQ(game.textOf("task_info_panel/time"), "Sun 19:00");
     EXPECT_TRUE(game.find<engine::Widget>("task_info_panel/btn")->isBright());
     tapRow(14);
@@ -124,7 +126,11 @@ TEST_F(ActivityCenter, AGoLeadsToTheNpcAndABoxKeepsTheWindow) {
 TEST_F(ActivityCenter, ServerLinesAreNoFormatsButForTheArenasNumbers) {
     server.send({.id = 6116, .body = "x#3#21:00#2#3#20#5#2"});
     server.send({.id = 5187, .recog = 1, .body = "13;1;0;0;20;Arena;0;0;-;1;0;1"});
-    server.send({.id = 5187, .recog = 20, .param1 = 13, .param2 = 1, .body = "From level %d.#Teams of %d.#100%s sure %n"});
+    server.send({.id = 5187,
+                 .recog = 20,
+                 .param1 = 13,
+                 .param2 = 1,
+                 .body = "From level %d.#Teams of %d.#100%s sure %n"});
     EXPECT_TRUE(game.showsText("From level 20."));
     EXPECT_TRUE(game.showsText("Teams of 3."));
     EXPECT_TRUE(game.showsText("100%s sure %n"));

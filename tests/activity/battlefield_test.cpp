@@ -83,7 +83,8 @@ TEST_F(Battlefield, TheOwnNameOpensNoMenuAndTheRuleEndsTheDotForGood) {
 }
 
 TEST_F(Battlefield, ASelectionThatAShorterListLacksIsDropped) {
-    openRanking({row(1, "Garrick", "", 9), row(2, "Orla", "", 8), row(3, "Ysolde", "", 7), row(9, kHeroName, "", 1)});
+    openRanking(
+        {row(1, "Garrick", "", 9), row(2, "Orla", "", 8), row(3, "Ysolde", "", 7), row(9, kHeroName, "", 1)});
     game.tapText("Ysolde", "list_view");
     game.tapAt({20, 5});  // beside the menu
     server.send({.id = 865, .records = {row(1, "Garrick", "", 9), row(9, kHeroName, "", 1)}});

@@ -2,8 +2,8 @@
 #include "activity/bubble_point/bubble_point_mrg.h"
 #include "common/tables/string_table.h"
 #include "engine/io/settings.h"
-#include "support/host_log.h"
 #include "hud/main/main_item_mgr.h"
+#include "support/host_log.h"
 #include "support/world_test.h"
 
 namespace {

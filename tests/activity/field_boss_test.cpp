@@ -20,7 +20,12 @@ struct BossRecord {
 std::string record(const BossRecord& boss) {
     base::ByteWriter bytes;
     bytes.i32(boss.id).u8(0).text(boss.name, 31).text("C002", 11).text("It roams the meadow.", 101);
-    bytes.text("Healing Potion#Iron Sword", 100).u8(boss.respawn == 0).u8(0).u16(20).u16(boss.monster).zeros(2);
+    bytes.text("Healing Potion#Iron Sword", 100)
+        .u8(boss.respawn == 0)
+        .u8(0)
+        .u16(20)
+        .u16(boss.monster)
+        .zeros(2);
     return bytes.u32(boss.respawn).u16(40).u16(41).u16(100).u16(100).str();
 }
 
@@ -87,7 +92,8 @@ TEST_F(FieldBosses, RowsCountDownAndTheChosenBossShowsOneState) {
     EXPECT_FALSE(game.shows("state_panel2"));
     EXPECT_FALSE(game.find<engine::Widget>("panel/btn")->isBright());
     EXPECT_EQ(game.textOf("state_panel1/time"), tr(400251, 1, 2, 4));
-    EXPECT_EQ(game.textOf("state_panel1/address"), "[" + SceneNodeMgr::Inst()->GetMapNameByMapId("C002") + "]");
+    EXPECT_EQ(game.textOf("state_panel1/address"),
+              "[" + SceneNodeMgr::Inst()->GetMapNameByMapId("C002") + "]");
 }
 
 TEST_F(FieldBosses, ARefusedListEmptiesItAndEndsTheWait) {

@@ -8,9 +8,9 @@ namespace {
 
 std::string info(const std::string& names, const std::string& numbers) {
     base::ByteWriter body;
-    body.i32(0).i32(3 << 24 | 2 << 8).i32(1 << 16);   // middle
-    body.i32(1).i32(90 << 24 | 1 << 8).i32(0);        // left: a cloth without a picture
-    body.i32(0).i32(1 << 24).i32(0);                  // right
+    body.i32(0).i32(3 << 24 | 2 << 8).i32(1 << 16);  // middle
+    body.i32(1).i32(90 << 24 | 1 << 8).i32(0);       // left: a cloth without a picture
+    body.i32(0).i32(1 << 24).i32(0);                 // right
     return body.u8(0).text(names, 81).text(numbers, 22).str();
 }
 

@@ -32,7 +32,8 @@ protected:
 
 TEST_F(Activities, EntryAnnouncesTheLiveBossesAndTheWindowCountsDown) {
     const auto& notices = ChatMgr::Inst()->GetNotice();
-    EXPECT_TRUE(std::ranges::any_of(notices, [](const auto& text) { return text.find("Goblin Chief") != text.npos; }));
+    EXPECT_TRUE(std::ranges::any_of(notices,
+                                    [](const auto& text) { return text.find("Goblin Chief") != text.npos; }));
     tapAndWait("func_btn_5");
     game.picture("field_bosses");
     EXPECT_TRUE(game.showsText("Goblin Chief", "field_boss_layer/listview"));

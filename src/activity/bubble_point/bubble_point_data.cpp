@@ -15,8 +15,9 @@ BubblePointData* BubblePointData::Inst() {
 void BubblePointData::load() {
     exp_.clear();
     vip_.clear();
-    g_loadtxt(dataTablePath("player_exp.txt"), ',',
-              [this](const base::Fields& row) { exp_.push_back({row.number(0), row.number(1)}); });
+    g_loadtxt(dataTablePath("player_exp.txt"), ',', [this](const base::Fields& row) {
+        exp_.push_back({row.number(0), row.number(1)});
+    });
     g_loadtxt(dataTablePath("player_vip.txt"), ',', [this](const base::Fields& row) {
         vip_.push_back({row.number(0), row.number(1), row.number(2)});
     });

@@ -30,7 +30,8 @@ bool BubblePointLayer::init() {
     Widget* root = addLayout(*this, "bubble_point_layer");
     if (!root) return false;
     panel_ = root->get("Panel");
-    const std::pair<const char*, int> buttons[] = {{"get", kGet}, {"role", kRule}, {"reward_image", kRewardPicture}};
+    const std::pair<const char*, int> buttons[] = {
+        {"get", kGet}, {"role", kRule}, {"reward_image", kRewardPicture}};
     for (const auto& [name, tag] : buttons) {
         Widget* button = panel_->get(name);
         button->setTag(tag);

@@ -378,7 +378,8 @@ void ActivityLayer::updateTaskInfoPanel(int activityId) {
         if (tab_ == kDailyTab) {
             const bool byCount = description->consumeText == "-1";
             consumeLabel->setText(tr(byCount ? kConsumeCountLabel : kConsumeLabel));
-            consume->setText(byCount ? base::format("%d", description->consumeCount) : description->consumeText);
+            consume->setText(byCount ? base::format("%d", description->consumeCount)
+                                     : description->consumeText);
             consumeLabel->setVisible(true);
             consume->setVisible(true);
             if (activityId == 17 || activityId == 18) {
@@ -393,8 +394,8 @@ void ActivityLayer::updateTaskInfoPanel(int activityId) {
     const auto* row = manager->GetActivityListviewDataMapIndex(activityId);
     const int required = isArena ? arena.minimumLevel : (row ? row->level : 0);
     const int available = isArena ? arena.availableCount : description->availableCount;
-    const bool mayGo = playerLevel() >= required &&
-                       (tab_ == kTimedTab ? available >= 1 : description->consumeCount > 0);
+    const bool mayGo =
+        playerLevel() >= required && (tab_ == kTimedTab ? available >= 1 : description->consumeCount > 0);
     setButtonEnable(*button, mayGo);
 }
 

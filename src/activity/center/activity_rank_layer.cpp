@@ -37,7 +37,8 @@ bool ActivityRankLayer::init() {
 
 void ActivityRankLayer::updateActivityRankLayer() {
     const auto* manager = ActivityMgr::inst();
-    const auto rows = kind_ == ActivityMgr::kBrawlRanking ? manager->brawl().ranking : manager->campBattle().ranking;
+    const auto rows =
+        kind_ == ActivityMgr::kBrawlRanking ? manager->brawl().ranking : manager->campBattle().ranking;
     list_->clearItems();
     for (const auto& row : rows) {
         auto* line = list_->pushItem(make<Image>(uiImage("layers_ui/team_layer/team_item2_bg")));

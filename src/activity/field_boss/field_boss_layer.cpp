@@ -173,9 +173,9 @@ void FieldBossLayer::updateInfoPanelTime() {
         ajustTextPosition(*alive_, {"label1", "address", "label2"});
         return;
     }
-    respawning_->get<Text>("time")->setText(left >= kHour
-                                                ? tr(kPanelHoursText, left / kHour, left % kHour / 60, left % 60)
-                                                : tr(kMinutesText, left % kHour / 60, left % 60));
+    respawning_->get<Text>("time")->setText(
+        left >= kHour ? tr(kPanelHoursText, left / kHour, left % kHour / 60, left % 60)
+                      : tr(kMinutesText, left % kHour / 60, left % 60));
     ajustTextPosition(*respawning_, {"time", "label1", "address", "label2"});
     showState(false);
 }

@@ -69,7 +69,8 @@ void FieldBossMgr::calcBubblePush() const {
 FieldBossLayer* FieldBossMgr::createFieldBossLayer() {
     if (window_) return window_.get();
     LoadingMgr::Inst()->SetLoading();
-    if (!window_.open(UILayerType::Activity, [this] { CloseFieldBossLayer(); })) LoadingMgr::Inst()->DidLoading();
+    if (!window_.open(UILayerType::Activity, [this] { CloseFieldBossLayer(); }))
+        LoadingMgr::Inst()->DidLoading();
     return window_.get();
 }
 

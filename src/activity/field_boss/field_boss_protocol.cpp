@@ -22,8 +22,7 @@ MonsterData parseMonster(std::string_view record) {
     boss.mapCode = reader.text(11);
     boss.description = reader.text(101);
     const std::string drops = reader.text(100);
-    for (const auto drop : util::splitNetString(drops, "#", kMostDrops))
-        boss.drops.emplace_back(drop);
+    for (const auto drop : util::splitNetString(drops, "#", kMostDrops)) boss.drops.emplace_back(drop);
     boss.alive = reader.u8() != 0;
     reader.skip(1);
     boss.level = reader.u16();

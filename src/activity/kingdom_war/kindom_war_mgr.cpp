@@ -21,7 +21,8 @@ KindomWarMgr* KindomWarMgr::Inst() {
     return base::singleton<KindomWarMgr>();
 }
 
-KindomWarMgr::KindomWarMgr() : NetMgr({{kingdom_war::kInfo, &KindomWarMgr::handle_MSG_SC_WINGARE_QUESTION}}) {}
+KindomWarMgr::KindomWarMgr()
+    : NetMgr({{kingdom_war::kInfo, &KindomWarMgr::handle_MSG_SC_WINGARE_QUESTION}}) {}
 
 KindomWarLayer* KindomWarMgr::CreateKindomWarLayer() {
     return window_.openIn(*UINode::Inst(), kWindowZ);
@@ -36,7 +37,9 @@ int KindomWarMgr::handle_MSG_SC_WINGARE_QUESTION(const netMessage& message) {
     KindomWarLayer* window = CreateKindomWarLayer();
     if (!window) return kConsumed;
     if (!info.numbers.empty()) {
-        const auto number = [&](size_t index) { return index < info.numbers.size() ? info.numbers[index] : 0; };
+        const auto number = [&](size_t index) {
+            return index < info.numbers.size() ? info.numbers[index] : 0;
+        };
         const int days = number(0) / kMinutesADay;
         std::string time = days != 0 ? tr(kDaysText, days) : tr(kWithinADayText);
         time += "[" + tr(kFirstStateText + number(1)) + "]" + base::format("%d", number(2)) + tr(kCountText);
@@ -50,7 +53,8 @@ int KindomWarMgr::handle_MSG_SC_WINGARE_QUESTION(const netMessage& message) {
     constexpr int kPlaces[] = {KindomWarLayer::kMiddle, KindomWarLayer::kLeft, KindomWarLayer::kRight};
     for (size_t index = 1; index < count; ++index) {
         const auto& figure = info.figures[index - 1];
-        window->SetConfig(kPlaces[index - 1], info.names[index], figure.prefix, figure.packed, figure.packed2);
+        window->SetConfig(kPlaces[index - 1], info.names[index], figure.prefix, figure.packed,
+                          figure.packed2);
     }
     return kConsumed;
 }

@@ -22,7 +22,7 @@ struct Figure {
 };
 
 struct Info {
-    std::array<Figure, 3> figures;  // middle, left, right
+    std::array<Figure, 3> figures;   // middle, left, right
     std::vector<std::string> names;  // the guild, then the figures' names
     std::vector<int> numbers;        // minutes to the war, its state, a count
 };

@@ -8,7 +8,7 @@
 #include "engine/fwd.h"
 
 struct Reward {
-    int typeId = 0;     // used when there is no name
+    int typeId = 0;    // used when there is no name
     std::string name;  // an item named in place of its type
     int count = 0;
 };

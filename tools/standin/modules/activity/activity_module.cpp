@@ -42,7 +42,8 @@ constexpr int kExpEveryTenSeconds = 7;  // the client's own table has the real f
 // id;tab;-;-;level;name;-;open;state text;total;done;action
 constexpr const char* kDailyList =
     "0;0;0;0;1;Daily Progress;0;0;-;100;0;0*4;0;0;0;10;Caravan Escort;0;1;-;3;1;1*"
-    "2;0;0;0;10;Guild Raid;0;1;-;1;0;0*18;0;0;0;10;Guild Service;0;1;-;1;0;0*5;0;0;0;80;Tower Trial;0;0;-;5;0;0";
+    "2;0;0;0;10;Guild Raid;0;1;-;1;0;0*18;0;0;0;10;Guild Service;0;1;-;1;0;0*5;0;0;0;80;Tower "
+    "Trial;0;0;-;5;0;0";
 constexpr const char* kTimedList =
     "10;1;0;0;14;Masked Brawl;0;1;Open now;1;0;1*13;1;0;0;20;Team Arena;0;0;Wed and Sat 21:00;1;0;1*"
     "16;1;0;0;12;Kingdom War;0;1;Sat 20:00;1;0;0*14;1;0;0;20;Castle Hunt;0;0;Sun 19:00;1;0;0*"
@@ -58,9 +59,11 @@ constexpr std::array<Progress, 4> kProgress{{{20, "1:2#3:1"}, {40, "4:1"}, {60, 
 std::string description(int id) {
     switch (id) {
         case kEscort:
-            return "4*All day*10*3*Escort a cart to the Fields.#Robbers lie in wait on the road.*1:5;2:2*1*2*-1";
+            return "4*All day*10*3*Escort a cart to the Fields.#Robbers lie in wait on the "
+                   "road.*1:5;2:2*1*2*-1";
         case kBrawl:
-            return "10*20:00 - 20:10*14*1*Everyone wears the same mask.#Each kill scores a point.*3:2;4:1*1*1*1";
+            return "10*20:00 - 20:10*14*1*Everyone wears the same mask.#Each kill scores a "
+                   "point.*3:2;4:1*1*1*1";
         case kArena:
             return "13*-*20*1*Teams meet in the arena.#Sign up with your team.#Teams of %d from %d players."
                    "#Win to climb.#Rewards every week.#At most %d fights a day.*5:2*0*0*0";
@@ -97,7 +100,15 @@ struct Bosses {
 };
 
 constexpr std::array<Boss, 4> kFieldBosses{{
-    {1, "Goblin Chief", kFields, "Leads the goblins of the meadow.", "Healing Potion#Iron Sword", 20, 5, 0, {63, 61}},
+    {1,
+     "Goblin Chief",
+     kFields,
+     "Leads the goblins of the meadow.",
+     "Healing Potion#Iron Sword",
+     20,
+     5,
+     0,
+     {63, 61}},
     {2, "Minotaur", kFields, "Guards the old tower.", "Knight Sword#Mana Potion", 60, 8, 45, {56, 29}},
     {3, "Wyvern", "C003", "Nests deep in the cave.", "Knight Armour", 45, 9, 3725, {8, 49}},
     {4, "Frost Wyrm1", "C003", "Rarely seen, never tamed.", "Healing Potion", 50, 11, 1500, {20, 30}},
@@ -132,8 +143,8 @@ std::string rankRecord(int rank, const std::string& name, const std::string& gui
 void sendRanking(Player& player) {
     std::vector<std::string> records;
     for (size_t index = 0; index < kFighters.size(); ++index)
-        records.push_back(rankRecord(static_cast<int>(index) + 1, kFighters[index], kGuilds[index % kGuilds.size()],
-                                     500 - static_cast<int>(index) * 30));
+        records.push_back(rankRecord(static_cast<int>(index) + 1, kFighters[index],
+                                     kGuilds[index % kGuilds.size()], 500 - static_cast<int>(index) * 30));
     records.push_back(rankRecord(0, player.role().name, "", 0));
     player.send({.id = kRanking, .records = std::move(records)});
 }
@@ -143,9 +154,8 @@ void sendRanking(Player& player) {
 void sendKingdomWar(Player& player) {
     base::ByteWriter body;
     // Sex, then the cloth in the top byte and the weapon in bits 8 to 15; the wing in bits 16 to 23.
-    const std::array<std::array<int, 3>, 3> figures{{{0, 3 << 24 | 2 << 8, 1 << 16},
-                                                     {1, 2 << 24 | 1 << 8, 0},
-                                                     {0, 1 << 24 | 3 << 8, 0}}};
+    const std::array<std::array<int, 3>, 3> figures{
+        {{0, 3 << 24 | 2 << 8, 1 << 16}, {1, 2 << 24 | 1 << 8, 0}, {0, 1 << 24 | 3 << 8, 0}}};
     for (const auto& figure : figures) body.i32(figure[0]).i32(figure[1]).i32(figure[2]);
     body.u8(0).text("Iron Wolves/Garrick/Ysolde/Brannoc", 81).text("2890/1/4", 22);
     player.send({.id = kKingdomWar, .body = body.str()});
@@ -180,9 +190,10 @@ ActivityModule::ActivityModule(Realm& realm) : Module(realm) {
                          .param2 = seconds / 10 * kExpEveryTenSeconds});
         }
     });
-    command("camp", "opens the camp battle's tracker, whose ranking then answers", [](Player& player, const auto&) {
-        player.send({.id = kActivity, .recog = kCampStanding, .param2 = 120, .param3 = 3});
-    });
+    command("camp", "opens the camp battle's tracker, whose ranking then answers",
+            [](Player& player, const auto&) {
+                player.send({.id = kActivity, .recog = kCampStanding, .param2 = 120, .param3 = 3});
+            });
     command("bosses", "brings the next field boss back at once", [](Player& player, const auto&) {
         for (float& left : player.state<Bosses>().respawn) {
             if (left > 0) {
@@ -191,9 +202,10 @@ ActivityModule::ActivityModule(Realm& realm) : Module(realm) {
             }
         }
     });
-    command("rank", "SCORE RANK: reports the own battlefield standing", [](Player& player, const base::Fields& words) {
-        player.send({.id = kOwnRank, .recog = words.number(0), .param1 = words.number(1)});
-    });
+    command("rank", "SCORE RANK: reports the own battlefield standing",
+            [](Player& player, const base::Fields& words) {
+                player.send({.id = kOwnRank, .recog = words.number(0), .param1 = words.number(1)});
+            });
 }
 
 void ActivityModule::onEnter(Player& player) {
@@ -218,7 +230,9 @@ void ActivityModule::answerActivity(Player& player, const Request& request) {
     if (request.recog == kDaily) player.send({.id = kActivity, .recog = kDaily, .body = kDailyList});
     if (request.recog == kTimed) player.send({.id = kActivity, .recog = kTimed, .body = kTimedList});
     if (request.recog == kCampRanking)
-        player.send({.id = kActivity, .recog = kCampRanking, .body = fmt::format("1/Garrick/150#2/{}/120#3/Orla/90", player.role().name)});
+        player.send({.id = kActivity,
+                     .recog = kCampRanking,
+                     .body = fmt::format("1/Garrick/150#2/{}/120#3/Orla/90", player.role().name)});
     if (request.recog == kTask) answerTask(player, request);
 }
 
@@ -226,10 +240,12 @@ void ActivityModule::answerTask(Player& player, const Request& request) {
     const int id = request.param1;
     const int points = player.state<Stats>().activityPoints;
     if (id == 0) {
-        if (request.param2 == 0) return player.send({.id = kActivity, .recog = kTask, .body = progressText(points)});
+        if (request.param2 == 0)
+            return player.send({.id = kActivity, .recog = kTask, .body = progressText(points)});
         const int step = request.param2 - 1;
         const bool reached = step < static_cast<int>(kProgress.size()) && points >= kProgress[step].required;
-        return player.send({.id = kActivity, .recog = kTask, .param2 = request.param2, .body = reached ? "1" : "0"});
+        return player.send(
+            {.id = kActivity, .recog = kTask, .param2 = request.param2, .body = reached ? "1" : "0"});
     }
     if (id == kArena && request.param2 == 50) {
         return player.send({.id = kArenaConditions, .body = "x#3,6#21:00 - 22:00#2#3#20#5#2"});
@@ -238,7 +254,8 @@ void ActivityModule::answerTask(Player& player, const Request& request) {
         return player.send({.id = kActivity, .recog = kTask, .param1 = id, .body = description(id)});
     }
     if (request.param2 == kBox) {
-        const char* lines = id == kArena ? "Only teams of level %d and up.#Bring %d fighters." : "Shall we begin?#Your rewards wait at the end.";
+        const char* lines = id == kArena ? "Only teams of level %d and up.#Bring %d fighters."
+                                         : "Shall we begin?#Your rewards wait at the end.";
         return player.send({.id = kActivity, .recog = kTask, .param1 = id, .param2 = kBox, .body = lines});
     }
     if (request.param2 != kJoin) return;
