@@ -5,10 +5,12 @@
 #include <array>
 
 #include "base/bytes.h"
+#include "standin/modules/combat/combat_module.h"
 #include "standin/modules/guides/tracker_module.h"
 #include "standin/modules/world/population.h"
 #include "standin/modules/world/scene.h"
 #include "standin/modules/world/stats.h"
+#include "standin/server/realm.h"
 
 namespace standin {
 namespace {
@@ -136,6 +138,10 @@ constexpr std::array kFighters{"Garrick", "Ysolde", "Brannoc", "Tamsin", "Orla",
                                "Idris",   "Mabyn",  "Corwen",  "Elowen", "Kitto", "Rhoswen"};
 constexpr std::array kGuilds{"Iron Wolves", "Dawnguard", "Ashen Hand"};
 
+struct Standing {
+    int score = 0;
+};
+
 std::string rankRecord(int rank, const std::string& name, const std::string& guild, int score) {
     return base::ByteWriter().u8(rank).u8(0).text(name, 31).text(guild, 31).i32(score).str();
 }
@@ -145,8 +151,25 @@ void sendRanking(Player& player) {
     for (size_t index = 0; index < kFighters.size(); ++index)
         records.push_back(rankRecord(static_cast<int>(index) + 1, kFighters[index],
                                      kGuilds[index % kGuilds.size()], 500 - static_cast<int>(index) * 30));
-    records.push_back(rankRecord(0, player.role().name, "", 0));
+    records.push_back(rankRecord(0, player.role().name, "", player.state<Standing>().score));
     player.send({.id = kRanking, .records = std::move(records)});
+}
+
+// A kill on the battlefield is worth battle money and points.
+constexpr int kMoneyAKill = 10;
+constexpr int kPointsAKill = 15;
+
+void noteKill(Player& player) {
+    if (Scene(player).map().code != kBattlefield) return;
+    player.state<Stats>().battleMoney += kMoneyAKill;
+    sendMoney(player);
+    int& score = player.state<Standing>().score;
+    score += kPointsAKill;
+    // Ahead of the dozen as soon as the score passes theirs.
+    int rank = 1;
+    for (size_t index = 0; index < kFighters.size(); ++index)
+        rank += 500 - static_cast<int>(index) * 30 > score ? 1 : 0;
+    player.send({.id = kOwnRank, .recog = score, .param1 = rank});
 }
 
 // --- Kingdom war
@@ -172,6 +195,7 @@ struct Bubble {
 
 ActivityModule::ActivityModule(Realm& realm) : Module(realm) {
     on(kActivity, &ActivityModule::answerActivity);
+    realm.module<CombatModule>().onKill([](Player& player, const Actor&) { noteKill(player); });
     on(kRankRequest, [](Player& player, const Request&) { sendRanking(player); });
     on(kBossRequest, [](Player& player, const Request&) { sendBosses(player); });
     on(kSiege, [](Player& player, const Request&) { sendKingdomWar(player); });
