@@ -523,12 +523,18 @@ Windows activityWindows() {
         {"activity_box",
          "activity_msgbox",
          {},
-         call([] { ActivityMgr::inst()->CreateMsgBox(10); }),
+         call([] {
+             ActivityMgr::inst()->Send_MSG_CS_ACTIVITY_FMT_REQUEST(1);  // for the title
+             ActivityMgr::inst()->Send_MSG_CS_ACTIVITY_FMT_REQUEST(20, 10, 1);
+         }),
          {tap("activity_msgbox/canel_btn")}},
         {"activity_ranking",
          "activity_rank_panel",
          {},
-         call([] { ActivityMgr::inst()->CreateActivityRankLayer(ActivityMgr::kCampRanking); }),
+         call([] {
+             ActivityMgr::inst()->CreateActivityRankLayer(ActivityMgr::kCampRanking);
+             ActivityMgr::inst()->Send_MSG_CS_ZYS_ALL_RANK_REQUEST();
+         }),
          {tap("activity_rank_panel/close_btn")}},
         {"field_bosses", "field_boss_layer", {}, tap("func_btn_5"), {tap("field_boss_layer/close_btn")}},
         {"battle_ranking",
