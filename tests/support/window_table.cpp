@@ -1,5 +1,9 @@
 #include "support/window_table.h"
 
+#include "activity/battlefield/battle_mgr.h"
+#include "activity/bubble_point/bubble_point_mrg.h"
+#include "activity/npc/activity_npc_mgr.h"
+#include "activity/script/activity_mgr.h"
 #include "common/hints/hint_mgr.h"
 #include "common/tables/string_table.h"
 #include "engine/ui/widgets.h"
@@ -33,6 +37,7 @@ using engine::Vec2;
 constexpr int kStoreTab = 401, kVaultTab = 402, kSellButton = 410, kWealthButton = 412;
 constexpr int kDragonSword = 2400, kWarlordSword = 2300;
 constexpr int kSellTab = 2201, kTradeRequest = 1025;
+constexpr int kSiegeRequest = 9010;
 constexpr Vec2 kTopLeft{20, 620};
 
 Move call(std::function<void()> action) {
@@ -510,13 +515,63 @@ Windows teamWindows() {
     };
 }
 
+Windows activityWindows() {
+    const Move center = tap("func_btn_6"), closeCenter = tap("activity_layer_ui/close_btn");
+    return {
+        {"activities", "activity_layer_ui", {}, center, {closeCenter}},
+        {"activities_timed", "task_info_panel", {center}, tap("time_activity_btn"), {closeCenter}},
+        {"activity_box",
+         "activity_msgbox",
+         {},
+         call([] {
+             ActivityMgr::inst()->Send_MSG_CS_ACTIVITY_FMT_REQUEST(1);  // for the title
+             ActivityMgr::inst()->Send_MSG_CS_ACTIVITY_FMT_REQUEST(20, 10, 1);
+         }),
+         {tap("activity_msgbox/canel_btn")}},
+        {"activity_ranking",
+         "activity_rank_panel",
+         {},
+         call([] {
+             ActivityMgr::inst()->CreateActivityRankLayer(ActivityMgr::kCampRanking);
+             ActivityMgr::inst()->Send_MSG_CS_ZYS_ALL_RANK_REQUEST();
+         }),
+         {tap("activity_rank_panel/close_btn")}},
+        {"field_bosses", "field_boss_layer", {}, tap("func_btn_5"), {tap("field_boss_layer/close_btn")}},
+        {"battle_ranking",
+         "battle_rank_layer",
+         {},
+         call([] { BattleMgr::Inst()->CreateRankLayer(); }),
+         {tap("battle_rank_layer/close_btn")}},
+        {"battle_shop",
+         "battle_shop_layer",
+         {},
+         tapNpc("Quartermaster"),
+         {tap("battle_shop_layer/close_btn")}},
+        {"kingdom_war",
+         "kindomwar_layer",
+         {},
+         call([] { ActivityNpcMgr::inst()->SendMsg(kSiegeRequest); }),
+         {tap("Panel_14/close")}},
+        {"bubble_point",
+         "bubble_point_layer",
+         {},
+         call([] { BubblePointMrg::Inst()->CreateBubblePointLayer(); }),
+         {call([] { BubblePointMrg::Inst()->CloseBubblePointLayer(); })}},
+        {"bubble_confirm",
+         "bubble_point_confirm",
+         {},
+         call([] { BubblePointMrg::Inst()->CretaeBubblePointConfirm(); }),
+         {tap("bubble_point_confirm/goon")}},
+    };
+}
+
 }  // namespace
 
 std::span<const WindowCase> allWindows() {
     static const Windows all = [] {
         Windows windows;
         for (const auto group : {loginWindows, itemWindows, combatWindows, guideWindows, shopWindows,
-                                 guildWindows, teamWindows, otherWindows})
+                                 guildWindows, teamWindows, otherWindows, activityWindows})
             std::ranges::move(group(), std::back_inserter(windows));
         return windows;
     }();

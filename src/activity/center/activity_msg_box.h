@@ -5,7 +5,12 @@
 
 class ActivityMsgBox : public engine::Layer {
 public:
-    explicit ActivityMsgBox(int /*activityId*/) {}
+    explicit ActivityMsgBox(int activityId) : activityId_(activityId) {}
 
     bool init() override;
+
+private:
+    void FuncButtonCallBack();
+
+    int activityId_;
 };

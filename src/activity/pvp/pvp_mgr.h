@@ -6,4 +6,5 @@
 class PvpMgr : public NetMgr {
 public:
     static PvpMgr* Inst();
+    void CreateIsMeetLayer();
 };

@@ -5,6 +5,7 @@
 #include "activity/center/activity_rank_layer.h"
 #include "activity/script/script_protocol.h"
 #include "activity/script/script_routes.h"
+#include "base/format.h"
 #include "base/log.h"
 #include "common/hints/hint_mgr.h"
 #include "common/loading/loading_mgr.h"

@@ -1,4 +1,7 @@
+#include "activity/battlefield/battle_mgr.h"
 #include "activity/bubble_point/bubble_point_mrg.h"
+#include "activity/field_boss/field_boss_mgr.h"
+#include "activity/kingdom_war/kindom_war_mgr.h"
 #include "activity/npc/activity_npc_mgr.h"
 #include "activity/pvp/pvp_mgr.h"
 #include "activity/script/activity_mgr.h"
@@ -30,6 +33,10 @@ void wireCountDownBox() {
 void wireActivity(WorldSteps& steps) {
     wireCountDownBox();
     steps.handOver<ActivityMgr>(Enter::ActivityMgr);
+    steps.handOver<FieldBossMgr>(Enter::FieldBossMgr);
+    steps.on(Enter::RequestFieldBosses, [] { FieldBossMgr::inst()->SendMsgBossDataResponse(true); });
+    steps.handOver<BattleMgr>(Enter::BattleMgr);
+    steps.handOver<KindomWarMgr>(Enter::KindomWarMgr);
     steps.handOver<ActivityNpcMgr>(Enter::ActivityNpcMgr);
     steps.handOver<BubblePointMrg>(Enter::BubblePointMrg);
     steps.handOver<PvpMgr>(Enter::PvpMgr);

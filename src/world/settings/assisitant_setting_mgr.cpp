@@ -69,9 +69,11 @@ void AssisitantSettingMgr::changeAccount() const {
 }
 
 void AssisitantSettingMgr::changeRole() const {
-    askToConfirm(tr(kChangeRoleText), [] {
-        settings::setBool("switch_role", true);
-        settings::flush();
-        platform::HostBridge::Inst()->send("restartGame");
-    });
+    askToConfirm(tr(kChangeRoleText), [this] { leaveForRoleList(); });
+}
+
+void AssisitantSettingMgr::leaveForRoleList() const {
+    settings::setBool("switch_role", true);
+    settings::flush();
+    platform::HostBridge::Inst()->send("restartGame");
 }

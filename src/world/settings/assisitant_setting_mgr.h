@@ -28,6 +28,8 @@ public:
     // Each asks first.
     void changeAccount() const;
     void changeRole() const;
+    // Leaves the world for the role list, without asking.
+    void leaveForRoleList() const;
 
 private:
     WindowSlot<AssistantSettingLayer> window_;

@@ -1,6 +1,7 @@
 // Map, animation and table files. The first line of an input names the file, and the rest is its content,
 // which is put in front of the baked file and read by the code that the game reads it with.
 
+#include "activity/bubble_point/bubble_point_data.h"
 #include "base/text.h"
 #include "common/loading/loading_mgr.h"
 #include "common/tables/color_mgr.h"
@@ -68,6 +69,13 @@ void readItems(const std::string&) {
 template <class Table>
 void readTable(const std::string&) {
     const Table table;
+}
+
+void readBubbleTables(const std::string&) {
+    BubblePointData tables;
+    tables.load();
+    tables.FindExpByLevel(1);
+    tables.FindVipByLevel(0);
 }
 
 void readNames(const std::string&) {
@@ -145,6 +153,8 @@ std::map<std::string, Reader> readersByPath() {
              g_loadtxt(path, ',', [](const base::Fields& row) { reinforcing::initDataToBuff2(row); });
          }},
         {tables + "item_hint_config.txt", [](auto& path) { notices::loadItemHints(path); }},
+        {tables + "player_exp.txt", readBubbleTables},
+        {tables + "player_vip.txt", readBubbleTables},
     };
 }
 

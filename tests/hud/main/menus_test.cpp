@@ -64,6 +64,8 @@ constexpr ButtonCase kButtons[]{
     {"func_btn_1", "Treasure", "treasure_layer"},
     {"func_btn_2", "Vip", "vip_layer"},
     {"func_btn_3", "Store", "store_layer"},
+    {"func_btn_5", "Boss", "field_boss_layer"},
+    {"func_btn_6", "Activity", "activity_layer_ui"},
     {"func_btn_7", "transfer", "transfer"},
     {"small_map_touch", nullptr, "small_map_layer"},
     {"btn_0", nullptr, "friend_main_layer"},
@@ -73,20 +75,6 @@ constexpr ButtonCase kButtons[]{
 
 INSTANTIATE_TEST_SUITE_P(, MainScreenButton, testing::ValuesIn(kButtons),
                          [](const auto& info) { return std::string(info.param.button); });
-
-// When one of these gets its window, its row moves to the table above.
-class MainScreenIdleButton : public MainScreen, public testing::WithParamInterface<const char*> {};
-
-TEST_P(MainScreenIdleButton, SaysThatItsFeatureIsMissing) {
-    const std::string_view button = GetParam();
-    if (button.starts_with("tools")) openToolBar();
-    game.tap(button);
-    EXPECT_TRUE(game.showsString(50300));
-    EXPECT_FALSE(game.isBusy());
-}
-
-INSTANTIATE_TEST_SUITE_P(, MainScreenIdleButton, testing::Values("func_btn_5", "func_btn_6"),
-                         [](const auto& info) { return std::string(info.param); });
 
 TEST_F(MainScreen, MenuAsksForBubblePointTimeAndTheSiege) {
     setLevel(55);

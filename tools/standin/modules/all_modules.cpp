@@ -1,5 +1,6 @@
 #include "standin/modules/all_modules.h"
 
+#include "standin/modules/activity/activity_module.h"
 #include "standin/modules/chat_module.h"
 #include "standin/modules/combat/combat_module.h"
 #include "standin/modules/combat/revival_module.h"
@@ -68,6 +69,7 @@ void addAllModules(Realm& realm) {
     realm.add<RankingModule>();
     realm.add<FriendsModule>();
     realm.add<MailModule>();
+    realm.add<ActivityModule>();
 }
 
 }  // namespace standin

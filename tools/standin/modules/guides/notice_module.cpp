@@ -8,7 +8,7 @@
 namespace standin {
 namespace {
 
-enum MessageId { kScript = 942, kPush = 953, kBubblePoint = 5273, kScriptAnswer = 5285, kSiege = 9010 };
+enum MessageId { kScript = 942, kPush = 953, kScriptAnswer = 5285 };
 enum Script { kTipRequest = 600, kBanner = 888, kLevelGuide = 1111, kTip = 1211, kNotice = 1300 };
 enum Push { kFieldBosses = 1, kActivities = 2 };
 
@@ -50,10 +50,6 @@ NoticeModule::NoticeModule(Realm& realm) : Module(realm) {
     on(kScriptAnswer, [](Player& player, const Request& request) {
         if (request.recog == kTipRequest) giveTip(player);
     });
-    for (const int unserved : {kBubblePoint, kSiege})
-        on(unserved, [](Player& player, const Request&) {
-            script(player, kNotice, "That is not open in this realm yet.");
-        });
     command("tip", "shows the next tip in its bubble", [](Player& player, const auto&) { giveTip(player); });
     command("banner", "TEXT: shows a banner",
             [](Player& player, const base::Fields& words) { script(player, kBanner, joined(words)); });

@@ -60,7 +60,7 @@ constexpr Herd kHerds[] = {
     {"Goblin", kFields, {57, 62}, 4},  {"Goblin Chief", kFields, {63, 61}, 1},
     {"Wyvern", kFields, {47, 22}, 1},  {"Fire Ant", kCave, {13, 23}, 5},
     {"Frost Ant", kCave, {30, 46}, 5}, {"Skeleton Mage", kCave, {36, 25}, 3},
-    {"Minotaur", kCave, {36, 14}, 1},
+    {"Minotaur", kCave, {36, 14}, 1},  {"Skeleton", kBattlefield, {20, 24}, 4},
 };
 
 }  // namespace

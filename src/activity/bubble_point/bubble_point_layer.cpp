@@ -1,0 +1,71 @@
+#include "activity/bubble_point/bubble_point_layer.h"
+
+#include <algorithm>
+
+#include "activity/bubble_point/bubble_point_mrg.h"
+#include "activity/kit/reward_strip.h"
+#include "base/format.h"
+#include "base/text.h"
+#include "common/hints/hint_mgr.h"
+#include "common/kit/widget_kit.h"
+#include "common/tables/string_table.h"
+#include "engine/ui/widgets.h"
+#include "shop/trade/trading_mrg.h"
+
+using namespace engine;
+
+namespace {
+
+enum Tag { kGet = 0, kRule = 1, kRewardPicture = 2, kSlideOut = 3, kSlideBack = 4 };
+enum TextId { kTimeText = 30600, kCeilingText = 30601, kEarnedText = 30602 };
+constexpr int kEndRequest = 2;
+constexpr int kBubbleRequest = 5273;
+constexpr int kBubbleRule = 8;
+constexpr int kRewardType = 355;
+constexpr int kRewardSource = 31;
+
+}  // namespace
+
+bool BubblePointLayer::init() {
+    Widget* root = addLayout(*this, "bubble_point_layer");
+    if (!root) return false;
+    panel_ = root->get("Panel");
+    const std::pair<const char*, int> buttons[] = {
+        {"get", kGet}, {"role", kRule}, {"reward_image", kRewardPicture}};
+    for (const auto& [name, tag] : buttons) {
+        Widget* button = panel_->get(name);
+        button->setTag(tag);
+        button->onTap([this, tag = tag] { ButtonCallback(tag); });
+    }
+    panel_->get("tick_r")->onTap([this] { TickCallback(kSlideOut); });
+    panel_->get("tick_l")->onTap([this] { TickCallback(kSlideBack); });
+    panel_->get("tick_l")->setVisible(false);
+    return true;
+}
+
+void BubblePointLayer::UpdateBubblePointData(const BubblePoint& numbers) {
+    panel_->get<Text>("timer")->setText(tr(kTimeText, numbers.hours, numbers.minutes));
+    panel_->get<Text>("exp")->setText(base::format("%d", numbers.exp));
+    panel_->get<Text>("ceiling")->setText(tr(kCeilingText, numbers.ceiling));
+    panel_->get<Text>("ceiling_number")->setText(tr(kEarnedText, std::min(numbers.rewards, numbers.ceiling)));
+}
+
+void BubblePointLayer::ButtonCallback(int tag) {
+    if (tag == kRule) {
+        HintMgr::Inst()->CreateRuleHintLayer(kBubbleRule);
+    } else if (tag == kGet) {
+        BubblePointMrg::Inst()->SendMsg(kBubbleRequest, kEndRequest, 0);
+    } else if (tag == kRewardPicture) {
+        TradingMrg::Inst()->CreateTradingItemInfoLayer(kRewardType, 0, kRewardSource, false, true);
+        TradingMrg::Inst()->ShieldingInterface();
+    }
+}
+
+// The panel slides out to the left, leaving its button at the edge, and back.
+void BubblePointLayer::TickCallback(int tag) {
+    const bool out = tag == kSlideOut;
+    const float home = bubblePanelHome().x;
+    slidePanelTo(*this, out ? home - panel_->size().width : home);
+    panel_->get("tick_r")->setVisible(!out);
+    panel_->get("tick_l")->setVisible(out);
+}

@@ -1,0 +1,24 @@
+// The bubble-point panel at the screen's left: time spent, experience gained and the rewards earned.
+#pragma once
+
+#include "engine/scene/node.h"
+
+class BubblePointLayer : public engine::Layer {
+public:
+    struct BubblePoint {
+        int hours = 0;
+        int minutes = 0;
+        int exp = 0;
+        int ceiling = 0;
+        int rewards = 0;
+    };
+
+    bool init() override;
+    void UpdateBubblePointData(const BubblePoint& numbers);
+
+private:
+    void ButtonCallback(int tag);
+    void TickCallback(int tag);
+
+    engine::Widget* panel_ = nullptr;
+};

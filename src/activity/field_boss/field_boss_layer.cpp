@@ -1,0 +1,193 @@
+#include "activity/field_boss/field_boss_layer.h"
+
+#include "activity/field_boss/field_boss_mgr.h"
+#include "activity/kit/reward_strip.h"
+#include "base/format.h"
+#include "base/text.h"
+#include "common/kit/widget_kit.h"
+#include "common/messages/message_mgr.h"
+#include "common/tables/scene_node_mgr.h"
+#include "common/tables/string_table.h"
+#include "engine/ui/widgets.h"
+#include "hud/missions/mission_mgr.h"
+#include "world/player/player_property_mgr.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr int kMinutesText = 40024;  // minutes and seconds
+constexpr int kHoursText = 40025;    // hours and minutes
+constexpr int kAliveText = 40026;
+constexpr int kPanelHoursText = 400251;  // hours, minutes and seconds
+constexpr int kTooLowText = 400252;
+constexpr int kLeastHuntingLevel = 55;
+constexpr int kHour = 3600;
+constexpr Color kAlertRed{255, 60, 50};
+constexpr Color kGreen{80, 230, 80};
+constexpr std::string_view kTimer = "updateTimeSchedule";
+
+// What the list shows for `seconds` to the respawn: nothing left means alive.
+void showCountDown(Text& text, int64_t seconds) {
+    if (seconds < 1) {
+        text.setText(tr(kAliveText));
+        text.setColor(kGreen);
+        return;
+    }
+    const int64_t minutes = seconds % kHour / 60;
+    text.setText(seconds >= kHour ? tr(kHoursText, seconds / kHour, minutes)
+                                  : tr(kMinutesText, minutes, seconds % 60));
+    text.setColor(kAlertRed);
+}
+
+// Each text follows the one before it on the same line.
+void ajustTextPosition(Widget& panel, std::initializer_list<const char*> names) {
+    Node* before = nullptr;
+    for (const char* name : names) {
+        Node* text = panel.get(name);
+        if (before) text->setX(before->position().x + before->size().width);
+        before = text;
+    }
+}
+
+}  // namespace
+
+bool FieldBossLayer::init() {
+    Widget* root = addLayout(*this, "field_boss_layer");
+    if (!root) return false;
+    list_ = root->find<ListView>("listview");
+    if (!list_) return false;
+    root->get("close_btn")->onTap([] { FieldBossMgr::inst()->CloseFieldBossLayer(); });
+    Widget* model = root->get("temp_cell");
+    model->get("select")->setVisible(false);
+    model_ = model->clone();
+    model->removeFromParent();
+
+    panel_ = root->get("panel");
+    panel_->setVisible(false);
+    panel_->get("btn")->onTap([this] { onClickedBtnCallback(); });
+    respawning_ = panel_->get("state_panel1");
+    alive_ = panel_->get("state_panel2");
+    ticks_ = 0;
+    schedule(kTimer, 1.0f, [this](float) { updateTimeSchedule(); });
+    return true;
+}
+
+void FieldBossLayer::onEnter() {
+    Layer::onEnter();
+    FieldBossMgr::inst()->SendMsgBossDataResponse(false);
+}
+
+void FieldBossLayer::updateListView() {
+    list_->clearItems();
+    for (const auto& [id, boss] : FieldBossMgr::inst()->bosses()) {
+        auto row = model_->clone();
+        row->setVisible(true);
+        row->setTag(id);
+        row->onTap([this, id = id] { onClickedCellCallback(id); });
+        row->get<Text>("boss_name")->setText(boss.name);
+        row->get<Image>("icon")->setImage(bossIconPath(boss.monsterId));
+        row->get<Text>("lv")->setText(base::format("LV.%d", boss.level));
+        showCountDown(*row->get<Text>("time"), boss.respawnSeconds);
+        list_->pushItem(row);
+    }
+}
+
+void FieldBossLayer::updateTimeSchedule() {
+    ++ticks_;
+    updateCellTime();
+    updateInfoPanelTime();
+}
+
+void FieldBossLayer::updateCellTime() {
+    auto* bosses = FieldBossMgr::inst();
+    for (int index = 0; index < list_->itemCount(); ++index) {
+        Node* row = list_->item(index);
+        if (const auto* boss = bosses->boss(row->tag()))
+            showCountDown(*row->get<Text>("time"), boss->respawnSeconds - ticks_ + 1);
+    }
+}
+
+void FieldBossLayer::setCellSelect(int bossId) {
+    for (int index = 0; index < list_->itemCount(); ++index) {
+        Node* row = list_->item(index);
+        row->get("select")->setVisible(row->tag() == bossId);
+    }
+}
+
+void FieldBossLayer::onClickedCellCallback(int bossId) {
+    FieldBossMgr::inst()->selectBoss(bossId);
+    setCellSelect(bossId);
+    updateInfoPanel(bossId);
+    updateInfoPanelTime();
+}
+
+void FieldBossLayer::showState(bool alive) {
+    respawning_->setVisible(!alive);
+    alive_->setVisible(alive);
+    auto* button = panel_->get("btn");
+    button->setTouchable(alive);
+    button->setBright(alive);
+}
+
+void FieldBossLayer::updateInfoPanel(int bossId) {
+    const auto* boss = FieldBossMgr::inst()->boss(bossId);
+    if (!boss) return;
+    showMonsterPreview(*panel_->get("boss_img"), boss->monsterId, boss->scaleX, boss->scaleY);
+    panel_->get<Text>("boss_name")->setText(boss->name);
+    panel_->get<Text>("lv")->setText("LV." + std::to_string(boss->level));
+    panel_->get<Text>("content")->setText(boss->description);
+
+    const std::string address = "[" + SceneNodeMgr::Inst()->GetMapNameByMapId(boss->mapCode) + "]";
+    respawning_->get<Text>("address")->setText(address);
+    alive_->get<Text>("address")->setText(address);
+    const int64_t seconds = boss->respawnSeconds;
+    if (seconds != 0) {
+        respawning_->get<Text>("time")->setText(
+            seconds >= kHour ? tr(kHoursText, seconds / kHour, seconds % kHour / 60, seconds % 60)
+                             : tr(kMinutesText, seconds % kHour / 60, seconds % 60));
+        ajustTextPosition(*respawning_, {"time", "label1", "address", "label2"});
+    } else {
+        ajustTextPosition(*alive_, {"label1", "address", "label2"});
+    }
+    std::vector<Reward> drops;
+    for (const std::string& name : boss->drops) drops.push_back({.name = name});
+    fillRewardStrip(*panel_->get<ListView>("listview"), drops);
+
+    panel_->get("btn")->setTag(bossId);
+    showState(seconds == 0);
+    auto* button = panel_->get("btn");
+    button->setTouchable(boss->alive);
+    button->setBright(boss->alive);
+    panel_->setVisible(true);
+}
+
+void FieldBossLayer::updateInfoPanelTime() {
+    if (!panel_->isVisible()) return;
+    const auto* boss = FieldBossMgr::inst()->boss(FieldBossMgr::inst()->selectedBoss());
+    if (!boss) return;
+    // A live boss has nothing left to count.
+    const int64_t left = boss->respawnSeconds == 0 ? 0 : boss->respawnSeconds - ticks_ + 1;
+    if (left < 1) {
+        showState(true);
+        ajustTextPosition(*alive_, {"label1", "address", "label2"});
+        return;
+    }
+    respawning_->get<Text>("time")->setText(
+        left >= kHour ? tr(kPanelHoursText, left / kHour, left % kHour / 60, left % 60)
+                      : tr(kMinutesText, left % kHour / 60, left % 60));
+    ajustTextPosition(*respawning_, {"time", "label1", "address", "label2"});
+    showState(false);
+}
+
+void FieldBossLayer::onClickedBtnCallback() {
+    auto* bosses = FieldBossMgr::inst();
+    const auto* boss = bosses->boss(panel_->get("btn")->tag());
+    if (!boss) return;
+    if (PlayerPropertyMgr::Inst()->GetSample()->level < kLeastHuntingLevel) {
+        MessageMgr::Inst()->ShowSystemMsg(tr(kTooLowText));
+        return;
+    }
+    MissionMgr::Inst()->SetAutoMission(true, boss->x, boss->y, boss->mapCode);
+    bosses->CloseFieldBossLayer();
+}

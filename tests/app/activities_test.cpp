@@ -1,0 +1,100 @@
+// The real client against the stand-in's activities, bosses, battlefield, kingdom war and bubble time.
+#include <algorithm>
+
+#include "activity/battlefield/battle_mgr.h"
+#include "activity/field_boss/field_boss_mgr.h"
+#include "activity/npc/activity_npc_mgr.h"
+#include "common/tables/string_table.h"
+#include "engine/io/settings.h"
+#include "hud/main/main_item_mgr.h"
+#include "shop/store/store_mgr.h"
+#include "social/chat/chat_mgr.h"
+#include "support/standin_test.h"
+#include "world/controllers/net_npc_controller.h"
+#include "world/player/player_property_mgr.h"
+
+namespace {
+
+constexpr int kSiegeRequest = 9010;
+
+class Activities : public StandinTest {
+protected:
+    void SetUp() override {
+        reachWorld();
+        game.runUntil([] { return !FieldBossMgr::inst()->bosses().empty(); });
+    }
+    void tapAndWait(const harness::Target& target) {
+        game.tap(target);
+        game.runUntil([this] { return !game.isBusy(); });
+        game.run(0.3f);
+    }
+};
+
+TEST_F(Activities, EntryAnnouncesTheLiveBossesAndTheWindowCountsDown) {
+    const auto& notices = ChatMgr::Inst()->GetNotice();
+    EXPECT_TRUE(std::ranges::any_of(notices,
+                                    [](const auto& text) { return text.find("Goblin Chief") != text.npos; }));
+    tapAndWait("func_btn_5");
+    game.picture("field_bosses");
+    EXPECT_TRUE(game.showsText("Goblin Chief", "field_boss_layer/listview"));
+    EXPECT_TRUE(game.shows("state_panel2"));
+    // The Minotaur is back within a minute, and the open window asks again.
+    game.runUntil([] { return FieldBossMgr::inst()->boss(2) && FieldBossMgr::inst()->boss(2)->alive; }, 60);
+    tapAndWait("panel/btn");
+    EXPECT_FALSE(game.shows("field_boss_layer"));
+}
+
+TEST_F(Activities, TheCenterListsTabsAndRewards) {
+    tapAndWait("func_btn_6");
+    game.picture("activities");
+    EXPECT_TRUE(game.shows("progress_listview"));
+    tapAndWait("progress_listview/recive_btn");
+    EXPECT_TRUE(game.find("progress_listview")->find("recive_ok")->isVisible());
+    tapAndWait("time_activity_btn");
+    EXPECT_TRUE(game.shows("task_info_panel"));
+    tapAndWait("activity_layer_ui/close_btn");
+}
+
+TEST_F(Activities, SiegeOpensTheKingdomWarAndItsButtonTheTimedTab) {
+    ActivityNpcMgr::inst()->SendMsg(kSiegeRequest);  // as the siege button does
+    game.runUntil([this] { return game.shows("kindomwar_layer"); });
+    game.picture("kingdom_war");
+    EXPECT_EQ(game.textOf("hh_name"), "Iron Wolves");
+    tapAndWait("Panel_14/button");
+    EXPECT_TRUE(game.shows("activity_layer_ui"));
+    EXPECT_TRUE(game.shows("task_info_panel"));
+}
+
+TEST_F(Activities, TheBattlefieldRanksAndTheQuartermasterSellsForBattleMoney) {
+    engine::settings::setBool("battle_red_dot_state", true);
+    BattleMgr::Inst()->CreateRankLayer();
+    game.runUntil([this] { return !game.isBusy(); });
+    EXPECT_TRUE(game.showsText("Garrick", "list_view"));
+    EXPECT_EQ(game.textOf("own_item/name"), PlayerPropertyMgr::Inst()->playerName());
+    standin.runCommand("rank 88 300");
+    game.runUntil([] { return BattleMgr::Inst()->ownRow().rank == 300; });
+    game.tap("battle_rank_layer/rule");
+    EXPECT_FALSE(BattleMgr::Inst()->GetBattleRedState());
+    game.tapAt({20, 620});  // beside the rule
+    game.tap("battle_rank_layer/close_btn");
+
+    constexpr int kQuartermasterId = 900007;
+    netNpcController::Inst()->HandleNpcPicking(kQuartermasterId);
+    game.runUntil([this] { return game.shows("battle_shop_layer"); });
+    game.picture("battle_shop");
+    const int money = BattleMgr::Inst()->battleMoney();
+    tapAndWait("buy_btn");
+    EXPECT_LT(BattleMgr::Inst()->battleMoney(), money);
+    game.tap("battle_shop_layer/close_btn");
+}
+
+TEST_F(Activities, BubbleTimeBeginsAndEndsInTown) {
+    mainItemMgr::Inst()->BubblePointBeginCallBack();
+    game.runUntil([this] { return game.shows("bubble_point_layer"); });
+    game.run(12);
+    EXPECT_NE(game.textOf("bubble_point_layer/exp"), "0");
+    tapAndWait("bubble_point_layer/get");
+    game.runUntil([this] { return !game.shows("bubble_point_layer"); });
+}
+
+}  // namespace

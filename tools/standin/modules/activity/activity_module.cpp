@@ -1,0 +1,294 @@
+#include "standin/modules/activity/activity_module.h"
+
+#include <fmt/format.h>
+
+#include <array>
+
+#include "base/bytes.h"
+#include "standin/modules/combat/combat_module.h"
+#include "standin/modules/guides/tracker_module.h"
+#include "standin/modules/world/population.h"
+#include "standin/modules/world/scene.h"
+#include "standin/modules/world/stats.h"
+#include "standin/server/realm.h"
+
+namespace standin {
+namespace {
+
+enum MessageId {
+    kRankRequest = 1091,
+    kRanking = 865,
+    kOwnRank = 6102,
+    kActivity = 5187,
+    kArenaConditions = 6116,
+    kBossRequest = 5283,
+    kBossList = 6119,
+    kPush = 953,
+    kSiege = 9010,
+    kKingdomWar = 6123,
+    kBubble = 5273,
+    kBubbleState = 3200,
+    kBubbleResumed = 3201,
+    kAutoFind = 20101,
+};
+enum Subject { kDaily = 0, kTimed = 1, kTask = 20, kCampStanding = 102, kCampRanking = 103 };
+enum TaskAnswer { kDescription = 0, kBox = 1, kJoin = 2 };
+enum BubbleRequest { kBubbleBegin = 1, kBubbleEnd = 2 };
+constexpr int kPushedBosses = 1;
+constexpr int kArena = 13;
+constexpr int kBrawl = 10;
+constexpr int kEscort = 4;
+constexpr int kBrawlSeconds = 615;
+constexpr int kExpEveryTenSeconds = 7;  // the client's own table has the real figure
+
+// id;tab;-;-;level;name;-;open;state text;total;done;action
+constexpr const char* kDailyList =
+    "0;0;0;0;1;Daily Progress;0;0;-;100;0;0*4;0;0;0;10;Caravan Escort;0;1;-;3;1;1*"
+    "2;0;0;0;10;Guild Raid;0;1;-;1;0;0*18;0;0;0;10;Guild Service;0;1;-;1;0;0*5;0;0;0;80;Tower "
+    "Trial;0;0;-;5;0;0";
+constexpr const char* kTimedList =
+    "10;1;0;0;14;Masked Brawl;0;1;Open now;1;0;1*13;1;0;0;20;Team Arena;0;0;Wed and Sat 21:00;1;0;1*"
+    "16;1;0;0;12;Kingdom War;0;1;Sat 20:00;1;0;0*14;1;0;0;20;Castle Hunt;0;0;Sun 19:00;1;0;0*"
+    "15;1;0;0;90;Night Raid;0;0;Fri 22:00;1;0;0";
+
+struct Progress {
+    int required;
+    const char* rewards;
+};
+constexpr std::array<Progress, 4> kProgress{{{20, "1:2#3:1"}, {40, "4:1"}, {60, "5:3"}, {100, "6:1#7:1"}}};
+
+// id*time*level*count*lines*rewards*available*consume count*consume text
+std::string description(int id) {
+    switch (id) {
+        case kEscort:
+            return "4*All day*10*3*Escort a cart to the Fields.#Robbers lie in wait on the "
+                   "road.*1:5;2:2*1*2*-1";
+        case kBrawl:
+            return "10*20:00 - 20:10*14*1*Everyone wears the same mask.#Each kill scores a "
+                   "point.*3:2;4:1*1*1*1";
+        case kArena:
+            return "13*-*20*1*Teams meet in the arena.#Sign up with your team.#Teams of %d from %d players."
+                   "#Win to climb.#Rewards every week.#At most %d fights a day.*5:2*0*0*0";
+        case 16:
+            return "16*Sat 20:00*12*1*Guilds fight for the kingdom.#The holders rule for a week.*6:1*1*0*0";
+    }
+    return fmt::format("{}*All day*10*1*An activity of the realm.*1:1*1*1*1", id);
+}
+
+std::string progressText(int points) {
+    std::string text;
+    for (const Progress& step : kProgress)
+        text += fmt::format("{}{};{};0", text.empty() ? "" : "*", step.required, step.rewards);
+    (void)points;
+    return text;
+}
+
+// --- Field bosses
+
+struct Boss {
+    int id;
+    const char* name;
+    const char* map;
+    const char* description;
+    const char* drops;
+    int level;
+    int monster;
+    int respawnSeconds;  // 0: alive
+    Cell cell;
+};
+
+struct Bosses {
+    std::array<float, 4> respawn{0, 45, 3725, 1500};
+};
+
+constexpr std::array<Boss, 4> kFieldBosses{{
+    {1,
+     "Goblin Chief",
+     kFields,
+     "Leads the goblins of the meadow.",
+     "Healing Potion#Iron Sword",
+     20,
+     5,
+     0,
+     {63, 61}},
+    {2, "Minotaur", kFields, "Guards the old tower.", "Knight Sword#Mana Potion", 60, 8, 45, {56, 29}},
+    {3, "Wyvern", "C003", "Nests deep in the cave.", "Knight Armour", 45, 9, 3725, {8, 49}},
+    {4, "Frost Wyrm1", "C003", "Rarely seen, never tamed.", "Healing Potion", 50, 11, 1500, {20, 30}},
+}};
+
+std::string bossRecord(const Boss& boss, int respawn) {
+    base::ByteWriter record;
+    record.i32(boss.id).u8(0).text(boss.name, 31).text(boss.map, 11).text(boss.description, 101);
+    record.text(boss.drops, 100).u8(respawn == 0).u8(0).u16(boss.level).u16(boss.monster).zeros(2);
+    record.u32(respawn).u16(boss.cell.x).u16(boss.cell.y).u16(180).u16(180);
+    return record.str();
+}
+
+void sendBosses(Player& player) {
+    const auto& left = player.state<Bosses>().respawn;
+    std::vector<std::string> records;
+    for (size_t index = 0; index < kFieldBosses.size(); ++index)
+        records.push_back(bossRecord(kFieldBosses[index], static_cast<int>(left[index] + 0.999f)));
+    player.send({.id = kBossList, .records = std::move(records)});
+}
+
+// --- Battlefield
+
+constexpr std::array kFighters{"Garrick", "Ysolde", "Brannoc", "Tamsin", "Orla",  "Fenwick",
+                               "Idris",   "Mabyn",  "Corwen",  "Elowen", "Kitto", "Rhoswen"};
+constexpr std::array kGuilds{"Iron Wolves", "Dawnguard", "Ashen Hand"};
+
+struct Standing {
+    int score = 0;
+};
+
+std::string rankRecord(int rank, const std::string& name, const std::string& guild, int score) {
+    return base::ByteWriter().u8(rank).u8(0).text(name, 31).text(guild, 31).i32(score).str();
+}
+
+void sendRanking(Player& player) {
+    std::vector<std::string> records;
+    for (size_t index = 0; index < kFighters.size(); ++index)
+        records.push_back(rankRecord(static_cast<int>(index) + 1, kFighters[index],
+                                     kGuilds[index % kGuilds.size()], 500 - static_cast<int>(index) * 30));
+    records.push_back(rankRecord(0, player.role().name, "", player.state<Standing>().score));
+    player.send({.id = kRanking, .records = std::move(records)});
+}
+
+// A kill on the battlefield is worth battle money and points.
+constexpr int kMoneyAKill = 10;
+constexpr int kPointsAKill = 15;
+
+void noteKill(Player& player) {
+    if (Scene(player).map().code != kBattlefield) return;
+    player.state<Stats>().battleMoney += kMoneyAKill;
+    sendMoney(player);
+    int& score = player.state<Standing>().score;
+    score += kPointsAKill;
+    // Ahead of the dozen as soon as the score passes theirs.
+    int rank = 1;
+    for (size_t index = 0; index < kFighters.size(); ++index)
+        rank += 500 - static_cast<int>(index) * 30 > score ? 1 : 0;
+    player.send({.id = kOwnRank, .recog = score, .param1 = rank});
+}
+
+// --- Kingdom war
+
+void sendKingdomWar(Player& player) {
+    base::ByteWriter body;
+    // Sex, then the cloth in the top byte and the weapon in bits 8 to 15; the wing in bits 16 to 23.
+    const std::array<std::array<int, 3>, 3> figures{
+        {{0, 3 << 24 | 2 << 8, 1 << 16}, {1, 2 << 24 | 1 << 8, 0}, {0, 1 << 24 | 3 << 8, 0}}};
+    for (const auto& figure : figures) body.i32(figure[0]).i32(figure[1]).i32(figure[2]);
+    body.u8(0).text("Iron Wolves/Garrick/Ysolde/Brannoc", 81).text("2890/1/4", 22);
+    player.send({.id = kKingdomWar, .body = body.str()});
+}
+
+// --- Bubble time
+
+struct Bubble {
+    bool running = false;
+    float seconds = 0;
+};
+
+}  // namespace
+
+ActivityModule::ActivityModule(Realm& realm) : Module(realm) {
+    on(kActivity, &ActivityModule::answerActivity);
+    realm.module<CombatModule>().onKill([](Player& player, const Actor&) { noteKill(player); });
+    on(kRankRequest, [](Player& player, const Request&) { sendRanking(player); });
+    on(kBossRequest, [](Player& player, const Request&) { sendBosses(player); });
+    on(kSiege, [](Player& player, const Request&) { sendKingdomWar(player); });
+    on(kBubble, [](Player& player, const Request& request) {
+        if (Scene(player).map().code != kTown) return;
+        Bubble& bubble = player.state<Bubble>();
+        if (request.recog == kBubbleBegin) {
+            bubble = {.running = true};
+            player.send({.id = kBubbleState, .recog = kBubbleBegin});
+        } else if (request.recog == kBubbleEnd && bubble.running) {
+            const int seconds = static_cast<int>(bubble.seconds);
+            bubble = {};
+            player.send({.id = kBubbleState,
+                         .recog = kBubbleEnd,
+                         .param1 = seconds / 600,
+                         .param2 = seconds / 10 * kExpEveryTenSeconds});
+        }
+    });
+    command("camp", "opens the camp battle's tracker, whose ranking then answers",
+            [](Player& player, const auto&) {
+                player.send({.id = kActivity, .recog = kCampStanding, .param2 = 120, .param3 = 3});
+            });
+    command("bosses", "brings the next field boss back at once", [](Player& player, const auto&) {
+        for (float& left : player.state<Bosses>().respawn) {
+            if (left > 0) {
+                left = 0.01f;
+                break;
+            }
+        }
+    });
+    command("rank", "SCORE RANK: reports the own battlefield standing",
+            [](Player& player, const base::Fields& words) {
+                player.send({.id = kOwnRank, .recog = words.number(0), .param1 = words.number(1)});
+            });
+}
+
+void ActivityModule::onEnter(Player& player) {
+    const Bubble& bubble = player.state<Bubble>();
+    if (bubble.running) player.send({.id = kBubbleResumed, .recog = static_cast<int>(bubble.seconds)});
+}
+
+void ActivityModule::tick(Player& player, float seconds) {
+    Bubble& bubble = player.state<Bubble>();
+    if (bubble.running) bubble.seconds += seconds;
+    auto& left = player.state<Bosses>().respawn;
+    for (size_t index = 0; index < left.size(); ++index) {
+        if (left[index] <= 0) continue;
+        left[index] -= seconds;
+        if (left[index] > 0) continue;
+        left[index] = 0;
+        player.send({.id = kPush, .recog = kPushedBosses, .body = std::to_string(kFieldBosses[index].id)});
+    }
+}
+
+void ActivityModule::answerActivity(Player& player, const Request& request) {
+    if (request.recog == kDaily) player.send({.id = kActivity, .recog = kDaily, .body = kDailyList});
+    if (request.recog == kTimed) player.send({.id = kActivity, .recog = kTimed, .body = kTimedList});
+    if (request.recog == kCampRanking)
+        player.send({.id = kActivity,
+                     .recog = kCampRanking,
+                     .body = fmt::format("1/Garrick/150#2/{}/120#3/Orla/90", player.role().name)});
+    if (request.recog == kTask) answerTask(player, request);
+}
+
+void ActivityModule::answerTask(Player& player, const Request& request) {
+    const int id = request.param1;
+    const int points = player.state<Stats>().activityPoints;
+    if (id == 0) {
+        if (request.param2 == 0)
+            return player.send({.id = kActivity, .recog = kTask, .body = progressText(points)});
+        const int step = request.param2 - 1;
+        const bool reached = step < static_cast<int>(kProgress.size()) && points >= kProgress[step].required;
+        return player.send(
+            {.id = kActivity, .recog = kTask, .param2 = request.param2, .body = reached ? "1" : "0"});
+    }
+    if (id == kArena && request.param2 == 50) {
+        return player.send({.id = kArenaConditions, .body = "x#3,6#21:00 - 22:00#2#3#20#5#2"});
+    }
+    if (request.param2 == kDescription) {
+        return player.send({.id = kActivity, .recog = kTask, .param1 = id, .body = description(id)});
+    }
+    if (request.param2 == kBox) {
+        const char* lines = id == kArena ? "Only teams of level %d and up.#Bring %d fighters."
+                                         : "Shall we begin?#Your rewards wait at the end.";
+        return player.send({.id = kActivity, .recog = kTask, .param1 = id, .param2 = kBox, .body = lines});
+    }
+    if (request.param2 != kJoin) return;
+    if (id == kBrawl) return TrackerModule::startBrawl(player, kBrawlSeconds);
+    if (id == kEscort) return TrackerModule::setEscorting(player, true);
+    {
+        const Cell herald{27, 40};
+        player.send({.id = kAutoFind, .param1 = herald.x, .param2 = herald.y, .body = kTown});
+    }
+}
+
+}  // namespace standin
