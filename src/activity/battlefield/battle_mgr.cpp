@@ -45,7 +45,7 @@ bool BattleMgr::GetBattleRedState() const {
 }
 
 void BattleMgr::SetBattleMoney(int amount) {
-    MessageMgr::Inst()->ShowPersonalMsg(GainKind::BattleMoney, amount - battleMoney_);
+    MessageMgr::Inst()->ShowPersonalGain(GainKind::BattleMoney, battleMoney_, amount);
     battleMoney_ = amount;
     if (shop_) shop_->UpdateMoney();
 }

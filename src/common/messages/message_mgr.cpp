@@ -45,6 +45,10 @@ void MessageMgr::ShowPersonalMsg(GainKind kind, int value) {
     if (host && host->personal) host->personal->ShowPersonalMsg(kind, value);
 }
 
+void MessageMgr::ShowPersonalGain(GainKind kind, int64_t before, int64_t after) {
+    ShowPersonalMsg(kind, static_cast<int>(after - before));
+}
+
 void MessageMgr::ShowFightChange(int oldValue, int newValue) {
     if (oldValue == newValue) return;
     MessageLayer* host = layer();

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <bitset>
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -55,6 +56,8 @@ public:
     void ShowCostItem(int typeId, int count);
     // The first report of each kind but Power is the starting value, and is not shown.
     void ShowPersonalMsg(GainKind kind, int value);
+    // The change between two of the server's numbers, which may be anything: the difference wraps round.
+    void ShowPersonalGain(GainKind kind, int64_t before, int64_t after);
     void ShowFightChange(int oldValue, int newValue);
     void ShowSysAnnounce();
     void ClearMessageShow();

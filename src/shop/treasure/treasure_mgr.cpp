@@ -54,7 +54,7 @@ void TreasureMgr::emptyIntoBag() const {
 }
 
 void TreasureMgr::SetTreasureScore(int score) {
-    MessageMgr::Inst()->ShowPersonalMsg(GainKind::TreasureScore, score - treasureScore_);
+    MessageMgr::Inst()->ShowPersonalGain(GainKind::TreasureScore, treasureScore_, score);
     treasureScore_ = score;
     TreasureLotteryMgr::inst()->UpdateWealth();
     TreasureStoreMgr::inst()->UpdateScore();

@@ -47,10 +47,8 @@ bool isAboutMainPlayer(const netMessage& message) {
     return message.recog() == gamePlayerController::Inst()->mainPlayerId();
 }
 
-// The difference wraps round, as the server's numbers may be anything.
-template <class Number>
-void showGain(GainKind kind, Number before, Number after) {
-    MessageMgr::Inst()->ShowPersonalMsg(kind, static_cast<int>(int64_t{after} - before));
+void showGain(GainKind kind, int64_t before, int64_t after) {
+    MessageMgr::Inst()->ShowPersonalGain(kind, before, after);
 }
 
 void storeAndShowGain(GainKind kind, int& stored, int value) {
