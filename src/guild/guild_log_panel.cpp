@@ -93,7 +93,8 @@ std::string logEventText(const GuildMgr::LogEntry& entry) {
     std::vector<base::FormatArgument> arguments(texts.size(), base::FormatArgument(""));
     for (size_t i = 0; i < fields.size() && i < texts.size(); ++i) {
         texts[i] = value(entry, fields[i].index);
-        if (fields[i].as == As::Position) texts[i] = positionName(base::toInt(texts[i]));
+        // A missing value stays empty, also where it would name a position.
+        if (fields[i].as == As::Position && !texts[i].empty()) texts[i] = positionName(base::toInt(texts[i]));
         arguments[i] = fields[i].as == As::Number ? base::FormatArgument(base::toInt(texts[i]))
                                                   : base::FormatArgument(texts[i]);
     }

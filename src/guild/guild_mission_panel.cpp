@@ -145,7 +145,6 @@ void GuildMissionPanel::SelectOneBoss(int boss) {
     details_[3]->setColor(row.open ? kGreen : kRed);
     buttons_[kEnter]->setOpacity(row.open ? 255 : kDimmed);
     buttons_[kEnter]->setEnabled(row.open);
-    for (Widget* button : buttons_) button->setName(std::to_string(boss));
     figure_->removeAllChildren();
     auto animation = actorSequFrameAnimManager::Inst()->CreateActorMonsterAnim(row.figureId);
     const Rect box = animation->GetBoundingBox();
@@ -186,7 +185,7 @@ void GuildMissionPanel::UpdateTime(float dt) {
 }
 
 void GuildMissionPanel::ButtonCallBack(int tag) {
-    const int boss = base::toInt(buttons_[tag]->name());
+    const int boss = selected_;
     GuildMgr* guild = GuildMgr::Inst();
     if (tag == kSetHour) {
         const auto row = std::ranges::find(rows_, boss, &GuildBossRow::number);

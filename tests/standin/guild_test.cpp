@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "standin/modules/guild/guild_module.h"
+#include "standin/modules/shop/store_module.h"
 #include "standin/server/realm.h"
 
 namespace standin {
@@ -26,6 +27,7 @@ struct RecordingLink : Link {
 class StandinGuild : public testing::Test {
 protected:
     StandinGuild() {
+        realm.add<StoreModule>();
         realm.add<GuildModule>();
         realm.enter(player);
     }
