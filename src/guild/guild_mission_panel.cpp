@@ -96,7 +96,7 @@ void GuildMissionPanel::UpdatePanelView() {
         record.name = row->get<Text>("name");
         record.name->setText(boss.name());
         record.level = row->get<Text>("level");
-        record.level->setText(std::to_string(boss.level()) + tr(kLevelWordString));
+        record.level->setText(std::to_string(boss.level()) + " " + tr(kLevelWordString));
         for (Text* text : {record.name, record.level}) {
             text->setColor(kYellow);
             text->setFontSize(kRowFontSize);

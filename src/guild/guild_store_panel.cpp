@@ -91,6 +91,7 @@ void GuildStorePanel::UpdatePanelView() {
         auto widget = template_->clone<Widget>();
         widget->setVisible(true);
         widget->setEnabled(true);
+        widget->setAnchor(kCenter);
         widget->setTag(itemId);
         widget->setName(numbered("store_", itemId));
         widget->onTap([this](Widget& sender) { selectOneItem(sender.tag()); });
