@@ -7,7 +7,8 @@
 
 class GuildBossHintLayer : public Popup {
 public:
-    GuildBossHintLayer(std::string bossName, int bossIndex) : bossName_(std::move(bossName)), boss_(bossIndex) {}
+    GuildBossHintLayer(std::string bossName, int bossIndex)
+        : bossName_(std::move(bossName)), boss_(bossIndex) {}
 
     // Null when its layout cannot be built. Not yet attached.
     static engine::Ref<GuildBossHintLayer> create(const std::string& bossName, int bossIndex);

@@ -51,7 +51,7 @@ bool GuildBuildLayer::init() {
 
 void GuildBuildLayer::updateBuildInfo() {
     const GuildMgr::GuildInfo info = GuildMgr::Inst()->guildInfo();
-    const std::array<int, 6> figures{info.level,         info.upgradeProgress, info.funds,
+    const std::array<int, 6> figures{info.level,          info.upgradeProgress, info.funds,
                                      info.progressNeeded, info.fundsNeeded,     info.contribution};
     for (size_t i = 0; i < figures.size(); ++i) values_[i]->setText(std::to_string(figures[i]));
     const bool leads = info.position >= 1 && info.position <= kLastUpgradingPosition;
@@ -76,7 +76,8 @@ void GuildBuildLayer::UpdateDonateInfo() {
         if (option.currency == kGold) money->setImage(uiImage("public_ui/p_m_coin"));
         if (option.currency == kIngot) money->setImage(uiImage("public_ui/p_m_yuanbao"));
         row.get<Image>("icon")->setImage(uiImage(numbered("layers_ui/guild_layer/donate_type_", index)));
-        for (int i = 0; i < 3; ++i) row.get<Text>(numbered("value_", i))->setText(std::to_string(option.amounts[i]));
+        for (int i = 0; i < 3; ++i)
+            row.get<Text>(numbered("value_", i))->setText(std::to_string(option.amounts[i]));
         row.get<Text>("value_3")->setText(tr(kTimesLeftString, option.remainingTimes));
         Widget* donate = row.get("btn_donate");
         donate->setEnabled(true);

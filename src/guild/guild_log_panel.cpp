@@ -77,7 +77,8 @@ std::string logAge(std::time_t eventTime, std::time_t now) {
     if (age < 0) {
         std::tm local{};
         localtime_r(&eventTime, &local);
-        return tr(kDateString, local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, local.tm_hour, local.tm_min);
+        return tr(kDateString, local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, local.tm_hour,
+                  local.tm_min);
     }
     if (const auto days = static_cast<int>(age / 86400); days >= 1) return tr(kDaysString, days);
     if (const auto hours = static_cast<int>(age / 3600 % 24); hours >= 1) return tr(kHoursString, hours);
@@ -98,7 +99,8 @@ std::string logEventText(const GuildMgr::LogEntry& entry) {
         arguments[i] = fields[i].as == As::Number ? base::FormatArgument(base::toInt(texts[i]))
                                                   : base::FormatArgument(texts[i]);
     }
-    return base::formatList(tr(kEventStringBase + type), {arguments[0], arguments[1], arguments[2], arguments[3]});
+    return base::formatList(tr(kEventStringBase + type),
+                            {arguments[0], arguments[1], arguments[2], arguments[3]});
 }
 
 std::string logExtraText(const GuildMgr::LogEntry& entry) {

@@ -558,7 +558,8 @@ void GuildMgr::CloseGuildBuildLayer(bool remove) {
 
 void GuildMgr::CreateGuildSetTimeLayer(int boss, int hour) {
     // A second call keeps the open picker's boss and hour.
-    if (GuildSetTimeLayer* picker = setTimeWindow_.openIn(*UINode::Inst(), 3, boss, hour)) picker->setVisible(true);
+    if (GuildSetTimeLayer* picker = setTimeWindow_.openIn(*UINode::Inst(), 3, boss, hour))
+        picker->setVisible(true);
 }
 
 void GuildMgr::CloseGuildSetTimeLayer(bool remove) {

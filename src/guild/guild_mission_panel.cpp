@@ -139,7 +139,8 @@ void GuildMissionPanel::SelectOneBoss(int boss) {
     const GuildBossRow& row = *found;
     details_[0]->setText(row.name->text());
     details_[1]->setText(row.level->text());
-    details_[1]->setPosition({details_[0]->bounds().right() + details_[1]->width(), details_[1]->position().y});
+    details_[1]->setPosition(
+        {details_[0]->bounds().right() + details_[1]->width(), details_[1]->position().y});
     details_[2]->setText(row.description);
     details_[3]->setText(tr(kHourString, row.openingHour));
     details_[3]->setColor(row.open ? kGreen : kRed);
@@ -239,7 +240,8 @@ void GuildSetTimeLayer::ButtonCallBack(int tag) {
     localtime_r(&now, &local);
     if (hour_ >= local.tm_hour) return send();
     HintMgr::Inst()->ShowHint(HintKind::Box, tr(kPastHourString));
-    HintMgr::Inst()->addHintEventListener(*this, [this](HintEventType event, int, int) { SetTimeHintCallBack(event); });
+    HintMgr::Inst()->addHintEventListener(
+        *this, [this](HintEventType event, int, int) { SetTimeHintCallBack(event); });
 }
 
 void GuildSetTimeLayer::SetTimeHintCallBack(HintEventType event) {

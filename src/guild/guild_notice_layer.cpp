@@ -59,8 +59,9 @@ void GuildNoticeLayer::UpdateNoticeLayer() {
             editBox_ = notice_->parent()->addChild(box);
             const Vec2 anchor = notice_->anchor();
             const Vec2 at = notice_->position();
-            editBox_->place({at.x + (0.5f - anchor.x) * notice_->width(), at.y + (0.5f - anchor.y) * notice_->height()},
-                            kCenter);
+            editBox_->place(
+                {at.x + (0.5f - anchor.x) * notice_->width(), at.y + (0.5f - anchor.y) * notice_->height()},
+                kCenter);
         }
         editBox_->setEnabled(true);
     }

@@ -34,7 +34,8 @@ std::string timeLeft(int seconds) {
 }
 
 // A line of the ally or enemy list: a dot at its left, the name in its middle.
-Widget& addNameLine(ListView& list, std::string_view dot, std::string_view name, float fontSize, Color color) {
+Widget& addNameLine(ListView& list, std::string_view dot, std::string_view name, float fontSize,
+                    Color color) {
     auto* line = list.pushItem(make<Widget>());
     auto* text = line->add<Text>(name, fontSize, color);
     line->setSize({list.width(), text->height()});
@@ -78,7 +79,8 @@ void GuildRelationPanel::UpdatePanelView() {
         rows_.showRank(row, kRank, number);
         rows_.column(row, kName, guild.name, kBodyTextColor);
         rows_.column(row, kMaster, guild.master, kBodyTextColor);
-        rows_.column(row, kMembers, base::format("%d/%d", guild.memberCount, guild.memberLimit), kBodyTextColor);
+        rows_.column(row, kMembers, base::format("%d/%d", guild.memberCount, guild.memberLimit),
+                     kBodyTextColor);
         ItemUI& item = items_.emplace_back(ItemUI{.name = guild.name});
         item.relationLabel = &rows_.column(row, kRelation, "", kWhite);
         showRelation(item, guild.relation, false);

@@ -36,7 +36,15 @@ constexpr float kEdge = 10;
 constexpr float kDotSpacing = 1.3f;  // in dot widths
 constexpr int kSoldOutMark = 3;
 
-enum Value { kName = 0, kPrice = 1, kDescription = 2, kTotal = 3, kContribution = 4, kLimit = 5, kSecondText = 6 };
+enum Value {
+    kName = 0,
+    kPrice = 1,
+    kDescription = 2,
+    kTotal = 3,
+    kContribution = 4,
+    kLimit = 5,
+    kSecondText = 6
+};
 
 }  // namespace
 
@@ -110,13 +118,14 @@ void GuildStorePanel::UpdatePanelView() {
         ui.price->setText(std::to_string(entry.unitPrice()));
         if (entry.limitType != store::kNoLimit) {
             const int mark = entry.remainNum == 0 ? kSoldOutMark : entry.limitType;
-            widget->get<Image>("item_mark")->setImage(
-                uiImage(numbered("layers_ui/guild_layer/store_item_state_", mark)));
+            widget->get<Image>("item_mark")
+                ->setImage(uiImage(numbered("layers_ui/guild_layer/store_item_state_", mark)));
         }
         grid_.place(widget, slot++);
         cells_[itemId] = ui;
     }
-    if (std::ssize(entries) > kPerPage) InitPointer((static_cast<int>(entries.size()) + kPerPage - 1) / kPerPage);
+    if (std::ssize(entries) > kPerPage)
+        InitPointer((static_cast<int>(entries.size()) + kPerPage - 1) / kPerPage);
     int shown = lastShown_;
     if (selected_ != -1)
         shown = selected_;
@@ -129,7 +138,8 @@ void GuildStorePanel::UpdatePanelView() {
 void GuildStorePanel::InitPointer(int pageCount) {
     const float width = make<Sprite>(uiImage("public_ui/p_pointer_bg"))->size().width;
     const float spacing = kDotSpacing * width;
-    grid_.dots().build(*dotHolder_, pageCount, {-static_cast<float>(pageCount - 1) * spacing / 2, 0}, spacing);
+    grid_.dots().build(*dotHolder_, pageCount, {-static_cast<float>(pageCount - 1) * spacing / 2, 0},
+                       spacing);
     grid_.dots().select(pages_->currentPage());
 }
 

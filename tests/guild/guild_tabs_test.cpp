@@ -40,8 +40,14 @@ struct Boss {
 
 std::string bossRecord(const Boss& boss, const std::string& drops) {
     base::ByteWriter record;
-    record.u8(static_cast<uint8_t>(boss.number)).countedText("Boss " + std::to_string(boss.number), 40).padTo(42);
-    record.u8(30).padTo(44).i32(11).u16(static_cast<uint16_t>(boss.guildLevel)).u8(static_cast<uint8_t>(boss.hour));
+    record.u8(static_cast<uint8_t>(boss.number))
+        .countedText("Boss " + std::to_string(boss.number), 40)
+        .padTo(42);
+    record.u8(30)
+        .padTo(44)
+        .i32(11)
+        .u16(static_cast<uint16_t>(boss.guildLevel))
+        .u8(static_cast<uint8_t>(boss.hour));
     record.padTo(56).i32(boss.seconds).u8(static_cast<uint8_t>(boss.state)).padTo(62);
     return record.text("It waits.", 251).text(drops, 103).str();
 }
@@ -49,7 +55,11 @@ std::string bossRecord(const Boss& boss, const std::string& drops) {
 std::string ware(int type, int price, int limit = 0, int left = 0) {
     base::ByteWriter record;
     record.i32(type + 1).padTo(206).u16(32).padTo(244).i32(price).padTo(252).u8(static_cast<uint8_t>(limit));
-    return record.countedText("Ware", 10).countedText("2031-08-01", 11).u16(static_cast<uint16_t>(left)).padTo(280).str();
+    return record.countedText("Ware", 10)
+        .countedText("2031-08-01", 11)
+        .u16(static_cast<uint16_t>(left))
+        .padTo(280)
+        .str();
 }
 
 class GuildTabs : public WorldTest {
@@ -61,9 +71,11 @@ protected:
         server.send({.id = 3190, .recog = position});
         server.send({.id = 849, .body = buildInfo(level)});
         server.send({.id = 753,
-                     .body = "Wolves\r1\r1\r1\rBrannoc\r1\r1\r<Notice>\rHunt at dusk\r<OutNotice>\rAll welcome\r"
-                             "<KillGuilds>\r<AllyGuilds>"});
-        if (!wares.empty()) server.send({.id = 9001, .param1 = 1, .param2 = 1, .param3 = 32, .records = wares});
+                     .body =
+                         "Wolves\r1\r1\r1\rBrannoc\r1\r1\r<Notice>\rHunt at dusk\r<OutNotice>\rAll welcome\r"
+                         "<KillGuilds>\r<AllyGuilds>"});
+        if (!wares.empty())
+            server.send({.id = 9001, .param1 = 1, .param2 = 1, .param3 = 32, .records = wares});
         server.clear();
     }
     void showTab(int tab) { game.tap("layer_tag_" + std::to_string(tab) + "_0"); }
@@ -81,7 +93,9 @@ TEST_F(GuildTabs, TheLogShowsAgesAndEventsPagesOnceADragAndIsClearedByTheMaster)
     showTab(4);
     EXPECT_EQ(server.next(5276).recog, 0);
     const long long now = std::time(nullptr);
-    const auto line = [](long long time, const std::string& rest) { return "t:" + std::to_string(time) + rest; };
+    const auto line = [](long long time, const std::string& rest) {
+        return "t:" + std::to_string(time) + rest;
+    };
     // Enough lines to fill more than the list.
     const auto older = [&](int count) {
         std::string lines;
@@ -89,8 +103,9 @@ TEST_F(GuildTabs, TheLogShowsAgesAndEventsPagesOnceADragAndIsClearedByTheMaster)
         return lines;
     };
     server.send({.id = 6106,
-                 .body = line(now - 90, ",k:1,a:5,b:Edda,c:41") + "/" + line(now - 3 * 3600, ",k:9,a:Cara,b:3") +
-                         "/" + line(now - 2 * 86400, ",k:5,a:2,b:Aldric,c:2,d:500") + "/" +
+                 .body = line(now - 90, ",k:1,a:5,b:Edda,c:41") + "/" +
+                         line(now - 3 * 3600, ",k:9,a:Cara,b:3") + "/" +
+                         line(now - 2 * 86400, ",k:5,a:2,b:Aldric,c:2,d:500") + "/" +
                          line(now + 86400, ",k:14") + "/" + line(now - 60, ",k:3,a:1") + older(16)});
     EXPECT_TRUE(game.showsText(tr(50022, 1) + tr(50101, tr(50015), "Edda", "41"), "panel_4"));
     EXPECT_TRUE(game.showsText(tr(50021, 3) + tr(50109, "Cara", 3), "panel_4"));
@@ -100,7 +115,8 @@ TEST_F(GuildTabs, TheLogShowsAgesAndEventsPagesOnceADragAndIsClearedByTheMaster)
     const std::time_t ahead = now + 86400;
     localtime_r(&ahead, &local);
     EXPECT_TRUE(game.showsText(
-        tr(50023, local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, local.tm_hour, local.tm_min), "panel_4"));
+        tr(50023, local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, local.tm_hour, local.tm_min),
+        "panel_4"));
     EXPECT_TRUE(game.showsText(tr(50022, 1) + tr(50103, tr(50011), "", "", ""), "panel_4"));
 
     // A drag to the end asks for one page; scrolling there without a drag asks for nothing.
@@ -228,8 +244,9 @@ TEST_F(GuildTabs, AnOfficerSeesNoUpgrade) {
 TEST_F(GuildTabs, RelationsOpenTheLeadersMenusAndFollowTheReplies) {
     openGuild(1);
     showTab(1);
-    server.send({.id = 199,
-                 .records = {guildRow("Wolves", 0), guildRow("Hawks", 0), guildRow("Crows", 2), guildRow("Odd", 7)}});
+    server.send(
+        {.id = 199,
+         .records = {guildRow("Wolves", 0), guildRow("Hawks", 0), guildRow("Crows", 2), guildRow("Odd", 7)}});
     server.send({.id = 3187, .recog = 0, .body = "Crows*3725"});
     EXPECT_TRUE(game.showsText("(01:02)", "panel_1"));
     game.run(60.5f);
@@ -292,7 +309,9 @@ TEST_F(GuildBosses, TheTabShowsEachBossesStateAndCountsOpenOnesDown) {
     showTab(2);
     EXPECT_TRUE(server.sent(5194));
     sendBosses();
-    const auto condition = [this](int boss) { return game.textOf("boss_" + std::to_string(boss) + "/condition"); };
+    const auto condition = [this](int boss) {
+        return game.textOf("boss_" + std::to_string(boss) + "/condition");
+    };
     EXPECT_EQ(condition(1), "01:15");
     EXPECT_EQ(condition(2), tr(868, 22));
     EXPECT_EQ(condition(3), tr(867, 5));
@@ -379,8 +398,8 @@ TEST_F(GuildBosses, TheBoxOfAnOpenedBossTakesThePlayerThere) {
 }
 
 std::vector<std::string> nineWares() {
-    return {ware(10, 500),         ware(11, 500),  ware(12, 2000), ware(13, 2000), ware(16, 4000),
-            ware(41, 250, 1, 3),   ware(42, 8000), ware(40, 15000, 2, 0), ware(2134, 40000), ware(999999, 100)};
+    return {ware(10, 500),       ware(11, 500),  ware(12, 2000),        ware(13, 2000),    ware(16, 4000),
+            ware(41, 250, 1, 3), ware(42, 8000), ware(40, 15000, 2, 0), ware(2134, 40000), ware(999999, 100)};
 }
 
 TEST_F(GuildTabs, TheStoreSellsForContributionOnTwoPages) {

@@ -7,7 +7,8 @@ namespace app {
 
 void wireGuild(WorldSteps& steps) {
     steps.handOver<GuildMgr>(Enter::GuildMgr);
-    HintMgr::Inst()->hooks.makeGuildBossBox = [](const std::string& name, int bossIndex) -> engine::Ref<engine::Node> {
+    HintMgr::Inst()->hooks.makeGuildBossBox = [](const std::string& name,
+                                                 int bossIndex) -> engine::Ref<engine::Node> {
         return GuildBossHintLayer::create(name, bossIndex);
     };
 }

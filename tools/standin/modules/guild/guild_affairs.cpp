@@ -103,12 +103,34 @@ void GuildModule::fillAffairs(Guild& guild) const {
     // Weapons of each calling, a ring of each, and a signet for all.
     const std::string drops = "2100#2110#2120#2106#2116#2126#2134#16";
     guild.bosses = {
-        {.number = 1, .name = "Bog Warden", .level = 30, .figure = 11, .guildLevel = 1, .hour = 21, .state = 2,
-         .secondsLeft = 75, .description = "A hulk of roots and mud that guards the marsh.", .drops = drops},
-        {.number = 2, .name = "Ashen Matron", .level = 40, .figure = 12, .guildLevel = 2, .hour = 22, .state = 1,
-         .description = "She walks where the old forges burned.", .drops = drops},
-        {.number = 3, .name = "Crowned Wyrm", .level = 50, .figure = 13, .guildLevel = 5, .hour = 23, .state = 3,
-         .description = "Only the strongest guilds dare its lair.", .drops = drops},
+        {.number = 1,
+         .name = "Bog Warden",
+         .level = 30,
+         .figure = 11,
+         .guildLevel = 1,
+         .hour = 21,
+         .state = 2,
+         .secondsLeft = 75,
+         .description = "A hulk of roots and mud that guards the marsh.",
+         .drops = drops},
+        {.number = 2,
+         .name = "Ashen Matron",
+         .level = 40,
+         .figure = 12,
+         .guildLevel = 2,
+         .hour = 22,
+         .state = 1,
+         .description = "She walks where the old forges burned.",
+         .drops = drops},
+        {.number = 3,
+         .name = "Crowned Wyrm",
+         .level = 50,
+         .figure = 13,
+         .guildLevel = 5,
+         .hour = 23,
+         .state = 3,
+         .description = "Only the strongest guilds dare its lair.",
+         .drops = drops},
     };
     guild.donations = {
         {.kind = 2, .currency = 1, .price = 10000, .progress = 10, .merit = 10, .timesLeft = 3},
@@ -147,8 +169,16 @@ void GuildModule::addAffairs() {
                        return true;
                    },
                .shortfallCode = kTooLittleContribution,
-               .wares = {{10, 5}, {11, 5}, {12, 20}, {13, 20}, {16, 40}, {41, 60}, {42, 80, Ware::kEachPlayer, 3},
-                         {40, 150, Ware::kWholeRealm, 0}, {2134, 400}, {266, 10}}};
+               .wares = {{10, 5},
+                         {11, 5},
+                         {12, 20},
+                         {13, 20},
+                         {16, 40},
+                         {41, 60},
+                         {42, 80, Ware::kEachPlayer, 3},
+                         {40, 150, Ware::kWholeRealm, 0},
+                         {2134, 400},
+                         {266, 10}}};
     realm().module<StoreModule>().addShop(kGuildStoreTag, std::move(store));
 }
 
@@ -170,7 +200,8 @@ void GuildModule::sendLog(Player& player, const Request& request) {
     if (!guild) return;
     std::vector<std::string> lines;
     const int first = std::max(request.recog, 0) * kLogPage;
-    for (int i = first; i < std::min<int>(first + kLogPage, guild->log.size()); ++i) lines.push_back(guild->log[i]);
+    for (int i = first; i < std::min<int>(first + kLogPage, guild->log.size()); ++i)
+        lines.push_back(guild->log[i]);
     // A page past the end is empty; the client shows no line then.
     player.send({.id = kLog, .body = fmt::format("{}", fmt::join(lines, "/"))});
 }
@@ -196,7 +227,8 @@ void GuildModule::donate(Player& player, const Request& request) {
     if (option == guild->donations.end())
         return player.send({.id = kDonateResult, .body = "fail*There is no such donation."});
     if (option->timesLeft < 1)
-        return player.send({.id = kDonateResult, .body = "fail*You have donated that as often as you may today."});
+        return player.send(
+            {.id = kDonateResult, .body = "fail*You have donated that as often as you may today."});
     Stats& stats = player.state<Stats>();
     int& purse = option->currency == 1 ? stats.gold : stats.ingots;
     if (purse < option->price)
@@ -217,7 +249,8 @@ void GuildModule::upgrade(Player& player, const Request&) {
     if (!guild) return;
     const int needed = 1000 * guild->level;
     const int fundsNeeded = 2000 * guild->level;
-    const bool allowed = guild->member(player.role().name)->position <= kViceMaster && guild->level < kHighestLevel;
+    const bool allowed =
+        guild->member(player.role().name)->position <= kViceMaster && guild->level < kHighestLevel;
     if (!allowed || guild->progress < needed || guild->funds < fundsNeeded)
         return player.send({.id = kUpgradeAnswer, .recog = 1});
     guild->progress -= needed;
@@ -250,10 +283,12 @@ void GuildModule::declareWar(Player& player, const Request& request) {
     Guild* guild = guildOf(player);
     const bool allowed = guild && guild->member(player.role().name)->position == kMaster;
     if (!allowed) return player.send({.id = kWarAnswer, .recog = 1});
-    if (!find(request.body) || request.body == guild->name) return player.send({.id = kWarAnswer, .recog = 2});
+    if (!find(request.body) || request.body == guild->name)
+        return player.send({.id = kWarAnswer, .recog = 2});
     if (guild->funds < kWarFunds) return player.send({.id = kWarAnswer, .recog = 3});
     guild->funds -= kWarFunds;
-    std::erase_if(guild->enemies, [&](const std::string& each) { return each.starts_with(request.body + "*"); });
+    std::erase_if(guild->enemies,
+                  [&](const std::string& each) { return each.starts_with(request.body + "*"); });
     const std::string entry = fmt::format("{}*{}", request.body, kWarSeconds);
     guild->enemies.push_back(entry);
     player.send({.id = kWarAnswer, .recog = 0, .body = entry});
@@ -270,7 +305,8 @@ void GuildModule::endRelation(Player& player, const Request& request) {
     if (request.recog == 1) std::erase(guild->allies, name);
     if (request.recog == 2)
         std::erase_if(guild->enemies, [&](const std::string& each) { return each.starts_with(name + "*"); });
-    if (guild->allies.size() + guild->enemies.size() == before) return player.send({.id = kRelationEndRefused});
+    if (guild->allies.size() + guild->enemies.size() == before)
+        return player.send({.id = kRelationEndRefused});
     player.send({.id = kRelationEnded, .recog = request.recog, .body = name});
 }
 
