@@ -464,6 +464,7 @@ void GuildMgr::CreateGuildInfoLayer() {
 
 void GuildMgr::CloseGuildInfoLayer() {
     CloseGuildNoticeLayer(true);
+    CloseGuildSetTimeLayer(true);
     infoWindow_.close();
 }
 

@@ -101,7 +101,7 @@ TEST_F(StandinGuild, TheGuildsAffairsCheckRightsAndFunds) {
     EXPECT_THAT(ask({.id = 5098, .recog = 2}), ElementsAre(5201));
     EXPECT_EQ(last().decoded(), "fail*You cannot pay for that donation.");
     EXPECT_THAT(ask({.id = 5262, .recog = 1, .param1 = 8}), ElementsAre(5203));
-    EXPECT_THAT(ask({.id = 1087, .body = "Ironhold"}), ElementsAre(3187, 6117, 849));
+    EXPECT_THAT(ask({.id = 1087, .body = "Ironhold"}), ElementsAre(3187, 849));
     EXPECT_EQ(link.sent[0].decoded(), "Ironhold*3725");
     // Each war costs 1000 of the guild's 4200 funds, so the fifth is refused.
     for (const char* name : {"Riverfolk", "Open Hearth", "Stormcrows"}) ask({.id = 1087, .body = name});

@@ -292,7 +292,10 @@ void GuildModule::declareWar(Player& player, const Request& request) {
     const std::string entry = fmt::format("{}*{}", request.body, kWarSeconds);
     guild->enemies.push_back(entry);
     player.send({.id = kWarAnswer, .recog = 0, .body = entry});
-    player.send({.id = kWarNotice, .recog = 1, .body = guild->name});
+    // The members of the other guild hear of it.
+    for (Player* other : realm().players())
+        if (other->state<GuildStanding>().guild == request.body)
+            other->send({.id = kWarNotice, .recog = 0, .body = guild->name});
     sendBuildInfo(player, *guild);
 }
 
