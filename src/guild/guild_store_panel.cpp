@@ -161,7 +161,9 @@ void GuildStorePanel::selectOneItem(int itemId) {
     values_[kPrice]->setColor(kPriceColor);
     const ItemDataMgr::ItemInfo* item = ItemDataMgr::Inst()->FindItemDataByID(itemId);
     values_[kDescription]->setText(item ? item->description : "");
-    values_[kSecondText]->setText(item ? item->secondDescription : "");
+    // The table writes "0" where an item has no second text.
+    const bool hasSecond = item && item->secondDescription != "0";
+    values_[kSecondText]->setText(hasSecond ? item->secondDescription : "");
     const auto& entries = StoreMgr::Inst()->guildStore();
     const auto entry = entries.find(itemId);
     const bool limited = entry != entries.end() && entry->second.limitType >= 1;
