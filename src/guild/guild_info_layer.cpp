@@ -4,6 +4,10 @@
 #include "common/kit/widget_kit.h"
 #include "common/tables/string_table.h"
 #include "guild/guild_info_panel.h"
+#include "guild/guild_log_panel.h"
+#include "guild/guild_mission_panel.h"
+#include "guild/guild_relation_panel.h"
+#include "guild/guild_store_panel.h"
 
 using namespace engine;
 
@@ -17,13 +21,14 @@ constexpr const char* kDissolveKey = "dissolve";
 
 using PanelFactory = Ref<BasePanel> (*)(Widget& page);
 
-Ref<BasePanel> makeInfoPanel(Widget& page) {
-    return make<GuildInfoPanel>(page);
+template <class Panel>
+Ref<BasePanel> makePanel(Widget& page) {
+    return make<Panel>(page);
 }
 
-// The tabs whose panel is null show an empty page.
-constexpr std::array<PanelFactory, GuildMgr::kTabCount> kPanels{makeInfoPanel, nullptr, nullptr, nullptr,
-                                                                nullptr};
+constexpr std::array<PanelFactory, GuildMgr::kTabCount> kPanels{
+    makePanel<GuildInfoPanel>, makePanel<GuildRelationPanel>, makePanel<GuildMissionPanel>,
+    makePanel<GuildStorePanel>, makePanel<GuildLogPanel>};
 
 }  // namespace
 
@@ -72,6 +77,7 @@ void GuildInfoLayer::SetLayerTag(int tab) {
             }
             break;
         case GuildMgr::kBossTab:
+            if (panels_[tab]) static_cast<GuildMissionPanel*>(panels_[tab].get())->resetSelection();
             guild->Send_MSG_CS_GUILD_BOSS_STATE_REQUEST();
             break;
         case GuildMgr::kStoreTab:
@@ -83,6 +89,7 @@ void GuildInfoLayer::SetLayerTag(int tab) {
             }
             break;
         case GuildMgr::kLogTab:
+            if (panels_[tab]) static_cast<GuildLogPanel*>(panels_[tab].get())->CleanLogView();
             guild->ClearGuildLogData();
             guild->setLogPage(0);
             guild->Send_MSG_CS_GUILD_LOG_REQUEST();
@@ -100,8 +107,9 @@ void GuildInfoLayer::UpdatePanelView(int tab) {
     if (shown && tabs_.at(tab).page->isVisible()) shown->UpdatePanelView();
 }
 
-void GuildInfoLayer::updateRelationMark(int) {
-    UpdatePanelView(GuildMgr::kRelationsTab);
+void GuildInfoLayer::updateRelationMark(int kind) {
+    if (panels_[GuildMgr::kRelationsTab])
+        static_cast<GuildRelationPanel*>(panels_[GuildMgr::kRelationsTab].get())->updateRelationMark(kind);
 }
 
 void GuildInfoLayer::updateDisolveState() {

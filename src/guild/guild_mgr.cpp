@@ -3,16 +3,17 @@
 #include <algorithm>
 
 #include "base/bytes.h"
-#include "base/not_built.h"
 #include "base/text.h"
 #include "common/hints/hint_mgr.h"
-#include "common/hints/unavailable.h"
 #include "common/loading/loading_mgr.h"
 #include "common/tables/string_table.h"
 #include "guild/guild_apply_layer.h"
+#include "guild/guild_build_layer.h"
 #include "guild/guild_create_layer.h"
 #include "guild/guild_info_layer.h"
 #include "guild/guild_list_layer.h"
+#include "guild/guild_mission_panel.h"
+#include "guild/guild_notice_layer.h"
 #include "guild/guild_protocol.h"
 #include "net/codec.h"
 #include "shop/store/store_mgr.h"
@@ -463,6 +464,7 @@ void GuildMgr::CreateGuildInfoLayer() {
 
 void GuildMgr::CloseGuildInfoLayer() {
     CloseGuildNoticeLayer(true);
+    CloseGuildSetTimeLayer(true);
     infoWindow_.close();
 }
 
@@ -532,31 +534,50 @@ void GuildMgr::setMarkedName(std::string name) {
 
 // The notice editor, the building window and the boss-hour picker.
 
-void GuildMgr::CreateGuildNoticeLayer(int) {
-    NOT_BUILT();
-    showUnavailable();
+GuildNoticeLayer* GuildMgr::CreateGuildNoticeLayer(int mode) {
+    if (noticeWindow_) {
+        CloseGuildNoticeLayer(true);
+        return nullptr;
+    }
+    return noticeWindow_.openIn(*UINode::Inst(), 3, mode);
 }
 
-void GuildMgr::CloseGuildNoticeLayer(bool) {
-    NOT_BUILT();
+void GuildMgr::CloseGuildNoticeLayer(bool remove) {
+    if (remove) return noticeWindow_.close();
+    if (noticeWindow_) noticeWindow_->setVisible(false);
 }
 
 void GuildMgr::CreateGuildBuildLayer() {
-    NOT_BUILT();
-    showUnavailable();
+    buildWindow_.openIn(*UINode::Inst(), 3);
+    Send_MSG_CS_GUILD_DONATE(1, 0);
 }
 
-void GuildMgr::CloseGuildBuildLayer(bool) {
-    NOT_BUILT();
+void GuildMgr::CloseGuildBuildLayer(bool remove) {
+    if (remove) return buildWindow_.close();
+    if (buildWindow_) buildWindow_->setVisible(false);
 }
 
-void GuildMgr::CreateGuildSetTimeLayer(int, int) {
-    NOT_BUILT();
-    showUnavailable();
+void GuildMgr::CreateGuildSetTimeLayer(int boss, int hour) {
+    // A second call keeps the open picker's boss and hour.
+    if (GuildSetTimeLayer* picker = setTimeWindow_.openIn(*UINode::Inst(), 3, boss, hour))
+        picker->setVisible(true);
 }
 
-void GuildMgr::CloseGuildSetTimeLayer(bool) {
-    NOT_BUILT();
+void GuildMgr::CloseGuildSetTimeLayer(bool remove) {
+    if (remove) return setTimeWindow_.close();
+    if (setTimeWindow_) setTimeWindow_->setVisible(false);
+}
+
+GuildNoticeLayer* GuildMgr::guildNoticeLayer() const {
+    return noticeWindow_.get();
+}
+
+GuildBuildLayer* GuildMgr::guildBuildLayer() const {
+    return buildWindow_.get();
+}
+
+GuildSetTimeLayer* GuildMgr::guildSetTimeLayer() const {
+    return setTimeWindow_.get();
 }
 
 // Replies: the guild list and applications.
@@ -647,6 +668,7 @@ int GuildMgr::handle_MSG_SC_GUILD_BUILD_INFO(const netMessage& message) {
     if (message.body().empty()) return kBadBody;
     guild::readBuildInfo(message.body(), info_);
     if (infoWindow_ && infoWindow_->currentTab() != kRelationsTab) redrawCurrentTab();
+    if (buildWindow_) buildWindow_->updateBuildInfo();
     return kConsumed;
 }
 
@@ -935,7 +957,11 @@ int GuildMgr::handle_MSG_SC_GUILD_DONATE_RESULT(const netMessage& message) {
         if (option != donateOptions_.end()) --option->remainingTimes;
     } else if (parts[0] == "fail") {
         showHint(parts[1]);
+        return kConsumed;
+    } else {
+        return kConsumed;
     }
+    if (buildWindow_) buildWindow_->UpdateDonateInfo();
     return kConsumed;
 }
 

@@ -11,9 +11,12 @@
 #include "common/kit/window_slot.h"
 
 class GuildApplyLayer;
+class GuildBuildLayer;
 class GuildCreateLayer;
 class GuildInfoLayer;
 class GuildListLayer;
+class GuildNoticeLayer;
+class GuildSetTimeLayer;
 
 // A player who asked to join the own guild.
 struct GuildApplicant {
@@ -230,12 +233,16 @@ public:
     void SortGuildMember();
 
     // The notice editor, the building window and the boss-hour picker.
-    void CreateGuildNoticeLayer(int mode);
+    // Closes the editor when it is open, else opens it for the mode (1 notice, 2 introduction).
+    GuildNoticeLayer* CreateGuildNoticeLayer(int mode);
     void CloseGuildNoticeLayer(bool remove);
     void CreateGuildBuildLayer();
     void CloseGuildBuildLayer(bool remove);
     void CreateGuildSetTimeLayer(int boss, int hour);
     void CloseGuildSetTimeLayer(bool remove);
+    GuildNoticeLayer* guildNoticeLayer() const;
+    GuildBuildLayer* guildBuildLayer() const;
+    GuildSetTimeLayer* guildSetTimeLayer() const;
 
 private:
     int handle_MSG_SC_GUILD_JOIN_LIST_RESPONSE(const netMessage& message);
@@ -306,6 +313,9 @@ private:
     WindowSlot<GuildCreateLayer> createWindow_;
     WindowSlot<GuildInfoLayer> infoWindow_;
     WindowSlot<GuildApplyLayer> applyWindow_;
+    WindowSlot<GuildNoticeLayer> noticeWindow_;
+    WindowSlot<GuildBuildLayer> buildWindow_;
+    WindowSlot<GuildSetTimeLayer> setTimeWindow_;
     std::string buffBlock_ = std::string(64, '\0');
     std::map<int, std::string> openedSkillHints_;
     std::map<std::string, AllyApply> allyApplies_;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "standin/modules/guild/guild_module.h"
+#include "standin/modules/shop/store_module.h"
 #include "standin/server/realm.h"
 
 namespace standin {
@@ -26,6 +27,7 @@ struct RecordingLink : Link {
 class StandinGuild : public testing::Test {
 protected:
     StandinGuild() {
+        realm.add<StoreModule>();
         realm.add<GuildModule>();
         realm.enter(player);
     }
@@ -85,6 +87,29 @@ TEST_F(StandinGuild, AFoundedGuildOpensAndADissolvedOneCloses) {
     realm.tick(2);
     EXPECT_THAT(ids(), ElementsAre(5144, 3190));
     EXPECT_EQ(last().recog, 0);
+}
+
+TEST_F(StandinGuild, TheGuildsAffairsCheckRightsAndFunds) {
+    realm.runCommand("guild position 3");
+    EXPECT_THAT(ask({.id = 5279}), ElementsAre(6109));
+    EXPECT_EQ(last().recog, 0);
+    EXPECT_THAT(ask({.id = 1087, .body = "Ironhold"}), ElementsAre(3187));
+    EXPECT_EQ(last().recog, 1);
+    EXPECT_TRUE(ask({.id = 5262, .recog = 1, .param1 = 8}).empty());
+
+    realm.runCommand("guild position 1");
+    EXPECT_THAT(ask({.id = 5098, .recog = 2}), ElementsAre(5201));
+    EXPECT_EQ(last().decoded(), "fail*You cannot pay for that donation.");
+    EXPECT_THAT(ask({.id = 5262, .recog = 1, .param1 = 8}), ElementsAre(5203));
+    EXPECT_THAT(ask({.id = 1087, .body = "Ironhold"}), ElementsAre(3187, 849));
+    EXPECT_EQ(link.sent[0].decoded(), "Ironhold*3725");
+    // Each war costs 1000 of the guild's 4200 funds, so the fifth is refused.
+    for (const char* name : {"Riverfolk", "Open Hearth", "Stormcrows"}) ask({.id = 1087, .body = name});
+    EXPECT_THAT(ask({.id = 1087, .body = "Greenmantle"}), ElementsAre(3187));
+    EXPECT_EQ(last().recog, 3);
+    EXPECT_THAT(ask({.id = 5279}), ElementsAre(6109));
+    EXPECT_EQ(last().recog, 1);
+    EXPECT_TRUE(ask({.id = 5276}).size() == 1 && last().decoded().empty());
 }
 
 }  // namespace

@@ -173,6 +173,8 @@ void StoreMgr::showCompleteList(int tag) {
     TreasureStoreMgr::inst()->UpdateItems();
     if (tag == kBattleShop) BattleMgr::Inst()->UpdateShopItem();
     if (tag == kNpcShop) CreateShopLayer();
+    // A guild window opened on its store tab before the list came shows it now.
+    if (tag == kGuildStore) GuildMgr::Inst()->UpdateLayerType(kGuildStoreTab);
 }
 
 ShopItemPanel* StoreMgr::panelOf(int tag) const {

@@ -67,12 +67,12 @@ enum Answer { kRefuse = 0, kAccept = 1, kLeave = 2 };
 
 const char* const kTitles[] = {"", "_Master", "_Vice master", "_Elder", "_Officer", "_Member"};
 
-std::string guildRow(const Guild& guild, bool applied) {
+std::string guildRow(const Guild& guild, bool applied, int relation) {
     const std::string& master = guild.members.empty() ? std::string() : guild.members.front().name;
     base::ByteWriter row;
     row.countedText(guild.name, 29).padTo(31).countedText(master, 31).padTo(64);
     row.i32(guild.level).i32(static_cast<int>(guild.members.size())).i32(guild.maxMembers());
-    return row.u8(0).u8(0).u8(applied).u8(0).str();
+    return row.u8(static_cast<uint8_t>(relation)).u8(0).u8(applied).u8(0).str();
 }
 
 std::string applicantRecord(const GuildApplicantEntry& applicant) {
@@ -167,7 +167,9 @@ GuildModule::GuildModule(Realm& realm) : Module(realm) {
                 guild->dissolveSeconds = std::max(words.number(1), 1);
                 sendBuildInfo(player, *guild);
             }
+            affairsCommand(player, words);
         });
+    addAffairs();
 }
 
 Guild* GuildModule::find(std::string_view name) {
@@ -196,13 +198,17 @@ void GuildModule::onFirstEnter(Role& role) {
     guild.enemies = {"Emberwatch*86400"};
     guild.funds = 4200;
     guild.progress = 300;
+    fillAffairs(guild);
     role.state<GuildStanding>().guild = guild.name;
     if (!find(guild.name)) guilds_.push_back(std::move(guild));
 }
 
 void GuildModule::tick(Player& player, float seconds) {
     Guild* guild = guildOf(player);
-    if (!guild || !guild->dissolving) return;
+    if (!guild) return;
+    for (GuildBoss& boss : guild->bosses)
+        if (boss.state == 2) boss.secondsLeft = std::max(0.0, boss.secondsLeft - seconds);
+    if (!guild->dissolving) return;
     guild->dissolveSeconds -= seconds;
     if (guild->dissolveSeconds > 0) return;
     const std::string name = guild->name;
@@ -256,9 +262,19 @@ void GuildModule::sendGuild(Player& player, const Guild& guild) const {
 
 void GuildModule::sendList(Player& player, const std::vector<const Guild*>& guilds) const {
     const auto& applied = player.state<GuildStanding>().appliedTo;
+    const auto ownGuild = std::ranges::find(guilds_, player.state<GuildStanding>().guild, &Guild::name);
+    const Guild* own = ownGuild == guilds_.end() ? nullptr : &*ownGuild;
+    // 1 ally, 2 enemy, from the player's own guild.
+    const auto relation = [own](const Guild& other) {
+        if (!own) return 0;
+        if (std::ranges::count(own->allies, other.name)) return 1;
+        for (const std::string& enemy : own->enemies)
+            if (enemy.substr(0, enemy.find('*')) == other.name) return 2;
+        return 0;
+    };
     std::vector<std::string> rows;
     for (const Guild* guild : guilds)
-        rows.push_back(guildRow(*guild, std::ranges::count(applied, guild->name) > 0));
+        rows.push_back(guildRow(*guild, std::ranges::count(applied, guild->name) > 0, relation(*guild)));
     player.send({.id = kGuildList, .param1 = kFoundingLevel, .param2 = kFoundingIngots, .records = rows});
 }
 

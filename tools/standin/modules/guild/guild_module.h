@@ -26,6 +26,30 @@ struct GuildApplicantEntry {
     int power = 0;
 };
 
+// A boss that the guild may fight, at the hour its master sets.
+struct GuildBoss {
+    int number = 0;  // from 1
+    std::string name;
+    int level = 0;
+    int figure = 0;
+    int guildLevel = 1;  // needed to fight it
+    int hour = 21;
+    int state = 1;  // 1 waiting, 2 open, 3 fought
+    double secondsLeft = 0;
+    std::string description;
+    std::string drops;  // type ids joined by "#"
+};
+
+// A way to donate, with the times each member has left.
+struct GuildDonation {
+    int kind = 0;
+    int currency = 1;  // 1 gold, 2 ingots
+    int price = 0;
+    int progress = 0;
+    int merit = 0;
+    int timesLeft = 0;
+};
+
 struct Guild {
     std::string name;
     int level = 1;
@@ -40,6 +64,10 @@ struct Guild {
     int progress = 0;
     bool dissolving = false;
     double dissolveSeconds = 0;
+    std::vector<std::string> log;  // the newest first
+    std::vector<GuildBoss> bosses;
+    std::vector<GuildDonation> donations;
+    std::string proposedAlly;  // until that guild answers
 
     int maxMembers() const { return 10 + 5 * level; }
     GuildMember* member(std::string_view name);
@@ -81,6 +109,24 @@ private:
     void dissolve(Player& player, const Request& request);
     void invite(Player& player, const Request& request);
     void acceptInvitation(Player& player, const Request& request);
+
+    // The guild's affairs: its texts, log, building, relations, bosses and store.
+    void addAffairs();
+    void saveText(Player& player, const Request& request, bool notice);
+    void sendLog(Player& player, const Request& request);
+    void clearLog(Player& player, const Request& request);
+    void donate(Player& player, const Request& request);
+    void upgrade(Player& player, const Request& request);
+    void proposeAlliance(Player& player, const Request& request);
+    void declareWar(Player& player, const Request& request);
+    void endRelation(Player& player, const Request& request);
+    void acceptAlliance(Player& player, const Request& request);
+    void sendBosses(Player& player, const Guild& guild) const;
+    void setBossHour(Player& player, const Request& request);
+    void enterBoss(Player& player, const Request& request);
+    void affairsCommand(Player& player, const base::Fields& words);
+    void fillAffairs(Guild& guild) const;
+    void sendContribution(Player& player, Guild& guild) const;
 
     void join(Player& player, Guild& guild, int position);
     void leave(Player& player);
