@@ -163,6 +163,7 @@ TEST_F(Reinforcement, ReinforcesAWornSwordStepByStep) {
 TEST_F(Reinforcement, TheTabFollowsOnlyItsOwnItem) {
     wear(server, {{kWeaponSlot, {.id = 7, .type = kKnightSword, .level = 2}},
                   {kHelmSlot, {.id = 8, .type = kRecruitHelm, .level = 5}}});
+    fillBag(server, {{20, kRecruitSword, 1, 12}});
     openForge();
     pick(7);
     send203({.id = 8, .type = kRecruitHelm, .level = 6});
@@ -176,6 +177,15 @@ TEST_F(Reinforcement, TheTabFollowsOnlyItsOwnItem) {
     EXPECT_FALSE(usable("btn_reinforce"));
     game.tap("btn_reinforce");
     EXPECT_FALSE(server.sent(5084));
+
+    // A piece at the top put on the emptied tab still shows that it costs nothing more.
+    showList(1);
+    pick(20);
+    EXPECT_TRUE(game.shows("reinforce_manji"));
+    EXPECT_TRUE(game.shows("panel_0/valve_11"));
+    EXPECT_EQ(game.textOf("panel_0/valve_11"), "0");
+    EXPECT_TRUE(game.shows("panel_0/valve_10"));
+    EXPECT_FALSE(usable("btn_reinforce"));
 }
 
 TEST_F(Reinforcement, ItemsWaitForTheCosts) {
