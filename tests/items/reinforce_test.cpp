@@ -205,6 +205,11 @@ TEST_F(Reinforcement, ItemsWaitForTheCosts) {
     // A refused item leaves the one on the tab.
     ReinforceMgr::Inst()->SetPreReinfoceItem(99, ReinforceMgr::kBagList);
     EXPECT_EQ(shownStars(), 2);
+    // A finger that slips along the column, not across the pages, still puts the piece on.
+    game.tap(iconOf(game, 7, "reinforce_layer/panel_0"));
+    EXPECT_EQ(shownStars(), 0);
+    game.drag(iconOf(game, 7, "reinforce_layer/bagPanel"), {0, 25});
+    EXPECT_EQ(shownStars(), 2);
     game.tap("btn_reinforce");
     EXPECT_EQ(server.next(5084).recog, 7);
 }
