@@ -7,6 +7,7 @@
 #include "items/cell/goods_item.h"
 #include "items/reinforce/reinforce_layer.h"
 #include "items/reinforce/reinforce_mgr.h"
+#include "items/tooltips/item_info_mgr.h"
 #include "net/net_message.h"
 #include "support/host_log.h"
 #include "support/item_cells.h"
@@ -344,6 +345,26 @@ TEST_F(Refining, ShowsTheNextGradeAndItsConditions) {
     EXPECT_TRUE(game.shows("manji_mark"));
     EXPECT_FALSE(game.shows("up_btn"));
     EXPECT_FALSE(game.shows("text_11"));
+}
+
+TEST_F(Refining, TheTooltipOpensTheForgeOnItsPiece) {
+    wear(server, {{kBeltSlot, {.id = 30, .type = kChampionBelt}},
+                  {kMedalSlot, {.id = 31, .type = kChampionMedal}},
+                  {kArtifactSlot, {.id = 4, .type = kBear}}});
+    ItemInfoMgr::Inst()->CreateEquipInfoLayer(kChampionMedal, ItemViewSource::Worn, 31, true);
+    game.tap("duanzao");
+    ASSERT_TRUE(layer());
+    EXPECT_EQ(layer()->currentTab(), 2);
+    EXPECT_EQ(game.textOf("text_4"), "Champion Medal") << "not the belt of the first slot";
+    game.tap("reinforce_layer/button_close");
+
+    ItemInfoMgr::Inst()->CreateEquipInfoLayer(kBear, ItemViewSource::Worn, 4, true);
+    game.tap("btn_jinjie");
+    ASSERT_TRUE(layer());
+    EXPECT_EQ(layer()->currentTab(), 3);
+    EXPECT_EQ(layer()->currentItemList(), ReinforceLayer::kWornItems);
+    EXPECT_EQ(game.textOf("item_bg_0/curNum"), "1");
+    EXPECT_FALSE(game.shows("panel_3/info"));
 }
 
 class LowRefining : public Refining {
