@@ -187,6 +187,7 @@ TEST_F(Reinforcement, TheTabFollowsOnlyItsOwnItem) {
     EXPECT_EQ(game.textOf("panel_0/valve_11"), "0");
     EXPECT_TRUE(game.shows("panel_0/valve_10"));
     EXPECT_FALSE(usable("btn_reinforce"));
+    game.picture("reinforce_top");
 }
 
 TEST_F(Reinforcement, ItemsWaitForTheCosts) {
@@ -345,6 +346,7 @@ TEST_F(Refining, ShowsTheNextGradeAndItsConditions) {
     EXPECT_TRUE(game.shows("manji_mark"));
     EXPECT_FALSE(game.shows("up_btn"));
     EXPECT_FALSE(game.shows("text_11"));
+    game.picture("refine_top");
 }
 
 TEST_F(Refining, TheTooltipOpensTheForgeOnItsPiece) {
