@@ -7,6 +7,7 @@
 #include "items/cell/goods_item.h"
 #include "items/reinforce/reinforce_layer.h"
 #include "items/reinforce/reinforce_mgr.h"
+#include "items/tooltips/item_info_mgr.h"
 #include "net/net_message.h"
 #include "support/host_log.h"
 #include "support/item_cells.h"
@@ -163,6 +164,7 @@ TEST_F(Reinforcement, ReinforcesAWornSwordStepByStep) {
 TEST_F(Reinforcement, TheTabFollowsOnlyItsOwnItem) {
     wear(server, {{kWeaponSlot, {.id = 7, .type = kKnightSword, .level = 2}},
                   {kHelmSlot, {.id = 8, .type = kRecruitHelm, .level = 5}}});
+    fillBag(server, {{20, kRecruitSword, 1, 12}});
     openForge();
     pick(7);
     send203({.id = 8, .type = kRecruitHelm, .level = 6});
@@ -176,6 +178,16 @@ TEST_F(Reinforcement, TheTabFollowsOnlyItsOwnItem) {
     EXPECT_FALSE(usable("btn_reinforce"));
     game.tap("btn_reinforce");
     EXPECT_FALSE(server.sent(5084));
+
+    // A piece at the top put on the emptied tab still shows that it costs nothing more.
+    showList(1);
+    pick(20);
+    EXPECT_TRUE(game.shows("reinforce_manji"));
+    EXPECT_TRUE(game.shows("panel_0/valve_11"));
+    EXPECT_EQ(game.textOf("panel_0/valve_11"), "0");
+    EXPECT_TRUE(game.shows("panel_0/valve_10"));
+    EXPECT_FALSE(usable("btn_reinforce"));
+    game.picture("reinforce_top");
 }
 
 TEST_F(Reinforcement, ItemsWaitForTheCosts) {
@@ -194,6 +206,11 @@ TEST_F(Reinforcement, ItemsWaitForTheCosts) {
     EXPECT_EQ(shownStars(), 2);
     // A refused item leaves the one on the tab.
     ReinforceMgr::Inst()->SetPreReinfoceItem(99, ReinforceMgr::kBagList);
+    EXPECT_EQ(shownStars(), 2);
+    // A finger that slips along the column, not across the pages, still puts the piece on.
+    game.tap(iconOf(game, 7, "reinforce_layer/panel_0"));
+    EXPECT_EQ(shownStars(), 0);
+    game.drag(iconOf(game, 7, "reinforce_layer/bagPanel"), {0, 25});
     EXPECT_EQ(shownStars(), 2);
     game.tap("btn_reinforce");
     EXPECT_EQ(server.next(5084).recog, 7);
@@ -329,6 +346,27 @@ TEST_F(Refining, ShowsTheNextGradeAndItsConditions) {
     EXPECT_TRUE(game.shows("manji_mark"));
     EXPECT_FALSE(game.shows("up_btn"));
     EXPECT_FALSE(game.shows("text_11"));
+    game.picture("refine_top");
+}
+
+TEST_F(Refining, TheTooltipOpensTheForgeOnItsPiece) {
+    wear(server, {{kBeltSlot, {.id = 30, .type = kChampionBelt}},
+                  {kMedalSlot, {.id = 31, .type = kChampionMedal}},
+                  {kArtifactSlot, {.id = 4, .type = kBear}}});
+    ItemInfoMgr::Inst()->CreateEquipInfoLayer(kChampionMedal, ItemViewSource::Worn, 31, true);
+    game.tap("duanzao");
+    ASSERT_TRUE(layer());
+    EXPECT_EQ(layer()->currentTab(), 2);
+    EXPECT_EQ(game.textOf("text_4"), "Champion Medal") << "not the belt of the first slot";
+    game.tap("reinforce_layer/button_close");
+
+    ItemInfoMgr::Inst()->CreateEquipInfoLayer(kBear, ItemViewSource::Worn, 4, true);
+    game.tap("btn_jinjie");
+    ASSERT_TRUE(layer());
+    EXPECT_EQ(layer()->currentTab(), 3);
+    EXPECT_EQ(layer()->currentItemList(), ReinforceLayer::kWornItems);
+    EXPECT_EQ(game.textOf("item_bg_0/curNum"), "1");
+    EXPECT_FALSE(game.shows("panel_3/info"));
 }
 
 class LowRefining : public Refining {

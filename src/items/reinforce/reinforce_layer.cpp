@@ -157,7 +157,6 @@ void ReinforceLayer::addIcon(Icons& icons, const ItemRecord& item, bool showLeve
     if (showLevel && item.reinforceLevel > 0) cell->setReinforce(item.reinforceLevel);
     const ItemIcon entry{item.itemId, cell.get()};
     onTapOrHold(*icon, {.holdSeconds = kHoldSeconds,
-                        .slack = kPressSlack,
                         .onPress = [this, entry, typeId = item.typeId] { TouchItemCallBack(entry, typeId); },
                         .onTap = [this] { OperationPush(); },
                         .onHold = [this] { CheckInfo(); }});

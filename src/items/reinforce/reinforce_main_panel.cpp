@@ -200,6 +200,8 @@ void ReinforceMainPanel::SetReinforceCost(int level) {
         topMark_->setVisible(true);
         valves_[kGoldValve]->setText("0");
         valves_[kIngotValve]->setText("0");
+        valves_[kGoldValve]->setVisible(true);
+        valves_[kIngotValve]->setVisible(true);
     } else {
         // No price for the next level: nothing is shown that the button could act on.
         topMark_->setVisible(false);

@@ -144,7 +144,7 @@ void ReinforceShenLuPanel::UpdateShenLuPanel() {
         if (selectedId_ < 0) selectedId_ = id;
         const ItemRecord* item = items->GetEquipDataById(id);
         const auto* type = item ? ItemDataMgr::Inst()->FindItemDataByID(item->typeId) : nullptr;
-        if (!type) break;
+        if (!type) return;
         GoodsItem* cell = cells_[i].put(type->typeId);
         cell->setTag(id);
         Button* icon = cell->getGoodsIcon();
