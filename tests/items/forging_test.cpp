@@ -122,6 +122,12 @@ TEST_F(Forging, RepliesWhileClosedAreKeptAndOthersChangeNothing) {
     EXPECT_EQ(ForgingMgr::Inst()->GetBeadLevel().progress, 5);
     EXPECT_EQ(ForgingMgr::Inst()->GetBeadLevel().maximum, 16);
     EXPECT_TRUE(ForgingMgr::Inst()->GetRuneData().empty());
+
+    ForgingMgr::Inst()->CreateForgingLayer();
+    game.step();
+    game.tap("tag_3_0");
+    EXPECT_TRUE(game.shows("desc_panel_0")) << "a new window waits for a reply of its own";
+    EXPECT_FALSE(game.shows("desc_panel_1"));
 }
 
 }  // namespace

@@ -58,7 +58,7 @@ bool ForgingBeadPanel::init() {
     step_->setVisible(false);
     addButton(*step_, kStep);
     beadRow_ = layout().add<Node>();
-    UpdatePanelView();
+    // The page waits for a reply of its own; what an earlier opening received is not drawn.
     return true;
 }
 
