@@ -440,4 +440,32 @@ TEST_F(Friends, TeamAndGuildRequestsAreAnsweredFromTheNoticeCenter) {
     EXPECT_FALSE(game.shows("notice_center_panel") || noticeShown(MessageCenterMgr::kGuild));
 }
 
+TEST_F(Friends, TheTeamRequestsFollowThePlayersPlaceInATeam) {
+    const auto teamMember = [](std::string_view name, int leader) {
+        return fmt::format("{}/1/0/42/Dawnguard/{}/0/0/C001/0/", name, leader);
+    };
+    server.send({.id = 913, .body = "Torvald/Dawnguard/34/5120/0"});
+    server.send({.id = 913, .body = "Elowen/Dawnguard/41/7400/1"});
+    game.tap("message_ui_bg/btn_2");
+    game.tap("Elowen/check");
+    game.tap("notice_center_panel/btn_2");
+    EXPECT_EQ(server.next(5159).body, std::string("Torvald\\") + kHeroName);
+    // Joined: the invitation left over goes, and with it the counter and the list.
+    server.send({.id = 662});
+    server.send({.id = 667, .body = teamMember("Torvald", 1) + teamMember(kHeroName, 0)});
+    EXPECT_FALSE(noticeShown(MessageCenterMgr::kTeam) || game.shows("notice_center_panel"));
+
+    // Leading, the player is asked by applicants instead.
+    server.send({.id = 666, .recog = 4});
+    server.send({.id = 667, .body = teamMember(kHeroName, 1)});
+    server.send({.id = 664, .recog = 1, .body = "60/Brenna/1/5100/Ironhold"});
+    ASSERT_TRUE(noticeShown(MessageCenterMgr::kTeam));
+    game.tap("message_ui_bg/btn_2");
+    EXPECT_TRUE(game.showsString(4709) && game.showsText("Brenna", "list_view"));
+    game.tap("notice_center_panel/btn_2");
+    EXPECT_EQ(server.next(1021).body, "Brenna");
+    EXPECT_FALSE(server.sent(5159));
+    EXPECT_FALSE(noticeShown(MessageCenterMgr::kTeam) || game.shows("notice_center_panel"));
+}
+
 }  // namespace

@@ -166,6 +166,15 @@ Move tapWelfareTab(int tab) {
     });
 }
 
+// A counter of the chat strip lights when its request comes, which may take a while of game time.
+Move tapNoticeWhenLit(int kind) {
+    return touch([kind](const Peers& peers) -> std::optional<Vec2> {
+        const std::string counter = "message_ui_bg/btn_" + std::to_string(kind);
+        if (!peers.game.runUntil([&] { return peers.game.shows(counter); }, 60)) return {};
+        return peers.game.press(counter);
+    });
+}
+
 Move searchFor(std::string name) {
     return {.commit = [name = std::move(name)](const Peers& peers) {
         peers.game.fill("friend_search_box", name);
@@ -479,7 +488,7 @@ Windows otherWindows() {
         {"notice_center",
          "notice_center_panel",
          {},
-         call([] { MessageCenterMgr::Inst()->CreateMessageCenterLayer(MessageCenterMgr::kTeam, 0); }),
+         tapNoticeWhenLit(MessageCenterMgr::kTeam),
          {tap("notice_center_panel/btn_0")}},
         {"settings",
          "setting_layer",

@@ -47,7 +47,7 @@ const std::vector<Person>& people() {
     static const std::vector<Person> all{
         {"Torvald", 0, 0, 34, true, "Dawnguard", "C001", 18, 40, 5120},
         {"Elowen", 1, 1, 41, true, "Dawnguard", "C001", 22, 37, 7400},
-        {"Aldric", 2, 0, 28, false, "Greywatch", "C003", 0, 0, 3900},
+        {"Osric", 2, 0, 28, false, "Greywatch", "C003", 0, 0, 3900},
         {"Brunhild", 0, 1, 41, false, "Ashen Hand", "C001", 0, 0, 7100},
         {"Seraphine", 1, 1, 36, true, "Dawnguard", "C001", 30, 44, 6050},
         {"Cedric", 2, 0, 25, true, "Greywatch", "C003", 9, 12, 3300},
@@ -213,7 +213,7 @@ FriendsModule::FriendsModule(Realm& realm) : Module(realm) {
 
 void FriendsModule::onFirstEnter(Role& role) {
     Lists& lists = role.state<Lists>();
-    lists.names[kFriends] = {"Aldric", "Torvald", "Brunhild", "Elowen"};
+    lists.names[kFriends] = {"Osric", "Torvald", "Brunhild", "Elowen"};
     lists.names[kBlacklist] = {"Mira"};
     lists.names[kEnemies] = {"Vesper", "Grimwald"};
 }
