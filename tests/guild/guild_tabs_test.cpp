@@ -4,6 +4,7 @@
 #include "common/hints/hint_mgr.h"
 #include "common/kit/ui_paths.h"
 #include "common/tables/string_table.h"
+#include "engine/scene/stage.h"
 #include "engine/ui/widgets.h"
 #include "guild/guild_mgr.h"
 #include "guild/guild_mission_panel.h"
@@ -230,6 +231,22 @@ TEST_F(GuildTabs, TheBuildingWindowDonatesAndUpgradesOnlyWhenTheGuildCan) {
     server.send({.id = 849, .body = buildInfo(9)});
     EXPECT_FALSE(game.shows("guild_build_layer/btn_1"));
     EXPECT_TRUE(game.shows("guild_build_layer/desc_7"));
+    game.tap("guild_build_layer/btn_0");
+    EXPECT_FALSE(game.shows("guild_build_layer"));
+}
+
+// The building window is wider than a 4:3 window shows once the guild window behind it has closed.
+TEST_F(GuildTabs, TheBuildingWindowStaysWholeOnANarrowScreen) {
+    game.resize(1024, 768);
+    openGuild(1);
+    game.tap("panel_0/btn_0");
+    GuildMgr::Inst()->CloseGuildInfoLayer();
+    game.step();
+    const engine::Rect screen = engine::stage::visibleRect();
+    for (const char* corner : {"guild_build_layer/btn_0", "guild_build_layer/btn_2"}) {
+        const engine::Rect box = game.find(corner)->screenBounds();
+        EXPECT_TRUE(screen.contains(box.at(0, 0)) && screen.contains(box.at(1, 1))) << corner;
+    }
     game.tap("guild_build_layer/btn_0");
     EXPECT_FALSE(game.shows("guild_build_layer"));
 }
