@@ -437,8 +437,11 @@ TEST_F(Welfare, TheRankingShowsBands) {
 }
 
 TEST_F(Welfare, GiftCodesOfFourToTwentyBytesGoOut) {
-    for (const auto& [code, sent] : std::vector<std::pair<std::string, bool>>{
-             {"abc", false}, {std::string(21, 'x'), false}, {"abcd", true}, {std::string(20, 'y'), true}}) {
+    for (const auto& [code, sent] : std::vector<std::pair<std::string, bool>>{{"abc", false},
+                                                                              {std::string(21, 'x'), false},
+                                                                              {"abcd", true},
+                                                                              {std::string(20, 'y'), true},
+                                                                              {"ab!cd", false}}) {
         hub.CreateGiftActivateLayer();
         game.fill("code_box", code);
         game.tap("gift_activate_layer/btn_save");

@@ -5,6 +5,7 @@
 #include "common/hints/hint_mgr.h"
 #include "common/kit/widget_kit.h"
 #include "common/tables/string_table.h"
+#include "net/frames.h"
 #include "shop/welfare/gift_box_mgr.h"
 
 using namespace engine;
@@ -55,7 +56,9 @@ void GiftActivateLayer::SetNotice(std::string_view code) {
 
 void GiftActivateLayer::SaveCallBack() {
     const std::string code = notice_->text();
-    if (code.size() < kShortestCode || code.size() > kLongestCode) {
+    // The code goes out as typed, so a frame's end mark in it would cut the request short.
+    if (code.size() < kShortestCode || code.size() > kLongestCode ||
+        code.find(net::kFrameEnd) != std::string::npos) {
         HintMgr::Inst()->ShowHint(HintKind::Line, tr(kBadLengthString));
         return;
     }
