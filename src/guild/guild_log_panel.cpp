@@ -99,14 +99,14 @@ std::string logEventText(const GuildMgr::LogEntry& entry) {
         arguments[i] = fields[i].as == As::Number ? base::FormatArgument(base::toInt(texts[i]))
                                                   : base::FormatArgument(texts[i]);
     }
-    return base::formatList(tr(kEventStringBase + type),
+    return base::formatList(tr(shiftedId(kEventStringBase, type)),
                             {arguments[0], arguments[1], arguments[2], arguments[3]});
 }
 
 std::string logExtraText(const GuildMgr::LogEntry& entry) {
     constexpr int kDonation = 5;
     if (logType(entry) != kDonation) return {};
-    return value(entry, 5) + tr(kCurrencyNameBase + base::toInt(value(entry, 4)));
+    return value(entry, 5) + tr(shiftedId(kCurrencyNameBase, base::toInt(value(entry, 4))));
 }
 
 }  // namespace guild

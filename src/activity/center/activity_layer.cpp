@@ -367,7 +367,8 @@ void ActivityLayer::updateTaskInfoPanel(int activityId) {
     countLabel->setText(tr(kCountLabel));
     if (isArena) {
         std::string days;
-        for (const int day : arena.days) days += (days.empty() ? "" : ",") + tr(kFirstDayText + day);
+        for (const int day : arena.days)
+            days += (days.empty() ? "" : ",") + tr(shiftedId(kFirstDayText, day));
         time->setText(days + arena.timeText);
         level->setText(tr(kLevelText, arena.minimumLevel));
         count->setText(base::format("%d", arena.count));

@@ -42,7 +42,8 @@ int KindomWarMgr::handle_MSG_SC_WINGARE_QUESTION(const netMessage& message) {
         };
         const int days = number(0) / kMinutesADay;
         std::string time = days != 0 ? tr(kDaysText, days) : tr(kWithinADayText);
-        time += "[" + tr(kFirstStateText + number(1)) + "]" + base::format("%d", number(2)) + tr(kCountText);
+        time += "[" + tr(shiftedId(kFirstStateText, number(1))) + "]" + base::format("%d", number(2)) +
+                tr(kCountText);
         window->setKQTime(time);
     }
     if (info.names.empty()) return kConsumed;

@@ -84,6 +84,6 @@ bool TransferMgr::IsListItemContinue(int area) const {
 
 int TransferMgr::handle_MSG_SC_TRANSFER_RESPONSE(const netMessage& message) {
     if (message.recog() < 1 || message.recog() > kAnswerCount) return kNotMine;
-    showHint(tr(kFirstAnswerText + message.recog() - 1));
+    showHint(tr(shiftedId(kFirstAnswerText, int64_t{message.recog()} - 1)));
     return kConsumed;
 }

@@ -88,10 +88,10 @@ std::pair<std::string, std::string> attributeTexts(
     }
     if (type == 5 || type == 7) {
         const double a = low / 100.0, b = high / 100.0;
-        return {tr(kFirstAttributeString + type),
+        return {tr(shiftedId(kFirstAttributeString, type)),
                 low >= 1 ? base::format("%2.2f%%-%2.2f%%", a, b) : base::format("0-%2.2f%%", b)};
     }
-    return {tr(kFirstAttributeString + type), base::format("%d-%d", low, high)};
+    return {tr(shiftedId(kFirstAttributeString, type)), base::format("%d-%d", low, high)};
 }
 
 }  // namespace
@@ -238,7 +238,7 @@ void ReinforceShenLuPanel::UpdateCondition(const std::string& name, const std::s
     const auto* next = row ? manager->GetOneShenLuItem(row->series, row->grade + 1) : nullptr;
     if (!next || next->name != nextName) return;
     const int level = PlayerPropertyMgr::Inst()->GetSample()->level;
-    const std::string& scoreName = tr(kFirstScoreNameString + row->series);
+    const std::string& scoreName = tr(shiftedId(kFirstScoreNameString, row->series));
     texts_[24]->setText(tr(kLevelConditionString));
     texts_[25]->setText(base::format("%s%s:", tr(kScoreConditionString), scoreName));
     texts_[26]->setText(base::format("%s%s:", tr(kOwnScoreString), scoreName));
