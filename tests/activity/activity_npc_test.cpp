@@ -1,0 +1,147 @@
+#include "activity/npc/activity_npc_mgr.h"
+#include "hud/missions/npc_data_mgr.h"
+#include "support/world_test.h"
+
+namespace {
+
+using namespace activity_npc;
+
+TEST(ActivityNpcNames, AreCutAtTheDigitOne) {
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {"b1c", "b"}, {"11x", "x"}, {"111", ""}, {"Ogre", "Ogre"}, {"", ""}, {"1Ogre1King", "Ogre"}};
+    for (const auto& [field, name] : cases) EXPECT_EQ(cutName(field), name) << field;
+}
+
+TEST(ActivityNpcData, ZmgRecordsReadEveryFieldAndCountedRewards) {
+    const auto list = parseZmg(
+        "Easy;Ogre1x;30;25;7;120;80;5001;2;3;Gold Coin=5#Iron Sword=1;zmg;A big ogre.$"
+        "Hard;11Troll;40;35;8;100;100;5001;4;3;Gold Coin=9;zmg;A troll.");
+    ASSERT_EQ(list.size(), 2u);
+    const ZmgShowData& easy = list[0];
+    EXPECT_EQ(easy.difficulty, "Easy");
+    EXPECT_EQ(easy.bossName, "Ogre");
+    EXPECT_EQ(std::tie(easy.bossLevel, easy.needLevel, easy.animation, easy.scaleX, easy.scaleY),
+              std::make_tuple(30, 25, 7, 120, 80));
+    EXPECT_EQ(std::tie(easy.costItem, easy.costCount, easy.ownedCount), std::make_tuple(5001, 2, 3));
+    ASSERT_EQ(easy.rewards.size(), 2u);
+    EXPECT_EQ(easy.rewards[1].name, "Iron Sword");
+    EXPECT_EQ(easy.rewards[0].count, 5);
+    EXPECT_EQ(easy.label, "zmg");
+    EXPECT_EQ(easy.description, "A big ogre.");
+    EXPECT_EQ(list[1].bossName, "Troll");
+}
+
+TEST(ActivityNpcData, EmptyFieldsShiftTheRestAndMissingOnesReadEmpty) {
+    const auto list = parseFmmj("2;Imp;;10;12");
+    ASSERT_EQ(list.size(), 1u);
+    EXPECT_EQ(list[0].bossLevel, 10);  // the required level moved up
+    EXPECT_EQ(list[0].needLevel, 12);
+    EXPECT_EQ(list[0].animation, 0);
+    EXPECT_TRUE(list[0].rewards.empty());
+    EXPECT_EQ(list[0].label, "");
+}
+
+TEST(ActivityNpcData, AnEleventhRecordIsDropped) {
+    std::string body;
+    for (int index = 1; index <= 11; ++index)
+        body += "Z" + std::to_string(index) + ";B;1;1;1;1;1;1;1;1=1;1;z$";
+    const auto list = parseZmg(body);
+    ASSERT_EQ(list.size(), 10u);
+    EXPECT_EQ(list.back().difficulty, "Z10");
+}
+
+TEST(ActivityNpcData, TheTwoLayoutsOfInstancesMeanTheSame) {
+    const InstanceShowData demon =
+        parseFmmj("3;Imp1;30;25;9;110;90;2;Hot.;Gold Coin=4#Iron Sword=1;15;fmmj").at(0);
+    const InstanceShowData team =
+        parseTeamInstance("3;25;Imp1;30;9;110;90;Hot.;Gold Coin/Iron Sword;15;2;zgjd").at(0);
+    for (const InstanceShowData* data : {&demon, &team}) {
+        EXPECT_EQ(data->difficulty, 3);
+        EXPECT_EQ(data->bossName, "Imp");
+        EXPECT_EQ(std::tie(data->bossLevel, data->needLevel, data->animation, data->scaleX, data->scaleY),
+                  std::make_tuple(30, 25, 9, 110, 90));
+        EXPECT_EQ(data->entriesLeft, 2);
+        EXPECT_EQ(data->description, "Hot.");
+        EXPECT_EQ(data->sweepFigure, 15);
+        ASSERT_EQ(data->rewards.size(), 2u);
+        EXPECT_EQ(data->rewards[1].name, "Iron Sword");
+    }
+    EXPECT_EQ(demon.rewards[0].count, 4);
+    EXPECT_EQ(team.rewards[0].count, 1);
+    EXPECT_EQ(team.label, "zgjd");
+}
+
+TEST(ActivityNpcData, StagedChallengeKeepsThirtyFiveStages) {
+    std::string stages;
+    for (int number = 1; number <= 36; ++number)
+        stages += std::to_string(number) + "#1Stage" + std::to_string(number) + "#0#4#" +
+                  (number == 2 ? "1" : "2") + "$";
+    const HlsyShowData data = parseHlsy("2;7;" + stages + ";50;1;0;1;hlsy");
+    ASSERT_EQ(data.stages.size(), 35u);
+    EXPECT_EQ(data.stages[1].name, "Stage2");
+    EXPECT_EQ(data.stages[1].state, 1);
+    EXPECT_EQ(data.stages[34].number, 35);
+    EXPECT_EQ(data.stages[0].icon, 4);
+    EXPECT_EQ(std::tie(data.currentStage, data.secondFigure, data.resetFigure), std::make_tuple(2, 7, 50));
+    EXPECT_TRUE(data.resetAllowed);
+    EXPECT_FALSE(data.challengeAllowed);
+    EXPECT_TRUE(data.skipAllowed);
+    EXPECT_EQ(data.label, "hlsy");
+}
+
+TEST(ActivityNpcData, DreamLandKeepsNamesWholeAndAZeroStateIsEmpty) {
+    const DreamLandShowData data = parseDreamLand(
+        "Ogre1King:30:7:100:100:Big.:0:Gold Coin|Iron Sword;Imp:35:9:90:90:Small.:Beaten:Gold "
+        "Coin&200:5&dream");
+    ASSERT_EQ(data.levels.size(), 2u);
+    EXPECT_EQ(data.levels[0].bossName, "Ogre1King");
+    EXPECT_EQ(data.levels[0].stateText, "");
+    EXPECT_EQ(data.levels[1].stateText, "Beaten");
+    EXPECT_EQ(data.levels[0].rewards.size(), 2u);
+    EXPECT_EQ(data.levels[0].rewards[1].count, 1);
+    EXPECT_EQ(data.levels[1].description, "Small.");
+    EXPECT_EQ(std::tie(data.gold, data.ingots), std::make_tuple(200, 5));
+    EXPECT_EQ(data.label, "dream");
+}
+
+TEST(ActivityNpcData, ChoicesAreLabelAndFiguresCutToTheirLimit) {
+    EXPECT_EQ(choice("fmmj", 3), "fmmj,3");
+    EXPECT_EQ(sweepChoice("zgjd", 2), "zgjd,2,1");
+    EXPECT_EQ(choice(std::string(120, 'x'), 1).size(), kChoiceLimit);
+}
+
+class ActivityNpcs : public WorldTest {
+protected:
+    static ActivityNpcMgr& npcs() { return *ActivityNpcMgr::inst(); }
+};
+
+TEST_F(ActivityNpcs, ShowDataComesByEitherRoadAndABadLengthEmptiesIt) {
+    server.send({.id = 1011, .param1 = 7, .body = "1;20;Golem;30;9;100;100;Cold.;Gold Coin;10;3;bscl"});
+    game.runUntil([] { return !npcs().bsclData().empty(); });
+    ASSERT_NE(npcs().getBsclShowDataVecByIdx(0), nullptr);
+    EXPECT_EQ(npcs().getBsclShowDataVecByIdx(0)->bossName, "Golem");
+    EXPECT_EQ(npcs().getBsclShowDataVecByIdx(1), nullptr);
+    EXPECT_EQ(npcs().getBsclShowDataVecByIdx(-1), nullptr);
+
+    server.send({.id = 942, .recog = 1000, .param1 = 7, .body = std::string(kBodyLimit, 'x')});
+    game.runUntil([] { return npcs().bsclData().empty(); });
+    EXPECT_EQ(npcs().getBsclShowDataVecByIdx(0), nullptr);
+}
+
+TEST_F(ActivityNpcs, TheSiegeNpcAsksOnceForTheKingdomWar) {
+    server.send({.id = 1011, .param1 = 4});
+    const auto request = server.next(9010);
+    EXPECT_EQ(std::tie(request.recog, request.param1, request.body), std::make_tuple(0, 0, std::string()));
+    game.run(0.5f);
+    EXPECT_FALSE(server.sent(9010));
+}
+
+TEST_F(ActivityNpcs, AChoiceGoesToTheNpcLastPicked) {
+    NpcDataMgr::Inst()->setCurrentNpcId(4321);
+    npcs().sendChoice(choice("fmmj", 2));
+    const auto request = server.next(1011);
+    EXPECT_EQ(request.recog, 4321);
+    EXPECT_EQ(request.body, "fmmj,2");
+}
+
+}  // namespace
