@@ -65,6 +65,21 @@ TEST_F(Activities, SiegeOpensTheKingdomWarAndItsButtonTheTimedTab) {
     EXPECT_TRUE(game.shows("task_info_panel"));
 }
 
+TEST_F(Activities, ActivityNpcsSendTheirShowDataAndTheSiegeNpcTheKingdomWar) {
+    ActivityNpcMgr& npcs = *ActivityNpcMgr::inst();
+    for (const char* kind : {"1", "2", "3", "5", "6", "7"}) standin.runCommand(std::string("npc ") + kind);
+    game.runUntil([&] { return !npcs.bsclData().empty(); });
+    EXPECT_EQ(npcs.zmgData().size(), 3u);
+    EXPECT_EQ(npcs.hlsyData().stages.size(), 13u);
+    ASSERT_EQ(npcs.fmmjData().size(), 3u);
+    EXPECT_EQ(npcs.fmmjData()[1].entriesLeft, 0);
+    EXPECT_EQ(npcs.dreamLandData().levels.size(), 3u);
+    ASSERT_NE(npcs.getZgjdShowDataVecByIdx(2), nullptr);
+    EXPECT_EQ(npcs.getZgjdShowDataVecByIdx(2)->bossName, "Golem King");
+    standin.runCommand("npc 4");
+    EXPECT_TRUE(game.runUntil([this] { return game.shows("kindomwar_layer"); }));
+}
+
 TEST_F(Activities, TheBattlefieldRanksAndTheQuartermasterSellsForBattleMoney) {
     engine::settings::setBool("battle_red_dot_state", true);
     BattleMgr::Inst()->CreateRankLayer();
