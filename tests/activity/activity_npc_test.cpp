@@ -1,4 +1,6 @@
 #include "activity/npc/activity_npc_mgr.h"
+#include "common/tables/string_table.h"
+#include "engine/ui/widgets.h"
 #include "hud/missions/npc_data_mgr.h"
 #include "support/world_test.h"
 
@@ -113,7 +115,154 @@ TEST(ActivityNpcData, ChoicesAreLabelAndFiguresCutToTheirLimit) {
 class ActivityNpcs : public WorldTest {
 protected:
     static ActivityNpcMgr& npcs() { return *ActivityNpcMgr::inst(); }
+
+    void show(int kind, const std::string& body) {
+        server.send({.id = 1011, .param1 = kind, .body = body});
+        game.run(0.2f);
+    }
+    bool usable(const std::string& path) {
+        auto* button = game.find<engine::Widget>(path);
+        return button->isEnabled() && button->isBright();
+    }
+    void tapRow(const std::string& window, int index) {
+        game.tap(game.find<engine::ListView>(window + "/listview")->item(index));
+        game.run(0.1f);
+    }
 };
+
+// The hero is level 50: the second difficulty needs 60, the third has no entries left.
+constexpr const char* kDemonRealm =
+    "1;Imp;20;10;5;100;100;3;Imps swarm.;Gold Coins=3#Healing Potion=1;10;fmmj$"
+    "2;Fire Demon;40;60;8;90;90;2;Flames.;Gold Coins=6;20;fmmj$"
+    "3;Demon Lord;70;50;9;80;80;0;The lord.;Gold Coins=12;30;fmmj";
+
+TEST_F(ActivityNpcs, DemonRealmShowsDifficultiesAndSendsEnterAndSweep) {
+    NpcDataMgr::Inst()->setCurrentNpcId(77);
+    show(3, kDemonRealm);
+    ASSERT_TRUE(game.shows("fmmj_activity_npc_layer"));
+    game.picture("demon_realm");
+    EXPECT_EQ(game.textOf("fmmj_activity_npc_layer/panel/boss_name"), "Imp");
+    EXPECT_EQ(game.textOf("panel/state_panel/label1"), tr(50500) + "3");
+    EXPECT_EQ(game.find<engine::ListView>("fmmj_activity_npc_layer/listview")->itemCount(), 3);
+    EXPECT_TRUE(usable("panel/btn"));
+
+    auto* list = game.find<engine::ListView>("fmmj_activity_npc_layer/listview");
+    EXPECT_EQ(list->item(1)->get("lv")->color(), (engine::Color{255, 28, 28}));
+    EXPECT_EQ(list->item(2)->get("lv")->color(), (engine::Color{120, 255, 0}));  // level equal to the need
+    tapRow("fmmj_activity_npc_layer", 1);
+    EXPECT_TRUE(list->item(1)->get("select")->isVisible());
+    EXPECT_FALSE(list->item(0)->get("select")->isVisible());
+    EXPECT_FALSE(usable("panel/btn"));
+    EXPECT_FALSE(usable("panel/sweep_btn"));
+    tapRow("fmmj_activity_npc_layer", 2);
+    EXPECT_EQ(game.textOf("panel/state_panel/label1"), tr(50500) + "0");
+    EXPECT_FALSE(usable("panel/btn"));
+    EXPECT_FALSE(usable("panel/sweep_btn"));
+
+    tapRow("fmmj_activity_npc_layer", 0);
+    game.tap("panel/sweep_btn");
+    game.run(0.1f);
+    ASSERT_TRUE(game.shows("Fmmj_activity_npc_msg_layer"));
+    EXPECT_EQ(game.textOf("Fmmj_activity_npc_msg_layer/text2"), "10");
+    game.tap("Fmmj_activity_npc_msg_layer/button_yes");
+    auto sweep = server.next(1011);
+    EXPECT_EQ(std::tie(sweep.recog, sweep.body), std::make_tuple(77, std::string("fmmj,1,1")));
+    EXPECT_TRUE(game.shows("Fmmj_activity_npc_msg_layer"));
+    server.send({.id = 942, .recog = 100, .param1 = 1, .body = "0"});  // the run starts
+    game.run(0.2f);
+    EXPECT_FALSE(npcs().isSweepBoxOpen(ActivityNpcMgr::kFmmjLayer));
+    EXPECT_FALSE(game.shows("fmmj_activity_npc_layer"));
+
+    show(3, kDemonRealm);
+    game.tap("fmmj_activity_npc_layer/panel/btn");
+    EXPECT_EQ(server.next(1011).body, "fmmj,1");
+    game.run(0.1f);
+    EXPECT_FALSE(game.shows("fmmj_activity_npc_layer"));
+}
+
+TEST_F(ActivityNpcs, TheSweepBoxOutlivesItsWindow) {
+    show(7, "2;10;Witch;20;5;100;100;Cold.;Gold Coins;15;2;bscl");
+    game.tap("bscl_activity_npc_layer/panel/sweep_btn");
+    game.run(0.1f);
+    npcs().closeActivityNpcLayer(ActivityNpcMgr::kBsclLayer);
+    game.run(0.1f);
+    EXPECT_FALSE(game.shows("bscl_activity_npc_layer"));
+    ASSERT_TRUE(game.shows("bscl_activity_npc_msg_layer"));
+    game.tap("bscl_activity_npc_msg_layer/button_yes");
+    EXPECT_EQ(server.next(1011).body, "bscl,2,1");
+}
+
+TEST_F(ActivityNpcs, ASweepWhoseRecordWentAwaySendsNothing) {
+    show(3, kDemonRealm);
+    tapRow("fmmj_activity_npc_layer", 1);
+    npcs().createFmmjActivityNpcMsgLayer();
+    game.run(0.1f);
+    show(3, std::string(kBodyLimit, 'x'));  // refused: the records are gone, the box stays
+    game.tap("Fmmj_activity_npc_msg_layer/button_yes");
+    game.run(0.2f);
+    EXPECT_FALSE(server.sent(1011));
+    game.tap("Fmmj_activity_npc_msg_layer/button_no");
+    game.run(0.1f);
+    EXPECT_FALSE(npcs().isSweepBoxOpen(ActivityNpcMgr::kFmmjLayer));
+}
+
+TEST_F(ActivityNpcs, TheRunsStartClosesWindowAndBox) {
+    show(6, "1;10;Golem;20;5;100;100;Stone.;Gold Coins/Iron Sword;15;2;zgjd");
+    game.tap("zgjd_activity_npc_layer/panel/sweep_btn");
+    game.run(0.1f);
+    ASSERT_TRUE(npcs().isSweepBoxOpen(ActivityNpcMgr::kZgjdLayer));
+    server.send({.id = 942, .recog = 1600, .body = "0"});
+    game.run(0.2f);
+    EXPECT_FALSE(npcs().isSweepBoxOpen(ActivityNpcMgr::kZgjdLayer));
+    EXPECT_FALSE(npcs().isLayerOpen(ActivityNpcMgr::kZgjdLayer));
+}
+
+TEST_F(ActivityNpcs, ZmgEntersWhenTheCostIsOwnedAndNotForAnUnknownItem) {
+    show(1,
+         "Easy;Ogre;30;25;5;100;100;10;1;3;Gold Coins=5;zmg;An ogre.$"
+         "Normal;Troll;40;40;8;90;90;10;3;3;Gold Coins=9;zmg;A troll.$"
+         "Hard;Wyvern;60;45;9;80;80;10;5;3;Gold Coins=20;zmg;A wyvern.$"
+         "Odd;Ghost;60;45;9;80;80;99999;1;3;Gold Coins=20;zmg;A ghost.");
+    ASSERT_TRUE(game.shows("zmg_activity_npc_layer"));
+    game.picture("demon_hunt");
+    EXPECT_EQ(game.textOf("panel/state_panel/label2"), "Healing Potion X1");
+    EXPECT_EQ(game.textOf("panel/state_panel2/label2"), "Healing Potion X3");
+    tapRow("zmg_activity_npc_layer", 2);
+    EXPECT_FALSE(usable("panel/btn"));  // owns 3 of 5
+    tapRow("zmg_activity_npc_layer", 1);
+    EXPECT_TRUE(usable("panel/btn"));  // owns as many as it costs
+    tapRow("zmg_activity_npc_layer", 3);
+    EXPECT_EQ(game.textOf("zmg_activity_npc_layer/panel/boss_name"), "Ghost");
+    EXPECT_FALSE(usable("panel/btn"));
+    game.tap("zmg_activity_npc_layer/panel/btn");
+    game.run(0.1f);
+    EXPECT_FALSE(server.sent(1011));
+    tapRow("zmg_activity_npc_layer", 1);
+    game.tap("zmg_activity_npc_layer/panel/btn");
+    EXPECT_EQ(server.next(1011).body, "zmg,2");
+    game.run(0.1f);
+    EXPECT_FALSE(game.shows("zmg_activity_npc_layer"));
+}
+
+TEST_F(ActivityNpcs, DreamLandShowsItsCostAndStatesAndEntersByRow) {
+    show(5,
+         "Ogre1King:30:5:100:100:Big.:0:Gold Coins|Healing Potion;Imp:35:8:90:90:Small.:0:Gold Coins;"
+         "Mare:40:9:90:90:Dark.:Beaten:Gold Coins&20000:50&dream");
+    ASSERT_TRUE(game.shows("magic_land_activity_npc_layer"));
+    game.picture("dream_land_entry");
+    EXPECT_EQ(game.textOf("costPanel/jinbi"), "20000");
+    EXPECT_EQ(game.textOf("costPanel/yuanbao"), "50");
+    EXPECT_EQ(game.textOf("magic_land_activity_npc_layer/panel/boss_name"), "Ogre1King");
+    EXPECT_TRUE(game.shows("panel/state_panel2"));
+    EXPECT_FALSE(game.shows("panel/state_panel"));
+    tapRow("magic_land_activity_npc_layer", 1);
+    EXPECT_TRUE(game.shows("panel/state_panel"));
+    EXPECT_EQ(game.textOf("panel/state_panel/label2"), "");
+    tapRow("magic_land_activity_npc_layer", 2);
+    EXPECT_EQ(game.textOf("panel/state_panel/label2"), "Beaten");
+    game.tap("magic_land_activity_npc_layer/panel/btn");
+    EXPECT_EQ(server.next(1011).body, "dream,3");
+}
 
 TEST_F(ActivityNpcs, ShowDataComesByEitherRoadAndABadLengthEmptiesIt) {
     server.send({.id = 1011, .param1 = 7, .body = "1;20;Golem;30;9;100;100;Cold.;Gold Coin;10;3;bscl"});

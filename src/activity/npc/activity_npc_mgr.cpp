@@ -1,11 +1,15 @@
 #include "activity/npc/activity_npc_mgr.h"
 
+#include "activity/npc/activity_npc_layers.h"
 #include "base/not_built.h"
+#include "hud/missions/mission_mgr.h"
 #include "hud/missions/npc_data_mgr.h"
 
 namespace {
 
 using namespace activity_npc;
+
+constexpr int kSweepBoxZ = 3;  // above the entry window
 
 const InstanceShowData* at(const std::vector<InstanceShowData>& list, int index) {
     return static_cast<size_t>(index) < list.size() ? &list[static_cast<size_t>(index)] : nullptr;
@@ -93,26 +97,71 @@ void ActivityNpcMgr::sendChoice(std::string_view body) const {
     SendMsg({.id = kShowData, .recog = NpcDataMgr::Inst()->currentNpcId(), .body = body});
 }
 
-void ActivityNpcMgr::closeActivityNpcLayer(int) {
+const std::vector<InstanceShowData>& ActivityNpcMgr::instances(int tag) const {
+    static const std::vector<InstanceShowData> none;
+    if (tag == kFmmjLayer) return fmmj_;
+    if (tag == kZgjdLayer) return zgjd_;
+    if (tag == kBsclLayer) return bscl_;
+    return none;
+}
+
+int& ActivityNpcMgr::selected(int tag) {
+    return selected_.at(static_cast<size_t>(tag));
+}
+
+const InstanceShowData* ActivityNpcMgr::selectedRecord(int tag) const {
+    if (tag < 0 || tag >= kTags) return nullptr;
+    return at(instances(tag), selected_[static_cast<size_t>(tag)]);
+}
+
+void ActivityNpcMgr::createActivityNpcLayer(int tag) {
+    if (tag == kHlsyLayer) return createHlsyLayer();
+    if (tag < 0 || tag >= kTags) return;
+    windows_[static_cast<size_t>(tag)].open(
+        UILayerType::ActivityNpc, [this, tag] { closeActivityNpcLayer(tag); }, tag);
+}
+
+void ActivityNpcMgr::updateActivityNpcLayer(int tag) {
+    if (tag == kHlsyLayer) return updateHlsyLayer();
+    if (tag < 0 || tag >= kTags) return;
+    if (auto* window = windows_[static_cast<size_t>(tag)].get()) {
+        window->updateListView();
+        window->updataLayer(0);
+    }
+}
+
+void ActivityNpcMgr::closeActivityNpcLayer(int tag) {
+    if (tag == kHlsyLayer) return closeHlsyLayer();
+    if (tag < 0 || tag >= kTags || !windows_[static_cast<size_t>(tag)]) return;
+    windows_[static_cast<size_t>(tag)].close();
+    MissionMgr::Inst()->updateMainActivityLayerPosition();
+}
+
+bool ActivityNpcMgr::isLayerOpen(int tag) const {
+    return tag >= 0 && tag < kTags && windows_[static_cast<size_t>(tag)];
+}
+
+void ActivityNpcMgr::createSweepBox(int tag) {
+    if (tag != kFmmjLayer && tag != kZgjdLayer && tag != kBsclLayer) return;
+    sweepBoxes_[static_cast<size_t>(tag)].openIn(*UINode::Inst(), kSweepBoxZ, tag);
+}
+
+void ActivityNpcMgr::closeSweepBox(int tag) {
+    if (tag >= 0 && tag < kTags) sweepBoxes_[static_cast<size_t>(tag)].close();
+}
+
+bool ActivityNpcMgr::isSweepBoxOpen(int tag) const {
+    return tag >= 0 && tag < kTags && sweepBoxes_[static_cast<size_t>(tag)];
+}
+
+void ActivityNpcMgr::createHlsyLayer() {
     NOT_BUILT();
 }
 
-void ActivityNpcMgr::closeFmmjActivityNpcMsgLayer() {
+void ActivityNpcMgr::updateHlsyLayer() {
     NOT_BUILT();
 }
 
-void ActivityNpcMgr::closeZgjdActivityNpcMsgLayer() {
-    NOT_BUILT();
-}
-
-void ActivityNpcMgr::closeBsclActivityNpcMsgLayer() {
-    NOT_BUILT();
-}
-
-void ActivityNpcMgr::createActivityNpcLayer(int) {
-    NOT_BUILT();
-}
-
-void ActivityNpcMgr::updateActivityNpcLayer(int) {
+void ActivityNpcMgr::closeHlsyLayer() {
     NOT_BUILT();
 }

@@ -1,12 +1,17 @@
 // The windows in which NPCs offer the activities, and the data they show.
 #pragma once
 
+#include <array>
 #include <optional>
 #include <string_view>
 #include <vector>
 
 #include "activity/npc/activity_npc_protocol.h"
 #include "common/kit/net_mgr.h"
+#include "common/kit/window_slot.h"
+
+class ActivityNpcEntryLayer;
+class ActivityNpcSweepBox;
 
 class ActivityNpcMgr : public NetMgr {
 public:
@@ -34,23 +39,39 @@ public:
     const InstanceShowData* getZgjdShowDataVecByIdx(int index) const;
     const InstanceShowData* getBsclShowDataVecByIdx(int index) const;
 
-    // The record whose details the window shows, which its sweep box confirms; -1 before the first.
-    int fmmjSelected = -1;
-    int zgjdSelected = -1;
-    int bsclSelected = -1;
+    // The difficulties of the demon realm or a team instance, by their window's tag; empty for any other.
+    const std::vector<InstanceShowData>& instances(int tag) const;
+    // The record whose details that window shows last, which its sweep box confirms; -1 before the first. It
+    // stays when the window closes.
+    int& selected(int tag);
+    // Null while the index names no record.
+    const InstanceShowData* selectedRecord(int tag) const;
 
     // Sends the player's choice to the NPC last picked.
     void sendChoice(std::string_view body) const;
 
-    void closeActivityNpcLayer(int tag);
-    void closeFmmjActivityNpcMsgLayer();
-    void closeZgjdActivityNpcMsgLayer();
-    void closeBsclActivityNpcMsgLayer();
     void createActivityNpcLayer(int tag);
     void updateActivityNpcLayer(int tag);
+    void closeActivityNpcLayer(int tag);
+    bool isLayerOpen(int tag) const;
+    // The sweep boxes of the demon realm and the team instances, above their windows; by the window's tag.
+    void createSweepBox(int tag);
+    void closeSweepBox(int tag);
+    bool isSweepBoxOpen(int tag) const;
+    void createFmmjActivityNpcMsgLayer() { createSweepBox(kFmmjLayer); }
+    void closeFmmjActivityNpcMsgLayer() { closeSweepBox(kFmmjLayer); }
+    void createZgjdActivityNpcMsgLayer() { createSweepBox(kZgjdLayer); }
+    void closeZgjdActivityNpcMsgLayer() { closeSweepBox(kZgjdLayer); }
+    void createBsclActivityNpcMsgLayer() { createSweepBox(kBsclLayer); }
+    void closeBsclActivityNpcMsgLayer() { closeSweepBox(kBsclLayer); }
 
 private:
+    static constexpr int kTags = 6;
+
     void decode(int kind, std::string_view body);
+    void createHlsyLayer();
+    void updateHlsyLayer();
+    void closeHlsyLayer();
 
     std::vector<ZmgShowData> zmg_;
     HlsyShowData hlsy_;
@@ -58,4 +79,7 @@ private:
     DreamLandShowData dreamLand_;
     std::vector<InstanceShowData> zgjd_;
     std::vector<InstanceShowData> bscl_;
+    std::array<int, kTags> selected_{-1, -1, -1, -1, -1, -1};
+    std::array<WindowSlot<ActivityNpcEntryLayer>, kTags> windows_;
+    std::array<WindowSlot<ActivityNpcSweepBox>, kTags> sweepBoxes_;
 };

@@ -190,28 +190,28 @@ void sendKingdomWar(Player& player) {
 constexpr const char* kNpcShowData[] = {
     "",
     // Zmg: the cost is owned for the first two difficulties, not for the third.
-    "Easy;Ogre1x;30;25;5;100;100;5001;1;3;Gold Coin=5#Healing Potion=2;zmg;An ogre guards the ruined gate.$"
-    "Normal;Minotaur;45;40;8;90;90;5001;2;3;Gold Coin=9#Iron Sword=1;zmg;The beast of the deep cave.$"
-    "Hard;Wyvern;60;55;9;80;80;5001;5;3;Gold Coin=20;zmg;It rules the sky above the fields.",
+    "Easy;Ogre1x;30;25;5;100;100;10;1;3;Gold Coins=5#Healing Potion=2;zmg;An ogre guards the ruined gate.$"
+    "Normal;Minotaur;45;40;8;90;90;10;2;3;Gold Coins=9#Iron Sword=1;zmg;The beast of the deep cave.$"
+    "Hard;Wyvern;60;55;9;80;80;10;5;3;Gold Coins=20;zmg;It rules the sky above the fields.",
     // Hlsy: thirteen stages, three behind, one selected, two finished.
     "3;2;1#Goblin#0#5#2$2#Zombie#0#8#2$3#Skeleton#0#9#0$4#Fire Ant#0#5#1$5#Frost Ant#0#8#0$6#Minotaur#0#9#0$"
     "7#Wyvern#0#5#0$8#Goblin Chief#0#8#0$9#Skeleton Mage#0#9#0$10#Antlion#0#5#0$11#Ogre#0#8#0$"
     "12#Troll#0#9#0$13#Dragon#0#5#0;50;1;1;1;hlsy",
     // Fmmj: one difficulty locked by level, one with no entries left.
-    "1;Imp;20;10;5;100;100;3;Imps swarm the lower realm.;Gold Coin=3#Healing Potion=1;10;fmmj$"
-    "2;Fire Demon;40;30;8;90;90;0;Its flames never die.;Gold Coin=6;20;fmmj$"
-    "3;Demon Lord;70;65;9;80;80;1;The lord of the realm.;Gold Coin=12#Iron Sword=1;30;fmmj",
+    "1;Imp;20;10;5;100;100;3;Imps swarm the lower realm.;Gold Coins=3#Healing Potion=1;10;fmmj$"
+    "2;Fire Demon;40;30;8;90;90;0;Its flames never die.;Gold Coins=6;20;fmmj$"
+    "3;Demon Lord;70;65;9;80;80;1;The lord of the realm.;Gold Coins=12#Iron Sword=1;30;fmmj",
     "",
     // DreamLand: a cost panel and state texts.
-    "Ogre1King:30:5:100:100:The king of the ogres.:0:Gold Coin|Healing Potion;"
-    "Night Mare:40:8:90:90:It walks in dreams.:Beaten today:Gold Coin;"
+    "Ogre1King:30:5:100:100:The king of the ogres.:0:Gold Coins|Healing Potion;"
+    "Night Mare:40:8:90:90:It walks in dreams.:Beaten today:Gold Coins;"
     "Sleep Lord:55:9:80:80:Who wakes him stays.:Locked:Iron Sword&20000:50&dream",
     // Zgjd and Bscl: the team instances' own field order.
-    "1;10;Stone Golem;20;5;100;100;A golem of the old guard.;Gold Coin/Healing Potion;10;2;zgjd$"
-    "2;30;Iron Golem;40;8;90;90;Forged for war.;Gold Coin;20;0;zgjd$"
+    "1;10;Stone Golem;20;5;100;100;A golem of the old guard.;Gold Coins/Healing Potion;10;2;zgjd$"
+    "2;30;Iron Golem;40;8;90;90;Forged for war.;Gold Coins;20;0;zgjd$"
     "3;65;Golem King;70;9;80;80;The first of them all.;Iron Sword;30;1;zgjd",
-    "1;10;Frost Witch;20;5;100;100;Cold as her castle.;Gold Coin;10;2;bscl$"
-    "2;30;Ice Queen;40;8;90;90;She never smiles.;Gold Coin/Iron Sword;20;1;bscl$"
+    "1;10;Frost Witch;20;5;100;100;Cold as her castle.;Gold Coins;10;2;bscl$"
+    "2;30;Ice Queen;40;8;90;90;She never smiles.;Gold Coins/Iron Sword;20;1;bscl$"
     "3;65;Winter King;70;9;80;80;Ruler of the snow.;Iron Sword;30;0;bscl",
 };
 

@@ -1,0 +1,292 @@
+#include "activity/npc/activity_npc_layers.h"
+
+#include "activity/kit/reward_strip.h"
+#include "activity/npc/activity_npc_mgr.h"
+#include "base/format.h"
+#include "common/hints/hint_mgr.h"
+#include "common/kit/widget_kit.h"
+#include "common/tables/item_data_mgr.h"
+#include "common/tables/string_table.h"
+#include "common/widgets/under_line_component.h"
+#include "engine/ui/widgets.h"
+#include "shop/money/money_mgr.h"
+#include "world/player/player_property_mgr.h"
+
+using namespace engine;
+using Tag = ActivityNpcMgr::ActivityNpcLayerTag;
+
+namespace {
+
+constexpr int kLevelText = 40080;        // "LV." and the required level
+constexpr int kEntriesLeftText = 50500;  // followed by the count
+constexpr int kDreamLevelText = 40405;   // a dream level's row, as it stands
+constexpr int kSweepText = 31107;
+constexpr int kCancelText = 31108;
+constexpr int kDreamLandRule = 11;
+constexpr auto kZmgCurrency = static_cast<MoneyType>(17);
+constexpr Color kTooLow{255, 28, 28};
+constexpr Color kReached{120, 255, 0};
+constexpr const char* kNpcImages = "layers_ui/activity_npc_layer/";
+
+struct Member {
+    int tag;
+    const char* layout;
+    const char* iconPrefix;  // the difficulty's icon, for the instances
+};
+
+constexpr Member kMembers[] = {
+    {Tag::kZmgLayer, "zmg_activity_npc_layer", nullptr},
+    {Tag::kFmmjLayer, "fmmj_activity_npc_layer", "fmmj_activity_layer_hard_icon_"},
+    {Tag::kDreamLandLayer, "magic_land_activity_npc_layer", nullptr},
+    {Tag::kZgjdLayer, "zgjd_activity_npc_layer", "zgjd_activity_layer_hard_icon_"},
+    {Tag::kBsclLayer, "bscl_activity_npc_layer", "bscl_activity_layer_hard_icon_"},
+};
+
+const Member* memberOf(int tag) {
+    for (const Member& member : kMembers) {
+        if (member.tag == tag) return &member;
+    }
+    return nullptr;
+}
+
+constexpr const char* boxLayout(int tag) {
+    return tag == Tag::kFmmjLayer   ? "Fmmj_activity_npc_msg_layer"
+           : tag == Tag::kZgjdLayer ? "zgjd_activity_npc_msg_layer"
+                                    : "bscl_activity_npc_msg_layer";
+}
+
+bool isInstance(int tag) {
+    return tag == Tag::kFmmjLayer || tag == Tag::kZgjdLayer || tag == Tag::kBsclLayer;
+}
+
+int playerLevel() {
+    return PlayerPropertyMgr::Inst()->GetSample()->level;
+}
+
+// An image of the activity NPC folder, or the fallback of the same folder.
+std::string npcImage(std::string_view prefix, int number, std::string_view fallback) {
+    return imageOr(uiImage(std::string(kNpcImages) + numbered(prefix, number)),
+                   uiImage(std::string(kNpcImages) + std::string(fallback)));
+}
+
+void showLevel(Text& text, int needLevel) {
+    text.setText(tr(kLevelText, "LV.", needLevel));
+    text.setColor(playerLevel() < needLevel ? kTooLow : kReached);
+}
+
+void setBoth(Widget& panel, bool usable) {
+    for (const char* name : {"btn", "sweep_btn"}) {
+        if (auto* button = panel.find<Widget>(name)) setUsable(*button, usable);
+    }
+}
+
+}  // namespace
+
+bool ActivityNpcEntryLayer::init() {
+    const Member* member = memberOf(tag_);
+    if (!member) return false;
+    Widget* root = addLayout(*this, member->layout);
+    if (!root) return false;
+    list_ = root->find<ListView>("listview");
+    panel_ = root->find<Widget>("panel");
+    Widget* model = root->find<Widget>("temp_cell");
+    if (!list_ || !panel_ || !model) return false;
+    if (tag_ == Tag::kDreamLandLayer) {
+        costPanel_ = root->find<Widget>("costPanel");
+        if (!costPanel_ || !panel_->find<Widget>("state_panel") || !panel_->find<Widget>("state_panel2"))
+            return false;
+        root->get("ruleBtn")->onTap([] { HintMgr::Inst()->CreateRuleHintLayer(kDreamLandRule); });
+    }
+    const int tag = tag_;
+    root->get("close_btn")->onTap([tag] { ActivityNpcMgr::inst()->closeActivityNpcLayer(tag); });
+    model->get("select")->setVisible(false);
+    model_ = model->clone();
+    model->removeFromParent();
+
+    panel_->setVisible(false);
+    panel_->get("btn")->onTap([this] { onClickedBtnCallback(); });
+    if (isInstance(tag_)) panel_->get("sweep_btn")->onTap([this] { onClickedSweepCallback(); });
+    if (tag_ == Tag::kZmgLayer) {
+        Widget* moneyWay = panel_->get<Widget>("money_way");
+        make<UnderLineComponent>()->attachToNode(moneyWay);
+        moneyWay->onTap([] { MoneyMgr::Inst()->createMoneyExplainLayer(kZmgCurrency); });
+    }
+    return true;
+}
+
+int ActivityNpcEntryLayer::rowCount() const {
+    const auto* npcs = ActivityNpcMgr::inst();
+    if (tag_ == Tag::kZmgLayer) return static_cast<int>(npcs->zmgData().size());
+    if (tag_ == Tag::kDreamLandLayer) return static_cast<int>(npcs->dreamLandData().levels.size());
+    return static_cast<int>(npcs->instances(tag_).size());
+}
+
+void ActivityNpcEntryLayer::updateListView() {
+    list_->clearItems();
+    for (int index = 0; index < rowCount(); ++index) {
+        auto row = model_->clone();
+        fillRow(*row, index);
+        row->setVisible(true);
+        row->setTag(index);
+        row->onTap([this, index] { onClickedCellCallback(index); });
+        list_->pushItem(row);
+    }
+    if (costPanel_) {
+        const auto& dream = ActivityNpcMgr::inst()->dreamLandData();
+        costPanel_->get<Text>("jinbi")->setText(std::to_string(dream.gold));
+        costPanel_->get<Text>("yuanbao")->setText(std::to_string(dream.ingots));
+    }
+    setCellSelect(0);
+}
+
+void ActivityNpcEntryLayer::fillRow(Widget& row, int index) const {
+    const auto* npcs = ActivityNpcMgr::inst();
+    const auto at = static_cast<size_t>(index);
+    if (tag_ == Tag::kZmgLayer) {
+        const auto& data = npcs->zmgData()[at];
+        row.get<Text>("boss_name")->setText(data.bossName);
+        row.get<Image>("icon")->setImage(bossIconPath(data.animation));
+        showLevel(*row.get<Text>("lv"), data.needLevel);
+        row.get<Text>("difficulty ")->setText(data.difficulty);
+    } else if (tag_ == Tag::kDreamLandLayer) {
+        const auto& level = npcs->dreamLandData().levels[at];
+        row.get<Text>("boss_name")->setText(level.bossName);
+        row.get<Image>("icon")->setImage(bossIconPath(level.animation));
+        row.get<Text>("lv")->setText(tr(kDreamLevelText));
+    } else {
+        const auto& data = npcs->instances(tag_)[at];
+        const Member* member = memberOf(tag_);
+        row.get<Image>("icon")->setImage(
+            npcImage(member->iconPrefix, data.difficulty, numbered(member->iconPrefix, 1)));
+        row.get<Image>("hard")->setImage(
+            npcImage("fmmj_activity_layer_hard_", data.difficulty, "fmmj_activity_layer_hard_1"));
+        showLevel(*row.get<Text>("lv"), data.needLevel);
+    }
+}
+
+void ActivityNpcEntryLayer::setCellSelect(int index) {
+    for (int row = 0; row < list_->itemCount(); ++row) {
+        Node* cell = list_->item(row);
+        cell->get("select")->setVisible(cell->tag() == index);
+    }
+}
+
+void ActivityNpcEntryLayer::onClickedCellCallback(int index) {
+    setCellSelect(index);
+    updataLayer(index);
+}
+
+void ActivityNpcEntryLayer::updataLayer(int index) {
+    if (index < 0 || index >= rowCount()) return;
+    if (tag_ == Tag::kZmgLayer) {
+        fillZmg(index);
+    } else if (tag_ == Tag::kDreamLandLayer) {
+        fillDreamLand(index);
+    } else {
+        fillInstance(index);
+    }
+    panel_->setVisible(true);
+}
+
+void ActivityNpcEntryLayer::showBoss(int animation, int scaleX, int scaleY, const std::string& name,
+                                     int level, const std::string& description) {
+    showMonsterPreview(*panel_->get("boss_img"), animation, scaleX, scaleY);
+    panel_->get<Text>("boss_name")->setText(name);
+    panel_->get<Text>("lv")->setText("LV." + std::to_string(level));
+    panel_->get<Text>("content")->setText(description);
+}
+
+void ActivityNpcEntryLayer::fillZmg(int index) {
+    const auto& data = ActivityNpcMgr::inst()->zmgData()[static_cast<size_t>(index)];
+    showBoss(data.animation, data.scaleX, data.scaleY, data.bossName, data.bossLevel, data.description);
+    fillRewardStrip(*panel_->get<ListView>("listview"), data.rewards);
+    auto* button = panel_->get<Widget>("btn");
+    button->setTag(index);
+    const auto* item = ItemDataMgr::Inst()->FindItemDataByID(data.costItem);
+    if (!item) {
+        // Enter must not go on to send the row shown before.
+        setUsable(*button, false);
+        return;
+    }
+    for (const auto& [name, count] :
+         {std::pair{"state_panel", data.costCount}, {"state_panel2", data.ownedCount}}) {
+        Widget* state = panel_->get<Widget>(name);
+        state->get<Image>("item_icon")->setImage(itemIconPath(item->icon));
+        state->get<Text>("label2")->setText(base::format("%s X%d", item->name, count));
+    }
+    setUsable(*button, playerLevel() >= data.needLevel && data.ownedCount >= data.costCount);
+}
+
+void ActivityNpcEntryLayer::fillInstance(int index) {
+    auto* npcs = ActivityNpcMgr::inst();
+    const auto& data = npcs->instances(tag_)[static_cast<size_t>(index)];
+    showBoss(data.animation, data.scaleX, data.scaleY, data.bossName, data.bossLevel, data.description);
+    fillRewardStrip(*panel_->get<ListView>("listview"), data.rewards);
+    if (auto* state = panel_->find<Widget>("state_panel"))
+        state->get<Text>("label1")->setText(tr(kEntriesLeftText) + std::to_string(data.entriesLeft));
+    panel_->get("btn")->setTag(index);
+    setBoth(*panel_, playerLevel() >= data.needLevel && data.entriesLeft >= 1);
+    npcs->selected(tag_) = index;
+}
+
+void ActivityNpcEntryLayer::fillDreamLand(int index) {
+    const auto& level = ActivityNpcMgr::inst()->dreamLandData().levels[static_cast<size_t>(index)];
+    showBoss(level.animation, level.scaleX, level.scaleY, level.bossName, level.bossLevel, level.description);
+    fillRewardStrip(*panel_->get<ListView>("listview"), level.rewards);
+    Widget* state = panel_->get<Widget>("state_panel");
+    state->setVisible(index != 0);
+    panel_->get("state_panel2")->setVisible(index == 0);
+    state->get<Text>("label2")->setText(level.stateText);
+    auto* button = panel_->get<Widget>("btn");
+    button->setTag(index);
+    setUsable(*button, true);
+}
+
+std::optional<std::string> ActivityNpcEntryLayer::enterBody(int index) const {
+    if (index < 0 || index >= rowCount()) return std::nullopt;
+    const auto* npcs = ActivityNpcMgr::inst();
+    if (tag_ == Tag::kZmgLayer)
+        return activity_npc::choice(npcs->zmgData()[static_cast<size_t>(index)].label, index + 1);
+    if (tag_ == Tag::kDreamLandLayer) return activity_npc::choice(npcs->dreamLandData().label, index + 1);
+    const auto& data = npcs->instances(tag_)[static_cast<size_t>(index)];
+    return activity_npc::choice(data.label, data.difficulty);
+}
+
+void ActivityNpcEntryLayer::onClickedBtnCallback() {
+    const auto body = enterBody(panel_->get("btn")->tag());
+    if (!body) return;
+    auto* npcs = ActivityNpcMgr::inst();
+    npcs->sendChoice(*body);
+    npcs->closeActivityNpcLayer(tag_);
+}
+
+void ActivityNpcEntryLayer::onClickedSweepCallback() const {
+    auto* npcs = ActivityNpcMgr::inst();
+    if (npcs->selectedRecord(tag_)) npcs->createSweepBox(tag_);
+}
+
+// --- The sweep box
+
+bool ActivityNpcSweepBox::init() {
+    const auto* record = ActivityNpcMgr::inst()->selectedRecord(tag_);
+    Widget* root = addCenteredLayout(boxLayout(tag_));
+    if (!root || !record) return false;
+    root->get("close_btn")->onTap([this] { onClickedCancelCallback(); });
+    root->get("button_no")->onTap([this] { onClickedCancelCallback(); });
+    root->get("button_yes")->onTap([this] { onClickedExitCallback(); });
+    setCaption(*root->get("button_yes"), tr(kSweepText), 26);
+    setCaption(*root->get("button_no"), tr(kCancelText), 26);
+    root->get<Text>("text2")->setText(std::to_string(record->sweepFigure));
+    return true;
+}
+
+void ActivityNpcSweepBox::onClickedCancelCallback() const {
+    ActivityNpcMgr::inst()->closeSweepBox(tag_);
+}
+
+void ActivityNpcSweepBox::onClickedExitCallback() const {
+    // A later show data may have taken the record away while the box stayed open.
+    const auto* npcs = ActivityNpcMgr::inst();
+    if (const auto* record = npcs->selectedRecord(tag_))
+        npcs->sendChoice(activity_npc::sweepChoice(record->label, record->difficulty));
+}
