@@ -294,3 +294,73 @@ TEST_F(ActivityNpcs, AChoiceGoesToTheNpcLastPicked) {
 }
 
 }  // namespace
+
+namespace {
+
+std::string stages(int count) {
+    std::string list;
+    for (int number = 1; number <= count; ++number) {
+        const int state = number == 6 ? 1 : number <= 2 ? 2 : 0;
+        list +=
+            std::to_string(number) + "#Boss" + std::to_string(number) + "#0#5#" + std::to_string(state) + "$";
+    }
+    return list;
+}
+
+class StagedChallenge : public ActivityNpcs {
+protected:
+    int rows() { return game.find<engine::ListView>("hlsy_activity_npc_layer/ListView")->itemCount(); }
+    engine::Node* stage(int position) {
+        auto* list = game.find<engine::ListView>("hlsy_activity_npc_layer/ListView");
+        return list->item(position / 6)->children()[static_cast<size_t>(position % 6)].get();
+    }
+};
+
+TEST_F(StagedChallenge, RowsHoldSixStagesAndAMultipleOfSixEndsWithAnEmptyRow) {
+    for (const auto& [count, rowCount] : std::vector<std::pair<int, int>>{{0, 1}, {6, 2}, {7, 2}, {13, 3}}) {
+        show(2, "3;1;" + stages(count) + ";50;1;1;1;hlsy");
+        ASSERT_TRUE(game.shows("hlsy_activity_npc_layer"));
+        EXPECT_EQ(rows(), rowCount) << count;
+    }
+    game.picture("staged_challenge");
+    EXPECT_EQ(game.textOf("top_text1"), "Stage reached: 3");
+    EXPECT_EQ(game.textOf("reset_text"), "Resets: 50");
+}
+
+TEST_F(StagedChallenge, StagesAreMarkedByTheCurrentStageAndTheirState) {
+    show(2, "3;1;" + stages(8) + ";50;1;0;1;hlsy");
+    // Stages 0 to 2 reached, 0 and 1 finished; stage 5 selected though not reached.
+    EXPECT_TRUE(stage(0)->get("state")->isVisible());
+    EXPECT_FALSE(stage(2)->get("state")->isVisible());
+    EXPECT_EQ(stage(2)->get("name_text")->color(), (engine::Color{78, 255, 0}));
+    EXPECT_TRUE(stage(5)->get("state")->isVisible());
+    EXPECT_EQ(stage(5)->get("Level_text")->color(), (engine::Color{255, 241, 150}));
+    EXPECT_FALSE(stage(5)->get("icon")->isGrey());
+    for (const int grey : {3, 4, 6, 7}) {
+        EXPECT_TRUE(stage(grey)->get("icon")->isGrey()) << grey;
+        EXPECT_EQ(stage(grey)->get("name_text")->color(), (engine::Color{166, 166, 166})) << grey;
+    }
+    EXPECT_EQ(game.textOf(stage(7)->get("Level_text")), "Stage 8");
+}
+
+TEST_F(StagedChallenge, ButtonsFollowTheFlagsAndSendTheirChoice) {
+    NpcDataMgr::Inst()->setCurrentNpcId(55);
+    show(2, "3;1;" + stages(8) + ";50;1;0;1;hlsy");
+    EXPECT_FALSE(usable("challenge_btn"));
+    game.tap("hlsy_activity_npc_layer/skip_btn");
+    EXPECT_EQ(server.next(1011).body, "hlsy,2");
+    game.tap("hlsy_activity_npc_layer/reset_btn");
+    const auto reset = server.next(1011);
+    EXPECT_EQ(std::tie(reset.recog, reset.body), std::make_tuple(55, std::string("hlsy,3")));
+    EXPECT_TRUE(game.shows("hlsy_activity_npc_layer"));
+
+    show(2, "4;1;" + stages(8) + ";50;0;1;0;hlsy");  // the answer redraws the open window
+    EXPECT_EQ(game.textOf("top_text1"), "Stage reached: 4");
+    EXPECT_FALSE(usable("reset_btn"));
+    game.tap("hlsy_activity_npc_layer/challenge_btn");
+    EXPECT_EQ(server.next(1011).body, "hlsy,1");
+    game.run(0.1f);
+    EXPECT_FALSE(game.shows("hlsy_activity_npc_layer"));
+}
+
+}  // namespace

@@ -5,6 +5,7 @@
 #include "base/format.h"
 #include "common/hints/hint_mgr.h"
 #include "common/kit/widget_kit.h"
+#include "common/tables/color_mgr.h"
 #include "common/tables/item_data_mgr.h"
 #include "common/tables/string_table.h"
 #include "common/widgets/under_line_component.h"
@@ -289,4 +290,107 @@ void ActivityNpcSweepBox::onClickedExitCallback() const {
     const auto* npcs = ActivityNpcMgr::inst();
     if (const auto* record = npcs->selectedRecord(tag_))
         npcs->sendChoice(activity_npc::sweepChoice(record->label, record->difficulty));
+}
+
+// --- The staged challenge
+
+namespace {
+
+constexpr int kCurrentStageText = 40070;
+constexpr int kSecondFigureText = 40071;
+constexpr int kResetFigureText = 40072;
+constexpr int kStageText = 40073;
+constexpr int kStagesInRow = 6;
+constexpr float kFirstStageX = 40;
+constexpr Color kLevelColor{255, 241, 150};
+constexpr Color kNameColor{78, 255, 0};
+constexpr Color kGreyText{166, 166, 166};
+enum HlsyChoice { kChallenge = 1, kSkip = 2, kReset = 3 };
+enum StageState { kSelected = 1, kFinished = 2 };
+
+}  // namespace
+
+bool HlsyActivityNpcLayer::init() {
+    root_ = addLayout(*this, "hlsy_activity_npc_layer");
+    if (!root_) return false;
+    list_ = root_->find<ListView>("ListView");
+    Widget* model = root_->find<Widget>("tempCell");
+    if (!list_ || !model) return false;
+    for (const char* name : {"top_text1", "top_text2", "reset_text"}) {
+        if (!root_->find<Text>(name)) return false;
+    }
+    root_->get("close_btn")->onTap([] { ActivityNpcMgr::inst()->closeActivityNpcLayer(Tag::kHlsyLayer); });
+    model->get("state")->setVisible(false);
+    model_ = model->clone();
+    model->removeFromParent();
+    const std::pair<const char*, int> buttons[] = {
+        {"challenge_btn", kChallenge}, {"skip_btn", kSkip}, {"reset_btn", kReset}};
+    for (const auto& [name, choice] : buttons) {
+        if (auto* button = root_->find<Widget>(name)) button->onTap([this, choice] { send(choice); });
+    }
+    return true;
+}
+
+void HlsyActivityNpcLayer::updataLayer() {
+    const auto& data = ActivityNpcMgr::inst()->hlsyData();
+    list_->clearItems();
+    root_->get<Text>("top_text1")->setText(tr(kCurrentStageText, data.currentStage));
+    root_->get<Text>("top_text2")->setText(tr(kSecondFigureText, data.secondFigure));
+    root_->get<Text>("reset_text")->setText(tr(kResetFigureText, data.resetFigure));
+    const std::pair<const char*, bool> buttons[] = {{"reset_btn", data.resetAllowed},
+                                                    {"challenge_btn", data.challengeAllowed},
+                                                    {"skip_btn", data.skipAllowed}};
+    for (const auto& [name, allowed] : buttons) {
+        if (auto* button = root_->find<Widget>(name)) setUsable(*button, allowed);
+    }
+
+    const int stages = static_cast<int>(data.stages.size());
+    for (int row = 0; row <= stages / kStagesInRow; ++row) {
+        auto line = model_->clone();
+        line->removeAllChildren();
+        line->setVisible(true);
+        for (int column = 0; column < kStagesInRow; ++column) {
+            const int position = row * kStagesInRow + column;
+            if (position >= stages) break;
+            auto cell = model_->clone();
+            cell->setVisible(true);
+            cell->setPosition({column * model_->width() + kFirstStageX, 0});
+            fillStage(*cell, position);
+            line->addChild(cell);
+        }
+        list_->pushItem(line);
+    }
+}
+
+void HlsyActivityNpcLayer::fillStage(Widget& cell, int position) const {
+    const auto& data = ActivityNpcMgr::inst()->hlsyData();
+    const auto& stage = data.stages[static_cast<size_t>(position)];
+    auto* level = cell.get<Text>("Level_text");
+    auto* name = cell.get<Text>("name_text");
+    auto* icon = cell.get<Image>("icon");
+    level->setText(tr(kStageText, stage.number));
+    name->setText(stage.name);
+    icon->setImage(npcImage("boss_icon/activity_npc_hlsy_boss_icon_", stage.icon,
+                            "boss_icon/activity_npc_hlsy_boss_icon_unknow"));
+    const bool reached = position < data.currentStage;
+    Node* mark = cell.get("state");
+    mark->setVisible(stage.state == kSelected || (reached && stage.state == kFinished));
+    if (stage.state == kSelected)
+        static_cast<Image*>(mark)->setImage(uiImage(std::string(kNpcImages) + "activity_npc_hlsy_select"));
+    if (reached && stage.state == kFinished)
+        static_cast<Image*>(mark)->setImage(uiImage(std::string(kNpcImages) + "activity_npc_hlsy_finish"));
+    const bool coloured = reached || stage.state == kSelected;
+    if (coloured) {
+        ColorMgr::setSpriteColor(icon);
+    } else {
+        ColorMgr::setSpriteGray(icon);
+    }
+    level->setColor(coloured ? kLevelColor : kGreyText);
+    name->setColor(coloured ? kNameColor : kGreyText);
+}
+
+void HlsyActivityNpcLayer::send(int choice) const {
+    auto* npcs = ActivityNpcMgr::inst();
+    npcs->sendChoice(activity_npc::choice(npcs->hlsyData().label, choice));
+    if (choice == kChallenge) npcs->closeActivityNpcLayer(Tag::kHlsyLayer);
 }

@@ -53,3 +53,19 @@ private:
 
     int tag_;
 };
+
+// The staged challenge's stages, six to a row, with its figures and the three buttons the server allows.
+class HlsyActivityNpcLayer : public engine::Layer {
+public:
+    bool init() override;
+    // Everything again from the manager's record.
+    void updataLayer();
+
+private:
+    void fillStage(engine::Widget& cell, int position) const;
+    void send(int choice) const;
+
+    engine::Ref<engine::Widget> model_;
+    engine::ListView* list_ = nullptr;
+    engine::Widget* root_ = nullptr;
+};

@@ -1,7 +1,6 @@
 #include "activity/npc/activity_npc_mgr.h"
 
 #include "activity/npc/activity_npc_layers.h"
-#include "base/not_built.h"
 #include "hud/missions/mission_mgr.h"
 #include "hud/missions/npc_data_mgr.h"
 
@@ -138,6 +137,7 @@ void ActivityNpcMgr::closeActivityNpcLayer(int tag) {
 }
 
 bool ActivityNpcMgr::isLayerOpen(int tag) const {
+    if (tag == kHlsyLayer) return static_cast<bool>(hlsyWindow_);
     return tag >= 0 && tag < kTags && windows_[static_cast<size_t>(tag)];
 }
 
@@ -155,13 +155,15 @@ bool ActivityNpcMgr::isSweepBoxOpen(int tag) const {
 }
 
 void ActivityNpcMgr::createHlsyLayer() {
-    NOT_BUILT();
+    hlsyWindow_.open(UILayerType::ActivityNpc, [this] { closeHlsyLayer(); });
 }
 
 void ActivityNpcMgr::updateHlsyLayer() {
-    NOT_BUILT();
+    if (auto* window = hlsyWindow_.get()) window->updataLayer();
 }
 
 void ActivityNpcMgr::closeHlsyLayer() {
-    NOT_BUILT();
+    if (!hlsyWindow_) return;
+    hlsyWindow_.close();
+    MissionMgr::Inst()->updateMainActivityLayerPosition();
 }

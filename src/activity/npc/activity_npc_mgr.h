@@ -12,6 +12,7 @@
 
 class ActivityNpcEntryLayer;
 class ActivityNpcSweepBox;
+class HlsyActivityNpcLayer;
 
 class ActivityNpcMgr : public NetMgr {
 public:
@@ -82,4 +83,5 @@ private:
     std::array<int, kTags> selected_{-1, -1, -1, -1, -1, -1};
     std::array<WindowSlot<ActivityNpcEntryLayer>, kTags> windows_;
     std::array<WindowSlot<ActivityNpcSweepBox>, kTags> sweepBoxes_;
+    WindowSlot<HlsyActivityNpcLayer> hlsyWindow_;
 };
