@@ -80,6 +80,21 @@ TEST_F(Activities, ActivityNpcsSendTheirShowDataAndTheSiegeNpcTheKingdomWar) {
     EXPECT_TRUE(game.runUntil([this] { return game.shows("kindomwar_layer"); }));
 }
 
+TEST_F(Activities, TheStagedChallengeSkipsAStageAndAnEntryIsAnnounced) {
+    standin.runCommand("npc 2");
+    game.runUntil([this] { return game.shows("hlsy_activity_npc_layer"); });
+    EXPECT_EQ(game.textOf("top_text1"), tr(40070, 2));
+    game.tap("hlsy_activity_npc_layer/skip_btn");
+    EXPECT_TRUE(game.runUntil([this] { return game.textOf("top_text1") == tr(40070, 3); }));
+    game.tap("hlsy_activity_npc_layer/close_btn");
+
+    standin.runCommand("npc 3");
+    game.runUntil([this] { return game.shows("fmmj_activity_npc_layer"); });
+    tapAndWait("fmmj_activity_npc_layer/panel/btn");
+    EXPECT_FALSE(game.shows("fmmj_activity_npc_layer"));
+    EXPECT_TRUE(game.runUntil([this] { return game.showsText("The run fmmj (1) begins soon."); }));
+}
+
 TEST_F(Activities, TheBattlefieldRanksAndTheQuartermasterSellsForBattleMoney) {
     engine::settings::setBool("battle_red_dot_state", true);
     BattleMgr::Inst()->CreateRankLayer();

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <array>
 
 #include "base/bytes.h"
@@ -31,7 +32,9 @@ enum MessageId {
     kBubbleResumed = 3201,
     kAutoFind = 20101,
     kNpcShow = 1011,
+    kScriptEvent = 942,
 };
+constexpr int kScriptNotice = 1300;
 enum Subject { kDaily = 0, kTimed = 1, kTask = 20, kCampStanding = 102, kCampRanking = 103 };
 enum TaskAnswer { kDescription = 0, kBox = 1, kJoin = 2 };
 enum BubbleRequest { kBubbleBegin = 1, kBubbleEnd = 2 };
@@ -193,10 +196,7 @@ constexpr const char* kNpcShowData[] = {
     "Easy;Ogre1x;30;25;5;100;100;10;1;3;Gold Coins=5#Healing Potion=2;zmg;An ogre guards the ruined gate.$"
     "Normal;Minotaur;45;40;8;90;90;10;2;3;Gold Coins=9#Iron Sword=1;zmg;The beast of the deep cave.$"
     "Hard;Wyvern;60;55;9;80;80;10;5;3;Gold Coins=20;zmg;It rules the sky above the fields.",
-    // Hlsy: thirteen stages, three behind, one selected, two finished.
-    "3;2;1#Goblin#0#5#2$2#Zombie#0#8#2$3#Skeleton#0#9#0$4#Fire Ant#0#5#1$5#Frost Ant#0#8#0$6#Minotaur#0#9#0$"
-    "7#Wyvern#0#5#0$8#Goblin Chief#0#8#0$9#Skeleton Mage#0#9#0$10#Antlion#0#5#0$11#Ogre#0#8#0$"
-    "12#Troll#0#9#0$13#Dragon#0#5#0;50;1;1;1;hlsy",
+    "",  // the staged challenge answers from its progress
     // Fmmj: one difficulty locked by level, one with no entries left.
     "1;Imp;20;10;5;100;100;3;Imps swarm the lower realm.;Gold Coins=3#Healing Potion=1;10;fmmj$"
     "2;Fire Demon;40;30;8;90;90;0;Its flames never die.;Gold Coins=6;20;fmmj$"
@@ -214,6 +214,21 @@ constexpr const char* kNpcShowData[] = {
     "2;30;Ice Queen;40;8;90;90;She never smiles.;Gold Coins/Iron Sword;20;1;bscl$"
     "3;65;Winter King;70;9;80;80;Ruler of the snow.;Iron Sword;30;0;bscl",
 };
+
+// The staged challenge's progress: skipping moves a stage on, resetting starts again.
+struct Trial {
+    int stage = 3;
+};
+
+std::string trialData(int stage) {
+    std::string stages;
+    for (int number = 1; number <= 13; ++number) {
+        const int state = number < stage ? 2 : number == stage ? 1 : 0;
+        stages +=
+            fmt::format("{}#Stage Boss {}#0#{}#{}$", number, number, std::array{5, 8, 9}[number % 3], state);
+    }
+    return fmt::format("{};2;{};50;{};1;{};hlsy", stage - 1, stages, stage > 1 ? 1 : 0, stage < 13 ? 1 : 0);
+}
 
 // --- Bubble time
 
@@ -249,11 +264,28 @@ ActivityModule::ActivityModule(Realm& realm) : Module(realm) {
             [](Player& player, const auto&) {
                 player.send({.id = kActivity, .recog = kCampStanding, .param2 = 120, .param3 = 3});
             });
+    on(kNpcShow, [](Player& player, const Request& request) {
+        const base::Fields words = base::split(request.body, ',');
+        const std::string label = words.text(0);
+        if (label == "hlsy" && words.number(1) != 1) {
+            int& stage = player.state<Trial>().stage;
+            stage = words.number(1) == 2 ? std::min(stage + 1, 13) : 1;
+            return player.send({.id = kNpcShow, .param1 = 2, .body = trialData(stage)});
+        }
+        static constexpr std::string_view kLabels[] = {"zmg", "hlsy", "fmmj", "dream", "zgjd", "bscl"};
+        if (std::ranges::find(kLabels, label) == std::end(kLabels)) return;
+        const char* what = words.size() > 2 ? "The sweep is done: {} ({})." : "The run {} ({}) begins soon.";
+        player.send({.id = kScriptEvent,
+                     .recog = kScriptNotice,
+                     .body = fmt::format(fmt::runtime(what), label, words.number(1))});
+    });
     command("npc", "KIND: an activity NPC's show data (1 to 7; 4 asks for the kingdom war)",
             [](Player& player, const base::Fields& words) {
                 const int kind = words.number(0);
                 if (kind < 1 || kind > 7) return;
-                player.send({.id = kNpcShow, .param1 = kind, .body = kNpcShowData[kind]});
+                const std::string body =
+                    kind == 2 ? trialData(player.state<Trial>().stage) : kNpcShowData[kind];
+                player.send({.id = kNpcShow, .param1 = kind, .body = body});
             });
     command("bosses", "brings the next field boss back at once", [](Player& player, const auto&) {
         for (float& left : player.state<Bosses>().respawn) {
