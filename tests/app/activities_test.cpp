@@ -97,8 +97,11 @@ TEST_F(Activities, TheStagedChallengeSkipsAStageAndAnEntryIsAnnounced) {
 
 TEST_F(Activities, TheBattlefieldRanksAndTheQuartermasterSellsForBattleMoney) {
     engine::settings::setBool("battle_red_dot_state", true);
-    BattleMgr::Inst()->CreateRankLayer();
-    game.runUntil([this] { return !game.isBusy(); });
+    // On the battlefield the tracker carries its entry, and the entry opens the ranking.
+    standin.runCommand("goto C014 12 32");
+    game.runUntil([this] { return game.shows("battle_item"); });
+    tapAndWait("battle_item");
+    ASSERT_TRUE(game.shows("battle_rank_layer"));
     EXPECT_TRUE(game.showsText("Garrick", "list_view"));
     EXPECT_EQ(game.textOf("own_item/name"), PlayerPropertyMgr::Inst()->playerName());
     standin.runCommand("rank 88 300");
@@ -107,6 +110,8 @@ TEST_F(Activities, TheBattlefieldRanksAndTheQuartermasterSellsForBattleMoney) {
     EXPECT_FALSE(BattleMgr::Inst()->GetBattleRedState());
     game.tapAt({20, 620});  // beside the rule
     game.tap("battle_rank_layer/close_btn");
+    standin.runCommand("goto C001 32 41");
+    game.runUntil([this] { return !game.find("battle_item"); });
 
     constexpr int kQuartermasterId = 900007;
     netNpcController::Inst()->HandleNpcPicking(kQuartermasterId);

@@ -638,7 +638,10 @@ Windows activityWindows() {
         {"bubble_point",
          "bubble_point_layer",
          {},
-         call([] { BubblePointMrg::Inst()->CreateBubblePointLayer(); }),
+         call([] {
+             BubblePointMrg::Inst()->CreateBubblePointLayer();
+             BubblePointMrg::Inst()->UpdateBubblePointTimer(3725);
+         }),
          {call([] { BubblePointMrg::Inst()->CloseBubblePointLayer(); })}},
         {"bubble_confirm",
          "bubble_point_confirm",

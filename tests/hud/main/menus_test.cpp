@@ -200,7 +200,7 @@ TEST_F(MainScreen, BubblePointTimeSwapsTheAutoFightButton) {
     EXPECT_THAT(offered(), ElementsAre(9));
     hud().BubblePointBegin();
     game.run(1.1f);
-    changeMap("C014", {12, 32}, "Ashen Battlefield");
+    changeMap("C014", {12, 32}, "Sundered Warfront");
     EXPECT_THAT(offered(), ElementsAre(8));
     EXPECT_FALSE(hud().GetBubblePointState());
     EXPECT_TRUE(server.sent(3030));
