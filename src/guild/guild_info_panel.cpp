@@ -19,9 +19,11 @@ constexpr float kRelationFontSize = 26;
 enum Button { kBuildButton = 0, kIntroductionButton = 1, kNoticeButton = 2 };
 enum EditorMode { kNoticeMode = 1, kIntroductionMode = 2 };
 
+// An enemy entry carries the enmity's seconds after a "*"; only the name before it is shown here.
 void fillNames(ListView& list, const std::vector<std::string>& names, Color color) {
     list.clearItems();
-    for (const std::string& name : names) list.pushItem(make<Text>(name, kRelationFontSize, color));
+    for (const std::string& name : names)
+        list.pushItem(make<Text>(name.substr(0, name.find('*')), kRelationFontSize, color));
 }
 
 }  // namespace

@@ -27,6 +27,7 @@ constexpr int kHourString = 868;
 constexpr int kLevelWordString = 3;
 constexpr float kRowFontSize = 20;
 constexpr int kDimmed = 125;
+constexpr float kLevelGap = 12;
 constexpr int kFigureDirection = 4;
 constexpr const char* kClockKey = "boss_time_schedule_key";
 
@@ -96,7 +97,7 @@ void GuildMissionPanel::UpdatePanelView() {
         record.name = row->get<Text>("name");
         record.name->setText(boss.name());
         record.level = row->get<Text>("level");
-        record.level->setText(std::to_string(boss.level()) + " " + tr(kLevelWordString));
+        record.level->setText(std::to_string(boss.level()) + tr(kLevelWordString));
         for (Text* text : {record.name, record.level}) {
             text->setColor(kYellow);
             text->setFontSize(kRowFontSize);
@@ -139,8 +140,9 @@ void GuildMissionPanel::SelectOneBoss(int boss) {
     const GuildBossRow& row = *found;
     details_[0]->setText(row.name->text());
     details_[1]->setText(row.level->text());
+    // The level label hangs from its right edge, so it follows the name with a small gap.
     details_[1]->setPosition(
-        {details_[0]->bounds().right() + details_[1]->width(), details_[1]->position().y});
+        {details_[0]->bounds().right() + kLevelGap + details_[1]->width(), details_[1]->position().y});
     details_[2]->setText(row.description);
     details_[3]->setText(tr(kHourString, row.openingHour));
     details_[3]->setColor(row.open ? kGreen : kRed);

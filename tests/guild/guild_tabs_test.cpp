@@ -46,7 +46,7 @@ std::string bossRecord(const Boss& boss, const std::string& drops) {
         .padTo(42);
     record.u8(30)
         .padTo(44)
-        .i32(11)
+        .i32(3)
         .u16(static_cast<uint16_t>(boss.guildLevel))
         .u8(static_cast<uint8_t>(boss.hour));
     record.padTo(56).i32(boss.seconds).u8(static_cast<uint8_t>(boss.state)).padTo(62);

@@ -172,6 +172,8 @@ TEST_F(Guild, MembersAreOrderedAndTheirManagerActsOnThem) {
     openGuild(2);
     EXPECT_THAT(column(0), ElementsAre("Brannoc", "Aldric", "Cara", "Edda", "Dunstan"));
     EXPECT_THAT(game.texts("panel_0"), testing::Contains("Hunt at dusk"));
+    // The enemy shows by its name, without the seconds of the enmity.
+    EXPECT_THAT(game.texts("panel_0/list_1"), ElementsAre("Crows"));
     EXPECT_TRUE(game.shows("panel_member/btn_2"));
     EXPECT_FALSE(game.shows("panel_member/btn_0"));
     settle();
