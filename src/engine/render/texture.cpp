@@ -6,6 +6,7 @@
 #include "engine/render/decoder.h"
 #include "engine/render/pixels.h"
 #include "engine/string_map.h"
+#include "engine/time/clock.h"
 
 namespace engine {
 namespace {
@@ -18,6 +19,12 @@ struct Request {
     Ref<Decoder::Job> job;  // when it was not, and the file exists
 };
 
+// A window, a map's slices or an actor's frames that have been out of sight for this long are uploaded anew
+// when they come back. The renderer's copies are most of a picture's memory, and without this every picture
+// ever shown would keep one.
+constexpr int64_t kIdleMilliseconds = 45'000;
+constexpr int64_t kSweepMilliseconds = 15'000;
+
 struct Cache {
     StringMap<Ref<Texture>> textures;  // by absolute path; by the given one where no file stands behind it
     // The files behind the paths found in this frame. A window asks for the same few pictures hundreds of
@@ -25,6 +32,7 @@ struct Cache {
     StringMap<std::string> located;
     std::deque<Request> requests;
     Decoder decoder;
+    int64_t nextSweep = 0;
 };
 
 Cache& cache() {
@@ -133,6 +141,14 @@ void frame::deliverLoads(size_t limit) {
         Ref<Texture> texture = resultOf(request);
         if (request.done) request.done(std::move(texture));
     }
+}
+
+void frame::releaseIdleTextures() {
+    const int64_t now = clock::milliseconds();
+    if (now < cache().nextSweep) return;
+    cache().nextSweep = now + kSweepMilliseconds;
+    for (const auto& [path, texture] : cache().textures)
+        texture->pixels().releaseIfIdle(now - kIdleMilliseconds);
 }
 
 void frame::dropLoads() {
