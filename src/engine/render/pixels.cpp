@@ -129,8 +129,8 @@ Texture::Pixels::~Pixels() {
     }
 }
 
-void Texture::Pixels::releaseIfIdle(int64_t since) {
-    if (isBlank() || lastUse_ >= since) return;
+bool Texture::Pixels::releaseIfIdle(int64_t since) {
+    if (isBlank() || lastUse_ >= since || (!surface_ && !handles_[0] && !handles_[1])) return false;
     for (SDL_Texture*& texture : handles_) {
         if (!texture) continue;
         if (generation_ == Painter::instance().generation()) {
@@ -140,6 +140,7 @@ void Texture::Pixels::releaseIfIdle(int64_t since) {
         texture = nullptr;
     }
     surface_.reset();
+    return true;
 }
 
 SDL_Texture* Texture::Pixels::handle(bool grey) {

@@ -50,7 +50,8 @@ public:
     // Unless drawn since `since` (milliseconds of the engine's clock), gives back the renderer's copies and
     // the decoded pixels; the compressed bytes stay, so that the next drawing decodes and uploads anew. A
     // blank sheet keeps everything, since its pixels are its only copy.
-    void releaseIfIdle(int64_t since);
+    // Returns whether it gave anything back.
+    bool releaseIfIdle(int64_t since);
 
 private:
     bool isBlank() const { return bytes_.empty(); }

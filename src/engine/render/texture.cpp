@@ -1,5 +1,7 @@
 #include "engine/render/texture.h"
 
+#include <malloc.h>
+
 #include "base/log.h"
 #include "engine/frame.h"
 #include "engine/io/resources.h"
@@ -22,8 +24,8 @@ struct Request {
 // A window, a map's slices or an actor's frames that have been out of sight for this long are uploaded anew
 // when they come back. The renderer's copies are most of a picture's memory, and without this every picture
 // ever shown would keep one.
-constexpr int64_t kIdleMilliseconds = 45'000;
-constexpr int64_t kSweepMilliseconds = 15'000;
+constexpr int64_t kIdleMilliseconds = 30'000;
+constexpr int64_t kSweepMilliseconds = 10'000;
 
 struct Cache {
     StringMap<Ref<Texture>> textures;  // by absolute path; by the given one where no file stands behind it
@@ -147,8 +149,14 @@ void frame::releaseIdleTextures() {
     const int64_t now = clock::milliseconds();
     if (now < cache().nextSweep) return;
     cache().nextSweep = now + kSweepMilliseconds;
-    for (const auto& [path, texture] : cache().textures)
-        texture->pixels().releaseIfIdle(now - kIdleMilliseconds);
+    bool released = false;
+    for (const auto& [path, texture] : cache().textures) {
+        released = texture->pixels().releaseIfIdle(now - kIdleMilliseconds) || released;
+    }
+#ifdef __GLIBC__
+    // The pixels are large blocks amid small ones, whose pages the allocator would otherwise keep.
+    if (released) malloc_trim(0);
+#endif
 }
 
 void frame::dropLoads() {
