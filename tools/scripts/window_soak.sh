@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # window_soak.sh BUILD_FOLDER [MINUTES] [SAMPLES_FILE]: plays the real window on a virtual display against the
-# stand-in for MINUTES (default 60) and prints the game's resident memory once a minute. The hero fights by
-# itself, changes maps every two minutes and opens a few windows in between. At the end it prints the
-# resident megabytes at minute 10 and at the end, and their ratio; it fails when the end is 250 MB or more or
-# the ratio above 1.05.
+# stand-in for MINUTES (default 60) and prints the game's resident memory once a minute. Every two minutes the
+# hero goes to the next of two hunting grounds and the town, where it fights by itself (in town the same tap
+# meditates), and opens and closes a few windows. At the end it prints the resident megabytes at minute 10 and
+# at the end, and their ratio; it fails when the end is 250 MB or more or the ratio above 1.05. BUILD_FOLDER is
+# a release build, as ./run.sh makes it.
 set -euo pipefail
 build=$(realpath "$1")
 minutes=${2:-60}
@@ -21,8 +22,13 @@ player=$!
 trap 'exit 1' INT TERM
 trap 'kill -TERM "$player" 2>/dev/null || true; wait "$player" || true; rm -rf "$scratch"' EXIT
 
+# Keeps the stand-in's output and the game's log beside the samples.
 fail() {
     echo "window soak: $1" >&2
+    if [[ $samples != /dev/null ]]; then
+        cp "$scratch/output" "$samples.output" 2>/dev/null || true
+        cp "$scratch/data/logs/client.log" "$samples.client.log" 2>/dev/null || true
+    fi
     exit 1
 }
 
@@ -37,11 +43,6 @@ await() {
 
 click() {
     xdotool mousemove --window "$window" "$1" "$2" sleep 0.1 mousedown 1 sleep 0.1 mouseup 1 sleep 0.5
-}
-
-key() {
-    xdotool key --window "$window" "$1"
-    sleep 0.5
 }
 
 place() {
@@ -68,8 +69,9 @@ resident_mb() {
     awk '/^VmRSS:/ { printf "%.1f", $2 / 1024 }' "/proc/$game/status"
 }
 
-# On the main screen of 1136 x 640, out of town: the button that fights by itself; the menu behind the
-# portrait with the character, the bag and the skills; and the close button of those windows.
+# Where the main screen of 1136 x 640 has them: the button that fights by itself; the menu behind the portrait
+# with the character, the bag and the skills; and the close button of those windows.
+
 # A change of map stops the fighting but may leave the button lit, which a tap would then put out.
 fight() {
     local red
