@@ -143,6 +143,7 @@ void step(float dt) {
     frame::runUpdates(dt);
     frame::runTimers(dt);
     frame::releaseKept();
+    frame::releaseIdleTextures();
 }
 
 void render() {

@@ -16,6 +16,8 @@ void runActions(float dt);
 void runUpdates(float dt);
 void runTimers(float dt);
 void releaseKept();
+// Now and then gives back what pictures that have not been drawn for a while hold on the renderer.
+void releaseIdleTextures();
 
 // At shutdown.
 void dropLoads();

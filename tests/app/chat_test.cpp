@@ -41,4 +41,14 @@ TEST_F(StandinChat, LinesAreEchoedAnsweredAndBroadcast) {
     game.picture("standin_chat");
 }
 
+TEST_F(StandinChat, TheGuildTabOpensOnWhatMembersSaidBefore) {
+    reachWorld();
+    ChatMgr::Inst()->CreateChatLayer();
+    game.run(0.5f);
+    game.tap("state_3_0");
+    waitForText("Old Graves tonight", "chat_view");
+    EXPECT_TRUE(game.showsText("Old Graves tonight", "chat_view") && game.showsText("Marigold", "chat_view"));
+    game.picture("standin_chat_guild");
+}
+
 }  // namespace

@@ -212,6 +212,28 @@ TEST_F(Drawing, ATrimmedFrameKeepsItsPlaceAlsoWhenFlipped) {
     EXPECT_THAT(quarters(), are(kBlack, kGreen, kBlack, kBlack));
 }
 
+TEST_F(Drawing, PicturesOutOfSightForAWhileComeBackWhole) {
+    Sprite* colour = addQuarters();
+    Sprite* grey = addQuarters();
+    grey->setGrey(true);
+    grey->setPosition({300, 100});
+    const auto greyQuarter = [&] { return game.colorAt({290, 110}); };
+    EXPECT_THAT(quarters(), are(kRed, kGreen, kBlue, kBlack));
+    EXPECT_THAT(greyQuarter(), Is(Color{76, 76, 76}));
+
+    // Long enough for the renderer's copies to be given back, and then for a second time with one sprite
+    // drawn meanwhile.
+    colour->setVisible(false);
+    grey->setVisible(false);
+    game.run(60);
+    grey->setVisible(true);
+    EXPECT_THAT(greyQuarter(), Is(Color{76, 76, 76}));
+    game.run(60);
+    colour->setVisible(true);
+    EXPECT_THAT(quarters(), are(kRed, kGreen, kBlue, kBlack));
+    EXPECT_THAT(greyQuarter(), Is(Color{76, 76, 76}));
+}
+
 TEST_F(Drawing, BadFilesAreReportedAndGiveNothing) {
     const std::string whole = *resources::read("quarters.png");
     game.writeFile("cut.png", whole.substr(0, whole.size() / 2));

@@ -68,7 +68,7 @@ protected:
 TEST_F(StartUp, LeadsThroughEveryScreenIntoTheWorld) {
     game.run(0.8f);
     game.picture("login_logo_1");
-    game.run(1.4f);
+    game.run(0.65f);
     game.picture("login_logo_2");
     EXPECT_THAT(standin.web().requests(), IsEmpty());
 

@@ -7,6 +7,7 @@
 
 #include "base/log.h"
 #include "engine/render/painter.h"
+#include "engine/time/clock.h"
 
 namespace engine {
 namespace {
@@ -118,6 +119,8 @@ std::unique_ptr<Texture::Pixels> Texture::Pixels::blank(int width, int height) {
     return pixels;
 }
 
+Texture::Pixels::Pixels() : lastUse_(clock::milliseconds()) {}
+
 Texture::Pixels::~Pixels() {
     for (SDL_Texture* texture : handles_) {
         if (!texture || generation_ != Painter::instance().generation()) continue;
@@ -126,7 +129,22 @@ Texture::Pixels::~Pixels() {
     }
 }
 
+bool Texture::Pixels::releaseIfIdle(int64_t since) {
+    if (isBlank() || lastUse_ >= since || (!surface_ && !handles_[0] && !handles_[1])) return false;
+    for (SDL_Texture*& texture : handles_) {
+        if (!texture) continue;
+        if (generation_ == Painter::instance().generation()) {
+            Painter::instance().flush();
+            SDL_DestroyTexture(texture);
+        }
+        texture = nullptr;
+    }
+    surface_.reset();
+    return true;
+}
+
 SDL_Texture* Texture::Pixels::handle(bool grey) {
+    lastUse_ = clock::milliseconds();
     const int generation = Painter::instance().generation();
     if (std::exchange(generation_, generation) != generation) handles_ = {};
     grey = grey && !isBlank();

@@ -4,6 +4,7 @@
 #include <SDL.h>
 
 #include <array>
+#include <cstdint>
 #include <string>
 
 #include "engine/render/texture.h"
@@ -35,7 +36,7 @@ public:
     // A transparent sheet for white shapes, filled with write().
     static std::unique_ptr<Pixels> blank(int width, int height);
 
-    Pixels() = default;
+    Pixels();
     Pixels(const Pixels&) = delete;
     Pixels& operator=(const Pixels&) = delete;
     ~Pixels();
@@ -46,6 +47,11 @@ public:
     // Null when the picture cannot be shown.
     SDL_Texture* handle(bool grey);
     void write(SDL_Surface& from, SDL_Rect part, int x, int y);
+    // Unless drawn since `since` (milliseconds of the engine's clock), gives back the renderer's copies and
+    // the decoded pixels; the compressed bytes stay, so that the next drawing decodes and uploads anew. A
+    // blank sheet keeps everything, since its pixels are its only copy.
+    // Returns whether it gave anything back.
+    bool releaseIfIdle(int64_t since);
 
 private:
     bool isBlank() const { return bytes_.empty(); }
@@ -57,6 +63,7 @@ private:
     Size size_;
     std::array<SDL_Texture*, 2> handles_{};  // in colour and in grey
     int generation_ = 0;                     // the painter's, when the handles were made
+    int64_t lastUse_;                        // when it was last drawn, or made
     bool opaque_ = false;
     bool broken_ = false;
 };

@@ -1,11 +1,14 @@
 #include "engine/render/texture.h"
 
+#include <malloc.h>
+
 #include "base/log.h"
 #include "engine/frame.h"
 #include "engine/io/resources.h"
 #include "engine/render/decoder.h"
 #include "engine/render/pixels.h"
 #include "engine/string_map.h"
+#include "engine/time/clock.h"
 
 namespace engine {
 namespace {
@@ -18,6 +21,12 @@ struct Request {
     Ref<Decoder::Job> job;  // when it was not, and the file exists
 };
 
+// A window, a map's slices or an actor's frames that have been out of sight for this long are uploaded anew
+// when they come back. The renderer's copies are most of a picture's memory, and without this every picture
+// ever shown would keep one.
+constexpr int64_t kIdleMilliseconds = 30'000;
+constexpr int64_t kSweepMilliseconds = 10'000;
+
 struct Cache {
     StringMap<Ref<Texture>> textures;  // by absolute path; by the given one where no file stands behind it
     // The files behind the paths found in this frame. A window asks for the same few pictures hundreds of
@@ -25,6 +34,7 @@ struct Cache {
     StringMap<std::string> located;
     std::deque<Request> requests;
     Decoder decoder;
+    int64_t nextSweep = 0;
 };
 
 Cache& cache() {
@@ -133,6 +143,20 @@ void frame::deliverLoads(size_t limit) {
         Ref<Texture> texture = resultOf(request);
         if (request.done) request.done(std::move(texture));
     }
+}
+
+void frame::releaseIdleTextures() {
+    const int64_t now = clock::milliseconds();
+    if (now < cache().nextSweep) return;
+    cache().nextSweep = now + kSweepMilliseconds;
+    bool released = false;
+    for (const auto& [path, texture] : cache().textures) {
+        released = texture->pixels().releaseIfIdle(now - kIdleMilliseconds) || released;
+    }
+#ifdef __GLIBC__
+    // The pixels are large blocks amid small ones, whose pages the allocator would otherwise keep.
+    if (released) malloc_trim(0);
+#endif
 }
 
 void frame::dropLoads() {

@@ -4,6 +4,7 @@
 #include <array>
 
 #include "base/format.h"
+#include "standin/modules/guild/guild_module.h"
 #include "standin/modules/items/items_module.h"
 #include "standin/server/realm.h"
 
@@ -52,6 +53,11 @@ constexpr std::array<ScriptedLine, 8> kScript{{
     {45, kWorldLine, "0#Torvald:Any potions for sale?"},
     {60, kHornLine, "1:Torvald:0:Meet at the gate!"},
 }};
+
+// What the guild's members said before the hero came in, so that its tab does not open blank.
+constexpr std::array<std::string_view, 3> kGuildGreetings{"0#Marigold:Old Graves tonight, anyone? <1|0>",
+                                                          "2#Cedric:Count me in. I'll bring potions.",
+                                                          "0#Wynne:Donate to the guild when you can!"};
 
 constexpr std::array<std::string_view, 4> kAnswers{"Well met! <1|0>", "Ha, quite so. <1|2>",
                                                    "Busy fighting! <1|22>", "See you soon. <1|4>"};
@@ -118,6 +124,9 @@ ChatModule::ChatModule(Realm& realm) : Module(realm) {
 
 void ChatModule::onEnter(Player& player) {
     player.send({.id = kSystemLine, .body = "Welcome to Tilerealm!"});
+    if (!realm().module<GuildModule>().guildOf(player)) return;
+    for (const std::string_view line : kGuildGreetings)
+        player.send({.id = kGuildLine, .body = std::string(line)});
 }
 
 void ChatModule::tick(Player& player, float seconds) {

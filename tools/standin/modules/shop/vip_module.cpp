@@ -36,12 +36,28 @@ void answer(Player& player, Topic topic, std::string body, int param1 = 0) {
     player.send({.id = kAnswer, .recog = topic, .param1 = param1, .body = std::move(body)});
 }
 
+// What each level adds, as the teleport table, the chat and the bag grant it; a level holds all below it.
+struct Privilege {
+    int level;
+    const char* text;
+};
+constexpr Privilege kPrivileges[] = {
+    {1, "A VIP mark beside your name in every chat."},
+    {1, "Teleport straight to the Wyvern Roost."},
+    {3, "Teleport straight to the Minotaur's Hall."},
+    {kWarehouseLevel, "Open your warehouse from your bag, anywhere."},
+};
+
 std::string privilegesOf(int level) {
     if (level == 0)
         return "Collect your ingots here after each recharge.\nEvery tier has a bonus the first time.";
     std::string text = fmt::format("You hold the rank of VIP {}.\n", level);
-    if (level >= kWarehouseLevel) text += "Open your warehouse from your bag, anywhere.\n";
-    if (level > 1) text += fmt::format("Everything that VIP {} enjoys.\n", level - 1);
+    for (const Privilege& privilege : kPrivileges) {
+        if (privilege.level > level) continue;
+        text += privilege.level == level ? "New: " : "";
+        text += privilege.text;
+        text += '\n';
+    }
     return text + (level < kHighestLevel ? "Your level never runs out." : "No rank in the realm is higher.");
 }
 
