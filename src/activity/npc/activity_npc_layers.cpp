@@ -29,6 +29,13 @@ constexpr Color kTooLow{255, 28, 28};
 constexpr Color kReached{120, 255, 0};
 constexpr const char* kNpcImages = "layers_ui/activity_npc_layer/";
 
+// A picture of these windows, by its name in their folder.
+std::string npcImage(std::string_view name) {
+    std::string path = kNpcImages;
+    path.append(name);
+    return uiImage(path);
+}
+
 struct Member {
     int tag;
     const char* layout;
@@ -66,8 +73,7 @@ int playerLevel() {
 
 // An image of the activity NPC folder, or the fallback of the same folder.
 std::string npcImage(std::string_view prefix, int number, std::string_view fallback) {
-    return imageOr(uiImage(std::string(kNpcImages) + numbered(prefix, number)),
-                   uiImage(std::string(kNpcImages) + std::string(fallback)));
+    return imageOr(npcImage(numbered(prefix, number)), npcImage(fallback));
 }
 
 void showLevel(Text& text, int needLevel) {
@@ -375,10 +381,9 @@ void HlsyActivityNpcLayer::fillStage(Widget& cell, int position) const {
     const bool reached = position < data.currentStage;
     Node* mark = cell.get("state");
     mark->setVisible(stage.state == kSelected || (reached && stage.state == kFinished));
-    if (stage.state == kSelected)
-        static_cast<Image*>(mark)->setImage(uiImage(std::string(kNpcImages) + "activity_npc_hlsy_select"));
+    if (stage.state == kSelected) static_cast<Image*>(mark)->setImage(npcImage("activity_npc_hlsy_select"));
     if (reached && stage.state == kFinished)
-        static_cast<Image*>(mark)->setImage(uiImage(std::string(kNpcImages) + "activity_npc_hlsy_finish"));
+        static_cast<Image*>(mark)->setImage(npcImage("activity_npc_hlsy_finish"));
     const bool coloured = reached || stage.state == kSelected;
     if (coloured) {
         ColorMgr::setSpriteColor(icon);
