@@ -1,39 +1,146 @@
 #include "activity/instances/run_mgrs.h"
 
-#include "base/not_built.h"
+#include "activity/pvp/pvp_mgr.h"
+#include "base/lifetime.h"
+#include "common/util/util.h"
+#include "hud/missions/mission_mgr.h"
+#include "net/net_message.h"
+
+namespace instances {
+
+namespace {
+constexpr int kRunAnswer = 5285;
+constexpr size_t kMaxGoalFields = 10;
+}  // namespace
+
+RunGoal parseRunGoal(GoalShape shape, std::string_view body) {
+    const auto fields = util::splitNetString(body, "#", kMaxGoalFields);
+    switch (shape) {
+        case GoalShape::kGoalCountRequiredSeconds:
+            return {fields.number(0), fields.number(1), fields.number(2), fields.number(3)};
+        case GoalShape::kGoalCountSeconds:
+            return {.goal = fields.number(0) - 1, .count = fields.number(1), .seconds = fields.number(2)};
+        case GoalShape::kGoalSeconds:
+            return {.goal = fields.number(0), .seconds = fields.number(1)};
+    }
+    return {};
+}
+
+int RunMgr::handleMessage(const netMessage& message) {
+    const std::string_view body = message.body();
+    if (body.empty() || body.size() > kMaxRunBody) return 0;
+    const std::string_view text = message.text();
+    switch (message.param2()) {
+        case kGoal:
+            handleQuest(text);
+            break;
+        case kCount:
+            if (member_.countUpdates) UpdateTimerInfo(text);
+            break;
+        case kRunOver:
+            runOver();
+            break;
+        case kResult:
+            UpdateResultLayer(text);
+            break;
+        case kRewardTaken:
+            CloseResultLayer();
+            PlayExitBtnAnim();
+            break;
+        default:
+            break;
+    }
+    return 0;
+}
+
+void RunMgr::SendMsg(int id, int recog, int param1, int param2, int param3, std::string_view body) const {
+    PvpMgr::Inst()->SendMsg(id, recog, param1, param2, param3, body);
+}
+
+RunTimerLayer* RunMgr::CreateTimerLayer() {
+    MissionMgr::Inst()->SetVisibleMainMissionLayer(false);
+    if (!timer_) timer_ = std::make_unique<RunTimerLayer>();
+    return timer_.get();
+}
+
+void RunMgr::CloseTimerLayer() {
+    MissionMgr::Inst()->SetVisibleMainMissionLayer(true);
+    timer_.reset();
+}
+
+RunPromptLayer* RunMgr::CreatePromptLayer() {
+    if (!prompt_) prompt_ = std::make_unique<RunPromptLayer>();
+    return prompt_.get();
+}
+
+void RunMgr::ClosePromptLayer() {
+    prompt_.reset();
+}
+
+RunResultLayer* RunMgr::CreateResultLayer() {
+    if (!result_) result_ = std::make_unique<RunResultLayer>();
+    return result_.get();
+}
+
+void RunMgr::CloseResultLayer() {
+    result_.reset();
+}
+
+void RunMgr::handleQuest(std::string_view body) {
+    auto* panel = CreateTimerLayer();
+    const RunGoal goal = parseRunGoal(member_.goal, body);
+    switch (member_.goal) {
+        case GoalShape::kGoalCountRequiredSeconds:
+            panel->UpdateTimerInfo(goal.goal, goal.count, goal.required, goal.seconds);
+            break;
+        case GoalShape::kGoalCountSeconds:
+            panel->UpdateTimerInfo(goal.goal, goal.count, goal.seconds);
+            break;
+        case GoalShape::kGoalSeconds:
+            panel->UpdateTimes(goal.goal, goal.seconds);
+            break;
+    }
+}
+
+void RunMgr::UpdateTimerInfo(std::string_view body) {
+    if (timer_) timer_->UpdateInfo(base::toInt(body));
+}
+
+void RunMgr::UpdateResultLayer(std::string_view body) {
+    CreateResultLayer()->UpdateItems(body);
+}
+
+void RunMgr::PlayExitBtnAnim() {
+    if (timer_) timer_->playExitBtnAnim();
+}
+
+// The player leaves the result unanswered: it counts as its first button.
+void RunMgr::runOver() {
+    CloseTimerLayer();
+    if (result_) SendMsg(kRunAnswer, member_.module, 1, 0, 0);
+    if (member_.resultClosesBeforePrompt) {
+        CloseResultLayer();
+        ClosePromptLayer();
+    } else {
+        ClosePromptLayer();
+        CloseResultLayer();
+    }
+}
+
+}  // namespace instances
 
 DemonMgr* DemonMgr::Inst() {
     return base::singleton<DemonMgr>();
-}
-
-int DemonMgr::handleMessage(const netMessage&) {
-    NOT_BUILT();
-    return kNotMine;
 }
 
 TownMgr* TownMgr::Inst() {
     return base::singleton<TownMgr>();
 }
 
-int TownMgr::handleMessage(const netMessage&) {
-    NOT_BUILT();
-    return kNotMine;
-}
-
 ZgjdMgr* ZgjdMgr::Inst() {
     return base::singleton<ZgjdMgr>();
 }
 
-int ZgjdMgr::handleMessage(const netMessage&) {
-    NOT_BUILT();
-    return kNotMine;
-}
-
 BsclMgr* BsclMgr::Inst() {
     return base::singleton<BsclMgr>();
-}
-
-int BsclMgr::handleMessage(const netMessage&) {
-    NOT_BUILT();
-    return kNotMine;
 }

@@ -1,32 +1,126 @@
-// The four instanced runs that share one design.
+// The four instanced runs that share one design: the server drives each through the script channel, and the
+// manager answers with the run's module.
 #pragma once
 
-#include "common/kit/net_mgr.h"
+#include <memory>
+#include <string_view>
 
-class DemonMgr : public NetMgr {
+#include "activity/instances/run_windows.h"
+
+class netMessage;
+
+namespace instances {
+
+// How a run's goal body is laid out.
+enum class GoalShape {
+    kGoalCountRequiredSeconds,  // "goal#count#required#seconds"
+    kGoalCountSeconds,          // "goal#count#seconds", the goal counted from 1
+    kGoalSeconds,               // "goal#seconds"
+};
+
+enum class PromptPlace { kOrigin, kFifthIn, kUnplaced };
+
+struct RunMember {
+    int module;
+    GoalShape goal;
+    bool countUpdates;
+    PromptPlace prompt;
+    bool resultClosesBeforePrompt;
+};
+
+inline constexpr RunMember kDemonRun{1, GoalShape::kGoalCountRequiredSeconds, true, PromptPlace::kOrigin, true};
+inline constexpr RunMember kTownRun{2, GoalShape::kGoalSeconds, false, PromptPlace::kUnplaced, true};
+inline constexpr RunMember kZgjdRun{1600, GoalShape::kGoalCountSeconds, true, PromptPlace::kFifthIn, false};
+inline constexpr RunMember kBsclRun{1700, GoalShape::kGoalCountSeconds, true, PromptPlace::kFifthIn, false};
+
+// A goal as the panel is given it. A field the body lacks reads as 0.
+struct RunGoal {
+    int goal = 0;
+    int count = 0;
+    int required = 0;
+    int seconds = 0;
+    bool operator==(const RunGoal&) const = default;
+};
+
+RunGoal parseRunGoal(GoalShape shape, std::string_view body);
+
+// The longest body a run event may carry.
+inline constexpr size_t kMaxRunBody = 20459;
+
+class RunMgr {
+public:
+    enum SubType { kGoal = 0, kCount = 1, kRunOver = 2, kResult = 3, kRewardTaken = 4 };
+
+    explicit RunMgr(const RunMember& member) : member_(member) {}
+    RunMgr(const RunMgr&) = delete;
+    RunMgr& operator=(const RunMgr&) = delete;
+
+    const RunMember& member() const { return member_; }
+
+    // The script event, sub-type in Param2. Empty and oversized bodies are ignored. Always 0.
+    int handleMessage(const netMessage& message);
+
+    // Goes out on the team arena's connection; nothing without one.
+    void SendMsg(int id, int recog, int param1, int param2, int param3, std::string_view body = {}) const;
+
+    RunTimerLayer* CreateTimerLayer();
+    void CloseTimerLayer();
+    RunTimerLayer* GetTimerLayer() const { return timer_.get(); }
+    RunPromptLayer* CreatePromptLayer();
+    void ClosePromptLayer();
+    RunPromptLayer* GetPromptLayer() const { return prompt_.get(); }
+    RunResultLayer* CreateResultLayer();
+    void CloseResultLayer();
+    RunResultLayer* GetResultLayer() const { return result_.get(); }
+
+    void handleQuest(std::string_view body);
+    void UpdateTimerInfo(std::string_view body);
+    void UpdateResultLayer(std::string_view body);
+    void PlayExitBtnAnim();
+    void runOver();
+
+private:
+    const RunMember& member_;
+    std::unique_ptr<RunTimerLayer> timer_;
+    std::unique_ptr<RunPromptLayer> prompt_;
+    std::unique_ptr<RunResultLayer> result_;
+};
+
+}  // namespace instances
+
+class DemonMgr : public instances::RunMgr {
 public:
     static DemonMgr* Inst();
-
-    int handleMessage(const netMessage& message) override;
+    DemonMgr() : RunMgr(instances::kDemonRun) {}
+    void handle_MSG_SC_DEMON_QUEST(std::string_view body) { handleQuest(body); }
 };
 
-class TownMgr : public NetMgr {
+// The town run answers through the demon realm's sender.
+class TownMgr : public instances::RunMgr {
 public:
     static TownMgr* Inst();
-
-    int handleMessage(const netMessage& message) override;
+    TownMgr() : RunMgr(instances::kTownRun) {}
+    RunTimerLayer* CreateTownLayer() { return CreateTimerLayer(); }
+    void CloseTownLayer() { CloseTimerLayer(); }
+    RunTimerLayer* GetTownLayer() const { return GetTimerLayer(); }
+    RunPromptLayer* CreateTownExitLayer() { return CreatePromptLayer(); }
+    void CloseTownExitLayer() { ClosePromptLayer(); }
+    RunResultLayer* CreateTownResultLayer() { return CreateResultLayer(); }
+    void CloseTownResultLayer() { CloseResultLayer(); }
+    void UpdateTownTimer(std::string_view body) { handleQuest(body); }
+    void UpdateTownResultLayer(std::string_view body) { UpdateResultLayer(body); }
 };
 
-class ZgjdMgr : public NetMgr {
+class ZgjdMgr : public instances::RunMgr {
 public:
     static ZgjdMgr* Inst();
-
-    int handleMessage(const netMessage& message) override;
+    ZgjdMgr() : RunMgr(instances::kZgjdRun) {}
+    void handle_MSG_SC_ZGJD_QUEST(std::string_view body) { handleQuest(body); }
 };
 
-class BsclMgr : public NetMgr {
+class BsclMgr : public instances::RunMgr {
 public:
     static BsclMgr* Inst();
-
-    int handleMessage(const netMessage& message) override;
+    BsclMgr() : RunMgr(instances::kBsclRun) {}
+    void handle_MSG_SC_BSCL_QUEST(std::string_view body) { handleQuest(body); }
 };
