@@ -67,7 +67,8 @@ TEST_F(InstanceRuns, GoalOpensThePanelAndRunOverClosesEverything) {
         ASSERT_NE(c.run->GetTimerLayer(), nullptr) << c.recog;
         c.run->CreatePromptLayer();
 
-        server.send({.id = 942, .recog = c.recog, .param1 = c.param1, .param2 = 3, .body = "Whetstone#3|0,150"});
+        server.send(
+            {.id = 942, .recog = c.recog, .param1 = c.param1, .param2 = 3, .body = "Whetstone#3|0,150"});
         ASSERT_NE(c.run->GetResultLayer(), nullptr);
         server.send({.id = 942, .recog = c.recog, .param1 = c.param1, .param2 = 2, .body = "0"});
         EXPECT_EQ(c.run->GetTimerLayer(), nullptr);

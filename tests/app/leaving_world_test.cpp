@@ -1,4 +1,5 @@
 // The world state's teardown, in the middle of play.
+#include "activity/instances/run_mgrs.h"
 #include "common/hints/hint_mgr.h"
 #include "common/messages/message_layer.h"
 #include "common/state/game_enviroment.h"
@@ -57,8 +58,12 @@ protected:
 
 TEST_F(LeavingTheWorld, ForgetsWhatWasPlayedAndFallsSilent) {
     playALittle();
+    server.send({.id = 942, .recog = 1600, .param2 = 0, .body = "1#0#60"});
+    server.send({.id = 942, .recog = 1600, .param2 = 3, .body = "Whetstone#3"});
     ASSERT_TRUE(hostHoldsMessages());
     leave();
+    EXPECT_FALSE(ZgjdMgr::Inst()->GetTimerLayer());
+    EXPECT_FALSE(ZgjdMgr::Inst()->GetResultLayer());
 
     EXPECT_FALSE(gameEnviroment::Inst()->connection()->IsConnected());
     EXPECT_FALSE(gamePlayerController::Inst()->mainPlayer());

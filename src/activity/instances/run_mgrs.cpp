@@ -127,6 +127,12 @@ void RunMgr::runOver() {
     }
 }
 
+void RunMgr::Cleanup() {
+    timer_.reset();
+    prompt_.reset();
+    result_.reset();
+}
+
 }  // namespace instances
 
 DemonMgr* DemonMgr::Inst() {

@@ -28,7 +28,8 @@ struct RunMember {
     bool resultClosesBeforePrompt;
 };
 
-inline constexpr RunMember kDemonRun{1, GoalShape::kGoalCountRequiredSeconds, true, PromptPlace::kOrigin, true};
+inline constexpr RunMember kDemonRun{1, GoalShape::kGoalCountRequiredSeconds, true, PromptPlace::kOrigin,
+                                     true};
 inline constexpr RunMember kTownRun{2, GoalShape::kGoalSeconds, false, PromptPlace::kUnplaced, true};
 inline constexpr RunMember kZgjdRun{1600, GoalShape::kGoalCountSeconds, true, PromptPlace::kFifthIn, false};
 inline constexpr RunMember kBsclRun{1700, GoalShape::kGoalCountSeconds, true, PromptPlace::kFifthIn, false};
@@ -78,6 +79,8 @@ public:
     void UpdateResultLayer(std::string_view body);
     void PlayExitBtnAnim();
     void runOver();
+    // Leaving the world closes the run's windows without an answer.
+    void Cleanup();
 
 private:
     const RunMember& member_;

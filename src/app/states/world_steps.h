@@ -88,6 +88,7 @@ enum class Leave {
     BagMgr,
     BuffStateMgr,
     ActivityMgr,
+    InstanceRuns,
     MessageCenterMgr,
     VipMgr,
     GiftBoxMgr,

@@ -1,6 +1,7 @@
 #include "activity/battlefield/battle_mgr.h"
 #include "activity/bubble_point/bubble_point_mrg.h"
 #include "activity/field_boss/field_boss_mgr.h"
+#include "activity/instances/run_mgrs.h"
 #include "activity/kingdom_war/kindom_war_mgr.h"
 #include "activity/npc/activity_npc_mgr.h"
 #include "activity/pvp/pvp_mgr.h"
@@ -42,6 +43,12 @@ void wireActivity(WorldSteps& steps) {
     steps.handOver<PvpMgr>(Enter::PvpMgr);
     steps.handOver<ScriptToClientMgr>(Enter::ScriptToClientMgr);
     steps.cleanUp<ActivityMgr>(Leave::ActivityMgr);
+    steps.on(Leave::InstanceRuns, [] {
+        DemonMgr::Inst()->Cleanup();
+        TownMgr::Inst()->Cleanup();
+        ZgjdMgr::Inst()->Cleanup();
+        BsclMgr::Inst()->Cleanup();
+    });
 }
 
 }  // namespace app
