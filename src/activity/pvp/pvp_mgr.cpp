@@ -1,12 +1,218 @@
 #include "activity/pvp/pvp_mgr.h"
 
+#include <cstdio>
+
+#include "base/format.h"
 #include "base/lifetime.h"
 #include "base/not_built.h"
+#include "common/hints/hint_mgr.h"
+#include "common/tables/string_table.h"
+#include "hud/missions/mission_mgr.h"
+#include "social/team/team_mgr.h"
+#include "world/auto/auto_operation.h"
+
+namespace {
+
+using namespace pvp;
+
+enum Text {
+    kFullText = 30807,
+    kNotOpenText = 30809,
+    kRefusedMemberText = 30810,
+    kCooldownText = 30811,
+    kNotLeaderText = 30812,
+    kCancelledByText = 30813,
+    kDeclinedByText = 30814,
+    kTryLaterText = 30815,
+};
+
+void hint(std::string_view text) {
+    HintMgr::Inst()->ShowHint(HintKind::Line, text);
+}
+
+}  // namespace
 
 PvpMgr* PvpMgr::Inst() {
     return base::singleton<PvpMgr>();
 }
 
+PvpMgr::PvpMgr()
+    : NetMgr({
+          {kSignUpAnswer, &PvpMgr::handle_MSG_SC_PVP_QUEST},
+          {kReadyProgress, &PvpMgr::handle_MSG_SC_PVP_PLAYER_INTO},
+          pushed({kIntoWaitingRoom, &PvpMgr::handle_MSG_SC_PVP_PLAYER_INTO_ROOM}),
+          pushed({kIntoFightRoom, &PvpMgr::handle_MSG_SC_PVP_PLAYER_INTO_ATTACKROOM}),
+          pushed({kFightResult, &PvpMgr::handle_MSG_SC_PVP_WIN_FAILD}),
+          pushed({kOpponents, &PvpMgr::handle_MSG_SC_PVP_PLAYER_ANIMATION}),
+          pushed({kArenaOver, &PvpMgr::handle_MSG_SC_PVP_OVER}),
+          pushed({kReadyCancelled, &PvpMgr::handle_MSG_SC_PVP_CANAEL}),
+      }) {}
+
+int PvpMgr::getTeamNum() const {
+    return static_cast<int>(TeamMgr::Inst()->members().size());
+}
+
+int PvpMgr::handle_MSG_SC_PVP_QUEST(const netMessage& message) {
+    switch (message.recog()) {
+        case 1:
+            CreatePrepareLayer();
+            break;
+        case -1:
+            hint(tr(kFullText));
+            break;
+        case -2:
+            showRefusals();
+            break;
+        case -3:
+            hint(tr(kNotOpenText));
+            break;
+        case -4: {
+            const auto names = parseRefusedNames(message.body());
+            if (!names) return kBadBody;
+            for (const std::string& name : *names) hint(tr(kRefusedMemberText, name));
+            break;
+        }
+        case -5:
+            hint(tr(kCooldownText, message.param1()));
+            break;
+        case -6:
+            hint(tr(kNotLeaderText));
+            break;
+        case -7:
+            // The text is also a format of one figure elsewhere; here it stands bare.
+            hint(base::format(tr(kTryLaterText)));
+            break;
+        default:
+            break;
+    }
+    return kConsumed;
+}
+
+int PvpMgr::handle_MSG_SC_PVP_PLAYER_INTO(const netMessage& message) {
+    switch (message.recog()) {
+        case 1: {
+            const auto name = parseNameBody(message.body());
+            if (!name) return kBadBody;
+            UpdatePlayerState(*name);
+            break;
+        }
+        case 2:
+            ClosePrepareLayer();
+            CreateTeamInfoLayer();
+            break;
+        case -1:
+            hint(tr(kFullText));
+            break;
+        default:
+            break;
+    }
+    return kConsumed;
+}
+
+int PvpMgr::handle_MSG_SC_PVP_PLAYER_INTO_ROOM(const netMessage& message) {
+    MissionMgr::Inst()->SetVisibleMainMissionLayer(false);
+    CloseTeamInfoAndAttackLayer();
+    CreateTeamInfoLayer();
+    updateWaitingRoom(message.recog(), message.param1(), message.param2(), message.param3());
+    return kConsumed;
+}
+
+int PvpMgr::handle_MSG_SC_PVP_PLAYER_INTO_ATTACKROOM(const netMessage& message) {
+    MissionMgr::Inst()->SetVisibleMainMissionLayer(false);
+    CloseTeamInfoLayer();
+    CreateTeamInfoAndAttackLayer();
+    updateFightRoom(message.recog(), message.param1());
+    if (message.param2() == 1) CreateDeadLayer();
+    return kConsumed;
+}
+
+int PvpMgr::handle_MSG_SC_PVP_WIN_FAILD(const netMessage& message) {
+    resultReceived_ = true;
+    CreateResultLayer();
+    UpdateExitTimer(message.recog(), message.param1());
+    updateTeamInfoText(message.recog());
+    autoOperation::Inst()->InputIdle();
+    std::puts("[-->handle_MSG_SC_PVP_WIN_FAILD<--]");
+    return kConsumed;
+}
+
+int PvpMgr::handle_MSG_SC_PVP_PLAYER_ANIMATION(const netMessage& message) {
+    const auto opponents = parseOpponents(message.body());
+    if (!opponents) return kBadBody;
+    CreateVSAnimation();
+    for (const Opponent& opponent : *opponents) CheckLevelAndName(opponent);
+    startVersus(message.param1());
+    return kConsumed;
+}
+
+int PvpMgr::handle_MSG_SC_PVP_OVER(const netMessage&) {
+    CloseTeamInfoLayer();
+    CloseTeamInfoAndAttackLayer();
+    MissionMgr::Inst()->SetVisibleMainMissionLayer(true);
+    return kConsumed;
+}
+
+int PvpMgr::handle_MSG_SC_PVP_CANAEL(const netMessage& message) {
+    const auto reason = parseNameBody(message.body());
+    if (!reason) return kBadBody;
+    ClosePrepareLayer();
+    if (message.recog() == 1) hint(tr(kDeclinedByText, *reason));
+    if (message.recog() == 2) hint(tr(kCancelledByText, *reason));
+    return kConsumed;
+}
+
+// The arena's windows are still to come.
+void PvpMgr::updateTeamInfoText(int) {
+    NOT_BUILT();
+}
 void PvpMgr::CreateIsMeetLayer() {
+    NOT_BUILT();
+}
+void PvpMgr::showRefusals() {
+    NOT_BUILT();
+}
+void PvpMgr::CreatePrepareLayer() {
+    NOT_BUILT();
+}
+void PvpMgr::ClosePrepareLayer() {
+    NOT_BUILT();
+}
+void PvpMgr::UpdatePlayerState(std::string_view) {
+    NOT_BUILT();
+}
+void PvpMgr::CreateVSAnimation() {
+    NOT_BUILT();
+}
+void PvpMgr::CheckLevelAndName(const pvp::Opponent&) {
+    NOT_BUILT();
+}
+void PvpMgr::startVersus(int) {
+    NOT_BUILT();
+}
+void PvpMgr::CreateTeamInfoLayer() {
+    NOT_BUILT();
+}
+void PvpMgr::CloseTeamInfoLayer() {
+    NOT_BUILT();
+}
+void PvpMgr::updateWaitingRoom(int, int, int, int) {
+    NOT_BUILT();
+}
+void PvpMgr::CreateTeamInfoAndAttackLayer() {
+    NOT_BUILT();
+}
+void PvpMgr::CloseTeamInfoAndAttackLayer() {
+    NOT_BUILT();
+}
+void PvpMgr::updateFightRoom(int, int) {
+    NOT_BUILT();
+}
+void PvpMgr::CreateDeadLayer() {
+    NOT_BUILT();
+}
+void PvpMgr::CreateResultLayer() {
+    NOT_BUILT();
+}
+void PvpMgr::UpdateExitTimer(int, int) {
     NOT_BUILT();
 }

@@ -1,10 +1,62 @@
-// The team arena.
+// The team arena: sign-up answers, the ready check, the waiting and fight rooms, and the four requests. Its
+// sender also carries the instance runs' script answers and the revive choice.
 #pragma once
 
+#include <string_view>
+#include <vector>
+
+#include "activity/pvp/pvp_protocol.h"
 #include "common/kit/net_mgr.h"
 
 class PvpMgr : public NetMgr {
 public:
     static PvpMgr* Inst();
+    PvpMgr();
+
+    // The number of members in the player's team.
+    int getTeamNum() const;
+
+    // Set when a fight result arrives; the fight-room panel reads and clears it.
+    bool resultReceived() const { return resultReceived_; }
+    void clearResultReceived() { resultReceived_ = false; }
+
+    // The requests of the sign-up, the ready check and the rooms.
+    void sendSignUp() const { SendMsg(pvp::kSignUp); }
+    void sendReady() const { SendMsg(pvp::kReady); }
+    void sendDecline() const { SendMsg(pvp::kDecline); }
+    void sendLeave() const { SendMsg(pvp::kLeave); }
+
+    // Shows the exit text of a fight result on the fight-room panel, when it is open.
+    void updateTeamInfoText(int code);
+
+    // The arena's windows.
     void CreateIsMeetLayer();
+    void showRefusals();
+    void CreatePrepareLayer();
+    void ClosePrepareLayer();
+    void UpdatePlayerState(std::string_view name);
+    void CreateVSAnimation();
+    void CheckLevelAndName(const pvp::Opponent& opponent);
+    void startVersus(int seconds);
+    void CreateTeamInfoLayer();
+    void CloseTeamInfoLayer();
+    void updateWaitingRoom(int wins, int current, int total, int seconds);
+    void CreateTeamInfoAndAttackLayer();
+    void CloseTeamInfoAndAttackLayer();
+    void updateFightRoom(int figure, int seconds);
+    void CreateDeadLayer();
+    void CreateResultLayer();
+    void UpdateExitTimer(int code, int seconds);
+
+private:
+    int handle_MSG_SC_PVP_QUEST(const netMessage& message);
+    int handle_MSG_SC_PVP_PLAYER_INTO(const netMessage& message);
+    int handle_MSG_SC_PVP_PLAYER_INTO_ROOM(const netMessage& message);
+    int handle_MSG_SC_PVP_PLAYER_INTO_ATTACKROOM(const netMessage& message);
+    int handle_MSG_SC_PVP_WIN_FAILD(const netMessage& message);
+    int handle_MSG_SC_PVP_PLAYER_ANIMATION(const netMessage& message);
+    int handle_MSG_SC_PVP_OVER(const netMessage& message);
+    int handle_MSG_SC_PVP_CANAEL(const netMessage& message);
+
+    bool resultReceived_ = false;
 };

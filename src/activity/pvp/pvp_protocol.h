@@ -1,0 +1,51 @@
+// The team arena's messages, and the lists that come in their bodies.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace pvp {
+
+enum MessageId {
+    kSignUpAnswer = 6107,
+    kReadyProgress = 6108,
+    kIntoWaitingRoom = 6110,
+    kIntoFightRoom = 6111,
+    kFightResult = 6112,
+    kOpponents = 6113,
+    kArenaOver = 6114,
+    kReadyCancelled = 6115,
+    kSignUp = 5277,
+    kReady = 5278,
+    kDecline = 5280,
+    kLeave = 5281,
+};
+
+// A list of refused members may hold this many bytes at most.
+constexpr size_t kRefusedLimit = 4096;
+// A member's name in a ready-check message, or a cancel reason, holds at most this many bytes.
+constexpr size_t kNameLimit = 20459;
+// The opposing team's list holds fewer bytes than this.
+constexpr size_t kOpponentsLimit = 4096;
+constexpr size_t kMaxOpponents = 10;
+
+struct Opponent {
+    int job = 0;
+    std::string name;
+};
+
+// The members named by a refusal: a counted list of records, each holding a name that ends at its first
+// zero byte or at the record's end. Only records that lie whole inside the body count. Nothing for an empty
+// or too long body.
+std::optional<std::vector<std::string>> parseRefusedNames(std::string_view body);
+
+// "job,name" entries separated by "/", up to the first zero byte; a missing job reads as 0 and a missing name
+// as empty. Nothing for an empty or too long body.
+std::optional<std::vector<Opponent>> parseOpponents(std::string_view body);
+
+// A name or reason body: nothing when empty or too long, else its text up to the first zero byte.
+std::optional<std::string> parseNameBody(std::string_view body);
+
+}  // namespace pvp

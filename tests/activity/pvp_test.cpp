@@ -1,0 +1,102 @@
+#include "activity/pvp/pvp_mgr.h"
+#include "base/bytes.h"
+#include "common/tables/string_table.h"
+#include "support/world_test.h"
+
+namespace {
+
+using namespace pvp;
+
+// A refusal list: the count, then each record's length and bytes.
+std::string refusals(int count, const std::vector<std::string>& records, uint32_t lastLength = 0) {
+    base::ByteWriter writer;
+    writer.u16(static_cast<uint16_t>(count));
+    for (size_t index = 0; index < records.size(); ++index) {
+        const bool last = index + 1 == records.size();
+        writer.u32(last && lastLength ? lastLength : static_cast<uint32_t>(records[index].size()));
+        writer.bytes(records[index]);
+    }
+    return writer.str();
+}
+
+TEST(PvpRefusals, ListOnlyTheRecordsInsideTheBody) {
+    using Names = std::vector<std::string>;
+    const std::vector<std::tuple<std::string, std::string, std::optional<Names>>> cases = {
+        {"two names", refusals(2, {std::string("Ann\0", 4), std::string("Bo\0xx", 5)}), Names{"Ann", "Bo"}},
+        {"a name without its zero ends with its record", refusals(2, {"Ann", "Bo"}), Names{"Ann", "Bo"}},
+        {"a record past the end stops the walk", refusals(2, {"Ann", "Bo"}, 40), Names{"Ann"}},
+        {"the count bounds the walk", refusals(1, {"Ann", "Bo"}), Names{"Ann"}},
+        {"a negative count lists nothing", refusals(-1, {"Ann"}), Names{}},
+        {"an empty body", "", std::nullopt},
+        {"a body over the limit", refusals(1, {std::string(kRefusedLimit, 'x')}), std::nullopt},
+    };
+    for (const auto& [what, body, names] : cases) EXPECT_EQ(parseRefusedNames(body), names) << what;
+}
+
+TEST(PvpOpponents, ReadJobAndNameAndMissingFieldsAsZeroOrEmpty) {
+    const auto opponents = parseOpponents(std::string("0,Ann/1,Bo/2,Cy\0/9,Zed", 22));
+    ASSERT_TRUE(opponents);
+    ASSERT_EQ(opponents->size(), 3u);
+    EXPECT_EQ(std::tie((*opponents)[2].job, (*opponents)[2].name), std::make_tuple(2, std::string("Cy")));
+
+    const auto partial = parseOpponents("1/,Bo/2,Cy,Dee");
+    ASSERT_TRUE(partial);
+    ASSERT_EQ(partial->size(), 3u);
+    EXPECT_EQ(std::tie((*partial)[0].job, (*partial)[0].name), std::make_tuple(1, std::string()));
+    EXPECT_EQ(std::tie((*partial)[1].job, (*partial)[1].name), std::make_tuple(0, std::string("Bo")));
+    EXPECT_EQ((*partial)[2].name, "Cy,Dee");
+
+    std::string eleven;
+    for (int index = 0; index < 11; ++index) eleven += "1,P" + std::to_string(index) + "/";
+    EXPECT_EQ(parseOpponents(eleven)->size(), kMaxOpponents);
+    EXPECT_FALSE(parseOpponents(""));
+    EXPECT_FALSE(parseOpponents(std::string(kOpponentsLimit, 'x')));
+    EXPECT_TRUE(parseOpponents(std::string(kOpponentsLimit - 1, 'x')));
+}
+
+TEST(PvpNames, AreBoundedAndEndAtTheirZero) {
+    EXPECT_EQ(parseNameBody(std::string("Ann\0junk", 8)), "Ann");
+    EXPECT_FALSE(parseNameBody(""));
+    EXPECT_FALSE(parseNameBody(std::string(kNameLimit + 1, 'x')));
+    EXPECT_TRUE(parseNameBody(std::string(kNameLimit, 'x')));
+}
+
+class Arena : public WorldTest {
+protected:
+    static PvpMgr& arena() { return *PvpMgr::Inst(); }
+};
+
+TEST_F(Arena, RefusalsShowOneHintPerMemberOrTheirFigure) {
+    server.send({.id = 6107, .recog = -4, .records = {std::string("Ann\0", 4), "Bo"}});
+    game.runUntil([this] { return game.showsText(tr(30810, "Bo")); });
+    EXPECT_TRUE(game.showsText(tr(30810, "Ann")));
+    server.send({.id = 6107, .recog = -5, .param1 = 30});
+    game.runUntil([this] { return game.showsText(tr(30811, 30)); });
+}
+
+TEST_F(Arena, ACancelWithoutReasonDoesNothingAndAReasonIsShown) {
+    server.send({.id = 6115, .recog = 1});
+    server.send({.id = 6115, .recog = 1, .body = "Bo"});
+    game.runUntil([this] { return game.showsText(tr(30814, "Bo")); });
+}
+
+TEST_F(Arena, AFightResultIsMarkedAndTheRequestsGoOutBare) {
+    arena().clearResultReceived();
+    server.send({.id = 6112, .recog = 2, .param1 = 5});
+    game.runUntil([] { return arena().resultReceived(); });
+    arena().clearResultReceived();
+    EXPECT_FALSE(arena().resultReceived());
+
+    arena().sendSignUp();
+    arena().sendReady();
+    arena().sendDecline();
+    arena().sendLeave();
+    for (int id : {5277, 5278, 5280, 5281}) {
+        const auto request = server.next(id);
+        EXPECT_EQ(std::tie(request.recog, request.param1, request.param2, request.param3, request.body),
+                  std::make_tuple(0, 0, 0, 0, std::string()))
+            << id;
+    }
+}
+
+}  // namespace
