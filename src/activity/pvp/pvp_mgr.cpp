@@ -6,6 +6,7 @@
 #include "base/lifetime.h"
 #include "base/not_built.h"
 #include "common/hints/hint_mgr.h"
+#include "common/hints/unavailable.h"
 #include "common/tables/string_table.h"
 #include "hud/missions/mission_mgr.h"
 #include "social/team/team_mgr.h"
@@ -167,6 +168,7 @@ void PvpMgr::updateTeamInfoText(int) {
 }
 void PvpMgr::CreateIsMeetLayer() {
     NOT_BUILT();
+    showUnavailable();
 }
 void PvpMgr::showRefusals() {
     NOT_BUILT();
