@@ -165,4 +165,8 @@ std::string padded(std::string_view bytes, size_t size) {
     return ByteWriter().bytes(bytes).padTo(size).str();
 }
 
+std::string exactly(std::string_view bytes, size_t size) {
+    return padded(bytes.substr(0, size), size);
+}
+
 }  // namespace base

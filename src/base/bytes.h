@@ -77,6 +77,8 @@ std::vector<std::string_view> readLeadingRecords(std::string_view body, int reco
 
 // For a record whose missing bytes read as 0: at least `size` bytes, with zeros added at the end.
 std::string padded(std::string_view bytes, size_t size);
+// For a fixed-size record: exactly `size` bytes, cut or with zeros added at the end.
+std::string exactly(std::string_view bytes, size_t size);
 
 constexpr uint16_t lowWord(uint32_t value) {
     return static_cast<uint16_t>(value);

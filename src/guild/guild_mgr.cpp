@@ -926,7 +926,7 @@ int GuildMgr::handle_MSG_SC_GUILD_ENTER_OPENED_BOSS_MAP_NOTICE(const netMessage&
 
 int GuildMgr::handle_MSG_SC_GUILD_BUFF_DESCRIBE_RESPONSE(const netMessage& message) {
     if (message.body().empty()) return kNotMine;
-    buffBlock_ = base::padded(message.body().substr(0, 64), 64);
+    buffBlock_ = base::exactly(message.body(), 64);
     redrawTab(kBossTab);
     return kConsumed;
 }

@@ -33,7 +33,7 @@ std::vector<std::string> CalcStringInfo(const base::Fields& parts, std::string_v
 }  // namespace
 
 GuildMgr::GuildList parseGuildRow(std::string_view record) {
-    const std::string bytes = base::padded(record.substr(0, kGuildRowSize), kGuildRowSize);
+    const std::string bytes = base::exactly(record, kGuildRowSize);
     base::ByteReader reader(bytes);
     GuildMgr::GuildList row;
     // The client's own zero byte after each name must stay inside its field.
@@ -49,7 +49,7 @@ GuildMgr::GuildList parseGuildRow(std::string_view record) {
 }
 
 GuildApplicant parseApplicant(std::string_view record) {
-    const std::string bytes = base::padded(record.substr(0, kApplicantSize), kApplicantSize);
+    const std::string bytes = base::exactly(record, kApplicantSize);
     base::ByteReader reader(bytes);
     GuildApplicant applicant;
     applicant.name = boundedName(reader, 30, 30);
@@ -60,11 +60,11 @@ GuildApplicant parseApplicant(std::string_view record) {
 }
 
 GuildMgr::OneBossData parseBoss(std::string_view record) {
-    return {base::padded(record.substr(0, GuildMgr::OneBossData::kSize), GuildMgr::OneBossData::kSize)};
+    return {base::exactly(record, GuildMgr::OneBossData::kSize)};
 }
 
 void readBuildInfo(std::string_view body, GuildMgr::GuildInfo& info) {
-    const std::string bytes = base::padded(body.substr(0, 40), 40);
+    const std::string bytes = base::exactly(body, 40);
     base::ByteReader reader(bytes);
     info.rank = reader.i16();
     info.level = reader.i16();

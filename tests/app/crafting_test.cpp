@@ -19,20 +19,9 @@ std::string levelRow(int level) {
     return fmt::format("{}{}{}", level, tr(3), tr(34));
 }
 
-class Crafting : public StandinTest {
+class Crafting : public StandinBelongingsTest {
 protected:
-    void SetUp() override {
-        reachWorld();
-        game.runUntil([this] { return !items.bagItems().empty(); });
-    }
-    int idOf(std::string_view name) const {
-        const ItemRecord* item = items.FindBagItemByName(name);
-        return item ? item->itemId : -1;
-    }
     int count(int typeId) const { return items.GetBagItemCountByTypeID(typeId); }
-
-    playerItemController& items = *playerItemController::Inst();
-    const PlayerSample& player = *PlayerPropertyMgr::Inst()->GetSample();
 };
 
 TEST_F(Crafting, TheAlchemistTurnsAPieceIntoTheHerosOwn) {

@@ -11,20 +11,7 @@ using namespace harness;
 
 namespace {
 
-class MarketAndTrade : public StandinTest {
-protected:
-    void SetUp() override {
-        reachWorld();
-        game.runUntil([this] { return !items.bagItems().empty(); });
-    }
-    int idOf(std::string_view name) const {
-        const ItemRecord* item = items.FindBagItemByName(name);
-        return item ? item->itemId : -1;
-    }
-
-    playerItemController& items = *playerItemController::Inst();
-    const PlayerSample& player = *PlayerPropertyMgr::Inst()->GetSample();
-};
+using MarketAndTrade = StandinBelongingsTest;
 
 TEST_F(MarketAndTrade, SellingBuyingAndWithdrawing) {
     auto& market = *MarketMgr::Inst();

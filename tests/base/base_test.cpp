@@ -34,6 +34,13 @@ TEST(Bytes, FieldsAreLittleEndianAndTextsAreBounded) {
     EXPECT_EQ(base::ByteReader("\x7Fxyz").countedText(2), "xy");
 }
 
+TEST(Bytes, AFixedRecordIsCutOrFilledWithZeros) {
+    using namespace std::string_literals;
+    EXPECT_EQ(base::exactly("abcdef", 4), "abcd");
+    EXPECT_EQ(base::exactly("ab", 4), "ab\0\0"s);
+    EXPECT_EQ(base::padded("abcdef", 4), "abcdef");
+}
+
 TEST(Bytes, AReadPastTheEndIsNeverForgotten) {
     base::ByteReader reader("abc");
     EXPECT_EQ(reader.u32(), 0U);

@@ -4,25 +4,13 @@
 
 #include "standin/modules/guild/guild_module.h"
 #include "standin/modules/shop/store_module.h"
+#include "standin/recording_link.h"
 #include "standin/server/realm.h"
 
 namespace standin {
 namespace {
 
 using testing::ElementsAre;
-
-struct RecordingLink : Link {
-    std::vector<Request> receive() override { return {}; }
-    void write(std::string_view bytes) override {
-        std::string salted = std::string(bytes).insert(1, "0");
-        sent.push_back(takeRequest(salted).value());
-    }
-    void flush() override {}
-    bool isOpen() const override { return true; }
-    void close() override {}
-
-    std::vector<Request> sent;
-};
 
 class StandinGuild : public testing::Test {
 protected:

@@ -6,6 +6,7 @@
 #include "standin/modules/world/npc_module.h"
 #include "standin/modules/world/stats.h"
 #include "standin/modules/world/world_module.h"
+#include "standin/recording_link.h"
 #include "standin/server/realm.h"
 
 namespace standin {
@@ -14,20 +15,6 @@ namespace {
 using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
-
-// Keeps what was sent, read back as requests; a confirmation is a plain line.
-struct RecordingLink : Link {
-    std::vector<Request> receive() override { return {}; }
-    void write(std::string_view bytes) override {
-        std::string salted = std::string(bytes).insert(1, "0");
-        sent.push_back(takeRequest(salted).value());
-    }
-    void flush() override {}
-    bool isOpen() const override { return true; }
-    void close() override {}
-
-    std::vector<Request> sent;
-};
 
 class StandinWorld : public testing::Test {
 protected:

@@ -4,7 +4,9 @@
 
 #include "common/state/game_state_mgr.h"
 #include "engine/io/http_client.h"
+#include "items/records/player_item_controller.h"
 #include "net/http_downloader.h"
+#include "world/player/player_property_mgr.h"
 
 namespace {
 
@@ -54,4 +56,17 @@ void StandinTest::reachWorldAsNewRole(int job) {
     game.tap("job_cell_" + std::to_string(job));
     game.tap("btn_start");
     game.runUntil([this] { return game.shows("start_play_layer") && !game.isBusy(); });
+}
+
+StandinBelongingsTest::StandinBelongingsTest()
+    : items(*playerItemController::Inst()), player(*PlayerPropertyMgr::Inst()->GetSample()) {}
+
+void StandinBelongingsTest::SetUp() {
+    reachWorld();
+    game.runUntil([this] { return !items.bagItems().empty(); });
+}
+
+int StandinBelongingsTest::idOf(std::string_view name) const {
+    const ItemRecord* item = items.FindBagItemByName(name);
+    return item ? item->itemId : -1;
 }

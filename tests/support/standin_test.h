@@ -1,8 +1,13 @@
 // The fixture of scenarios in which the real client meets the stand-in server, from the first logo on.
 #pragma once
 
+#include <string_view>
+
 #include "standin/server/standin.h"
 #include "support/game_test.h"
+
+class playerItemController;
+struct PlayerSample;
 
 class StandinTest : public GameTest {
 protected:
@@ -19,4 +24,16 @@ protected:
 
     // Advanced before every frame.
     standin::Standin standin;
+};
+
+// In the world with the ready-made role, once its bag has come.
+class StandinBelongingsTest : public StandinTest {
+protected:
+    StandinBelongingsTest();
+    void SetUp() override;
+    // The item id of the first bag item of that name, or -1.
+    int idOf(std::string_view name) const;
+
+    playerItemController& items;
+    const PlayerSample& player;
 };

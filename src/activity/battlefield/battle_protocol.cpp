@@ -11,7 +11,7 @@ constexpr size_t kNameWidth = 31;
 }  // namespace
 
 RankData parseRankData(std::string_view record) {
-    const std::string bytes = base::padded(record.substr(0, kRecordSize), kRecordSize);
+    const std::string bytes = base::exactly(record, kRecordSize);
     base::ByteReader reader(bytes);
     RankData row;
     row.rank = reader.u8();

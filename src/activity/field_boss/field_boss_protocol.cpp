@@ -12,7 +12,7 @@ constexpr size_t kMostDrops = 10;
 }  // namespace
 
 MonsterData parseMonster(std::string_view record) {
-    const std::string bytes = base::padded(record.substr(0, kRecordSize), kRecordSize);
+    const std::string bytes = base::exactly(record, kRecordSize);
     base::ByteReader reader(bytes);
     MonsterData boss;
     boss.id = reader.i32();

@@ -13,7 +13,7 @@ constexpr size_t kMostFields = 20;
 }  // namespace
 
 Info parseInfo(std::string_view body) {
-    const std::string bytes = base::padded(body.substr(0, kBodySize), kBodySize);
+    const std::string bytes = base::exactly(body, kBodySize);
     base::ByteReader reader(bytes);
     Info info;
     for (Figure& figure : info.figures) {

@@ -19,7 +19,7 @@ constexpr size_t kMaxSlotText = 63;
 }  // namespace
 
 ItemRecord parseItemRecord(std::string_view bytes) {
-    const std::string padded = base::padded(bytes.substr(0, kLongestRecord), kLongestRecord);
+    const std::string padded = base::exactly(bytes, kLongestRecord);
     base::ByteReader reader(padded);
     ItemRecord item;
     item.itemId = reader.i32();

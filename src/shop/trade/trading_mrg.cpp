@@ -180,7 +180,7 @@ int TradingMrg::handle_MSG_CS_TRADING_INTO_OTHER_SUCCESSFUL(const netMessage& me
 
 int TradingMrg::handle_MSG_CS_TRADING_REMOVE_OTHER_SUCCESSFUL(const netMessage& message) {
     if (!isUsableBody(message.body())) return kRefusedBody;
-    const std::string id = base::padded(message.body().substr(0, 4), 4);
+    const std::string id = base::exactly(message.body(), 4);
     if (trade_) trade_->RemoveOtherSuccessful(base::ByteReader(id).i32());
     return kConsumed;
 }

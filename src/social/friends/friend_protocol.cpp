@@ -23,7 +23,7 @@ constexpr size_t kTitleCutAt = 16;
 }  // namespace
 
 FriendBase parseFriendBase(std::string_view bytes) {
-    const std::string record = base::padded(bytes.substr(0, FriendBase::kSize), FriendBase::kSize);
+    const std::string record = base::exactly(bytes, FriendBase::kSize);
     base::ByteReader reader(record);
     FriendBase entry;
     entry.firstByte = reader.u8();

@@ -17,8 +17,7 @@ constexpr size_t kEquipsOffset = 161;
 }  // namespace
 
 UserStateInfo parseUserState(std::string_view body) {
-    const std::string bytes =
-        base::padded(body.substr(0, UserStateInfo::kWireSize), UserStateInfo::kWireSize);
+    const std::string bytes = base::exactly(body, UserStateInfo::kWireSize);
     base::ByteReader reader(bytes);
     UserStateInfo state;
     state.sexCode = reader.u8();
