@@ -109,5 +109,7 @@ TEST(NetMessage, RefusesBytesThatDoNotFitAndKeepsItsBody) {
     EXPECT_EQ(message.WriteData(std::string(20455, 'x')), 20455);
     EXPECT_EQ(message.WriteData("yz"), -1);
     EXPECT_EQ(message.WriteData("y"), 1);
-    EXPECT_EQ(message.body(), std::string(20455, 'x') + "y");
+    std::string expected(20455, 'x');
+    expected += 'y';
+    EXPECT_EQ(message.body(), expected);
 }
