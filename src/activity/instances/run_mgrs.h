@@ -5,6 +5,7 @@
 #include <memory>
 #include <string_view>
 
+#include "activity/instances/run_panel.h"
 #include "activity/instances/run_windows.h"
 
 class netMessage;

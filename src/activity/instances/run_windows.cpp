@@ -2,26 +2,6 @@
 
 #include "base/not_built.h"
 
-void RunTimerLayer::UpdateTimerInfo(int, int, int, int) {
-    NOT_BUILT();
-}
-
-void RunTimerLayer::UpdateTimerInfo(int, int, int) {
-    NOT_BUILT();
-}
-
-void RunTimerLayer::UpdateTimes(int, int) {
-    NOT_BUILT();
-}
-
-void RunTimerLayer::UpdateInfo(int) {
-    NOT_BUILT();
-}
-
-void RunTimerLayer::playExitBtnAnim() {
-    NOT_BUILT();
-}
-
 void RunResultLayer::UpdateItems(std::string_view) {
     NOT_BUILT();
 }
