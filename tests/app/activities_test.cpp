@@ -6,10 +6,13 @@
 #include "activity/npc/activity_npc_mgr.h"
 #include "common/tables/string_table.h"
 #include "engine/io/settings.h"
+#include "engine/ui/list_view.h"
 #include "hud/main/main_item_mgr.h"
+#include "hud/missions/npc_data_mgr.h"
 #include "shop/store/store_mgr.h"
 #include "social/chat/chat_mgr.h"
 #include "support/standin_test.h"
+#include "world/controllers/game_map_controller.h"
 #include "world/controllers/net_npc_controller.h"
 #include "world/player/player_property_mgr.h"
 
@@ -78,6 +81,40 @@ TEST_F(Activities, ActivityNpcsSendTheirShowDataAndTheSiegeNpcTheKingdomWar) {
     EXPECT_EQ(npcs.getZgjdShowDataVecByIdx(2)->bossName, "Golem King");
     standin.runCommand("npc 4");
     EXPECT_TRUE(game.runUntil([this] { return game.shows("kindomwar_layer"); }));
+}
+
+TEST_F(Activities, EachActivityNpcOpensItsWindowOnATalk) {
+    // Zmg and the staged challenge answer on the connection, the others through the script channel.
+    const std::pair<int, std::string> npcs[] = {
+        {900011, "zmg_activity_npc_layer"},  {900012, "hlsy_activity_npc_layer"},
+        {900013, "fmmj_activity_npc_layer"}, {900014, "magic_land_activity_npc_layer"},
+        {900015, "zgjd_activity_npc_layer"}, {900016, "bscl_activity_npc_layer"},
+    };
+    for (const auto& [npc, window] : npcs) {
+        netNpcController::Inst()->HandleNpcPicking(npc);
+        ASSERT_TRUE(game.runUntil([&] { return game.shows(window); })) << window;
+        EXPECT_EQ(NpcDataMgr::Inst()->currentNpcId(), npc);
+        if (window == "fmmj_activity_npc_layer") {
+            // The last difficulty asks for more than the hero's level, the second has no entries left.
+            auto* list = game.find<engine::ListView>("fmmj_activity_npc_layer/listview");
+            EXPECT_EQ(list->item(2)->get("lv")->color(), (engine::Color{255, 28, 28}));
+            game.tap(list->item(1));
+            game.run(0.1f);
+            EXPECT_FALSE(game.find<engine::Widget>("panel/sweep_btn")->isEnabled());
+        }
+        tapAndWait(window + "/close_btn");
+        EXPECT_FALSE(game.shows(window));
+    }
+    netNpcController::Inst()->HandleNpcPicking(900017);  // the siege marshal
+    EXPECT_TRUE(game.runUntil([this] { return game.shows("kindomwar_layer"); }));
+}
+
+TEST_F(Activities, ZmgsEntrySendsTheHeroToTheBoss) {
+    netNpcController::Inst()->HandleNpcPicking(900011);
+    game.runUntil([this] { return game.shows("zmg_activity_npc_layer"); });
+    tapAndWait("zmg_activity_npc_layer/panel/btn");
+    EXPECT_FALSE(game.shows("zmg_activity_npc_layer"));
+    EXPECT_TRUE(game.runUntil([] { return gameMapController::Inst()->currentMapCode() == "C002"; }));
 }
 
 TEST_F(Activities, TheStagedChallengeSkipsAStageAndAnEntryIsAnnounced) {

@@ -94,10 +94,10 @@ bool ActivityNpcEntryLayer::init() {
     if (!member) return false;
     Widget* root = addLayout(*this, member->layout);
     if (!root) return false;
-    list_ = root->find<ListView>("listview");
+    auto* list = root->find<ListView>("listview");
     panel_ = root->find<Widget>("panel");
     Widget* model = root->find<Widget>("temp_cell");
-    if (!list_ || !panel_ || !model) return false;
+    if (!list || !panel_ || !model || !model->find<Widget>("select")) return false;
     if (tag_ == Tag::kDreamLandLayer) {
         costPanel_ = root->find<Widget>("costPanel");
         if (!costPanel_ || !panel_->find<Widget>("state_panel") || !panel_->find<Widget>("state_panel2"))
@@ -106,9 +106,8 @@ bool ActivityNpcEntryLayer::init() {
     }
     const int tag = tag_;
     root->get("close_btn")->onTap([tag] { ActivityNpcMgr::inst()->closeActivityNpcLayer(tag); });
-    model->get("select")->setVisible(false);
-    model_ = model->clone();
-    model->removeFromParent();
+    rows_.bind(*list, *model, "select");
+    rows_.onSelect([this](int index) { onClickedCellCallback(index); });
 
     panel_->setVisible(false);
     panel_->get("btn")->onTap([this] { onClickedBtnCallback(); });
@@ -129,14 +128,11 @@ int ActivityNpcEntryLayer::rowCount() const {
 }
 
 void ActivityNpcEntryLayer::updateListView() {
-    list_->clearItems();
+    rows_.clear();
     for (int index = 0; index < rowCount(); ++index) {
-        auto row = model_->clone();
-        fillRow(*row, index);
-        row->setVisible(true);
-        row->setTag(index);
-        row->onTap([this, index] { onClickedCellCallback(index); });
-        list_->pushItem(row);
+        Widget& row = rows_.addRow();
+        fillRow(row, index);
+        row.setTag(index);
     }
     if (costPanel_) {
         const auto& dream = ActivityNpcMgr::inst()->dreamLandData();
@@ -171,15 +167,13 @@ void ActivityNpcEntryLayer::fillRow(Widget& row, int index) const {
     }
 }
 
+// Rows stand in record order, so a row's place is its tag.
 void ActivityNpcEntryLayer::setCellSelect(int index) {
-    for (int row = 0; row < list_->itemCount(); ++row) {
-        Node* cell = list_->item(row);
-        cell->get("select")->setVisible(cell->tag() == index);
-    }
+    rows_.select(index);
 }
 
+// The list has already marked the tapped row.
 void ActivityNpcEntryLayer::onClickedCellCallback(int index) {
-    setCellSelect(index);
     updataLayer(index);
 }
 

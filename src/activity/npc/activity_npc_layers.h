@@ -6,6 +6,7 @@
 #include <string>
 
 #include "common/kit/popup.h"
+#include "common/kit/row_list.h"
 #include "engine/scene/node.h"
 
 // One window for the demon realm, the two team instances, Zmg and the dream land; its tag says which. It
@@ -35,8 +36,7 @@ private:
     void onClickedSweepCallback() const;
 
     int tag_;
-    engine::Ref<engine::Widget> model_;
-    engine::ListView* list_ = nullptr;
+    RowList rows_;
     engine::Widget* panel_ = nullptr;
     engine::Widget* costPanel_ = nullptr;
 };

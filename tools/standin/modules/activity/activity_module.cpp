@@ -8,9 +8,11 @@
 #include "base/bytes.h"
 #include "standin/modules/combat/combat_module.h"
 #include "standin/modules/guides/tracker_module.h"
+#include "standin/modules/world/npc_module.h"
 #include "standin/modules/world/population.h"
 #include "standin/modules/world/scene.h"
 #include "standin/modules/world/stats.h"
+#include "standin/modules/world/world_module.h"
 #include "standin/server/realm.h"
 
 namespace standin {
@@ -194,30 +196,42 @@ void sendKingdomWar(Player& player) {
 
 // --- Activity NPCs' show data, by kind
 
+enum NpcKind { kZmg = 1, kHlsy = 2, kFmmj = 3, kSiegeInfo = 4, kDreamLand = 5, kZgjd = 6, kBscl = 7 };
+constexpr int kShowFromScript = 999, kShowFromScriptToo = 1000;
+
+// "{0}" is a required level five above the hero's, so that one difficulty stays locked at any level.
 constexpr const char* kNpcShowData[] = {
     "",
     // Zmg: the cost is owned for the first two difficulties, not for the third.
-    "Easy;Ogre1x;30;25;5;100;100;10;1;3;Gold Coins=5#Healing Potion=2;zmg;An ogre guards the ruined gate.$"
-    "Normal;Minotaur;45;40;8;90;90;10;2;3;Gold Coins=9#Iron Sword=1;zmg;The beast of the deep cave.$"
-    "Hard;Wyvern;60;55;9;80;80;10;5;3;Gold Coins=20;zmg;It rules the sky above the fields.",
+    "Easy;Goblin Chief;30;1;5;180;180;10;1;3;Gold Coins=5#Healing Potion=2;zmg;It leads the goblins of the "
+    "meadow.$"
+    "Normal;Wyvern;45;20;9;160;160;10;2;3;Gold Coins=9#Iron Sword=1;zmg;It rules the sky above the fields.$"
+    "Hard;Minotaur;60;{0};8;150;150;10;5;3;Gold Coins=20;zmg;The beast of the deep cave.",
     "",  // the staged challenge answers from its progress
     // Fmmj: one difficulty locked by level, one with no entries left.
-    "1;Imp;20;10;5;100;100;3;Imps swarm the lower realm.;Gold Coins=3#Healing Potion=1;10;fmmj$"
-    "2;Fire Demon;40;30;8;90;90;0;Its flames never die.;Gold Coins=6;20;fmmj$"
-    "3;Demon Lord;70;65;9;80;80;1;The lord of the realm.;Gold Coins=12#Iron Sword=1;30;fmmj",
+    "1;Imp;20;1;5;180;180;3;Imps swarm the lower realm.;Gold Coins=3#Healing Potion=1;10;fmmj$"
+    "2;Fire Demon;40;10;8;160;160;0;Its flames never die.;Gold Coins=6;20;fmmj$"
+    "3;Demon Lord;70;{0};9;150;150;1;The lord of the realm.;Gold Coins=12#Iron Sword=1;30;fmmj",
     "",
     // DreamLand: a cost panel and state texts.
-    "Ogre1King:30:5:100:100:The king of the ogres.:0:Gold Coins|Healing Potion;"
-    "Night Mare:40:8:90:90:It walks in dreams.:Beaten today:Gold Coins;"
-    "Sleep Lord:55:9:80:80:Who wakes him stays.:Locked:Iron Sword&20000:50&dream",
+    "Ogre King:30:5:180:180:The king of the ogres.:0:Gold Coins|Healing Potion;"
+    "Night Mare:40:8:160:160:It walks in dreams.:Beaten today:Gold Coins;"
+    "Sleep Lord:55:9:150:150:Who wakes him stays.:Locked:Iron Sword&20000:50&dream",
     // Zgjd and Bscl: the team instances' own field order.
-    "1;10;Stone Golem;20;5;100;100;A golem of the old guard.;Gold Coins/Healing Potion;10;2;zgjd$"
-    "2;30;Iron Golem;40;8;90;90;Forged for war.;Gold Coins;20;0;zgjd$"
-    "3;65;Golem King;70;9;80;80;The first of them all.;Iron Sword;30;1;zgjd",
-    "1;10;Frost Witch;20;5;100;100;Cold as her castle.;Gold Coins;10;2;bscl$"
-    "2;30;Ice Queen;40;8;90;90;She never smiles.;Gold Coins/Iron Sword;20;1;bscl$"
-    "3;65;Winter King;70;9;80;80;Ruler of the snow.;Iron Sword;30;0;bscl",
+    "1;1;Stone Golem;20;5;180;180;A golem of the old guard.;Gold Coins/Healing Potion;10;2;zgjd$"
+    "2;10;Iron Golem;40;8;160;160;Forged for war.;Gold Coins;20;0;zgjd$"
+    "3;{0};Golem King;70;9;150;150;The first of them all.;Iron Sword;30;1;zgjd",
+    "1;1;Frost Witch;20;5;180;180;Cold as her castle.;Gold Coins;10;2;bscl$"
+    "2;10;Ice Queen;40;8;160;160;She never smiles.;Gold Coins/Iron Sword;20;1;bscl$"
+    "3;{0};Winter King;70;9;150;150;Ruler of the snow.;Iron Sword;30;0;bscl",
 };
+
+// Where Zmg's entry sends the hero: next to the boss of the chosen difficulty.
+struct Lair {
+    const char* map;
+    Cell cell;
+};
+constexpr Lair kZmgLairs[] = {{kFields, {61, 61}}, {kFields, {45, 22}}, {kCave, {34, 14}}};
 
 // The staged challenge's progress: skipping moves a stage on, resetting starts again.
 struct Trial {
@@ -225,13 +239,32 @@ struct Trial {
 };
 
 std::string trialData(int stage) {
+    static constexpr const char* kNames[] = {
+        "Rat King",  "Bone Guard", "Mud Troll", "Ash Hound", "Grave Lord", "Sand Wyrm", "Iron Ogre",
+        "Storm Hag", "Pale Rider", "Fire Ant",  "Frost Ant", "Night Owl",  "Tower Lord"};
     std::string stages;
     for (int number = 1; number <= 13; ++number) {
         const int state = number < stage ? 2 : number == stage ? 1 : 0;
         stages +=
-            fmt::format("{}#Stage Boss {}#0#{}#{}$", number, number, std::array{5, 8, 9}[number % 3], state);
+            fmt::format("{}#{}#0#{}#{}$", number, kNames[number - 1], std::array{5, 8, 9}[number % 3], state);
     }
     return fmt::format("{};2;{};50;{};1;{};hlsy", stage - 1, stages, stage > 1 ? 1 : 0, stage < 13 ? 1 : 0);
+}
+
+std::string showData(Player& player, int kind) {
+    if (kind == kHlsy) return trialData(player.state<Trial>().stage);
+    if (kind < kZmg || kind > kBscl || kind == kSiegeInfo) return "";
+    return fmt::format(fmt::runtime(kNpcShowData[kind]), player.role().level + 5);
+}
+
+// Some activity NPCs answer on the connection's road, the others through the script channel.
+void sendShowData(Player& player, int kind) {
+    const std::string body = showData(player, kind);
+    if (kind == kFmmj || kind == kDreamLand)
+        return player.send({.id = kScriptEvent, .recog = kShowFromScript, .param1 = kind, .body = body});
+    if (kind == kZgjd || kind == kBscl)
+        return player.send({.id = kScriptEvent, .recog = kShowFromScriptToo, .param1 = kind, .body = body});
+    player.send({.id = kNpcShow, .param1 = kind, .body = body});
 }
 
 // --- Bubble time
@@ -271,13 +304,21 @@ ActivityModule::ActivityModule(Realm& realm) : Module(realm) {
             [](Player& player, const auto&) {
                 player.send({.id = kActivity, .recog = kCampStanding, .param2 = 120, .param3 = 3});
             });
-    on(kNpcShow, [](Player& player, const Request& request) {
+    on(kNpcShow, [this](Player& player, const Request& request) {
         const base::Fields words = base::split(request.body, ',');
         const std::string label = words.text(0);
         if (label == "hlsy" && words.number(1) != 1) {
             int& stage = player.state<Trial>().stage;
             stage = words.number(1) == 2 ? std::min(stage + 1, 13) : 1;
             return player.send({.id = kNpcShow, .param1 = 2, .body = trialData(stage)});
+        }
+        if (label == "zmg") {
+            const size_t difficulty = static_cast<size_t>(words.number(1) - 1);
+            if (difficulty >= std::size(kZmgLairs)) return;
+            const Lair& lair = kZmgLairs[difficulty];
+            WorldModule& world = this->realm().module<WorldModule>();
+            if (const Map* map = world.findMap(lair.map)) world.teleport(player, *map, lair.cell);
+            return;
         }
         static constexpr std::string_view kLabels[] = {"zmg", "hlsy", "fmmj", "dream", "zgjd", "bscl"};
         if (std::ranges::find(kLabels, label) == std::end(kLabels)) return;
@@ -289,11 +330,19 @@ ActivityModule::ActivityModule(Realm& realm) : Module(realm) {
     command("npc", "KIND: an activity NPC's show data (1 to 7; 4 asks for the kingdom war)",
             [](Player& player, const base::Fields& words) {
                 const int kind = words.number(0);
-                if (kind < 1 || kind > 7) return;
-                const std::string body =
-                    kind == 2 ? trialData(player.state<Trial>().stage) : kNpcShowData[kind];
-                player.send({.id = kNpcShow, .param1 = kind, .body = body});
+                if (kind < kZmg || kind > kBscl) return;
+                player.send({.id = kNpcShow, .param1 = kind, .body = showData(player, kind)});
             });
+    // Talking to an activity NPC brings its show data; the siege marshal's has the client ask for the war.
+    const std::pair<NpcId, int> speakers[] = {
+        {kHuntMaster, kZmg},   {kTowerWarden, kHlsy}, {kRealmGuard, kFmmj},       {kDreamSeer, kDreamLand},
+        {kGolemKeeper, kZgjd}, {kFrostEnvoy, kBscl},  {kSiegeMarshal, kSiegeInfo}};
+    for (const auto& [npc, kind] : speakers) {
+        realm.module<NpcModule>().onTalk(npc, [kind](Player& player) {
+            sendShowData(player, kind);
+            return true;
+        });
+    }
     command("bosses", "brings the next field boss back at once", [](Player& player, const auto&) {
         for (float& left : player.state<Bosses>().respawn) {
             if (left > 0) {

@@ -33,6 +33,13 @@ enum NpcId {
     kHerald,
     kWoodcutter,
     kProspector,
+    kHuntMaster,
+    kTowerWarden,
+    kRealmGuard,
+    kDreamSeer,
+    kGolemKeeper,
+    kFrostEnvoy,
+    kSiegeMarshal,
 };
 
 struct Npc {
