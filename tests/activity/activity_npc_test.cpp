@@ -277,6 +277,25 @@ TEST_F(ActivityNpcs, ShowDataComesByEitherRoadAndABadLengthEmptiesIt) {
     EXPECT_EQ(npcs().getBsclShowDataVecByIdx(0), nullptr);
 }
 
+TEST_F(ActivityNpcs, AnotherActivityTakesTheScreenAndClosingLeavesNoWindowCurrent) {
+    show(3, kDemonRealm);
+    show(1, "Easy;Ogre;30;25;5;100;100;10;1;3;Gold Coins=5;zmg;An ogre.");
+    EXPECT_FALSE(npcs().isLayerOpen(ActivityNpcMgr::kFmmjLayer));
+    ASSERT_TRUE(game.shows("zmg_activity_npc_layer"));
+    show(2, "3;1;1#Rat#0#5#1$;50;1;1;1;hlsy");
+    EXPECT_FALSE(npcs().isLayerOpen(ActivityNpcMgr::kZmgLayer));
+    game.tap("hlsy_activity_npc_layer/close_btn");
+    game.run(0.1f);
+    EXPECT_FALSE(npcs().isLayerOpen(ActivityNpcMgr::kHlsyLayer));
+    EXPECT_EQ(UINode::Inst()->getCurrentUILayerType(), UILayerType::None);
+
+    show(5, "Imp:35:8:90:90:Small.:0:Gold Coins&20000:50&dream");
+    game.tap("magic_land_activity_npc_layer/close_btn");
+    game.run(0.1f);
+    EXPECT_FALSE(game.shows("magic_land_activity_npc_layer"));
+    EXPECT_EQ(UINode::Inst()->getCurrentUILayerType(), UILayerType::None);
+}
+
 TEST_F(ActivityNpcs, TheSiegeNpcAsksOnceForTheKingdomWar) {
     server.send({.id = 1011, .param1 = 4});
     const auto request = server.next(9010);

@@ -39,12 +39,12 @@ constexpr Npc kNpcs[] = {
      kCave,
      {8, 49},
      "Something big sits on the treasure. Snik stays here."},
-    {kHuntMaster, "Huntmaster Oswin", 5, kTown, {23, 42}, "Pay the price, and I send you to the beast."},
-    {kTowerWarden, "Tower Warden Ilse", 8, kTown, {25, 42}, "The tower keeps count of every stage."},
+    {kHuntMaster, "Huntmaster Oswin", 5, kTown, {24, 38}, "Pay the price, and I send you to the beast."},
+    {kTowerWarden, "Tower Warden Ilse", 8, kTown, {25, 35}, "The tower keeps count of every stage."},
     {kRealmGuard, "Realm Guard Dorn", 5, kTown, {29, 44}, "The demon realm opens to the brave."},
     {kDreamSeer, "Dream Seer Wynn", 7, kTown, {33, 44}, "Sleep, and fight what you dream."},
-    {kGolemKeeper, "Golem Keeper Rusk", 6, kTown, {35, 40}, "The halls wake for a full party."},
-    {kFrostEnvoy, "Frost Envoy Sela", 4, kTown, {37, 40}, "The castle is cold, and so is its queen."},
+    {kGolemKeeper, "Golem Keeper Rusk", 6, kTown, {35, 37}, "The halls wake for a full party."},
+    {kFrostEnvoy, "Frost Envoy Sela", 4, kTown, {37, 34}, "The castle is cold, and so is its queen."},
     {kSiegeMarshal, "Siege Marshal Hald", 5, kTown, {39, 38}, "The kingdom's walls have a keeper."},
 };
 
