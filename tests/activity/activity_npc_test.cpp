@@ -1,7 +1,9 @@
 #include "activity/npc/activity_npc_mgr.h"
+#include "common/hints/hint_mgr.h"
 #include "common/tables/string_table.h"
 #include "engine/ui/widgets.h"
 #include "hud/missions/npc_data_mgr.h"
+#include "shop/money/money_mgr.h"
 #include "support/world_test.h"
 
 namespace {
@@ -225,6 +227,11 @@ TEST_F(ActivityNpcs, ZmgEntersWhenTheCostIsOwnedAndNotForAnUnknownItem) {
          "Odd;Ghost;60;45;9;80;80;99999;1;3;Gold Coins=20;zmg;A ghost.");
     ASSERT_TRUE(game.shows("zmg_activity_npc_layer"));
     game.picture("demon_hunt");
+    game.tap("zmg_activity_npc_layer/panel/money_way");
+    game.run(0.1f);
+    EXPECT_EQ(game.textOf("money_explain_layer/name"), "Hunt seals");
+    game.picture("demon_hunt_seals");
+    MoneyMgr::Inst()->closeMoneyExplainLayer();
     EXPECT_EQ(game.textOf("panel/state_panel/label2"), "Healing Potion X1");
     EXPECT_EQ(game.textOf("panel/state_panel2/label2"), "Healing Potion X3");
     tapRow("zmg_activity_npc_layer", 2);
@@ -250,6 +257,10 @@ TEST_F(ActivityNpcs, DreamLandShowsItsCostAndStatesAndEntersByRow) {
          "Mare:40:9:90:90:Dark.:Beaten:Gold Coins&20000:50&dream");
     ASSERT_TRUE(game.shows("magic_land_activity_npc_layer"));
     game.picture("dream_land_entry");
+    game.tap("magic_land_activity_npc_layer/ruleBtn");
+    game.run(0.1f);
+    EXPECT_TRUE(game.shows("hint_layer_rule_panel"));
+    HintMgr::Inst()->CloseRuleHintLayer();
     EXPECT_EQ(game.textOf("costPanel/jinbi"), "20000");
     EXPECT_EQ(game.textOf("costPanel/yuanbao"), "50");
     EXPECT_EQ(game.textOf("magic_land_activity_npc_layer/panel/boss_name"), "Ogre1King");

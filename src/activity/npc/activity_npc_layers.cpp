@@ -102,10 +102,9 @@ bool ActivityNpcEntryLayer::init() {
         costPanel_ = root->find<Widget>("costPanel");
         if (!costPanel_ || !panel_->find<Widget>("state_panel") || !panel_->find<Widget>("state_panel2"))
             return false;
-        root->get("ruleBtn")->onTap([] { HintMgr::Inst()->CreateRuleHintLayer(kDreamLandRule); });
+        root->get("ruleBtn")->onTap([this] { onClickedRuleBtnCallback(); });
     }
-    const int tag = tag_;
-    root->get("close_btn")->onTap([tag] { ActivityNpcMgr::inst()->closeActivityNpcLayer(tag); });
+    root->get("close_btn")->onTap([this] { CloseButtonCallBack(); });
     rows_.bind(*list, *model, "select");
     rows_.onSelect([this](int index) { onClickedCellCallback(index); });
 
@@ -115,7 +114,7 @@ bool ActivityNpcEntryLayer::init() {
     if (tag_ == Tag::kZmgLayer) {
         Widget* moneyWay = panel_->get<Widget>("money_way");
         make<UnderLineComponent>()->attachToNode(moneyWay);
-        moneyWay->onTap([] { MoneyMgr::Inst()->createMoneyExplainLayer(kZmgCurrency); });
+        moneyWay->onTap([this] { onClickedMoneyWayCallback(); });
     }
     return true;
 }
@@ -266,6 +265,18 @@ void ActivityNpcEntryLayer::onClickedSweepCallback() const {
     if (npcs->selectedRecord(tag_)) npcs->createSweepBox(tag_);
 }
 
+void ActivityNpcEntryLayer::onClickedMoneyWayCallback() const {
+    MoneyMgr::Inst()->createMoneyExplainLayer(kZmgCurrency);
+}
+
+void ActivityNpcEntryLayer::onClickedRuleBtnCallback() const {
+    HintMgr::Inst()->CreateRuleHintLayer(kDreamLandRule);
+}
+
+void ActivityNpcEntryLayer::CloseButtonCallBack() const {
+    ActivityNpcMgr::inst()->closeActivityNpcLayer(tag_);
+}
+
 // --- The sweep box
 
 bool ActivityNpcSweepBox::init() {
@@ -319,15 +330,15 @@ bool HlsyActivityNpcLayer::init() {
     for (const char* name : {"top_text1", "top_text2", "reset_text"}) {
         if (!root_->find<Text>(name)) return false;
     }
-    root_->get("close_btn")->onTap([] { ActivityNpcMgr::inst()->closeActivityNpcLayer(Tag::kHlsyLayer); });
+    root_->get("close_btn")->onTap([this] { CloseButtonCallBack(); });
     model->get("state")->setVisible(false);
     model_ = model->clone();
     model->removeFromParent();
-    const std::pair<const char*, int> buttons[] = {
-        {"challenge_btn", kChallenge}, {"skip_btn", kSkip}, {"reset_btn", kReset}};
-    for (const auto& [name, choice] : buttons) {
-        if (auto* button = root_->find<Widget>(name)) button->onTap([this, choice] { send(choice); });
-    }
+    if (auto* button = root_->find<Widget>("challenge_btn"))
+        button->onTap([this] { onClickedChallengeBtnCallback(); });
+    if (auto* button = root_->find<Widget>("skip_btn")) button->onTap([this] { onClickedSkipBtnCallback(); });
+    if (auto* button = root_->find<Widget>("reset_btn"))
+        button->onTap([this] { onClickedResetBtnCallback(); });
     return true;
 }
 
@@ -386,6 +397,22 @@ void HlsyActivityNpcLayer::fillStage(Widget& cell, int position) const {
     }
     level->setColor(coloured ? kLevelColor : kGreyText);
     name->setColor(coloured ? kNameColor : kGreyText);
+}
+
+void HlsyActivityNpcLayer::onClickedChallengeBtnCallback() const {
+    send(kChallenge);
+}
+
+void HlsyActivityNpcLayer::onClickedSkipBtnCallback() const {
+    send(kSkip);
+}
+
+void HlsyActivityNpcLayer::onClickedResetBtnCallback() const {
+    send(kReset);
+}
+
+void HlsyActivityNpcLayer::CloseButtonCallBack() const {
+    ActivityNpcMgr::inst()->closeActivityNpcLayer(Tag::kHlsyLayer);
 }
 
 void HlsyActivityNpcLayer::send(int choice) const {

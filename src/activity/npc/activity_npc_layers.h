@@ -33,7 +33,11 @@ private:
     std::optional<std::string> enterBody(int index) const;
     void onClickedCellCallback(int index);
     void onClickedBtnCallback();
+    // The demon realm's and both team instances' sweep.
     void onClickedSweepCallback() const;
+    void onClickedMoneyWayCallback() const;
+    void onClickedRuleBtnCallback() const;
+    void CloseButtonCallBack() const;
 
     int tag_;
     RowList rows_;
@@ -63,6 +67,10 @@ public:
 
 private:
     void fillStage(engine::Widget& cell, int position) const;
+    void onClickedChallengeBtnCallback() const;
+    void onClickedSkipBtnCallback() const;
+    void onClickedResetBtnCallback() const;
+    void CloseButtonCallBack() const;
     void send(int choice) const;
 
     engine::Ref<engine::Widget> model_;
