@@ -45,6 +45,13 @@ TEST(ActivityNpcData, EmptyFieldsShiftTheRestAndMissingOnesReadEmpty) {
     EXPECT_EQ(list[0].label, "");
 }
 
+TEST(ActivityNpcData, AZeroByteEndsTheBody) {
+    const auto list = parseFmmj(std::string_view("1;Imp;20\0$2;Ghost;30", 20));
+    ASSERT_EQ(list.size(), 1u);
+    EXPECT_EQ(list[0].bossLevel, 20);
+    EXPECT_EQ(list[0].needLevel, 0);
+}
+
 TEST(ActivityNpcData, AnEleventhRecordIsDropped) {
     std::string body;
     for (int index = 1; index <= 11; ++index)
@@ -209,14 +216,21 @@ TEST_F(ActivityNpcs, ASweepWhoseRecordWentAwaySendsNothing) {
 }
 
 TEST_F(ActivityNpcs, TheRunsStartClosesWindowAndBox) {
-    show(6, "1;10;Golem;20;5;100;100;Stone.;Gold Coins/Iron Sword;15;2;zgjd");
-    game.tap("zgjd_activity_npc_layer/panel/sweep_btn");
-    game.run(0.1f);
-    ASSERT_TRUE(npcs().isSweepBoxOpen(ActivityNpcMgr::kZgjdLayer));
-    server.send({.id = 942, .recog = 1600, .body = "0"});
-    game.run(0.2f);
-    EXPECT_FALSE(npcs().isSweepBoxOpen(ActivityNpcMgr::kZgjdLayer));
-    EXPECT_FALSE(npcs().isLayerOpen(ActivityNpcMgr::kZgjdLayer));
+    struct Case {
+        int kind, tag, run;
+        std::string window;
+    };
+    for (const auto& [kind, tag, run, window] : {Case{6, ActivityNpcMgr::kZgjdLayer, 1600, "zgjd"},
+                                                 Case{7, ActivityNpcMgr::kBsclLayer, 1700, "bscl"}}) {
+        show(kind, "1;10;Golem;20;5;100;100;Stone.;Gold Coins/Iron Sword;15;2;" + window);
+        game.tap(window + "_activity_npc_layer/panel/sweep_btn");
+        game.run(0.1f);
+        ASSERT_TRUE(npcs().isSweepBoxOpen(tag)) << window;
+        server.send({.id = 942, .recog = run, .body = "0"});
+        game.run(0.2f);
+        EXPECT_FALSE(npcs().isSweepBoxOpen(tag)) << window;
+        EXPECT_FALSE(npcs().isLayerOpen(tag)) << window;
+    }
 }
 
 TEST_F(ActivityNpcs, ZmgEntersWhenTheCostIsOwnedAndNotForAnUnknownItem) {
