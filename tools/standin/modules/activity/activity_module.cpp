@@ -222,8 +222,8 @@ constexpr const char* kNpcShowData[] = {
     "2;10;Iron Golem;40;8;160;160;Forged for war.;Gold Coins;20;0;zgjd$"
     "3;{0};Golem King;70;9;150;150;The first of them all.;Iron Sword;30;1;zgjd",
     "1;1;Frost Witch;20;5;180;180;Cold as her castle.;Gold Coins;10;2;bscl$"
-    "2;10;Ice Queen;40;8;160;160;She never smiles.;Gold Coins/Iron Sword;20;1;bscl$"
-    "3;{0};Winter King;70;9;150;150;Ruler of the snow.;Iron Sword;30;0;bscl",
+    "2;10;Ice Queen;40;8;160;160;She never smiles.;Gold Coins/Iron Sword;20;0;bscl$"
+    "3;{0};Winter King;70;9;150;150;Ruler of the snow.;Iron Sword;30;1;bscl",
 };
 
 // Where Zmg's entry sends the hero: next to the boss of the chosen difficulty.
