@@ -1,22 +1,156 @@
 #include "activity/instances/dream_land_mgr.h"
 
-#include "base/not_built.h"
+#include "activity/instances/dream_land_layers.h"
+#include "activity/instances/run_windows.h"
+#include "base/format.h"
+#include "common/util/util.h"
+#include "common/windows/ui_node.h"
+#include "engine/scene/stage.h"
+#include "hud/main/main_item_mgr.h"
+#include "hud/missions/mission_mgr.h"
+#include "net/net_message.h"
+#include "world/player/player_property_mgr.h"
+
+namespace dream_land {
+namespace {
+
+constexpr size_t kFields = 10;
+
+}  // namespace
+
+LeftInfo parseLeftInfo(std::string_view body) {
+    const auto fields = util::splitNetString(body, ":", kFields);
+    return {.map = fields.text(0), .kills = fields.number(1), .total = fields.number(2)};
+}
+
+ResultInfo parseResult(std::string_view body) {
+    const auto fields = util::splitNetString(body, ":", kFields);
+    return {.first = fields.number(0), .seconds = fields.number(1), .third = fields.number(2)};
+}
+
+std::string clockText(int seconds) {
+    return base::format("%d:%d:%d", seconds / 3600, seconds % 3600 / 60, seconds % 60);
+}
+
+}  // namespace dream_land
+
+namespace {
+
+constexpr int kScriptAnswer = 5285;
+constexpr int kDreamLandModule = 1500;
+constexpr int kLeave = 1;
+enum Event { kLeftInfo = 1, kResult = 2 };
+constexpr size_t kLongestBody = 1023;
+constexpr int kPanelZ = 100;
+constexpr int kWindowZ = 3;
+
+bool refused(std::string_view body) {
+    return body.empty() || body.size() > kLongestBody;
+}
+
+}  // namespace
 
 DreamLandMgr* DreamLandMgr::inst() {
     return base::singleton<DreamLandMgr>();
 }
 
-int DreamLandMgr::handleMessage(const netMessage&) {
-    NOT_BUILT();
-    return kNotMine;
+int DreamLandMgr::handleMessage(const netMessage& message) {
+    if (!connection()) return kNoConnection;
+    switch (message.param1()) {
+        case kLeftInfo:
+            return decodeLeftInfoData(message.body());
+        case kResult:
+            return decodeResultData(message.body());
+        default:
+            return kNotMine;
+    }
+}
+
+int DreamLandMgr::decodeLeftInfoData(std::string_view body) {
+    if (refused(body)) return kNotMine;
+    leftInfo_ = dream_land::parseLeftInfo(body);
+    CreateDreamLandLeftLayer();
+    updataLeftLayer();
+    return kConsumed;
+}
+
+int DreamLandMgr::decodeResultData(std::string_view body) {
+    if (refused(body)) return kNotMine;
+    resultInfo_ = dream_land::parseResult(body);
+    CreateDreamLandResultLayer();
+    updataResultLayer();
+    return kConsumed;
+}
+
+DreamLandLeftLayer* DreamLandMgr::CreateDreamLandLeftLayer() {
+    MissionMgr::Inst()->SetVisibleMainMissionLayer(false);
+    if (left_) return left_.get();
+    auto* panel = left_.openIn(*mainItemMgr::Inst(), kPanelZ);
+    if (!panel) return nullptr;
+    const float screenHeight = engine::stage::designSize().height;
+    panel->setPosition({0, screenHeight / 2 - panel->height() / 3 + 10});
+    MissionMgr::Inst()->MoveMissionDlg();
+    return panel;
+}
+
+void DreamLandMgr::CloseDreamLandLeftLayer() {
+    if (!left_) return;
+    left_.close();
+    MissionMgr::Inst()->MoveMissionDlg();
+}
+
+void DreamLandMgr::updataLeftLayer() {
+    if (left_) left_->updataLayer();
+}
+
+RunPromptLayer* DreamLandMgr::CreateDreamLandExitLayer() {
+    return exit_.openIn(
+        *UINode::Inst(), kWindowZ,
+        RunPromptLayer::Style{.layout = "hlsy_activity_exit_panel", .swallows = false},
+        [this] {
+            sendLeave();
+            CloseDreamLandExitLayer();
+            CloseDreamLandLeftLayer();
+        },
+        [this] { CloseDreamLandExitLayer(); });
+}
+
+void DreamLandMgr::CloseDreamLandExitLayer() {
+    exit_.close();
+}
+
+DreamLandResultLayer* DreamLandMgr::CreateDreamLandResultLayer() {
+    return result_.openIn(*UINode::Inst(), kWindowZ);
+}
+
+void DreamLandMgr::CloseDreamLandResultLayer() {
+    result_.close();
+}
+
+void DreamLandMgr::updataResultLayer() {
+    if (result_) result_->updataLayer();
 }
 
 bool DreamLandMgr::IsInDreamLand() const {
-    NOT_BUILT();
-    return {};
+    return left_.isShown();
 }
 
 bool DreamLandMgr::CanUseGuaJi() const {
-    NOT_BUILT();
-    return {};
+    return PlayerPropertyMgr::Inst()->GetSample()->vipLevel > 0;
+}
+
+void DreamLandMgr::sendLeave() const {
+    SendMsg(kScriptAnswer, kDreamLandModule, kLeave);
+}
+
+DreamLandLeftLayer* DreamLandMgr::leftLayer() const {
+    return left_.get();
+}
+
+RunPromptLayer* DreamLandMgr::exitLayer() const {
+    return exit_.get();
+}
+
+DreamLandResultLayer* DreamLandMgr::resultLayer() const {
+    return result_.get();
 }

@@ -1,16 +1,279 @@
 #include "activity/instances/hlsy_activity_mgr.h"
 
-#include "base/not_built.h"
+#include "activity/instances/hlsy_activity_layers.h"
+#include "activity/instances/run_windows.h"
+#include "activity/npc/activity_npc_mgr.h"
+#include "base/text.h"
+#include "common/messages/message_mgr.h"
+#include "common/tables/string_table.h"
+#include "common/util/util.h"
+#include "common/windows/ui_node.h"
+#include "engine/scene/stage.h"
+#include "hud/main/main_item_mgr.h"
+#include "hud/missions/mission_mgr.h"
+#include "net/net_message.h"
+#include "platform/host_bridge.h"
+
+namespace hlsy {
+namespace {
+
+constexpr size_t kPanelFields = 10;
+constexpr size_t kRewardEntries = 10;
+
+}  // namespace
+
+LeftInfo parseLeftInfo(std::string_view body) {
+    const auto fields = util::splitNetString(body, ";", kPanelFields);
+    return {.stage = fields.number(0),
+            .bossName = activity_npc::cutName(fields[1]),
+            .bossLevel = fields.number(2),
+            .seconds = fields.number(3)};
+}
+
+std::vector<HlsyActivityMgr::ResultData> parseRewards(std::string_view list) {
+    std::vector<HlsyActivityMgr::ResultData> rewards;
+    for (std::string_view entry : util::splitNetString(list, ";", kRewardEntries)) {
+        const auto pair = util::splitNetString(entry, "=");
+        rewards.push_back({.name = pair.text(0), .count = pair.number(1)});
+    }
+    return rewards;
+}
+
+}  // namespace hlsy
+
+namespace {
+
+constexpr int kScriptEvent = 942;
+constexpr int kScriptAnswer = 5285;
+constexpr int kServerAnswer = 5285;
+constexpr int kChallengeNotice = 6120;
+constexpr int kModule = 200;
+enum Choice { kLeave = 1, kNext = 2, kClearAll = 3, kReset = 4 };
+// Param1 of the script event.
+namespace event {
+enum Event {
+    kLeftInfo = 1,
+    kStageResult = 2,
+    kOver = 3,
+    kFinalResult = 4,
+    kResetBox = 5,
+    kClearAllBox = 6,
+    kClearAllResult = 7,
+    kSystemLine = 50,
+    kLeft = 60,
+};
+}  // namespace event
+constexpr size_t kStageResultFields = 10;
+enum ResetBoxKind { kAsk = 0, kTell = 1 };
+constexpr size_t kLongestBody = 1023;
+constexpr int kPanelZ = 100;
+constexpr int kWindowZ = 3;
+constexpr int kLeftAligned = 1;
+constexpr int kCentred = 3;
+
+// The paid reset's price depends on the reset figure of the entry window.
+constexpr int kCheapReset = 2;
+constexpr int kCheapResetName = 991103, kCheapResetPrice = 90;
+constexpr int kResetName = 991104, kResetPrice = 120;
+constexpr int kClearAllName = 991105, kClearAllPrice = 20;
+
+bool refused(std::string_view body) {
+    return body.empty() || body.size() > kLongestBody;
+}
+
+void buy(int nameText, int price) {
+    platform::HostBridge::Inst()->send("buyItemWithYB",
+                                       {{"itemName", tr(nameText)}, {"itemCount", 1}, {"itemPrice", price}});
+}
+
+}  // namespace
 
 HlsyActivityMgr* HlsyActivityMgr::inst() {
     return base::singleton<HlsyActivityMgr>();
 }
 
-int HlsyActivityMgr::handleMessage(const netMessage&) {
-    NOT_BUILT();
+// The two ids are offered to it by the connection, and refused.
+HlsyActivityMgr::HlsyActivityMgr()
+    : NetMgr({{kServerAnswer, &HlsyActivityMgr::ignore}, {kChallengeNotice, &HlsyActivityMgr::ignore}}) {}
+
+int HlsyActivityMgr::handleMessage(const netMessage& message) {
+    if (!connection()) return kNoConnection;
+    if (message.id() != kScriptEvent) return kNotMine;
+    const std::string_view body = message.body();
+    switch (message.param1()) {
+        case event::kLeftInfo:
+            decodeLeftInfoData(body);
+            break;
+        case event::kStageResult:
+        case event::kFinalResult:
+            decodeResultData(body, message.param1());
+            break;
+        case event::kOver:
+            CloseHlsyLeftLayer();
+            CloseHlsyExitLayer();
+            CloseHlsyResultLayer();
+            break;
+        case event::kLeft:
+            CloseHlsyExitLayer();
+            CloseHlsyLeftLayer();
+            CloseHlsyResultLayer();
+            break;
+        case event::kResetBox:
+            if (message.param2() == kAsk) popResetCurLevelMsgBox(body);
+            if (message.param2() == kTell) popResetCurLevelMsgBoxReturn(body);
+            break;
+        case event::kSystemLine:
+            popResetCurLevelMsgBoxReturn(body);
+            break;
+        case event::kClearAllBox:
+            popClearAllCurLevelMsgBox(body);
+            break;
+        case event::kClearAllResult:
+            popClearAllCurLevelResult(body);
+            break;
+        default:
+            break;
+    }
     return kNotMine;
 }
 
+void HlsyActivityMgr::send(int choice) const {
+    SendMsg(kScriptAnswer, kModule, choice);
+}
+
+void HlsyActivityMgr::decodeLeftInfoData(std::string_view body) {
+    if (refused(body)) return;
+    leftInfo_ = hlsy::parseLeftInfo(body);
+    createHlsyLeftLayer();
+    updataLeftLayer();
+}
+
+void HlsyActivityMgr::decodeResultData(std::string_view body, int param1) {
+    if (refused(body)) return;
+    rewards_.clear();
+    requiredVip_ = 0;
+    continueSeconds_ = 0;
+    if (param1 == event::kStageResult) {
+        const auto fields = util::splitNetString(body, "#", kStageResultFields);
+        rewards_ = hlsy::parseRewards(fields[0]);
+        requiredVip_ = fields.number(1);
+        continueSeconds_ = fields.number(2);
+        createHlsyResultLayer(kStageResult);
+    } else {
+        rewards_ = hlsy::parseRewards(body);
+        createHlsyResultLayer(kFinalResult);
+    }
+    updataResultLayer();
+}
+
+void HlsyActivityMgr::popClearAllCurLevelResult(std::string_view body) {
+    if (refused(body)) return;
+    rewards_ = hlsy::parseRewards(body);
+    createHlsyResultLayer(kClearAllResult);
+    updataResultLayer();
+}
+
+void HlsyActivityMgr::popResetCurLevelMsgBox(std::string_view text) {
+    if (refused(text)) return;
+    auto* hints = HintMgr::Inst();
+    hints->ShowHint(HintKind::Box, base::untilZero(text));
+    hints->setConfirmTextalign(kLeftAligned);
+    hints->addHintEventListener(*this, [this](HintEventType event, int, int) { HintCallBack(event); });
+}
+
+void HlsyActivityMgr::popClearAllCurLevelMsgBox(std::string_view text) {
+    if (refused(text)) return;
+    auto* hints = HintMgr::Inst();
+    hints->ShowHint(HintKind::Box, base::untilZero(text));
+    hints->setConfirmTextalign(kLeftAligned);
+    hints->addHintEventListener(*this, [this](HintEventType event, int, int) { HintCallBack2(event); });
+}
+
+void HlsyActivityMgr::popResetCurLevelMsgBoxReturn(std::string_view text) {
+    if (refused(text)) return;
+    MessageMgr::Inst()->ShowSystemMsg(base::untilZero(text));
+}
+
+void HlsyActivityMgr::HintCallBack(HintEventType event) {
+    if (event == HintEventType::Cancel) return;
+    send(kReset);
+    HintMgr::Inst()->setConfirmTextalign(kCentred);
+    if (ActivityNpcMgr::inst()->hlsyData().resetFigure == kCheapReset) {
+        buy(kCheapResetName, kCheapResetPrice);
+    } else {
+        buy(kResetName, kResetPrice);
+    }
+}
+
+void HlsyActivityMgr::HintCallBack2(HintEventType event) {
+    if (event == HintEventType::Cancel) return;
+    send(kClearAll);
+    HintMgr::Inst()->setConfirmTextalign(kCentred);
+    buy(kClearAllName, kClearAllPrice);
+}
+
+HlsyActivityLeftLayer* HlsyActivityMgr::createHlsyLeftLayer() {
+    MissionMgr::Inst()->SetVisibleMainMissionLayer(false);
+    if (left_) return left_.get();
+    auto* panel = left_.openIn(*mainItemMgr::Inst(), kPanelZ);
+    if (!panel) return nullptr;
+    const float screenHeight = engine::stage::designSize().height;
+    panel->setPosition({0, screenHeight / 2 - panel->height() / 3 + 10});
+    MissionMgr::Inst()->MoveMissionDlg();
+    return panel;
+}
+
 void HlsyActivityMgr::CloseHlsyLeftLayer() {
-    NOT_BUILT();
+    if (!left_) return;
+    left_.close();
+    MissionMgr::Inst()->MoveMissionDlg();
+}
+
+void HlsyActivityMgr::updataLeftLayer() {
+    if (left_) left_->updataLayer();
+}
+
+RunPromptLayer* HlsyActivityMgr::createHlsyExitLayer() {
+    return exit_.openIn(
+        *UINode::Inst(), kWindowZ,
+        RunPromptLayer::Style{.layout = "hlsy_activity_exit_panel", .swallows = false},
+        [this] {
+            send(kLeave);
+            closeAll();
+        },
+        [this] { CloseHlsyExitLayer(); });
+}
+
+void HlsyActivityMgr::CloseHlsyExitLayer() {
+    exit_.close();
+}
+
+HlsyActivityResultLayer* HlsyActivityMgr::createHlsyResultLayer(int kind) {
+    return result_.openIn(*UINode::Inst(), kWindowZ, kind);
+}
+
+void HlsyActivityMgr::CloseHlsyResultLayer() {
+    result_.close();
+}
+
+void HlsyActivityMgr::updataResultLayer() {
+    if (result_) result_->updataLayer();
+}
+
+void HlsyActivityMgr::closeAll() {
+    CloseHlsyExitLayer();
+    CloseHlsyLeftLayer();
+    CloseHlsyResultLayer();
+}
+
+HlsyActivityLeftLayer* HlsyActivityMgr::leftLayer() const {
+    return left_.get();
+}
+
+RunPromptLayer* HlsyActivityMgr::exitLayer() const {
+    return exit_.get();
+}
+
+HlsyActivityResultLayer* HlsyActivityMgr::resultLayer() const {
+    return result_.get();
 }

@@ -3,6 +3,7 @@
 #include "activity/pvp/pvp_mgr.h"
 #include "base/lifetime.h"
 #include "common/util/util.h"
+#include "engine/scene/stage.h"
 #include "hud/missions/mission_mgr.h"
 #include "net/net_message.h"
 
@@ -10,7 +11,9 @@ namespace instances {
 
 namespace {
 constexpr int kRunAnswer = 5285;
+enum Answer { kLeave = 0, kFirstButton = 1 };
 constexpr size_t kMaxGoalFields = 10;
+constexpr int kWindowZ = 3;
 }  // namespace
 
 RunGoal parseRunGoal(GoalShape shape, std::string_view body) {
@@ -69,21 +72,36 @@ void RunMgr::CloseTimerLayer() {
 }
 
 RunPromptLayer* RunMgr::CreatePromptLayer() {
-    if (!prompt_) prompt_ = std::make_unique<RunPromptLayer>();
-    return prompt_.get();
+    if (prompt_) return prompt_.get();
+    const RunPromptLayer::Style style{
+        .layout = member_.promptLayout, .swallows = !member_.plainPrompt, .captions = !member_.plainPrompt};
+    auto* box = prompt_.openIn(
+        *UINode::Inst(), kWindowZ, style,
+        [this] {
+            SendMsg(kRunAnswer, member_.module, kLeave, 0, 0);
+            ClosePromptLayer();
+        },
+        [this] { ClosePromptLayer(); });
+    if (box && member_.prompt != PromptPlace::kUnplaced) {
+        const engine::Size screen = engine::stage::designSize();
+        box->setPosition(member_.prompt == PromptPlace::kFifthIn
+                             ? engine::Vec2{screen.width / 5, screen.height / 5}
+                             : engine::Vec2{0, 0});
+    }
+    return box;
 }
 
 void RunMgr::ClosePromptLayer() {
-    prompt_.reset();
+    prompt_.close();
 }
 
 RunResultLayer* RunMgr::CreateResultLayer() {
-    if (!result_) result_ = std::make_unique<RunResultLayer>();
-    return result_.get();
+    return result_.openIn(*UINode::Inst(), kWindowZ, member_.resultLayout, member_.resultTooltips,
+                          [this](int choice) { SendMsg(kRunAnswer, member_.module, choice, 0, 0); });
 }
 
 void RunMgr::CloseResultLayer() {
-    result_.reset();
+    result_.close();
 }
 
 void RunMgr::handleQuest(std::string_view body) {
@@ -107,7 +125,7 @@ void RunMgr::UpdateTimerInfo(std::string_view body) {
 }
 
 void RunMgr::UpdateResultLayer(std::string_view body) {
-    CreateResultLayer()->UpdateItems(body);
+    if (auto* result = CreateResultLayer()) result->UpdateItems(body);
 }
 
 void RunMgr::PlayExitBtnAnim() {
@@ -117,7 +135,7 @@ void RunMgr::PlayExitBtnAnim() {
 // The player leaves the result unanswered: it counts as its first button.
 void RunMgr::runOver() {
     CloseTimerLayer();
-    if (result_) SendMsg(kRunAnswer, member_.module, 1, 0, 0);
+    if (result_) SendMsg(kRunAnswer, member_.module, kFirstButton, 0, 0);
     if (member_.resultClosesBeforePrompt) {
         CloseResultLayer();
         ClosePromptLayer();
@@ -129,8 +147,8 @@ void RunMgr::runOver() {
 
 void RunMgr::Cleanup() {
     timer_.reset();
-    prompt_.reset();
-    result_.reset();
+    prompt_.close();
+    result_.close();
 }
 
 }  // namespace instances

@@ -7,6 +7,7 @@
 
 #include "activity/instances/run_panel.h"
 #include "activity/instances/run_windows.h"
+#include "common/kit/window_slot.h"
 
 class netMessage;
 
@@ -27,13 +28,25 @@ struct RunMember {
     bool countUpdates;
     PromptPlace prompt;
     bool resultClosesBeforePrompt;
+    const char* promptLayout;
+    // The town's box keeps its layout's titles and lets touches through.
+    bool plainPrompt;
+    const char* resultLayout;
+    bool resultTooltips;
 };
 
-inline constexpr RunMember kDemonRun{1, GoalShape::kGoalCountRequiredSeconds, true, PromptPlace::kOrigin,
-                                     true};
-inline constexpr RunMember kTownRun{2, GoalShape::kGoalSeconds, false, PromptPlace::kUnplaced, true};
-inline constexpr RunMember kZgjdRun{1600, GoalShape::kGoalCountSeconds, true, PromptPlace::kFifthIn, false};
-inline constexpr RunMember kBsclRun{1700, GoalShape::kGoalCountSeconds, true, PromptPlace::kFifthIn, false};
+inline constexpr RunMember kDemonRun{
+    1,     GoalShape::kGoalCountRequiredSeconds, true, PromptPlace::kOrigin, true, "demon_prompt_ui",
+    false, "fmmj_activity_result_panel",         true};
+inline constexpr RunMember kTownRun{2,    GoalShape::kGoalSeconds, false, PromptPlace::kUnplaced,
+                                    true, "demon_prompt_ui",       true,  "fmmj_activity_result_panel",
+                                    false};
+inline constexpr RunMember kZgjdRun{
+    1600,  GoalShape::kGoalCountSeconds, true, PromptPlace::kFifthIn, false, "zgjd_prompt_ui",
+    false, "zgjd_activity_result_panel", true};
+inline constexpr RunMember kBsclRun{
+    1700,  GoalShape::kGoalCountSeconds, true, PromptPlace::kFifthIn, false, "bscl_prompt_ui",
+    false, "bscl_activity_result_panel", true};
 
 // A goal as the panel is given it. A field the body lacks reads as 0.
 struct RunGoal {
@@ -86,8 +99,8 @@ public:
 private:
     const RunMember& member_;
     std::unique_ptr<RunTimerLayer> timer_;
-    std::unique_ptr<RunPromptLayer> prompt_;
-    std::unique_ptr<RunResultLayer> result_;
+    WindowSlot<RunPromptLayer> prompt_;
+    WindowSlot<RunResultLayer> result_;
 };
 
 }  // namespace instances

@@ -3,6 +3,7 @@
 #include "base/format.h"
 #include "base/text.h"
 #include "common/kit/widget_kit.h"
+#include "common/tables/item_data_mgr.h"
 #include "engine/action/actions.h"
 #include "engine/ui/list_view.h"
 #include "items/cell/goods_item.h"
@@ -28,6 +29,18 @@ void fillRewardStrip(engine::ListView& list, const std::vector<Reward>& rewards)
         }
         cell->setGoodsNum(reward.count);
         cell->addLookItemInfoEvent(ItemViewSource::TypeOnly);
+    }
+}
+
+void appendRewardCells(engine::ListView& list, const std::vector<Reward>& rewards, RewardTooltip tooltip) {
+    for (const Reward& reward : rewards) {
+        const auto* item = ItemDataMgr::Inst()->FindItemDataByName(reward.name);
+        if (!item) continue;
+        GoodsItem* cell = list.pushItem(GoodsItem::create());
+        cell->setGoodsId(item->typeId);
+        cell->setGoodsNum(reward.count);
+        if (tooltip != RewardTooltip::None)
+            cell->addLookItemInfoEvent(ItemViewSource::TypeOnly, 0, tooltip == RewardTooltip::WithMenu);
     }
 }
 

@@ -16,6 +16,11 @@ struct Reward {
 // Empties `list` and adds one cell a reward, with its count and a tooltip of its type alone.
 void fillRewardStrip(engine::ListView& list, const std::vector<Reward>& rewards);
 
+enum class RewardTooltip { None, Plain, WithMenu };
+// Adds one cell a named reward after those the list holds, with its count; a name that the item table does
+// not know gets no cell.
+void appendRewardCells(engine::ListView& list, const std::vector<Reward>& rewards, RewardTooltip tooltip);
+
 // Replaces what `holder` shows by the monster's looping animation, standing at its bottom-left corner and
 // scaled in percent. The holder may go away while the frames load.
 void showMonsterPreview(engine::Node& holder, int monsterId, int scaleXPercent, int scaleYPercent);

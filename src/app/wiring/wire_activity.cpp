@@ -1,6 +1,8 @@
 #include "activity/battlefield/battle_mgr.h"
 #include "activity/bubble_point/bubble_point_mrg.h"
 #include "activity/field_boss/field_boss_mgr.h"
+#include "activity/instances/dream_land_mgr.h"
+#include "activity/instances/hlsy_activity_mgr.h"
 #include "activity/instances/run_mgrs.h"
 #include "activity/kingdom_war/kindom_war_mgr.h"
 #include "activity/npc/activity_npc_mgr.h"
@@ -41,6 +43,8 @@ void wireActivity(WorldSteps& steps) {
     steps.handOver<ActivityNpcMgr>(Enter::ActivityNpcMgr);
     steps.handOver<BubblePointMrg>(Enter::BubblePointMrg);
     steps.handOver<PvpMgr>(Enter::PvpMgr);
+    steps.handOver<HlsyActivityMgr>(Enter::HlsyActivityMgr);
+    steps.handOver<DreamLandMgr>(Enter::DreamLandMgr);
     steps.handOver<ScriptToClientMgr>(Enter::ScriptToClientMgr);
     steps.cleanUp<ActivityMgr>(Leave::ActivityMgr);
     steps.on(Leave::InstanceRuns, [] {

@@ -1,0 +1,147 @@
+#include "activity/instances/hlsy_activity_layers.h"
+
+#include "activity/instances/hlsy_activity_mgr.h"
+#include "activity/kit/reward_strip.h"
+#include "common/kit/widget_kit.h"
+#include "common/tables/string_table.h"
+#include "engine/ui/widgets.h"
+#include "hud/main/main_item_mgr.h"
+#include "world/player/player_property_mgr.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr int kTimeText = 40024;   // minutes and seconds
+constexpr int kStageText = 40027;  // the stage's number
+constexpr int kNextStageText = 40028;
+constexpr const char* kRestartAutoFight = "doSomething";
+constexpr const char* kRemainTime = "updataRemainTime";
+constexpr const char* kContinue = "updataTime";
+// The count starts three seconds on, so that the first tick after 100 seconds shows 96.
+constexpr int kFirstTick = 3;
+constexpr int kNext = 2;
+constexpr int kLeave = 1;
+
+void showTimeIn(Text& text, int seconds) {
+    text.setText(tr(kTimeText, seconds % 3600 / 60, seconds % 3600 % 60));
+}
+
+}  // namespace
+
+bool HlsyActivityLeftLayer::init() {
+    Widget* root = addLayout(*this, "hlsy_activity_left_panel");
+    if (!root) return false;
+    setSize(root->size());
+    Widget* action = root->get("image_bg")->get("action");
+    stage_ = action->find<Text>("curLevel");
+    name_ = action->find<Text>("name");
+    timer_ = action->find<Text>("timer");
+    if (!stage_ || !name_ || !timer_) return false;
+    action->get("close")->onTap([] { HlsyActivityMgr::inst()->createHlsyExitLayer(); });
+    return true;
+}
+
+void HlsyActivityLeftLayer::updataLayer() {
+    const auto& info = HlsyActivityMgr::inst()->leftInfo();
+    stage_->setText(tr(kStageText, info.stage));
+    name_->setText("lv." + std::to_string(info.bossLevel) + info.bossName);
+    timer_->setVisible(true);
+    showTimeIn(*timer_, info.seconds);
+    unscheduleAll();
+    scheduleOnce(kRestartAutoFight, 1, [this] { doSomething(); });
+    ticks_ = kFirstTick;
+    schedule(kRemainTime, 1, [this](float) { updataRemainTime(); });
+}
+
+// Auto-fight ends as it was, but a running one starts afresh on the new stage.
+void HlsyActivityLeftLayer::doSomething() {
+    mainItemMgr::Inst()->GuajiButtonCallBack();
+    mainItemMgr::Inst()->GuajiButtonCallBack();
+}
+
+void HlsyActivityLeftLayer::updataRemainTime() {
+    ++ticks_;
+    const int left = HlsyActivityMgr::inst()->leftInfo().seconds - ticks_;
+    if (left <= 0) {
+        timer_->setVisible(false);
+        unscheduleAll();
+        return;
+    }
+    showTimeIn(*timer_, left);
+}
+
+bool HlsyActivityResultLayer::init() {
+    Widget* root = addLayout(*this, "hlsy_activity_result_panel");
+    if (!root) return false;
+    list_ = root->find<ListView>("listview");
+    texts_ = root->find<Widget>("hlsy_text_panel");
+    if (!list_ || !texts_ || !texts_->find<Text>("hlsy_text1") || !texts_->find<Text>("hlsy_text2"))
+        return false;
+    root->get("close")->setVisible(false);
+    Widget* no = root->get("button_no");
+    Widget* yes = root->get("button_yes");
+    Widget* leave = root->get("btn");
+    no->onTap([this] { onClickedExitCallback(); });
+    leave->onTap([this] { onClickedExitCallback(); });
+    yes->onTap([this] { onClickedNextCallback(); });
+    root->get<Image>("title")->setImage(
+        uiImage(kind_ == HlsyActivityMgr::kClearAllResult
+                    ? "layers_ui/hlsy_activity_layer/hlsy_activity_saodang_succee_text"
+                    : "layers_ui/hlsy_activity_layer/hlsy_activity_succee_text"));
+    const bool withNext = kind_ == HlsyActivityMgr::kStageResult;
+    no->setVisible(withNext);
+    yes->setVisible(withNext);
+    leave->setVisible(!withNext);
+    if (kind_ == HlsyActivityMgr::kClearAllResult) texts_->setVisible(false);
+    return true;
+}
+
+void HlsyActivityResultLayer::updataLayer() {
+    const auto* challenge = HlsyActivityMgr::inst();
+    std::vector<Reward> rewards;
+    for (const auto& reward : challenge->rewards())
+        rewards.push_back({.name = reward.name, .count = reward.count});
+    fillRewardStrip(*list_, rewards);
+    if (kind_ != HlsyActivityMgr::kStageResult) {
+        texts_->setVisible(false);
+        return;
+    }
+    if (PlayerPropertyMgr::Inst()->GetSample()->vipLevel >= challenge->requiredVip()) {
+        texts_->setVisible(true);
+        texts_->get<Text>("hlsy_text1")->setText("vip" + std::to_string(challenge->requiredVip()));
+        unscheduleAll();
+        ticks_ = 0;
+        schedule(kContinue, 1, [this](float) { updataTime(); });
+    }
+    texts_->get<Text>("hlsy_text2")->setText(tr(kNextStageText, challenge->continueSeconds()));
+}
+
+void HlsyActivityResultLayer::updataTime() {
+    ++ticks_;
+    const int left = HlsyActivityMgr::inst()->continueSeconds() - ticks_;
+    if (left <= 0) {
+        unscheduleAll();
+        ticks_ = 0;
+        auto* challenge = HlsyActivityMgr::inst();
+        challenge->send(kNext);
+        challenge->CloseHlsyResultLayer();
+        return;
+    }
+    texts_->get<Text>("hlsy_text2")->setText(tr(kNextStageText, left));
+}
+
+// Leaving after clearing all stages needs no answer.
+void HlsyActivityResultLayer::onClickedExitCallback() {
+    auto* challenge = HlsyActivityMgr::inst();
+    if (kind_ != HlsyActivityMgr::kClearAllResult) challenge->send(kLeave);
+    challenge->CloseHlsyResultLayer();
+    challenge->CloseHlsyLeftLayer();
+    challenge->CloseHlsyExitLayer();
+}
+
+void HlsyActivityResultLayer::onClickedNextCallback() {
+    auto* challenge = HlsyActivityMgr::inst();
+    challenge->send(kNext);
+    challenge->CloseHlsyResultLayer();
+}
