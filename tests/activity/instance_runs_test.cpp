@@ -4,7 +4,12 @@
 #include <string>
 
 #include "activity/instances/run_mgrs.h"
+#include "common/tables/string_table.h"
+#include "common/windows/ui_node.h"
+#include "engine/ui/widgets.h"
+#include "items/cell/goods_item.h"
 #include "net/net_message.h"
+#include "support/scene_query.h"
 #include "support/world_test.h"
 
 namespace {
@@ -31,6 +36,29 @@ TEST(RunGoalBody, ReadsEachShapeAndMissingFieldsAsZero) {
         {GoalShape::kGoalSeconds, "x#", {}},
     };
     for (const auto& c : cases) EXPECT_EQ(parseRunGoal(c.shape, c.body), c.goal) << c.body;
+}
+
+TEST(RunResultBody, ReadsPairsAndTheTwoFiguresAndMissingOnesAsZero) {
+    struct Case {
+        std::string_view body;
+        std::vector<std::pair<std::string, int>> rewards;
+        int second, third;
+    };
+    const Case cases[] = {
+        {"Whetstone#3|0,150,300", {{"Whetstone", 3}}, 150, 300},
+        {"Whetstone#2#Healing Potion", {{"Whetstone", 2}, {"Healing Potion", 0}}, 0, 0},
+        {"Whetstone#1||0,4,5", {{"Whetstone", 1}}, 4, 5},
+        {"|0,4,5", {{"0,4,5", 0}}, 0, 0},  // an empty part moves the later ones up
+        {"A#1|5", {{"A", 1}}, 0, 0},
+        {"", {}, 0, 0},
+    };
+    for (const auto& c : cases) {
+        const auto result = instances::parseRunResult(c.body);
+        std::vector<std::pair<std::string, int>> rewards;
+        for (const auto& reward : result.rewards) rewards.emplace_back(reward.name, reward.count);
+        EXPECT_EQ(rewards, c.rewards) << c.body;
+        EXPECT_EQ(std::pair(result.second, result.third), std::pair(c.second, c.third)) << c.body;
+    }
 }
 
 class InstanceRuns : public WorldTest {
@@ -103,6 +131,111 @@ TEST_F(InstanceRuns, IgnoresAnEmptyBodyAndTakesTheLongest) {
     };
     EXPECT_FALSE(resultWith(0));
     EXPECT_TRUE(resultWith(netMessage::kMaxBody));
+}
+
+}  // namespace
+
+namespace {
+
+std::vector<GoodsItem*> cellsIn(harness::Driver& game, const std::string& list) {
+    std::vector<GoodsItem*> cells;
+    for (engine::Node* node : harness::query::shownNodes(game.find(list))) {
+        if (auto* cell = dynamic_cast<GoodsItem*>(node)) cells.push_back(cell);
+    }
+    return cells;
+}
+
+TEST_F(InstanceRuns, EveryLeaveBoxAsksAndOnlyYesAnswers) {
+    struct Case {
+        instances::RunMgr* run;
+        const char* layout;
+        int module;
+        bool captions;
+    };
+    const Case cases[] = {
+        {DemonMgr::Inst(), "demon_prompt_ui", 1, true},
+        {TownMgr::Inst(), "demon_prompt_ui", 2, false},
+        {ZgjdMgr::Inst(), "zgjd_prompt_ui", 1600, true},
+        {BsclMgr::Inst(), "bscl_prompt_ui", 1700, true},
+    };
+    for (const auto& c : cases) {
+        const std::string box = c.layout;
+        c.run->CreatePromptLayer();
+        EXPECT_EQ(game.textOf(box + "/Text"), tr(31105)) << c.module;
+        EXPECT_EQ(game.showsText(tr(31107), box + "/button_yes"), c.captions) << c.module;
+        EXPECT_EQ(game.showsText("Leave", box + "/button_yes"), !c.captions) << c.module;
+        game.picture("run_leave_box_" + std::to_string(c.module));
+        game.tap(box + "/button_no");
+        EXPECT_EQ(c.run->GetPromptLayer(), nullptr);
+        c.run->CreatePromptLayer();
+        game.tap(box + "/close");
+        EXPECT_FALSE(server.sent(5285));
+
+        c.run->CreatePromptLayer();
+        game.tap(box + "/button_yes");
+        EXPECT_EQ(c.run->GetPromptLayer(), nullptr);
+        const auto leave = server.next(5285);
+        EXPECT_EQ(std::tuple(leave.recog, leave.param1, leave.param2), std::tuple(c.module, 0, 0));
+    }
+}
+
+TEST_F(InstanceRuns, TheTeamInstancesBoxesStandAFifthInAndTheTownLetsTouchesThrough) {
+    const auto* box = ZgjdMgr::Inst()->CreatePromptLayer();
+    EXPECT_FLOAT_EQ(box->position().x, 1136.0f / 5);
+    EXPECT_FLOAT_EQ(box->position().y, 640.0f / 5);
+    ZgjdMgr::Inst()->ClosePromptLayer();
+    TownMgr::Inst()->CreateTownExitLayer();
+    EXPECT_FALSE(UINode::Inst()->showsModal());
+    TownMgr::Inst()->CloseTownExitLayer();
+    DemonMgr::Inst()->CreatePromptLayer();
+    EXPECT_TRUE(UINode::Inst()->showsModal());
+}
+
+TEST_F(InstanceRuns, TheResultListsRewardsAddsLaterOnesAndAnswersByButton) {
+    const std::string panel = "fmmj_activity_result_panel";
+    server.send({.id = 942, .recog = 100, .param1 = 1, .param2 = 3, .body = "Whetstone#3|0,150,300"});
+    ASSERT_TRUE(game.shows(panel));
+    auto cells = cellsIn(game, panel + "/listview");
+    ASSERT_EQ(cells.size(), 1u);
+    EXPECT_EQ(cells[0]->typeId(), 41);
+    EXPECT_TRUE(game.showsText("3", panel + "/listview"));
+    EXPECT_EQ(game.textOf(panel + "/t2"), tr(20890, 150));
+    EXPECT_EQ(game.textOf(panel + "/t3"), tr(20890, 300));
+    game.picture("run_result");
+
+    game.tap(panel + "/btn2");
+    EXPECT_EQ(server.next(5285).param1, 2);
+    game.tap(panel + "/btn3");
+    EXPECT_EQ(server.next(5285).param1, 3);
+    game.tap(panel + "/close");
+    const auto closing = server.next(5285);
+    EXPECT_EQ(std::tuple(closing.recog, closing.param1), std::tuple(1, 1));
+    EXPECT_TRUE(game.shows(panel));
+
+    // An unknown name gets no cell, and a name without a count counts 0.
+    server.send(
+        {.id = 942, .recog = 100, .param1 = 1, .param2 = 3, .body = "Nothing#2#Healing Potion|0,9,8"});
+    cells = cellsIn(game, panel + "/listview");
+    ASSERT_EQ(cells.size(), 2u);
+    EXPECT_EQ(cells[1]->typeId(), 10);
+    EXPECT_EQ(game.textOf(panel + "/t3"), tr(20890, 8));
+
+    game.tap(cells[0]->getGoodsIcon());
+    EXPECT_TRUE(game.shows("item_tip"));
+}
+
+TEST_F(InstanceRuns, RewardTakenMakesWayForTheTownResultWhoseCellsShowNoTooltip) {
+    server.send({.id = 942, .recog = 100, .param1 = 2, .param2 = 0, .body = "3#120"});
+    server.send({.id = 942, .recog = 100, .param1 = 2, .param2 = 1, .body = "4"});  // the town counts nothing
+    server.send({.id = 942, .recog = 100, .param1 = 2, .param2 = 3, .body = "Whetstone#1|0,1,2"});
+    const auto cells = cellsIn(game, "fmmj_activity_result_panel/listview");
+    ASSERT_EQ(cells.size(), 1u);
+    game.tap(cells[0]->getGoodsIcon());
+    EXPECT_FALSE(game.shows("item_tip"));
+    game.tap("fmmj_activity_result_panel/btn1");
+    EXPECT_EQ(server.next(5285).recog, 2);
+    server.send({.id = 942, .recog = 100, .param1 = 2, .param2 = 4, .body = "0"});
+    EXPECT_FALSE(game.shows("fmmj_activity_result_panel"));
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 
 #include "activity/battlefield/battle_mgr.h"
 #include "activity/field_boss/field_boss_mgr.h"
+#include "activity/instances/run_mgrs.h"
 #include "activity/npc/activity_npc_mgr.h"
 #include "common/tables/string_table.h"
 #include "engine/io/settings.h"
@@ -117,7 +118,7 @@ TEST_F(Activities, ZmgsEntrySendsTheHeroToTheBoss) {
     EXPECT_TRUE(game.runUntil([] { return gameMapController::Inst()->currentMapCode() == "C002"; }));
 }
 
-TEST_F(Activities, TheStagedChallengeSkipsAStageAndAnEntryIsAnnounced) {
+TEST_F(Activities, TheStagedChallengeSkipsAStageAndAnEntryStartsTheRun) {
     standin.runCommand("npc 2");
     game.runUntil([this] { return game.shows("hlsy_activity_npc_layer"); });
     EXPECT_EQ(game.textOf("top_text1"), tr(40070, 2));
@@ -129,7 +130,8 @@ TEST_F(Activities, TheStagedChallengeSkipsAStageAndAnEntryIsAnnounced) {
     game.runUntil([this] { return game.shows("fmmj_activity_npc_layer"); });
     tapAndWait("fmmj_activity_npc_layer/panel/btn");
     EXPECT_FALSE(game.shows("fmmj_activity_npc_layer"));
-    EXPECT_TRUE(game.runUntil([this] { return game.showsText("The run fmmj (1) begins soon."); }));
+    EXPECT_TRUE(game.runUntil([] { return DemonMgr::Inst()->GetTimerLayer() != nullptr; }));
+    EXPECT_TRUE(game.runUntil([] { return gameMapController::Inst()->currentMapCode() == "C003"; }));
 }
 
 TEST_F(Activities, TheBattlefieldRanksAndTheQuartermasterSellsForBattleMoney) {

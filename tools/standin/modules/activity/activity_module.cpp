@@ -6,6 +6,7 @@
 #include <array>
 
 #include "base/bytes.h"
+#include "standin/modules/activity/runs_module.h"
 #include "standin/modules/combat/combat_module.h"
 #include "standin/modules/guides/tracker_module.h"
 #include "standin/modules/world/npc_module.h"
@@ -40,7 +41,6 @@ enum MessageId {
     kNpcShow = 1011,
     kScriptEvent = 942,
 };
-constexpr int kScriptNotice = 1300;
 enum Subject { kDaily = 0, kTimed = 1, kTask = 20, kCampStanding = 102, kCampRanking = 103 };
 enum TaskAnswer { kDescription = 0, kBox = 1, kJoin = 2 };
 enum BubbleRequest { kBubbleBegin = 1, kBubbleEnd = 2 };
@@ -320,12 +320,12 @@ ActivityModule::ActivityModule(Realm& realm) : Module(realm) {
             if (const Map* map = world.findMap(lair.map)) world.teleport(player, *map, lair.cell);
             return;
         }
-        static constexpr std::string_view kLabels[] = {"zmg", "hlsy", "fmmj", "dream", "zgjd", "bscl"};
-        if (std::ranges::find(kLabels, label) == std::end(kLabels)) return;
-        const char* what = words.size() > 2 ? "The sweep is done: {} ({})." : "The run {} ({}) begins soon.";
-        player.send({.id = kScriptEvent,
-                     .recog = kScriptNotice,
-                     .body = fmt::format(fmt::runtime(what), label, words.number(1))});
+        if (label == "hlsy")
+            return this->realm().module<RunsModule>().enter(player, label, player.state<Trial>().stage,
+                                                            false);
+        static constexpr std::string_view kRuns[] = {"fmmj", "dream", "zgjd", "bscl"};
+        if (std::ranges::find(kRuns, label) != std::end(kRuns))
+            this->realm().module<RunsModule>().enter(player, label, words.number(1), words.size() > 2);
     });
     command("npc", "KIND: an activity NPC's show data (1 to 7; 4 asks for the kingdom war)",
             [](Player& player, const base::Fields& words) {

@@ -1,0 +1,104 @@
+#include <gtest/gtest.h>
+
+#include "activity/instances/dream_land_layers.h"
+#include "activity/instances/dream_land_mgr.h"
+#include "common/tables/string_table.h"
+#include "hud/missions/mission_mgr.h"
+#include "support/world_test.h"
+
+namespace {
+
+using namespace dream_land;
+
+TEST(DreamLandBodies, ReadFieldsAndMissingOnesAsZeroOrEmpty) {
+    const LeftInfo full = parseLeftInfo("Cave:3:20");
+    EXPECT_EQ(std::tie(full.map, full.kills, full.total), std::make_tuple("Cave", 3, 20));
+    const LeftInfo cut = parseLeftInfo("Cave");
+    EXPECT_EQ(std::tie(cut.kills, cut.total), std::make_tuple(0, 0));
+    const ResultInfo result = parseResult("10:3725");
+    EXPECT_EQ(std::tie(result.first, result.seconds, result.third), std::make_tuple(10, 3725, 0));
+    EXPECT_EQ(clockText(3725), "1:2:5");
+    EXPECT_EQ(clockText(59), "0:0:59");
+}
+
+class DreamLand : public WorldTest {
+protected:
+    static constexpr const char* kPanel = "magic_land_activity_left_panel";
+
+    void TearDown() override {
+        DreamLandMgr::inst()->CloseDreamLandResultLayer();
+        DreamLandMgr::inst()->CloseDreamLandExitLayer();
+        DreamLandMgr::inst()->CloseDreamLandLeftLayer();
+        WorldTest::TearDown();
+    }
+    void sendPanel(const std::string& body) {
+        server.send({.id = 942, .recog = 1500, .param1 = 1, .body = body});
+    }
+};
+
+TEST_F(DreamLand, ThePanelCountsKillsAndAutoFightIsForVips) {
+    sendPanel("Cave:3:20");
+    ASSERT_TRUE(game.shows(kPanel));
+    EXPECT_EQ(game.textOf(std::string(kPanel) + "/info"), tr(40400, "Cave"));
+    EXPECT_EQ(game.textOf(std::string(kPanel) + "/killNum"), "3");
+    EXPECT_EQ(game.textOf(std::string(kPanel) + "/totalNum"), "/20");
+    EXPECT_TRUE(DreamLandMgr::inst()->IsInDreamLand());
+    game.picture("dream_land_panel");
+
+    // A second message refreshes the one panel.
+    sendPanel("Cave:4:20");
+    EXPECT_EQ(game.findAll(kPanel).size(), 1u);
+    EXPECT_EQ(game.textOf(std::string(kPanel) + "/killNum"), "4");
+
+    DreamLandMgr::inst()->leftLayer()->setVisible(false);
+    EXPECT_FALSE(DreamLandMgr::inst()->IsInDreamLand());
+    DreamLandMgr::inst()->leftLayer()->setVisible(true);
+
+    EXPECT_FALSE(DreamLandMgr::inst()->CanUseGuaJi());
+    game.tap("func_btn_8");
+    EXPECT_TRUE(game.showsText(tr(40404)));
+    hero.vipLevel = 1;
+    sendProperties();
+    EXPECT_TRUE(DreamLandMgr::inst()->CanUseGuaJi());
+
+    // An empty or oversized body changes nothing.
+    sendPanel("");
+    sendPanel(std::string(1024, '7'));
+    EXPECT_EQ(game.textOf(std::string(kPanel) + "/killNum"), "4");
+}
+
+TEST_F(DreamLand, TheLeaveBoxAsksAndTheResultLeaves) {
+    sendPanel("Cave:3:20");
+    game.tap(std::string(kPanel) + "/close");
+    ASSERT_TRUE(game.shows("hlsy_activity_exit_panel"));
+    EXPECT_EQ(game.textOf("hlsy_activity_exit_panel/TextYS"), tr(31106));
+    game.tap("hlsy_activity_exit_panel/button_no");
+    EXPECT_FALSE(game.shows("hlsy_activity_exit_panel"));
+    EXPECT_FALSE(server.sent(5285));
+
+    game.tap(std::string(kPanel) + "/close");
+    game.tap("hlsy_activity_exit_panel/button_yes");
+    const auto leave = server.next(5285);
+    EXPECT_EQ(std::tuple(leave.recog, leave.param1), std::tuple(1500, 1));
+    EXPECT_FALSE(game.shows(kPanel));
+    EXPECT_FALSE(game.shows("hlsy_activity_exit_panel"));
+
+    sendPanel("Cave:3:20");
+    server.send({.id = 942, .recog = 1500, .param1 = 2, .body = "10:3725:5"});
+    ASSERT_TRUE(game.shows("magic_land_activity_result_panel"));
+    EXPECT_EQ(game.textOf("hlsy_text1"), tr(40401, 10));
+    EXPECT_EQ(game.textOf("hlsy_text2"), tr(40402, "1:2:5"));
+    EXPECT_EQ(game.textOf("hlsy_text3"), tr(40403, 5));
+    game.picture("dream_land_result");
+    // Its close keeps the panel; its button leaves.
+    game.tap("magic_land_activity_result_panel/close");
+    EXPECT_TRUE(game.shows(kPanel));
+    EXPECT_FALSE(server.sent(5285));
+    server.send({.id = 942, .recog = 1500, .param1 = 2, .body = "10:3725:5"});
+    game.tap("magic_land_activity_result_panel/btn");
+    EXPECT_EQ(server.next(5285).recog, 1500);
+    EXPECT_FALSE(game.shows(kPanel));
+    EXPECT_FALSE(game.shows("magic_land_activity_result_panel"));
+}
+
+}  // namespace

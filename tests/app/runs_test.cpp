@@ -1,0 +1,110 @@
+// The real client against the stand-in's instanced runs, the dream land and the staged challenge.
+#include "activity/instances/dream_land_mgr.h"
+#include "activity/instances/hlsy_activity_mgr.h"
+#include "activity/instances/run_mgrs.h"
+#include "common/tables/string_table.h"
+#include "support/standin_test.h"
+#include "world/controllers/game_map_controller.h"
+
+namespace {
+
+class Runs : public StandinTest {
+protected:
+    void SetUp() override { reachWorld(); }
+
+    bool reaches(std::string_view map) {
+        return game.runUntil(
+            [&] { return gameMapController::Inst()->currentMapCode() == map && !game.isBusy(); });
+    }
+    void tapAndWait(const harness::Target& target) {
+        game.tap(target);
+        game.runUntil([this] { return !game.isBusy(); });
+        game.run(0.3f);
+    }
+    void kill(int times) {
+        for (int i = 0; i < times; ++i) standin.runCommand("run kill");
+        game.run(0.5f);
+    }
+};
+
+TEST_F(Runs, TheDemonRealmCountsKillsToItsResultAndTakingItLeadsHome) {
+    standin.runCommand("npc 3");
+    game.runUntil([this] { return game.shows("fmmj_activity_npc_layer"); });
+    tapAndWait("fmmj_activity_npc_layer/panel/btn");
+    ASSERT_TRUE(reaches("C003"));
+    EXPECT_NE(DemonMgr::Inst()->GetTimerLayer(), nullptr);
+    kill(5);
+    ASSERT_TRUE(game.runUntil([this] { return game.shows("fmmj_activity_result_panel"); }));
+    game.picture("run_demon_result");
+    tapAndWait("fmmj_activity_result_panel/btn2");
+    EXPECT_TRUE(reaches("C001"));
+    EXPECT_FALSE(game.shows("fmmj_activity_result_panel"));
+    EXPECT_EQ(DemonMgr::Inst()->GetTimerLayer(), nullptr);
+}
+
+TEST_F(Runs, ASweepEndsAtOnceWithAResultAndTheHeroStaysInTown) {
+    standin.runCommand("npc 6");
+    game.runUntil([this] { return game.shows("zgjd_activity_npc_layer"); });
+    game.tap("zgjd_activity_npc_layer/sweep_btn");
+    tapAndWait("zgjd_activity_npc_msg_layer/button_yes");
+    ASSERT_TRUE(game.runUntil([this] { return game.shows("zgjd_activity_result_panel"); }));
+    EXPECT_FALSE(game.shows("zgjd_activity_npc_layer"));
+    EXPECT_FALSE(game.shows("zgjd_activity_npc_msg_layer"));
+    tapAndWait("zgjd_activity_result_panel/close");
+    EXPECT_TRUE(game.runUntil([this] { return !game.shows("zgjd_activity_result_panel"); }));
+    EXPECT_EQ(gameMapController::Inst()->currentMapCode(), "C001");
+}
+
+TEST_F(Runs, TheTownRunFollowsTheEnterPromptAndItsBoxLeaves) {
+    standin.runCommand("run town");
+    ASSERT_TRUE(game.runUntil([this] { return game.shows("ok_btn"); }));
+    tapAndWait("ok_btn");
+    ASSERT_TRUE(reaches("C003"));
+    EXPECT_NE(TownMgr::Inst()->GetTownLayer(), nullptr);
+    TownMgr::Inst()->CreateTownExitLayer();  // as the panel's exit button does
+    tapAndWait("demon_prompt_ui/button_yes");
+    EXPECT_TRUE(reaches("C001"));
+    EXPECT_EQ(TownMgr::Inst()->GetTownLayer(), nullptr);
+}
+
+TEST_F(Runs, TheDreamLandCountsItsHuntAndItsBoxLeadsHome) {
+    standin.runCommand("npc 5");
+    game.runUntil([this] { return game.shows("magic_land_activity_npc_layer"); });
+    tapAndWait("magic_land_activity_npc_layer/panel/btn");
+    ASSERT_TRUE(reaches("C003"));
+    ASSERT_TRUE(game.shows("magic_land_activity_left_panel"));
+    kill(2);
+    EXPECT_EQ(game.textOf("magic_land_activity_left_panel/killNum"), "2");
+    EXPECT_EQ(game.textOf("magic_land_activity_left_panel/totalNum"), "/20");
+    game.picture("run_dream_land");
+    game.tap("magic_land_activity_left_panel/close");
+    tapAndWait("hlsy_activity_exit_panel/button_yes");
+    EXPECT_TRUE(reaches("C001"));
+    EXPECT_FALSE(game.shows("magic_land_activity_left_panel"));
+}
+
+TEST_F(Runs, TheStagedChallengeGoesOnStageByStageAndClearingAllLeadsHome) {
+    standin.runCommand("npc 2");
+    game.runUntil([this] { return game.shows("hlsy_activity_npc_layer"); });
+    tapAndWait("hlsy_activity_npc_layer/challenge_btn");
+    ASSERT_TRUE(reaches("C003"));
+    ASSERT_TRUE(game.shows("hlsy_activity_left_panel"));
+    EXPECT_EQ(game.textOf("hlsy_activity_left_panel/curLevel"), tr(40027, 3));
+    kill(1);
+    ASSERT_TRUE(game.runUntil([this] { return game.shows("hlsy_activity_result_panel"); }));
+    game.picture("run_staged_result");
+    // The hero is VIP 0, as the stage asks, so the next stage follows by itself.
+    EXPECT_TRUE(
+        game.runUntil([this] { return game.textOf("hlsy_activity_left_panel/curLevel") == tr(40027, 4); }));
+    EXPECT_FALSE(game.shows("hlsy_activity_result_panel"));
+
+    standin.runCommand("trial clear");
+    ASSERT_TRUE(game.runUntil([this] { return game.shows("btn_confirm"); }));
+    tapAndWait("btn_confirm");
+    EXPECT_TRUE(reaches("C001"));
+    ASSERT_TRUE(game.runUntil([this] { return game.shows("hlsy_activity_result_panel/btn"); }));
+    game.tap("hlsy_activity_result_panel/btn");
+    EXPECT_FALSE(game.shows("hlsy_activity_left_panel"));
+}
+
+}  // namespace

@@ -1,0 +1,292 @@
+#include "standin/modules/activity/runs_module.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+
+#include "standin/modules/combat/combat_module.h"
+#include "standin/modules/world/population.h"
+#include "standin/modules/world/world_module.h"
+#include "standin/server/realm.h"
+
+namespace standin {
+namespace {
+
+enum MessageId { kScriptEvent = 942, kScriptAnswer = 5285 };
+enum Module {
+    kNone = 0,
+    kDemonRealm = 1,
+    kTownRun = 2,
+    kChallenge = 200,
+    kPrompt = 500,
+    kDreamLand = 1500,
+    kGolemHalls = 1600,
+    kFrostCastle = 1700,
+};
+enum RunEvent { kGoal = 0, kCount = 1, kOver = 2, kResult = 3, kRewardTaken = 4 };
+enum DreamEvent { kDreamKills = 1, kDreamResult = 2 };
+enum ChallengeEvent {
+    kStage = 1,
+    kStageResult = 2,
+    kChallengeOver = 3,
+    kFinalResult = 4,
+    kResetBox = 5,
+    kClearAllBox = 6,
+    kClearAllResult = 7,
+    kLine = 50,
+    kChallengeLeft = 60,
+};
+enum ChallengeAnswer { kLeaveChallenge = 1, kNextStage = 2, kClearAll = 3, kResetStage = 4 };
+enum PromptKind { kEnterInstance = 1 };
+constexpr int kTownInstance = 2;
+
+constexpr int kRunSeconds = 300;
+constexpr int kKillsToWin = 5;
+constexpr int kDreamTotal = 20;
+constexpr int kDreamSeconds = 600;
+constexpr int kStageSeconds = 100;
+constexpr int kStages = 13;
+constexpr int kContinueSeconds = 5;
+constexpr const char* kRunRewards = "Whetstone#3#Healing Potion#2|0,150,300";
+constexpr const char* kStageRewards = "Whetstone=2;Healing Potion=1";
+
+// One of the four runs that share a design.
+struct Run {
+    int module = kNone;
+    int kills = 0;
+    float secondsLeft = 0;
+    bool resultSent = false;
+    bool inCave = false;  // a sweep stays in town
+};
+
+struct DreamHunt {
+    bool on = false;
+    int kills = 0;
+    float seconds = 0;
+};
+
+struct Challenge {
+    bool on = false;
+    int stage = 1;
+    float secondsLeft = 0;  // of the stage; 0 while none is fought
+};
+
+// The script channel's address of a run: (100, 1) and (100, 2) for the demon realm and the town run.
+Message runEvent(int module, int subType, std::string body) {
+    const bool sharesHundred = module == kDemonRealm || module == kTownRun;
+    return {.id = kScriptEvent,
+            .recog = sharesHundred ? 100 : module,
+            .param1 = sharesHundred ? module : 0,
+            .param2 = subType,
+            .body = std::move(body)};
+}
+
+std::string goalBody(int module, int kills) {
+    if (module == kTownRun) return fmt::format("0#{}", kRunSeconds);
+    if (module == kDemonRealm) return fmt::format("0#{}#{}#{}", kills, kKillsToWin, kRunSeconds);
+    return fmt::format("1#{}#{}", kills, kRunSeconds);
+}
+
+// The boss of stage n: "n;Stage Boss n;level;seconds".
+std::string stageBody(int stage) {
+    return fmt::format("{};Stage Boss {};{};{}", stage, stage, 20 + stage * 5, kStageSeconds);
+}
+
+void sendChallenge(Player& player, int event, std::string body, int param2 = 0) {
+    player.send({.id = kScriptEvent,
+                 .recog = kChallenge,
+                 .param1 = event,
+                 .param2 = param2,
+                 .body = std::move(body)});
+}
+
+}  // namespace
+
+RunsModule::RunsModule(Realm& realm) : Module(realm) {
+    realm.module<CombatModule>().onKill([this](Player& player, const Actor&) { countKill(player); });
+    on(kScriptAnswer, &RunsModule::answer);
+    command("run", "demon|town|zgjd|bscl|dream|trial: starts a run (town: after the enter-instance prompt); kill: counts a kill",
+            [this](Player& player, const base::Fields& words) {
+                const std::string_view kind = words[0];
+                if (kind == "kill") return countKill(player);
+                if (kind == "town") {
+                    player.send({.id = kScriptEvent,
+                                 .recog = kPrompt,
+                                 .param1 = kTownInstance,
+                                 .param3 = kEnterInstance,
+                                 .body = "0"});
+                    return;
+                }
+                const std::string_view label = kind == "demon" ? "fmmj" : kind == "trial" ? "hlsy" : kind;
+                enter(player, label, 1, false);
+            });
+    command("trial",
+            "reset|clear|cleared|line: the staged challenge's reset box, clear-all box and result, a line",
+            [](Player& player, const base::Fields& words) {
+                const std::string_view what = words[0];
+                if (what == "reset") sendChallenge(player, kResetBox, "Reset this stage for 90 ingots?");
+                if (what == "clear")
+                    sendChallenge(player, kClearAllBox, "Clear every stage at once for 20 ingots?");
+                if (what == "cleared") sendChallenge(player, kClearAllResult, kStageRewards);
+                if (what == "line") sendChallenge(player, kLine, "The challenge halls close at midnight.");
+            });
+}
+
+void RunsModule::enter(Player& player, std::string_view label, int difficulty, bool sweep) {
+    auto& world = realm().module<WorldModule>();
+    const Map* cave = world.findMap(kCave);
+    if (label == "dream") {
+        player.state<DreamHunt>() = {.on = true};
+        if (cave) world.teleport(player, *cave, cave->start);
+        player.send({.id = kScriptEvent,
+                     .recog = kDreamLand,
+                     .param1 = kDreamKills,
+                     .body = fmt::format("Cave:0:{}", kDreamTotal)});
+        return;
+    }
+    if (label == "hlsy") {
+        Challenge& challenge = player.state<Challenge>();
+        challenge = {.on = true, .stage = std::clamp(difficulty, 1, kStages), .secondsLeft = kStageSeconds};
+        if (cave) world.teleport(player, *cave, cave->start);
+        sendChallenge(player, kStage, stageBody(challenge.stage));
+        return;
+    }
+    const int module = label == "fmmj"   ? kDemonRealm
+                       : label == "town" ? kTownRun
+                       : label == "zgjd" ? kGolemHalls
+                       : label == "bscl" ? kFrostCastle
+                                         : kNone;
+    if (module == kNone) return;
+    Run& run = player.state<Run>();
+    run = {.module = module, .secondsLeft = kRunSeconds};
+    if (sweep) {
+        run.resultSent = true;
+        run.secondsLeft = 0;
+        player.send(runEvent(module, kResult, kRunRewards));
+        return;
+    }
+    run.inCave = true;
+    if (cave) world.teleport(player, *cave, cave->start);
+    player.send(runEvent(module, kGoal, goalBody(module, 0)));
+}
+
+void RunsModule::countKill(Player& player) {
+    Run& run = player.state<Run>();
+    if (run.module != kNone && run.module != kTownRun && !run.resultSent) {
+        player.send(runEvent(run.module, kCount, std::to_string(++run.kills)));
+        if (run.kills >= kKillsToWin) {
+            run.resultSent = true;
+            player.send(runEvent(run.module, kResult, kRunRewards));
+        }
+    }
+    DreamHunt& dream = player.state<DreamHunt>();
+    if (dream.on && dream.kills < kDreamTotal) {
+        ++dream.kills;
+        player.send({.id = kScriptEvent,
+                     .recog = kDreamLand,
+                     .param1 = kDreamKills,
+                     .body = fmt::format("Cave:{}:{}", dream.kills, kDreamTotal)});
+        if (dream.kills == kDreamTotal)
+            player.send({.id = kScriptEvent,
+                         .recog = kDreamLand,
+                         .param1 = kDreamResult,
+                         .body = fmt::format("{}:{}:{}", dream.kills, static_cast<int>(dream.seconds),
+                                             dream.kills * 150)});
+    }
+    Challenge& challenge = player.state<Challenge>();
+    if (challenge.on && challenge.secondsLeft > 0) {
+        challenge.secondsLeft = 0;
+        if (challenge.stage >= kStages) {
+            sendChallenge(player, kFinalResult, kStageRewards);
+        } else {
+            sendChallenge(player, kStageResult, fmt::format("{}#0#{}", kStageRewards, kContinueSeconds));
+        }
+    }
+}
+
+void RunsModule::tick(Player& player, float seconds) {
+    Run& run = player.state<Run>();
+    if (run.module != kNone && run.secondsLeft > 0) {
+        run.secondsLeft -= seconds;
+        if (run.secondsLeft <= 0 && !run.resultSent) {
+            run.resultSent = true;
+            player.send(runEvent(run.module, kResult, kRunRewards));
+        }
+    }
+    DreamHunt& dream = player.state<DreamHunt>();
+    if (dream.on) {
+        const bool wasOn = dream.seconds < kDreamSeconds;
+        dream.seconds += seconds;
+        if (wasOn && dream.seconds >= kDreamSeconds && dream.kills < kDreamTotal)
+            player.send({.id = kScriptEvent,
+                         .recog = kDreamLand,
+                         .param1 = kDreamResult,
+                         .body = fmt::format("{}:{}:{}", dream.kills, kDreamSeconds, dream.kills * 150)});
+    }
+    Challenge& challenge = player.state<Challenge>();
+    if (challenge.on && challenge.secondsLeft > 0) {
+        challenge.secondsLeft -= seconds;
+        // A stage lost to the clock may be bought again.
+        if (challenge.secondsLeft <= 0)
+            sendChallenge(player, kResetBox, "The stage is lost. Reset it for 90 ingots?");
+    }
+}
+
+void RunsModule::answer(Player& player, const Request& request) {
+    auto& world = realm().module<WorldModule>();
+    const auto toTown = [&] {
+        if (const Map* town = world.findMap(standin::kTown)) world.teleport(player, *town, town->start);
+    };
+    if (request.recog == kPrompt) {
+        if (request.param1 == kTownInstance) enter(player, "town", 1, false);
+        return;
+    }
+    if (request.recog == kDreamLand) {
+        DreamHunt& dream = player.state<DreamHunt>();
+        if (!dream.on) return;
+        dream = {};
+        toTown();
+        return;
+    }
+    if (request.recog == kChallenge) {
+        Challenge& challenge = player.state<Challenge>();
+        if (!challenge.on) return;
+        switch (request.param1) {
+            case kLeaveChallenge:
+                sendChallenge(player,
+                              challenge.stage >= kStages && challenge.secondsLeft <= 0 ? kChallengeLeft
+                                                                                       : kChallengeOver,
+                              "0");
+                challenge = {};
+                toTown();
+                break;
+            case kNextStage:
+                ++challenge.stage;
+                challenge.secondsLeft = kStageSeconds;
+                sendChallenge(player, kStage, stageBody(challenge.stage));
+                break;
+            case kClearAll:
+                sendChallenge(player, kClearAllResult, kStageRewards);
+                challenge = {};
+                toTown();
+                break;
+            case kResetStage:
+                sendChallenge(player, kResetBox, "The stage begins again.", 1);
+                challenge.secondsLeft = kStageSeconds;
+                sendChallenge(player, kStage, stageBody(challenge.stage));
+                break;
+            default:
+                break;
+        }
+        return;
+    }
+    Run& run = player.state<Run>();
+    if (run.module == kNone || request.recog != run.module) return;
+    if (request.param1 >= 1 && request.param1 <= 3) player.send(runEvent(run.module, kRewardTaken, "0"));
+    player.send(runEvent(run.module, kOver, "0"));
+    const bool inCave = run.inCave;
+    run = {};
+    if (inCave) toTown();
+}
+
+}  // namespace standin
