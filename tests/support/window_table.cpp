@@ -2,6 +2,9 @@
 
 #include "activity/battlefield/battle_mgr.h"
 #include "activity/bubble_point/bubble_point_mrg.h"
+#include "activity/instances/dream_land_mgr.h"
+#include "activity/instances/hlsy_activity_mgr.h"
+#include "activity/instances/run_mgrs.h"
 #include "activity/npc/activity_npc_mgr.h"
 #include "activity/script/activity_mgr.h"
 #include "common/hints/hint_mgr.h"
@@ -38,6 +41,9 @@ constexpr int kStoreTab = 401, kVaultTab = 402, kSellButton = 410, kWealthButton
 constexpr int kDragonSword = 2400, kWarlordSword = 2300;
 constexpr int kSellTab = 2201, kTradeRequest = 1025;
 constexpr int kSiegeRequest = 9010;
+constexpr const char* kRunRewards =
+    "Whetstone#3#Healing Potion#5#Great Healing Potion#2#Iron Sword#1#Gold Coins#500|0,150,300";
+constexpr const char* kStageRewards = "Whetstone=2;Healing Potion=4;Great Healing Potion=1#0#30";
 constexpr Vec2 kTopLeft{20, 620};
 
 Move call(std::function<void()> action) {
@@ -635,6 +641,83 @@ Windows activityWindows() {
          {},
          console("npc 5"),
          {tap("magic_land_activity_npc_layer/close_btn")}},
+        {"demon_realm_leave",
+         "demon_prompt_ui",
+         {},
+         call([] { DemonMgr::Inst()->CreatePromptLayer(); }),
+         {tap("demon_prompt_ui/button_no")}},
+        {"town_run_leave",
+         "demon_prompt_ui",
+         {},
+         call([] { TownMgr::Inst()->CreateTownExitLayer(); }),
+         {tap("demon_prompt_ui/close")}},
+        {"golem_halls_leave",
+         "zgjd_prompt_ui",
+         {},
+         call([] { ZgjdMgr::Inst()->CreatePromptLayer(); }),
+         {tap("zgjd_prompt_ui/button_no")}},
+        {"frost_castle_leave",
+         "bscl_prompt_ui",
+         {},
+         call([] { BsclMgr::Inst()->CreatePromptLayer(); }),
+         {tap("bscl_prompt_ui/close")}},
+        {"demon_realm_result",
+         "fmmj_activity_result_panel",
+         {},
+         call([] { DemonMgr::Inst()->UpdateResultLayer(kRunRewards); }),
+         {call([] { DemonMgr::Inst()->CloseResultLayer(); })}},
+        {"town_run_result",
+         "fmmj_activity_result_panel",
+         {},
+         call([] { TownMgr::Inst()->UpdateTownResultLayer(kRunRewards); }),
+         {call([] { TownMgr::Inst()->CloseTownResultLayer(); })}},
+        {"golem_halls_result",
+         "zgjd_activity_result_panel",
+         {},
+         call([] { ZgjdMgr::Inst()->UpdateResultLayer(kRunRewards); }),
+         {call([] { ZgjdMgr::Inst()->CloseResultLayer(); })}},
+        {"frost_castle_result",
+         "bscl_activity_result_panel",
+         {},
+         call([] { BsclMgr::Inst()->UpdateResultLayer(kRunRewards); }),
+         {call([] { BsclMgr::Inst()->CloseResultLayer(); })}},
+        {"dream_land_panel",
+         "magic_land_activity_left_panel",
+         {},
+         call([] { DreamLandMgr::inst()->decodeLeftInfoData("Emberdeep Cave:12:20"); }),
+         {call([] { DreamLandMgr::inst()->CloseDreamLandLeftLayer(); })}},
+        {"dream_land_leave",
+         "hlsy_activity_exit_panel",
+         {call([] { DreamLandMgr::inst()->decodeLeftInfoData("Emberdeep Cave:12:20"); })},
+         tap("magic_land_activity_left_panel/close"),
+         {tap("hlsy_activity_exit_panel/button_no"),
+          call([] { DreamLandMgr::inst()->CloseDreamLandLeftLayer(); })}},
+        {"dream_land_result",
+         "magic_land_activity_result_panel",
+         {},
+         call([] { DreamLandMgr::inst()->decodeResultData("20:3725:3000"); }),
+         {tap("magic_land_activity_result_panel/close")}},
+        {"staged_challenge_panel",
+         "hlsy_activity_left_panel",
+         {},
+         call([] { HlsyActivityMgr::inst()->decodeLeftInfoData("12;Stone Warden;80;100"); }),
+         {call([] { HlsyActivityMgr::inst()->CloseHlsyLeftLayer(); })}},
+        {"staged_challenge_leave",
+         "hlsy_activity_exit_panel",
+         {call([] { HlsyActivityMgr::inst()->decodeLeftInfoData("12;Stone Warden;80;100"); })},
+         tap("hlsy_activity_left_panel/close"),
+         {tap("hlsy_activity_exit_panel/close"),
+          call([] { HlsyActivityMgr::inst()->CloseHlsyLeftLayer(); })}},
+        {"staged_challenge_result",
+         "hlsy_activity_result_panel",
+         {},
+         call([] { HlsyActivityMgr::inst()->decodeResultData(kStageRewards, 2); }),
+         {call([] { HlsyActivityMgr::inst()->CloseHlsyResultLayer(); })}},
+        {"staged_challenge_cleared",
+         "hlsy_activity_result_panel",
+         {},
+         call([] { HlsyActivityMgr::inst()->popClearAllCurLevelResult("Whetstone=5;Healing Potion=9"); }),
+         {call([] { HlsyActivityMgr::inst()->CloseHlsyResultLayer(); })}},
         {"bubble_point",
          "bubble_point_layer",
          {},

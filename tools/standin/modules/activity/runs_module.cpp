@@ -105,7 +105,9 @@ void sendChallenge(Player& player, int event, std::string body, int param2 = 0) 
 RunsModule::RunsModule(Realm& realm) : Module(realm) {
     realm.module<CombatModule>().onKill([this](Player& player, const Actor&) { countKill(player); });
     on(kScriptAnswer, &RunsModule::answer);
-    command("run", "demon|town|zgjd|bscl|dream|trial: starts a run (town: after the enter-instance prompt); kill: counts a kill",
+    command("run",
+            "demon|town|zgjd|bscl|dream|trial: starts a run (town: after the enter-instance prompt); kill: "
+            "counts a kill",
             [this](Player& player, const base::Fields& words) {
                 const std::string_view kind = words[0];
                 if (kind == "kill") return countKill(player);
@@ -141,7 +143,7 @@ void RunsModule::enter(Player& player, std::string_view label, int difficulty, b
         player.send({.id = kScriptEvent,
                      .recog = kDreamLand,
                      .param1 = kDreamKills,
-                     .body = fmt::format("Cave:0:{}", kDreamTotal)});
+                     .body = fmt::format("{}:0:{}", cave ? cave->name : kCave, kDreamTotal)});
         return;
     }
     if (label == "hlsy") {
@@ -171,6 +173,10 @@ void RunsModule::enter(Player& player, std::string_view label, int difficulty, b
 }
 
 void RunsModule::countKill(Player& player) {
+    const auto caveName = [this] {
+        const Map* cave = realm().module<WorldModule>().findMap(kCave);
+        return cave ? cave->name : std::string(kCave);
+    };
     Run& run = player.state<Run>();
     if (run.module != kNone && run.module != kTownRun && !run.resultSent) {
         player.send(runEvent(run.module, kCount, std::to_string(++run.kills)));
@@ -185,7 +191,7 @@ void RunsModule::countKill(Player& player) {
         player.send({.id = kScriptEvent,
                      .recog = kDreamLand,
                      .param1 = kDreamKills,
-                     .body = fmt::format("Cave:{}:{}", dream.kills, kDreamTotal)});
+                     .body = fmt::format("{}:{}:{}", caveName(), dream.kills, kDreamTotal)});
         if (dream.kills == kDreamTotal)
             player.send({.id = kScriptEvent,
                          .recog = kDreamLand,
