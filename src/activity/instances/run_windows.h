@@ -31,6 +31,14 @@ private:
     std::function<void()> onClose_;
 };
 
+// The leave boxes of the runs, the dream land and the staged challenge differ only in their style.
+using DemonPromptLayer = RunPromptLayer;
+using ZgjdPromptLayer = RunPromptLayer;
+using BsclPromptLayer = RunPromptLayer;
+using TownExitLayer = RunPromptLayer;
+using DreamLandExitLayer = RunPromptLayer;
+using HlsyActivityExitLayer = RunPromptLayer;
+
 namespace instances {
 
 // A result body: "name#count#name#count...|numbers,by,comma|...". A name without a count counts 0.
@@ -63,3 +71,9 @@ private:
     engine::Text* second_ = nullptr;
     engine::Text* third_ = nullptr;
 };
+
+// The four runs' results differ only in their layout and whether a cell opens a tooltip.
+using DemonResultLayer = RunResultLayer;
+using TownResultLayer = RunResultLayer;
+using ZgjdResultLayer = RunResultLayer;
+using BsclResultLayer = RunResultLayer;
