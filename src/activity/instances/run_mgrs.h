@@ -35,18 +35,42 @@ struct RunMember {
     bool resultTooltips;
 };
 
-inline constexpr RunMember kDemonRun{
-    1,     GoalShape::kGoalCountRequiredSeconds, true, PromptPlace::kOrigin, true, "demon_prompt_ui",
-    false, "fmmj_activity_result_panel",         true};
-inline constexpr RunMember kTownRun{2,    GoalShape::kGoalSeconds, false, PromptPlace::kUnplaced,
-                                    true, "demon_prompt_ui",       true,  "fmmj_activity_result_panel",
-                                    false};
-inline constexpr RunMember kZgjdRun{
-    1600,  GoalShape::kGoalCountSeconds, true, PromptPlace::kFifthIn, false, "zgjd_prompt_ui",
-    false, "zgjd_activity_result_panel", true};
-inline constexpr RunMember kBsclRun{
-    1700,  GoalShape::kGoalCountSeconds, true, PromptPlace::kFifthIn, false, "bscl_prompt_ui",
-    false, "bscl_activity_result_panel", true};
+inline constexpr RunMember kDemonRun{.module = 1,
+                                     .goal = GoalShape::kGoalCountRequiredSeconds,
+                                     .countUpdates = true,
+                                     .prompt = PromptPlace::kOrigin,
+                                     .resultClosesBeforePrompt = true,
+                                     .promptLayout = "demon_prompt_ui",
+                                     .plainPrompt = false,
+                                     .resultLayout = "fmmj_activity_result_panel",
+                                     .resultTooltips = true};
+inline constexpr RunMember kTownRun{.module = 2,
+                                    .goal = GoalShape::kGoalSeconds,
+                                    .countUpdates = false,
+                                    .prompt = PromptPlace::kUnplaced,
+                                    .resultClosesBeforePrompt = true,
+                                    .promptLayout = "demon_prompt_ui",
+                                    .plainPrompt = true,
+                                    .resultLayout = "fmmj_activity_result_panel",
+                                    .resultTooltips = false};
+inline constexpr RunMember kZgjdRun{.module = 1600,
+                                    .goal = GoalShape::kGoalCountSeconds,
+                                    .countUpdates = true,
+                                    .prompt = PromptPlace::kFifthIn,
+                                    .resultClosesBeforePrompt = false,
+                                    .promptLayout = "zgjd_prompt_ui",
+                                    .plainPrompt = false,
+                                    .resultLayout = "zgjd_activity_result_panel",
+                                    .resultTooltips = true};
+inline constexpr RunMember kBsclRun{.module = 1700,
+                                    .goal = GoalShape::kGoalCountSeconds,
+                                    .countUpdates = true,
+                                    .prompt = PromptPlace::kFifthIn,
+                                    .resultClosesBeforePrompt = false,
+                                    .promptLayout = "bscl_prompt_ui",
+                                    .plainPrompt = false,
+                                    .resultLayout = "bscl_activity_result_panel",
+                                    .resultTooltips = true};
 
 // A goal as the panel is given it. A field the body lacks reads as 0.
 struct RunGoal {
