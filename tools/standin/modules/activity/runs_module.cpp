@@ -126,7 +126,7 @@ RunsModule::RunsModule(Realm& realm) : Module(realm) {
             "reset|clear|cleared|line: the staged challenge's reset box, clear-all box and result, a line",
             [](Player& player, const base::Fields& words) {
                 const std::string_view what = words[0];
-                if (what == "reset") sendChallenge(player, kResetBox, "Reset this stage for 90 ingots?");
+                if (what == "reset") sendChallenge(player, kResetBox, "Buy another try at this stage?");
                 if (what == "clear")
                     sendChallenge(player, kClearAllBox, "Clear every stage at once for 20 ingots?");
                 if (what == "cleared") sendChallenge(player, kClearAllResult, kStageRewards);
@@ -234,7 +234,7 @@ void RunsModule::tick(Player& player, float seconds) {
         challenge.secondsLeft -= seconds;
         // A stage lost to the clock may be bought again.
         if (challenge.secondsLeft <= 0)
-            sendChallenge(player, kResetBox, "The stage is lost. Reset it for 90 ingots?");
+            sendChallenge(player, kResetBox, "The stage is lost. Buy another try at it?");
     }
 }
 
