@@ -1,6 +1,7 @@
 #include "standin/modules/all_modules.h"
 
 #include "standin/modules/activity/activity_module.h"
+#include "standin/modules/activity/arena_module.h"
 #include "standin/modules/chat_module.h"
 #include "standin/modules/combat/combat_module.h"
 #include "standin/modules/combat/revival_module.h"
@@ -70,6 +71,7 @@ void addAllModules(Realm& realm) {
     realm.add<FriendsModule>();
     realm.add<MailModule>();
     realm.add<ActivityModule>();
+    realm.add<ArenaModule>();
 }
 
 }  // namespace standin
