@@ -129,9 +129,11 @@ TEST_F(ArenaWindows, TheOwnNameShowsThePromptEvenOutsideTheParty) {
     EXPECT_TRUE(game.shows("prompt"));
 }
 
-TEST_F(ArenaWindows, TheCountDownDeclinesOnceAfterItsLastSecond) {
+TEST_F(ArenaWindows, TheCountDownDeclinesOnceAfterItsLastSecondEvenWhenReady) {
     leadFullTeam();
     openReadyCheck();
+    game.tap("pvp_layer_ui/prepare");
+    EXPECT_EQ(server.next(5278).recog, 0);
     game.run(1);
     EXPECT_EQ(game.textOf("pvp_layer_ui/prepare"), tr(30800) + "29s");
     game.run(29);
