@@ -6,6 +6,7 @@
 #include "activity/instances/hlsy_activity_mgr.h"
 #include "activity/instances/run_mgrs.h"
 #include "activity/npc/activity_npc_mgr.h"
+#include "activity/pvp/pvp_mgr.h"
 #include "activity/script/activity_mgr.h"
 #include "common/hints/hint_mgr.h"
 #include "common/tables/string_table.h"
@@ -101,6 +102,13 @@ Move tapNpc(std::string name) {
         peers.game.pressAt(chest);
         return chest;
     });
+}
+
+// For a window that closes by itself.
+Move waitUntilGone(std::string widget) {
+    return {.commit = [widget = std::move(widget)](const Peers& peers) {
+        peers.game.runUntil([&] { return !peers.game.shows(widget); });
+    }};
 }
 
 Move tapFirstBuff() {
@@ -731,6 +739,17 @@ Windows activityWindows() {
          {},
          call([] { BubblePointMrg::Inst()->CretaeBubblePointConfirm(); }),
          {tap("bubble_point_confirm/goon")}},
+        {"arena_ready_check",
+         "pvp_layer_ui",
+         {console("arena party")},
+         call([] { PvpMgr::Inst()->CreateIsMeetLayer(); }),
+         {tap("pvp_layer_ui/close")}},
+        {"arena_versus",
+         "pvp_vsanimation_ui",
+         {console("arena party")},
+         console("send 6113 0 7 0 0 0 0,Garrick/1,Ysolde/2,Brannoc"),
+         {waitUntilGone("pvp_vsanimation_ui")}},
+        {"arena_result", "pvp_result_ui", {}, console("send 6112 2 3"), {waitUntilGone("pvp_result_ui")}},
     };
 }
 

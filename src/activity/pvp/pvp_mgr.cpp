@@ -2,12 +2,17 @@
 
 #include <cstdio>
 
+#include "activity/pvp/pvp_is_meet_layer.h"
+#include "activity/pvp/pvp_prepare_layer.h"
+#include "activity/pvp/pvp_result_layer.h"
+#include "activity/pvp/pvp_vs_animation.h"
 #include "base/format.h"
 #include "base/lifetime.h"
 #include "base/not_built.h"
 #include "common/hints/hint_mgr.h"
-#include "common/hints/unavailable.h"
 #include "common/tables/string_table.h"
+#include "common/windows/ui_node.h"
+#include "hud/main/main_item_mgr.h"
 #include "hud/missions/mission_mgr.h"
 #include "social/team/team_mgr.h"
 #include "world/auto/auto_operation.h"
@@ -26,6 +31,11 @@ enum Text {
     kDeclinedByText = 30814,
     kTryLaterText = 30815,
 };
+
+// Where the windows stand among the others of their parent.
+constexpr int kPrepareZ = 3;
+constexpr int kResultZ = 3;
+constexpr int kVersusZ = 0;
 
 void hint(std::string_view text) {
     HintMgr::Inst()->ShowHint(HintKind::Line, text);
@@ -49,6 +59,8 @@ PvpMgr::PvpMgr()
           pushed({kReadyCancelled, &PvpMgr::handle_MSG_SC_PVP_CANAEL}),
       }) {}
 
+PvpMgr::~PvpMgr() = default;
+
 int PvpMgr::getTeamNum() const {
     return static_cast<int>(TeamMgr::Inst()->members().size());
 }
@@ -62,7 +74,7 @@ int PvpMgr::handle_MSG_SC_PVP_QUEST(const netMessage& message) {
             hint(tr(kFullText));
             break;
         case -2:
-            showRefusals();
+            isMeetLayer().PromptErroe();
             break;
         case -3:
             hint(tr(kNotOpenText));
@@ -93,8 +105,8 @@ int PvpMgr::handle_MSG_SC_PVP_PLAYER_INTO(const netMessage& message) {
     switch (message.recog()) {
         case 1: {
             const auto name = parseNameBody(message.body());
-            if (!name) return kBadBody;
-            UpdatePlayerState(*name);
+            if (!name) return kNotMine;
+            if (auto* window = prepare_.get()) window->UpdatePlayerState(*name);
             break;
         }
         case 2:
@@ -129,8 +141,7 @@ int PvpMgr::handle_MSG_SC_PVP_PLAYER_INTO_ATTACKROOM(const netMessage& message) 
 
 int PvpMgr::handle_MSG_SC_PVP_WIN_FAILD(const netMessage& message) {
     resultReceived_ = true;
-    CreateResultLayer();
-    UpdateExitTimer(message.recog(), message.param1());
+    if (auto* window = CreateResultLayer()) window->UpdateExitTimer(message.recog(), message.param1());
     updateTeamInfoText(message.recog());
     autoOperation::Inst()->InputIdle();
     std::puts("[-->handle_MSG_SC_PVP_WIN_FAILD<--]");
@@ -139,10 +150,12 @@ int PvpMgr::handle_MSG_SC_PVP_WIN_FAILD(const netMessage& message) {
 
 int PvpMgr::handle_MSG_SC_PVP_PLAYER_ANIMATION(const netMessage& message) {
     const auto opponents = parseOpponents(message.body());
-    if (!opponents) return kBadBody;
-    CreateVSAnimation();
-    for (const Opponent& opponent : *opponents) CheckLevelAndName(opponent);
-    startVersus(message.param1());
+    if (!opponents) return kNotMine;
+    PvpVSAnimation* splash = CreateVSAnimation();
+    if (!splash) return kConsumed;
+    for (const Opponent& opponent : *opponents) splash->CheckLevelAndName(opponent);
+    splash->UpdateTeam();
+    splash->UpdateTimer(message.param1());
     return kConsumed;
 }
 
@@ -155,40 +168,65 @@ int PvpMgr::handle_MSG_SC_PVP_OVER(const netMessage&) {
 
 int PvpMgr::handle_MSG_SC_PVP_CANAEL(const netMessage& message) {
     const auto reason = parseNameBody(message.body());
-    if (!reason) return kBadBody;
+    if (!reason) return kNotMine;
     ClosePrepareLayer();
     if (message.recog() == 1) hint(tr(kDeclinedByText, *reason));
     if (message.recog() == 2) hint(tr(kCancelledByText, *reason));
     return kConsumed;
 }
 
-// The arena's windows are still to come.
-void PvpMgr::updateTeamInfoText(int) {
-    NOT_BUILT();
+PvpIsMeetLayer& PvpMgr::isMeetLayer() {
+    if (!isMeet_) isMeet_ = std::make_unique<PvpIsMeetLayer>();
+    return *isMeet_;
 }
+
 void PvpMgr::CreateIsMeetLayer() {
-    NOT_BUILT();
-    showUnavailable();
+    isMeetLayer().IsMeetConditions();
 }
-void PvpMgr::showRefusals() {
-    NOT_BUILT();
+
+void PvpMgr::CloseIsMeetLayer() {
+    isMeet_.reset();
 }
-void PvpMgr::CreatePrepareLayer() {
-    NOT_BUILT();
+
+PvpPrepareLayer* PvpMgr::CreatePrepareLayer() {
+    return prepare_.openIn(*UINode::Inst(), kPrepareZ);
 }
+
 void PvpMgr::ClosePrepareLayer() {
-    NOT_BUILT();
+    prepare_.close();
 }
-void PvpMgr::UpdatePlayerState(std::string_view) {
-    NOT_BUILT();
+
+PvpVSAnimation* PvpMgr::CreateVSAnimation() {
+    MissionMgr::Inst()->SetVisibleMainMissionLayer(false);
+    return versus_.openIn(*mainItemMgr::Inst(), kVersusZ);
 }
-void PvpMgr::CreateVSAnimation() {
-    NOT_BUILT();
+
+void PvpMgr::CloseVSAnimation() {
+    versus_.close();
 }
-void PvpMgr::CheckLevelAndName(const pvp::Opponent&) {
-    NOT_BUILT();
+
+PvpResultLayer* PvpMgr::CreateResultLayer() {
+    return result_.openIn(*UINode::Inst(), kResultZ);
 }
-void PvpMgr::startVersus(int) {
+
+void PvpMgr::CloseResultLayer() {
+    result_.close();
+}
+
+PvpPrepareLayer* PvpMgr::prepareLayer() const {
+    return prepare_.get();
+}
+
+PvpVSAnimation* PvpMgr::versusSplash() const {
+    return versus_.get();
+}
+
+PvpResultLayer* PvpMgr::resultLayer() const {
+    return result_.get();
+}
+
+// The arena's room panels are still to come.
+void PvpMgr::updateTeamInfoText(int) {
     NOT_BUILT();
 }
 void PvpMgr::CreateTeamInfoLayer() {
@@ -210,11 +248,5 @@ void PvpMgr::updateFightRoom(int, int) {
     NOT_BUILT();
 }
 void PvpMgr::CreateDeadLayer() {
-    NOT_BUILT();
-}
-void PvpMgr::CreateResultLayer() {
-    NOT_BUILT();
-}
-void PvpMgr::UpdateExitTimer(int, int) {
     NOT_BUILT();
 }

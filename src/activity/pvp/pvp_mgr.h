@@ -2,16 +2,24 @@
 // sender also carries the instance runs' script answers and the revive choice.
 #pragma once
 
+#include <memory>
 #include <string_view>
 #include <vector>
 
 #include "activity/pvp/pvp_protocol.h"
 #include "common/kit/net_mgr.h"
+#include "common/kit/window_slot.h"
+
+class PvpIsMeetLayer;
+class PvpPrepareLayer;
+class PvpResultLayer;
+class PvpVSAnimation;
 
 class PvpMgr : public NetMgr {
 public:
     static PvpMgr* Inst();
     PvpMgr();
+    ~PvpMgr() override;
 
     // The number of members in the player's team.
     int getTeamNum() const;
@@ -29,15 +37,14 @@ public:
     // Shows the exit text of a fight result on the fight-room panel, when it is open.
     void updateTeamInfoText(int code);
 
-    // The arena's windows.
+    // The arena's windows. Each is built once and reused while it is open; each close does nothing when it is
+    // not. The sign-up checker is never shown: creating it runs its check, which sends the sign-up.
     void CreateIsMeetLayer();
-    void showRefusals();
-    void CreatePrepareLayer();
+    void CloseIsMeetLayer();
+    PvpPrepareLayer* CreatePrepareLayer();
     void ClosePrepareLayer();
-    void UpdatePlayerState(std::string_view name);
-    void CreateVSAnimation();
-    void CheckLevelAndName(const pvp::Opponent& opponent);
-    void startVersus(int seconds);
+    PvpVSAnimation* CreateVSAnimation();
+    void CloseVSAnimation();
     void CreateTeamInfoLayer();
     void CloseTeamInfoLayer();
     void updateWaitingRoom(int wins, int current, int total, int seconds);
@@ -45,8 +52,13 @@ public:
     void CloseTeamInfoAndAttackLayer();
     void updateFightRoom(int figure, int seconds);
     void CreateDeadLayer();
-    void CreateResultLayer();
-    void UpdateExitTimer(int code, int seconds);
+    PvpResultLayer* CreateResultLayer();
+    void CloseResultLayer();
+
+    // Null when closed.
+    PvpPrepareLayer* prepareLayer() const;
+    PvpVSAnimation* versusSplash() const;
+    PvpResultLayer* resultLayer() const;
 
 private:
     int handle_MSG_SC_PVP_QUEST(const netMessage& message);
@@ -58,5 +70,11 @@ private:
     int handle_MSG_SC_PVP_OVER(const netMessage& message);
     int handle_MSG_SC_PVP_CANAEL(const netMessage& message);
 
+    PvpIsMeetLayer& isMeetLayer();
+
     bool resultReceived_ = false;
+    std::unique_ptr<PvpIsMeetLayer> isMeet_;
+    WindowSlot<PvpPrepareLayer> prepare_;
+    WindowSlot<PvpVSAnimation> versus_;
+    WindowSlot<PvpResultLayer> result_;
 };

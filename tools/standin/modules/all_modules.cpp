@@ -2,6 +2,7 @@
 
 #include "standin/modules/activity/activity_module.h"
 #include "standin/modules/activity/runs_module.h"
+#include "standin/modules/activity/arena_module.h"
 #include "standin/modules/chat_module.h"
 #include "standin/modules/combat/combat_module.h"
 #include "standin/modules/combat/revival_module.h"
@@ -72,6 +73,7 @@ void addAllModules(Realm& realm) {
     realm.add<MailModule>();
     realm.add<ActivityModule>();
     realm.add<RunsModule>();
+    realm.add<ArenaModule>();
 }
 
 }  // namespace standin

@@ -25,10 +25,6 @@ enum MessageId {
     kOwnRank = 6102,
     kActivity = 5187,
     kArenaConditions = 6116,
-    kArenaSignUp = 5277,
-    kArenaReady = 5278,
-    kArenaAnswer = 6107,
-    kArenaProgress = 6108,
     kBossRequest = 5283,
     kBossList = 6119,
     kPush = 953,
@@ -282,9 +278,6 @@ ActivityModule::ActivityModule(Realm& realm) : Module(realm) {
     on(kRankRequest, [](Player& player, const Request&) { sendRanking(player); });
     on(kBossRequest, [](Player& player, const Request&) { sendBosses(player); });
     on(kSiege, [](Player& player, const Request&) { sendKingdomWar(player); });
-    // The arena takes every sign-up, and a ready member goes straight to the waiting room.
-    on(kArenaSignUp, [](Player& player, const Request&) { player.send({.id = kArenaAnswer, .recog = 1}); });
-    on(kArenaReady, [](Player& player, const Request&) { player.send({.id = kArenaProgress, .recog = 2}); });
     on(kBubble, [](Player& player, const Request& request) {
         if (Scene(player).map().code != kTown) return;
         Bubble& bubble = player.state<Bubble>();

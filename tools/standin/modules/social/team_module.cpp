@@ -209,6 +209,18 @@ TeamModule::TeamModule(Realm& realm) : Module(realm) {
     on(kDissolve, dissolve);
 }
 
+const std::vector<std::string>& TeamModule::members(Player& player) {
+    return player.state<TeamState>().members;
+}
+
+void TeamModule::lead(Player& player, const std::vector<std::string>& others) {
+    std::vector<std::string> members{player.role().name};
+    for (const std::string& name : others) {
+        if (findTownsman(name) && int(members.size()) < kMostMembers) members.push_back(name);
+    }
+    setTeam(player, std::move(members));
+}
+
 // Once a spell: an invitation to a lone role, an applicant to a leader, a line from a team mate.
 void TeamModule::tick(Player& player, float seconds) {
     TeamState& team = player.state<TeamState>();

@@ -1,0 +1,90 @@
+#include "activity/pvp/pvp_prepare_layer.h"
+
+#include "activity/pvp/pvp_mgr.h"
+#include "base/format.h"
+#include "common/kit/widget_kit.h"
+#include "common/tables/string_table.h"
+#include "engine/scene/stage.h"
+#include "engine/ui/widgets.h"
+#include "hud/main/hud_kit.h"
+#include "social/team/team_mgr.h"
+#include "world/player/player_property_mgr.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr int kPrepareText = 30800;
+constexpr const char* kTimerKey = "ready_count_down";
+const std::string kReadyMark = uiImage("layers_ui/pvp_layer_ui/reading");
+
+}  // namespace
+
+bool PvpPrepareLayer::init() {
+    Widget* root = addLayout(*this, "pvp_layer_ui");
+    if (!root) return false;
+    Widget* panel = root->get("Panel");
+    const Rect visible = stage::visibleRect();
+    panel->setPosition(visible.origin + Vec2(visible.size.width / 5, visible.size.height / 5));
+
+    Widget* close = panel->get("close");
+    close->setTag(kClose);
+    close->onTap([this] { ButtonCallBack(kClose); });
+    prepare_ = panel->get<Button>("prepare");
+    prepare_->setTag(kPrepare);
+    prepare_->onTap([this] { ButtonCallBack(kPrepare); });
+    prompt_ = panel->get("prompt");
+    prompt_->setVisible(false);
+    for (size_t index = 0; index < slots_.size(); ++index) {
+        const int number = static_cast<int>(index);
+        slots_[index].image = panel->get<Image>(numbered("image_", number));
+        slots_[index].name = panel->get<Text>(numbered("name_", number));
+        slots_[index].state = panel->get<Image>(numbered("state_", number));
+    }
+    schedule(kTimerKey, 1.0f, [this](float) { UpdateTimer(); });
+    UpdateTeamInfo();
+    return true;
+}
+
+void PvpPrepareLayer::UpdateTeamInfo() {
+    const auto& members = TeamMgr::Inst()->members();
+    for (size_t index = 0; index < slots_.size(); ++index) {
+        Slot& slot = slots_[index];
+        const bool filled = index < members.size();
+        slot.member = filled ? members[index].name : std::string();
+        if (filled) {
+            slot.image->setImage(hud::roleIconPath(members[index].job, members[index].sex));
+            slot.name->setText(members[index].name);
+        } else {
+            slot.image->setVisible(false);
+            slot.name->setVisible(false);
+            slot.state->setVisible(false);
+        }
+    }
+}
+
+void PvpPrepareLayer::UpdatePlayerState(std::string_view name) {
+    for (Slot& slot : slots_) {
+        if (slot.member.empty() || slot.member != name) continue;
+        slot.state->setImage(kReadyMark);
+        slot.state->setVisible(true);
+    }
+    if (name == PlayerPropertyMgr::Inst()->playerName()) prompt_->setVisible(true);
+}
+
+// The button counts 29 down to 0; the tick after that declines for the player, once.
+void PvpPrepareLayer::UpdateTimer() {
+    --seconds_;
+    if (seconds_ < 0) {
+        unschedule(kTimerKey);
+        seconds_ = kSeconds;
+        PvpMgr::Inst()->sendDecline();
+        return;
+    }
+    prepare_->setText(tr(kPrepareText) + base::format("%ds", seconds_));
+}
+
+void PvpPrepareLayer::ButtonCallBack(int tag) {
+    if (tag == kClose) PvpMgr::Inst()->sendDecline();
+    if (tag == kPrepare) PvpMgr::Inst()->sendReady();
+}
