@@ -25,10 +25,7 @@ constexpr int kBagFullString = 20113;
 constexpr int kTooLittleString = 2594;
 constexpr Color kNameColor{29, 144, 224};
 constexpr Color kPriceColor{249, 246, 24};
-constexpr Color kCountColor{1, 200, 50};
 constexpr float kSliderAbove = 60;
-constexpr int kCountDigits = 5;
-constexpr int kCountFontSize = 20;
 constexpr int kColumns = 2;
 constexpr int kRows = 4;
 constexpr int kPerPage = kColumns * kRows;
@@ -61,14 +58,8 @@ bool GuildStorePanel::init() {
         values_[i] = page.get<Text>(numbered("value_text_", i));
         values_[i]->setText("");
     }
-    slider_ = values_[kTotal]->parent()->add<ButtonSlider>();
-    slider_->setPosition({values_[kTotal]->position().x, values_[kTotal]->position().y + kSliderAbove});
-    slider_->setValue(1);
-    slider_->setMinValue(1);
-    slider_->setMaxLength(kCountDigits);
-    slider_->setFontSize(kCountFontSize);
-    slider_->setFontColor(kCountColor);
-    slider_->addEventListener([this](int count) {
+    const Vec2 total = values_[kTotal]->position();
+    slider_ = addCountInput(*values_[kTotal]->parent(), {total.x, total.y + kSliderAbove}, [this](int count) {
         count_ = count;
         updateTotalCost();
     });

@@ -13,8 +13,6 @@
 #include "support/test_items.h"
 #include "support/world_test.h"
 
-using testing::ElementsAre;
-
 namespace {
 
 // rank, level, -, max members, members, -, funds, progress, progress needed, funds needed, contribution

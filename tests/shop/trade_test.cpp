@@ -184,6 +184,12 @@ TEST_F(Trade, TheBagFillsPageByPageAndSkipsUnknownTypes) {
     game.run(1);
     EXPECT_TRUE(inBag(27));
     EXPECT_TRUE(game.find<engine::CheckBox>("page_2")->isChecked());
+
+    // The dots only show the page: a tap on one turns nothing and marks nothing.
+    const auto* third = game.find<engine::CheckBox>("page_3");
+    game.tapAt(third->screenBounds().center());
+    EXPECT_FALSE(third->isChecked());
+    EXPECT_TRUE(game.find<engine::CheckBox>("page_2")->isChecked());
 }
 
 TEST_F(Trade, MoneyBeyondTheIngotsIsRefusedHere) {

@@ -14,6 +14,8 @@ constexpr float kGap = 15;
 constexpr int kDigits = 5;
 constexpr std::string_view kRepeatTimer = "repeat_step";
 constexpr float kRepeatSeconds = 0.2f;
+constexpr int kCountFontSize = 20;
+constexpr Color kCountColor{1, 200, 50};
 
 }  // namespace
 
@@ -101,4 +103,14 @@ void ButtonSlider::onEdit(EditBox::Event event) {
 void ButtonSlider::change(int value) {
     setValue(value);
     if (listener_) listener_(value_);
+}
+
+ButtonSlider* addCountInput(Node& parent, Vec2 position, std::function<void(int count)> onChange) {
+    auto* slider = parent.add<ButtonSlider>();
+    slider->setPosition(position);
+    slider->setMinValue(1);
+    slider->setFontSize(kCountFontSize);
+    slider->setFontColor(kCountColor);
+    slider->addEventListener(std::move(onChange));
+    return slider;
 }

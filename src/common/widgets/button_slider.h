@@ -33,3 +33,8 @@ private:
     engine::EditBox* field_ = nullptr;
     engine::Text* valueText_ = nullptr;
 };
+
+// The count to buy or to take apart, as the stores and the batch window show it: from 1, in small green
+// digits. `onChange` hears every count that the player sets.
+ButtonSlider* addCountInput(engine::Node& parent, engine::Vec2 position,
+                            std::function<void(int count)> onChange);

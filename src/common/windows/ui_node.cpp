@@ -50,7 +50,7 @@ void UINode::CloseCacheLayer(UILayerType type) {
 
 void UINode::attach(const Ref<Node>& child, std::optional<int> z, std::optional<int> tag) {
     // Held here: entering, a window may close itself, and the one who added it may have let go.
-    const Ref<Node> shown = child;
+    const Ref<Node> shown = child;  // NOLINT(performance-unnecessary-copy-initialization)
     Layer::attach(shown, z, tag);
     if (shown && shown->parent() == this && isModal(*shown)) events::send(kWindowShown, shown.get());
 }

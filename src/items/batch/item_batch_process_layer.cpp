@@ -12,9 +12,6 @@ using namespace engine;
 namespace {
 
 constexpr int kConfirmString = 443;
-constexpr int kCountDigits = 5;
-constexpr int kCountFontSize = 20;
-constexpr Color kCountColor{1, 200, 50};
 enum ButtonTag { kConfirm = 0, kCancel = 1 };
 
 }  // namespace
@@ -47,13 +44,7 @@ bool ItemBatchProcessLayer::init() {
 }
 
 void ItemBatchProcessLayer::addSlider(Node& marker) {
-    slider_ = marker.parent()->add<ButtonSlider>();
-    slider_->setPosition(marker.position());
-    slider_->setMinValue(1);
-    slider_->setMaxLength(kCountDigits);
-    slider_->setFontSize(kCountFontSize);
-    slider_->setFontColor(kCountColor);
-    slider_->addEventListener([this](int count) { count_ = count; });
+    slider_ = addCountInput(*marker.parent(), marker.position(), [this](int count) { count_ = count; });
 }
 
 void ItemBatchProcessLayer::findItem(Widget& cellMarker) {

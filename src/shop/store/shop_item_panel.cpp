@@ -30,9 +30,6 @@ constexpr Vec2 kGap{0.0025f * kScreenHeight, 0.00025f * kScreenHeight};
 constexpr float kLeftMargin = 4.5f * kGap.x;
 constexpr float kDotsBelowPages = 20;
 
-constexpr int kCountDigits = 5;
-constexpr int kCountFontSize = 20;
-constexpr Color kCountColor{1, 200, 50};
 constexpr int kDescriptionFontSize = 18;
 constexpr Color kDescriptionColor{241, 217, 143};
 constexpr Color kSecondDescriptionColor{140, 255, 0};
@@ -86,13 +83,7 @@ bool ShopItemPanel::init() {
 void ShopItemPanel::addCountSlider() {
     Widget* marker = layout().get("slider_pos");
     marker->setVisible(false);
-    slider_ = marker->parent()->add<ButtonSlider>();
-    slider_->setPosition(marker->position());
-    slider_->setMinValue(1);
-    slider_->setMaxLength(kCountDigits);
-    slider_->setFontSize(kCountFontSize);
-    slider_->setFontColor(kCountColor);
-    slider_->addEventListener([this](int count) {
+    slider_ = addCountInput(*marker->parent(), marker->position(), [this](int count) {
         count_ = count;
         UpdateTotalCost();
     });

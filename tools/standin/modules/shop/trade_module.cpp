@@ -84,7 +84,7 @@ TradeModule::TradeModule(Realm& realm) : Module(realm) {
     on(kCancel, [](Player& player, const Request&) { player.state<Trading>() = {}; });
     command("trade", "ask|cancel|refuse|fail: Seraphine asks to trade, cancels, refuses or fails a step",
             [](Player& player, const base::Fields& words) {
-                const std::string_view what = words.size() > 0 ? words[0] : "ask";
+                const std::string_view what = !words.empty() ? words[0] : "ask";
                 if (what == "ask") player.send({.id = kAsks, .body = std::string(kPartner)});
                 if (what == "cancel") {
                     player.state<Trading>() = {};
