@@ -2,9 +2,10 @@
 # window_soak.sh BUILD_FOLDER [MINUTES] [SAMPLES_FILE]: plays the real window on a virtual display against the
 # stand-in for MINUTES (default 60) and prints the game's resident memory once a minute. Every two minutes the
 # hero goes to the next of two hunting grounds and the town, where it fights by itself (in town the same tap
-# meditates), and opens and closes a few windows. At the end it prints the resident megabytes at minute 10 and
-# at the end, and their ratio; it fails when the end is 250 MB or more or the ratio above 1.05. BUILD_FOLDER is
-# a release build, as ./run.sh makes it.
+# meditates), and opens and closes a few windows. The memory rises and falls with the places of that round of
+# eight minutes, so at the end it compares the highest sample of the round from minute 10 with the highest of the
+# last round, and fails when that last peak is 250 MB or more or their ratio above 1.05. BUILD_FOLDER is a release
+# build, as ./run.sh makes it.
 set -euo pipefail
 build=$(realpath "$1")
 minutes=${2:-60}
@@ -99,7 +100,7 @@ sleep 3
 maps=("C002 54 30" "C001 28 33" "C003 13 23" "C001 28 33")
 start=$SECONDS
 minute=0
-at_ten=
+resident=()
 echo "minute resident_mb" | tee "$samples"
 echo "0 $(resident_mb)" | tee -a "$samples"
 while ((minute < minutes)); do
@@ -114,14 +115,25 @@ while ((minute < minutes)); do
     kill -0 "$game" 2>/dev/null || fail "the program ended at minute $minute"
     now=$(resident_mb)
     echo "$minute $now" | tee -a "$samples"
-    ((minute != 10)) || at_ten=$now
+    resident[minute]=$now
 done
 
-last=$(resident_mb)
-if [[ -n $at_ten ]]; then
-    ratio=$(awk -v a="$at_ten" -v b="$last" 'BEGIN { printf "%.3f", b / a }')
-    echo "resident at minute 10: $at_ten MB; at minute $minutes: $last MB; ratio $ratio"
-    awk -v b="$last" -v r="$ratio" 'BEGIN { exit !(b < 250 && r <= 1.05) }' || fail "memory grew too much"
+# The highest sample of the round of places that begins at minute FIRST.
+round_peak() {
+    local m peak=0
+    for ((m = $1; m < $1 + round && m <= minutes; m++)); do
+        peak=$(awk -v a="$peak" -v b="${resident[m]}" 'BEGIN { print (b > a ? b : a) }')
+    done
+    echo "$peak"
+}
+
+round=$((${#maps[@]} * 2))
+if ((minutes >= 10 + 2 * round)); then
+    early=$(round_peak 10)
+    late=$(round_peak $((minutes - round + 1)))
+    ratio=$(awk -v a="$early" -v b="$late" 'BEGIN { printf "%.3f", b / a }')
+    echo "highest in minutes 10 to $((10 + round - 1)): $early MB; in the last $round minutes: $late MB; ratio $ratio"
+    awk -v b="$late" -v r="$ratio" 'BEGIN { exit !(b < 250 && r <= 1.05) }' || fail "memory grew too much"
 else
-    echo "resident at minute $minutes: $last MB"
+    echo "resident at minute $minutes: $(resident_mb) MB"
 fi
