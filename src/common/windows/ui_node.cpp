@@ -58,11 +58,18 @@ void UINode::attach(const Ref<Node>& child, std::optional<int> z, std::optional<
     if (shown && shown->parent() == this && isWindow(*shown)) events::send(kWindowShown, shown.get());
 }
 
-// A pop-up that lets touches beside it through to the world is a window all the same.
+bool UINode::isModal(const Node& node) {
+    return node.isVisible() && node.isTouchable() && node.swallowsTouches();
+}
+
+// A pop-up that lets the touches beside it through is a window all the same.
 bool UINode::isWindow(const Node& node) {
-    if (!node.isVisible()) return false;
-    return (node.isTouchable() && node.swallowsTouches()) ||
-           (node.z() >= kLowestPopupZ && node.z() < kMessagesZ);
+    return isModal(node) || (node.isVisible() && node.z() >= kLowestPopupZ && node.z() < kMessagesZ);
+}
+
+bool UINode::showsModal() const {
+    return swallowsTouches() ||
+           std::ranges::any_of(children(), [](const Ref<Node>& child) { return isModal(*child); });
 }
 
 bool UINode::showsWindow() const {

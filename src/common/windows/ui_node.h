@@ -67,7 +67,9 @@ public:
     // Whatever the type, no window is current afterwards.
     void CloseUILayer(UILayerType type, bool askManager);
     UILayerType getCurrentUILayerType() const { return currentType_; }
-    // Whether a window or a pop-up is shown over the main screen.
+    // Whether a window or a pop-up that keeps touches from the main screen is shown.
+    bool showsModal() const;
+    // Whether a window or a pop-up is shown over the main screen, modal or not.
     bool showsWindow() const;
 
     // Shows a cached window, for the first time or again. It never becomes the current one.
@@ -85,6 +87,7 @@ protected:
                 std::optional<int> tag) override;
 
 private:
+    static bool isModal(const engine::Node& node);
     static bool isWindow(const engine::Node& node);
     void cover(const engine::Ref<engine::Node>& window);
     void uncover();
