@@ -1,3 +1,5 @@
+#include <optional>
+
 #include "common/hints/hint_mgr.h"
 #include "common/loading/loading_mgr.h"
 #include "common/messages/message_mgr.h"
@@ -171,6 +173,33 @@ TEST_F(Services, TheThirdOfThreeHintsWaitsForTheFirstToMakeWay) {
     EXPECT_THAT(game.texts("panel_0"), ElementsAre("Hint three"));
     game.run(0.2f);
     EXPECT_FALSE(game.showsText("Hint"));
+}
+
+// Gains of one moment set out 0.2 s apart; the later one never closes on the earlier, also while that fades.
+TEST_F(Services, GainsOfOneMomentNeverMeet) {
+    for (const GainKind kind : {GainKind::Experience, GainKind::SkillPoints})
+        messages.ShowPersonalMsg(kind, 1);
+    messages.ShowPersonalMsg(GainKind::Experience, 50);
+    messages.ShowPersonalMsg(GainKind::SkillPoints, 3);
+    std::optional<float> firstGap;
+    int framesWithTwo = 0;
+    for (int frame = 0; frame < 120; ++frame) {
+        game.step();
+        if (!game.shows("panel_1")) break;
+        std::vector<float> heights;
+        for (const auto& gain : game.find("panel_1")->children()) {
+            if (gain->opacity() > 0 && !gain->children().empty())
+                heights.push_back(gain->screenBounds().bottom());
+        }
+        if (heights.size() < 2) continue;
+        ASSERT_EQ(heights.size(), 2u);
+        ++framesWithTwo;
+        const float gap = heights[0] - heights[1];
+        if (!firstGap) firstGap = gap;
+        ASSERT_GE(gap, *firstGap - 1) << "frame " << frame;
+    }
+    EXPECT_GT(*firstGap, 20);
+    EXPECT_GT(framesWithTwo, 60);
 }
 
 TEST_F(Services, GainsSkipTheirStartingValueAndPowerCountsUp) {

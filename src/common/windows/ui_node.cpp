@@ -8,7 +8,10 @@ using namespace engine;
 
 namespace {
 constexpr int kWindowZ = 2;
-}
+// Pop-up windows, tooltips, the action menu and boxes lie at these orders, below the passing messages.
+constexpr int kLowestPopupZ = 3;
+constexpr int kMessagesZ = 6;
+}  // namespace
 
 UINode* UINode::Inst() {
     static const auto* const host = new Ref<UINode>(make<UINode>());
@@ -52,16 +55,26 @@ void UINode::attach(const Ref<Node>& child, std::optional<int> z, std::optional<
     // Held here: entering, a window may close itself, and the one who added it may have let go.
     const Ref<Node> shown = child;  // NOLINT(performance-unnecessary-copy-initialization)
     Layer::attach(shown, z, tag);
-    if (shown && shown->parent() == this && isModal(*shown)) events::send(kWindowShown, shown.get());
+    if (shown && shown->parent() == this && isWindow(*shown)) events::send(kWindowShown, shown.get());
 }
 
 bool UINode::isModal(const Node& node) {
     return node.isVisible() && node.isTouchable() && node.swallowsTouches();
 }
 
+// A pop-up that lets the touches beside it through is a window all the same.
+bool UINode::isWindow(const Node& node) {
+    return isModal(node) || (node.isVisible() && node.z() >= kLowestPopupZ && node.z() < kMessagesZ);
+}
+
 bool UINode::showsModal() const {
     return swallowsTouches() ||
            std::ranges::any_of(children(), [](const Ref<Node>& child) { return isModal(*child); });
+}
+
+bool UINode::showsWindow() const {
+    return swallowsTouches() ||
+           std::ranges::any_of(children(), [](const Ref<Node>& child) { return isWindow(*child); });
 }
 
 void UINode::removeAllLayer() {

@@ -54,7 +54,7 @@ public:
         std::function<void()> closeInjuredLayer = [] {};
     };
 
-    // Sent with the node whenever a window or pop-up that keeps touches from what lies below it is shown.
+    // Sent with the node whenever a window or a pop-up is shown over the main screen.
     static constexpr std::string_view kWindowShown = "ui_window_shown";
 
     static UINode* Inst();
@@ -69,6 +69,8 @@ public:
     UILayerType getCurrentUILayerType() const { return currentType_; }
     // Whether a window or a pop-up that keeps touches from the main screen is shown.
     bool showsModal() const;
+    // Whether a window or a pop-up is shown over the main screen, modal or not.
+    bool showsWindow() const;
 
     // Shows a cached window, for the first time or again. It never becomes the current one.
     void OpenCacheLayer(UILayerType type, const engine::Ref<engine::Node>& window);
@@ -86,6 +88,7 @@ protected:
 
 private:
     static bool isModal(const engine::Node& node);
+    static bool isWindow(const engine::Node& node);
     void cover(const engine::Ref<engine::Node>& window);
     void uncover();
 

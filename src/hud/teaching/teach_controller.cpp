@@ -116,7 +116,7 @@ void TeachController::selectOneTypeToTeach() {
     auto* screen = mainItemMgr::Inst();
     if (screen->GetScPanelVisible() || !MissionMgr::Inst()->GetMissionLayerVisible()) return;
     // The steps point at the main screen at rest, which an open window hides.
-    if (UINode::Inst()->showsModal()) return;
+    if (UINode::Inst()->showsWindow()) return;
 
     // The table's rectangles are those of the main screen at rest.
     screen->SetMenuVisible(false);

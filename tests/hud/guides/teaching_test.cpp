@@ -1,5 +1,9 @@
+#include <functional>
+#include <string_view>
+
 #include "engine/events.h"
 #include "engine/io/settings.h"
+#include "hud/guide/game_leader_mgr.h"
 #include "hud/missions/mission_mgr.h"
 #include "hud/teaching/start_play_mgr.h"
 #include "hud/teaching/teach_controller.h"
@@ -96,20 +100,31 @@ TEST_F(Teaching, TheWholeScreenShowsUntilTheLessonAndItsWindowAreGone) {
 }
 
 // A window that the lesson did not open would hide what it points at, and the lesson would keep the player
-// from closing the window.
+// from closing the window: a modal one, and a pop-up that lets the touches beside it through.
 TEST_F(Teaching, AnotherWindowPutsTheLessonOffUntilTheScreenIsClear) {
-    VipMgr::Inst()->CreateFirstRechargeLayer();
-    accept(11);
-    EXPECT_FALSE(teacher().isTeaching());
-    game.tap("first_recharge_layer/close_btn");
-    game.run(1.1f);
-    EXPECT_EQ(game.textOf("hint_text"), "First");
+    const struct {
+        std::function<void()> open;
+        std::string_view close;
+    } windows[] = {
+        {[] { VipMgr::Inst()->CreateFirstRechargeLayer(); }, "first_recharge_layer/close_btn"},
+        {[] { GameLeaderMgr::Inst()->CreateLevelLeaderLayer(); }, "level_leader/btn_close"},
+    };
+    for (const auto& window : windows) {
+        SCOPED_TRACE(window.close);
+        window.open();
+        accept(11);
+        EXPECT_FALSE(teacher().isTeaching());
+        game.tap(window.close);
+        game.run(1.1f);
+        EXPECT_EQ(game.textOf("hint_text"), "First");
 
-    VipMgr::Inst()->CreateFirstRechargeLayer();
-    EXPECT_FALSE(game.shows("teach_frame"));
-    game.tap("first_recharge_layer/close_btn");
-    game.run(1.1f);
-    EXPECT_EQ(game.textOf("hint_text"), "First");
+        window.open();
+        EXPECT_FALSE(game.shows("teach_frame"));
+        game.tap(window.close);
+        game.run(1.1f);
+        EXPECT_EQ(game.textOf("hint_text"), "First");
+        teacher().breakTeach();
+    }
 }
 
 TEST_F(Teaching, HeldStepNeedsASecondAndAlwaysFreesTheSkills) {
