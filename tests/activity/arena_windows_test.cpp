@@ -1,6 +1,8 @@
 // The arena's sign-up check, ready check, versus splash and result window, against a scripted server.
 #include <fmt/format.h>
 
+#include <algorithm>
+
 #include "activity/pvp/pvp_is_meet_layer.h"
 #include "activity/pvp/pvp_mgr.h"
 #include "activity/pvp/pvp_vs_animation.h"
@@ -82,9 +84,15 @@ TEST_F(ArenaWindows, ARefusalListsTheDaysOfTheConditions) {
     server.send({.id = 6107, .recog = -2});
     EXPECT_TRUE(game.runUntil([this] { return game.showsText(tr(30808)); }));
     sendConditions();
-    server.send({.id = 6107, .recog = -2});
-    EXPECT_TRUE(
-        game.runUntil([this] { return game.showsText(tr(30808) + tr(30815, 3) + "\u3001" + tr(30815, 6)); }));
+    const std::string days = tr(30808) + tr(30815, 3) + "\u3001" + tr(30815, 6);
+    // Both refusals of the day give every day its figure, one line each; a day text without its figure would
+    // be a bad format, which fails the test by itself.
+    const auto lines = [this](const std::string& text) { return std::ranges::count(game.texts(), text); };
+    for (const int refusal : {-2, -7}) {
+        const auto before = lines(days);
+        server.send({.id = 6107, .recog = refusal});
+        EXPECT_TRUE(game.runUntil([&] { return lines(days) == before + 1; })) << refusal;
+    }
 }
 
 TEST_F(ArenaWindows, TheReadyCheckShowsThePartyAndMarksWhoIsReady) {

@@ -6,7 +6,6 @@
 #include "activity/pvp/pvp_prepare_layer.h"
 #include "activity/pvp/pvp_result_layer.h"
 #include "activity/pvp/pvp_vs_animation.h"
-#include "base/format.h"
 #include "base/lifetime.h"
 #include "base/not_built.h"
 #include "common/hints/hint_mgr.h"
@@ -29,7 +28,6 @@ enum Text {
     kNotLeaderText = 30812,
     kCancelledByText = 30813,
     kDeclinedByText = 30814,
-    kTryLaterText = 30815,
 };
 
 // Where the windows stand among the others of their parent.
@@ -92,8 +90,8 @@ int PvpMgr::handle_MSG_SC_PVP_QUEST(const netMessage& message) {
             hint(tr(kNotLeaderText));
             break;
         case -7:
-            // The text is also a format of one figure elsewhere; here it stands bare.
-            hint(base::format(tr(kTryLaterText)));
+            // The refusal names the arena's days; each needs its figure, so the whole list is shown.
+            isMeetLayer().PromptErroe();
             break;
         default:
             break;
