@@ -56,6 +56,10 @@ TEST_F(StagedChallengeRun, ThePanelCountsDownFromThreeSecondsOn) {
     EXPECT_EQ(text("curLevel"), tr(40027, 4));
     game.run(1);
     EXPECT_FALSE(game.shows(std::string(kPanel) + "/timer"));
+
+    // The next stage shows its clock again.
+    send(1, "5;Boss;50;100");
+    EXPECT_EQ(text("timer"), tr(40024, 1, 40));
 }
 
 TEST_F(StagedChallengeRun, AStageResultGoesOnBySelfOnlyForItsVipLevel) {
