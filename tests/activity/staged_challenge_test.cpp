@@ -3,6 +3,7 @@
 
 #include "activity/instances/hlsy_activity_mgr.h"
 #include "common/tables/string_table.h"
+#include "hud/main/main_item_mgr.h"
 #include "net/net_message.h"
 #include "support/host_log.h"
 #include "support/world_test.h"
@@ -56,6 +57,10 @@ TEST_F(StagedChallengeRun, ThePanelCountsDownFromThreeSecondsOn) {
     EXPECT_EQ(text("curLevel"), tr(40027, 4));
     game.run(1);
     EXPECT_FALSE(game.shows(std::string(kPanel) + "/timer"));
+
+    // The next stage shows its clock again.
+    send(1, "5;Boss;50;100");
+    EXPECT_EQ(text("timer"), tr(40024, 1, 40));
 }
 
 TEST_F(StagedChallengeRun, AStageResultGoesOnBySelfOnlyForItsVipLevel) {
@@ -137,6 +142,12 @@ TEST_F(StagedChallengeRun, TheLeaveBoxAndTheServerEndTheRun) {
         EXPECT_FALSE(game.shows(kPanel)) << end;
         EXPECT_FALSE(game.shows(kResult)) << end;
     }
+
+    // Coming back to life ends it too.
+    send(1, "3;Boss;40;100");
+    mainItemMgr::Inst()->ShowRevivePrompt("1,Goblin,10");
+    mainItemMgr::Inst()->reviveConfirm(HintEventType::Confirm);
+    EXPECT_FALSE(game.shows(kPanel));
 
     // Its registered ids are the server's to keep.
     for (const int id : {5285, 6120})
