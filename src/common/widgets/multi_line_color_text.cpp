@@ -2,7 +2,6 @@
 
 #include <array>
 #include <iterator>
-#include <optional>
 #include <utility>
 
 #include "base/text.h"
@@ -90,7 +89,8 @@ std::vector<MultiLineColorText::Row> MultiLineColorText::breakIntoRows(std::stri
     int rowWidth = 0;
     // The word being written, from just after the last space of the open row: a full row hands it whole to
     // the next, so that a word is cut only where it fills a row alone (text without spaces breaks anywhere).
-    std::optional<std::pair<size_t, size_t>> wordStart;  // run of the row, byte of the run
+    std::pair<size_t, size_t> wordStart;  // run of the row, byte of the run
+    bool afterSpace = false;
     int wordWidth = 0;
     for (const Run& run : preProccess(text, defaultColor)) {
         for (const std::string_view character : base::utf8Characters(run.text)) {
@@ -103,12 +103,12 @@ std::vector<MultiLineColorText::Row> MultiLineColorText::breakIntoRows(std::stri
             if (!rowIsOpen || static_cast<float>(rowWidth + width) >= lineWidth) {
                 Row carried;
                 int carriedWidth = 0;
-                if (rowIsOpen && !isSpace && wordStart && wordWidth > 0 &&
+                if (rowIsOpen && !isSpace && afterSpace && wordWidth > 0 &&
                     static_cast<float>(wordWidth + width) < lineWidth) {
-                    carried = splitOff(rows.back(), *wordStart);
+                    carried = splitOff(rows.back(), wordStart);
                     carriedWidth = wordWidth;
                 }
-                wordStart.reset();
+                afterSpace = false;
                 wordWidth = 0;
                 if (rowIsOpen && isSpace) {  // a full row swallows the space that ends it
                     rowIsOpen = false;
@@ -124,7 +124,8 @@ std::vector<MultiLineColorText::Row> MultiLineColorText::breakIntoRows(std::stri
             row.back().text += character;
             rowWidth += width;
             if (isSpace) {
-                wordStart.emplace(row.size() - 1, row.back().text.size());
+                wordStart = {row.size() - 1, row.back().text.size()};
+                afterSpace = true;
                 wordWidth = 0;
             } else {
                 wordWidth += width;
