@@ -98,6 +98,10 @@ TEST_F(Widgets, ColourTextBreaksIntoRows) {
         {"一二三四五", {{{"一二三四", kPlain}}, {{"五", kPlain}}}},
         {"\a1032WWWWWW", {{{"WWWWW", kGreenQuality}}, {{"W", kGreenQuality}}}},
         {"cut\a10", {{{"cut", kPlain}}}},
+        // A full row hands the word in progress to the next, whatever its colours, and swallows a space.
+        {"the quick brown fox", {{{"the quick ", kPlain}}, {{"brown fox", kPlain}}}},
+        {"aaaa aa b\a1032ccc", {{{"aaaa aa ", kPlain}}, {{"b", kPlain}, {"ccc", kGreenQuality}}}},
+        {"aaaa aaaa bb", {{{"aaaa aaaa", kPlain}}, {{"bb", kPlain}}}},
     };
     for (const auto& [text, rows] : cases)
         EXPECT_EQ(MultiLineColorText::breakIntoRows(text, 100, kPlain), rows) << text;

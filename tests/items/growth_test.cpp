@@ -70,6 +70,8 @@ TEST_F(Mount, ShowsBothGradesStarsAndTheBarAndFeeds) {
     EXPECT_TRUE(game.showsText("44%", "property_0"));
     EXPECT_EQ(game.textOf("use_value_0"), "25") << "all stacks of the fodder";
     EXPECT_EQ(game.textOf("use_value_1"), "3");
+    EXPECT_TRUE(game.showsString(1200, "mount_layer"));
+    EXPECT_FALSE(game.showsString(300, "mount_layer")) << "a caption of the settings tabs";
     game.picture("mount");
 
     game.tapString(1210, "mount_layer");

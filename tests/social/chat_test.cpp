@@ -3,6 +3,7 @@
 #include "common/state/game_state_mgr.h"
 #include "engine/ui/widgets.h"
 #include "hud/main/main_item_mgr.h"
+#include "hud/settings/setting_mgr.h"
 #include "social/chat/chat_mgr.h"
 #include "social/chat/chat_msg_item.h"
 #include "support/test_items.h"
@@ -349,6 +350,18 @@ TEST_F(Chat, AGreatHornInterruptsAPlainOne) {
     game.runUntil([&] { return banner() == "second"; });
     EXPECT_FALSE(game.shows("trum_bg/circle"));
     game.runUntil([&] { return !game.shows("trum_bg"); });
+}
+
+TEST_F(Chat, TheBannersRunOverAWindowAndLeaveItsControlsToTheFinger) {
+    SettingMgr::inst()->createSettingLayer();
+    hear(950, "2:Bob:3:The Dawnguard is recruiting!");
+    hear(99, "The gates of \a0002Emberdeep Cave\a0012 stand open.");
+    game.run(1);
+    EXPECT_TRUE(game.shows("trum_bg") && game.shows("clipPanel"));
+    picture("chat_banners_over_a_window");
+    game.tap("setting_layer/btn_1_0");       // under the horn's banner
+    game.tap("setting_layer/button_close");  // under the notices'
+    EXPECT_FALSE(game.shows("setting_layer"));
 }
 
 TEST_F(Chat, NoticesScrollInTurnAndAnEmptyOneIsDropped) {

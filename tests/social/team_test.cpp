@@ -229,6 +229,11 @@ TEST_F(Team, TheApplicationWindowAnswersEachRow) {
     apply("Cora");
     team.CreateTeamApplyLayer();
     EXPECT_EQ(game.find<engine::ListView>("view_list")->itemCount(), 2);
+    // Each heading stands over what its column holds, and the one button says that it clears the list.
+    const std::vector<std::string> headings{tr(981), tr(980), tr(985), tr(982), tr(983)};
+    for (int column = 0; column < std::ssize(headings); ++column)
+        EXPECT_EQ(game.textOf("title_desc_bg/desc_" + std::to_string(column)), headings[column]) << column;
+    EXPECT_TRUE(game.showsText("Dismiss all", "btn_1"));
     settle();
     game.picture("team_applications");
     game.tap("view_list/answer_1");

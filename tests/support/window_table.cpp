@@ -20,6 +20,7 @@
 #include "items/records/player_item_controller.h"
 #include "items/tooltips/item_info_mgr.h"
 #include "login/flow/login_mgr.h"
+#include "login/screens/compact_login_layer.h"
 #include "shop/market/market_mgr.h"
 #include "shop/trade/trading_mrg.h"
 #include "social/menu/func_btn_mgr.h"
@@ -45,6 +46,7 @@ constexpr int kSiegeRequest = 9010;
 constexpr const char* kRunRewards =
     "Whetstone#3#Healing Potion#5#Great Healing Potion#2#Iron Sword#1#Gold Coins#500|0,150,300";
 constexpr const char* kStageRewards = "Whetstone=2;Healing Potion=4;Great Healing Potion=1#0#30";
+constexpr int kMarketWeapons = 1, kMarketFirstSort = 1;
 constexpr Vec2 kTopLeft{20, 620};
 
 Move call(std::function<void()> action) {
@@ -62,6 +64,10 @@ Move touch(std::function<std::optional<Vec2>(const Peers&)> putDown) {
                 *point = putDown(peers).value_or(Vec2());
             },
             [point](const Peers&) { engine::input::touchUp(0, *point); }};
+}
+
+Move pause(float seconds) {
+    return {.commit = [seconds](const Peers& peers) { peers.game.run(seconds); }};
 }
 
 Move tap(std::string path) {
@@ -196,6 +202,24 @@ Move searchFor(std::string name) {
     }};
 }
 
+// The smaller login screens, which no scene shows.
+Move openCompactLogin() {
+    return {.commit = [](const Peers& peers) { peers.game.scene().add<CompactLoginLayer>(); }};
+}
+
+Move closeCompactLogin() {
+    return {.commit = [](const Peers& peers) {
+        if (engine::Node* root = peers.game.find("compact_login")) root->parent()->removeFromParent();
+    }};
+}
+
+// One piece on sale, put there once, so that the sell tab lists it.
+void offerOnePiece() {
+    auto& market = *MarketMgr::Inst();
+    if (market.ownOffers().empty() && bagItemNamed("Whetstone"))
+        market.SaleItem(bagItemNamed("Whetstone"), 25);
+}
+
 void showNumbersBox() {
     HintMgr::Inst()->ClenanEventListener();
     HintMgr::Inst()->ShowHint(HintKind::TwoNumbers, "");
@@ -215,6 +239,17 @@ Windows loginWindows() {
          {tap("login")},
          tap("create_role_show_btn_1"),
          {tap("btn_return"), tap("btn_return")}},
+        {"compact_login", "compact_login", {}, openCompactLogin(), {closeCompactLogin()}},
+        {"compact_account",
+         "compact_account",
+         {openCompactLogin()},
+         tap("compact_login/btn_account"),
+         {tap("compact_account/btn_close"), closeCompactLogin()}},
+        {"compact_server",
+         "compact_server",
+         {openCompactLogin()},
+         tap("compact_login/btn_server"),
+         {tap("compact_server/btn_close"), closeCompactLogin()}},
     };
     for (WindowCase& window : windows) window.place = WindowCase::kServerPanel;
     return windows;
@@ -349,6 +384,10 @@ Windows guideWindows() {
 Windows shopWindows() {
     const Move vip = tap("func_btn_2"), closeVip = tap("vip_layer/btn_close");
     const Move openMarket = call([] { MarketMgr::Inst()->CreateMarketLayer(); });
+    const Move openWeapons = call([] {
+        MarketMgr::Inst()->CreateMarketLayer();
+        MarketMgr::Inst()->RequestMarketData(kMarketWeapons, 0, kMarketFirstSort);
+    });
     const Move closeMarket = tap("market_layer/btn_close"), beside = tapAt(kTopLeft);
     const Move treasure = tap("func_btn_1"), closeTreasure = tap("treasure_layer/btn_close");
     const Move welfare = tap("func_btn_0"), closeWelfare = tap("gift_box_layer/btn_close");
@@ -362,10 +401,10 @@ Windows shopWindows() {
          {},
          tap("func_btn_4"),
          {tap("first_recharge_layer/close_btn")}},
-        {"market", "market_layer/panel_0", {}, openMarket, {closeMarket}},
+        {"market", "market_layer/panel_0", {}, openWeapons, {closeMarket}},
         {"market_sell",
          "market_layer/panel_1",
-         {openMarket},
+         {call(offerOnePiece), openMarket},
          tapString(kSellTab, "market_layer"),
          {closeMarket}},
         {"trade_request",
@@ -417,6 +456,8 @@ Windows shopWindows() {
 
 Windows guildWindows() {
     const Move toolBar = tap("func_touch_rect"), guild = tap("tools_btn_4"), noGuild = console("guild none");
+    // The line that says so has gone by before the window opens.
+    const Move lineGoneBy = pause(3);
     const Move closeGuild = tap("guild_info_layer/btn_close"), closeList = tap("guild_list_layer/btn_close");
     return {
         {"guild_info", "guild_layer_info", {toolBar}, guild, {closeGuild}},
@@ -425,10 +466,10 @@ Windows guildWindows() {
          {toolBar, guild},
          tap("panel_member/btn_2"),
          {tapAt(kTopLeft), closeGuild}},
-        {"guild_list", "guild_list_layer", {noGuild, toolBar}, guild, {closeList}},
+        {"guild_list", "guild_list_layer", {noGuild, lineGoneBy, toolBar}, guild, {closeList}},
         {"guild_create",
          "guild_create_bg",
-         {noGuild, toolBar, guild},
+         {noGuild, lineGoneBy, toolBar, guild},
          tap("guild_list_layer/btn_2"),
          {tap("btn_return"), closeList}},
         {"guild_relations", "list_guild", {toolBar, guild}, tap("layer_tag_1_0"), {closeGuild}},

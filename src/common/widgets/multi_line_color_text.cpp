@@ -1,6 +1,8 @@
 #include "common/widgets/multi_line_color_text.h"
 
 #include <array>
+#include <iterator>
+#include <utility>
 
 #include "base/text.h"
 #include "common/tables/color_mgr.h"
@@ -48,6 +50,18 @@ int widthOf(std::string_view character) {
     return lead >= 0xC0 ? 20 : 10;
 }
 
+// Cuts the row at (run, byte) and returns the runs from there on.
+MultiLineColorText::Row splitOff(MultiLineColorText::Row& row, std::pair<size_t, size_t> at) {
+    const auto [runIndex, byte] = at;
+    MultiLineColorText::Row tail;
+    MultiLineColorText::Run& cut = row[runIndex];
+    if (byte < cut.text.size()) tail.push_back({cut.text.substr(byte), cut.color});
+    cut.text.resize(byte);
+    std::move(row.begin() + static_cast<std::ptrdiff_t>(runIndex) + 1, row.end(), std::back_inserter(tail));
+    row.resize(cut.text.empty() ? runIndex : runIndex + 1);
+    return tail;
+}
+
 }  // namespace
 
 std::vector<MultiLineColorText::Run> MultiLineColorText::preProccess(std::string_view text,
@@ -73,22 +87,49 @@ std::vector<MultiLineColorText::Row> MultiLineColorText::breakIntoRows(std::stri
     std::vector<Row> rows;
     bool rowIsOpen = false;
     int rowWidth = 0;
+    // The word being written, from just after the last space of the open row: a full row hands it whole to
+    // the next, so that a word is cut only where it fills a row alone (text without spaces breaks anywhere).
+    std::pair<size_t, size_t> wordStart;  // run of the row, byte of the run
+    bool afterSpace = false;
+    int wordWidth = 0;
     for (const Run& run : preProccess(text, defaultColor)) {
         for (const std::string_view character : base::utf8Characters(run.text)) {
             if (character == "\n") {
                 rowIsOpen = false;
                 continue;
             }
+            const bool isSpace = character == " ";
             const int width = widthOf(character);
             if (!rowIsOpen || static_cast<float>(rowWidth + width) >= lineWidth) {
-                rows.emplace_back();
+                Row carried;
+                int carriedWidth = 0;
+                if (rowIsOpen && !isSpace && afterSpace && wordWidth > 0 &&
+                    static_cast<float>(wordWidth + width) < lineWidth) {
+                    carried = splitOff(rows.back(), wordStart);
+                    carriedWidth = wordWidth;
+                }
+                afterSpace = false;
+                wordWidth = 0;
+                if (rowIsOpen && isSpace) {  // a full row swallows the space that ends it
+                    rowIsOpen = false;
+                    continue;
+                }
+                rows.push_back(std::move(carried));
                 rowIsOpen = true;
-                rowWidth = 0;
+                rowWidth = carriedWidth;
+                wordWidth = carriedWidth;
             }
             Row& row = rows.back();
             if (row.empty() || row.back().color != run.color) row.push_back({{}, run.color});
             row.back().text += character;
             rowWidth += width;
+            if (isSpace) {
+                wordStart = {row.size() - 1, row.back().text.size()};
+                afterSpace = true;
+                wordWidth = 0;
+            } else {
+                wordWidth += width;
+            }
         }
     }
     return rows;

@@ -25,7 +25,9 @@ public:
                                                          engine::Color defaultColor);
     static std::string RemoveColorFlag(std::string_view text);
 
-    // The rows before they become labels. Widths come from a fixed table made for a 20-point font.
+    // The rows before they become labels. Widths come from a fixed table made for a 20-point font. A row ends
+    // before the word that would overflow it; a word wider than a row, or text without spaces, breaks
+    // anywhere.
     static std::vector<Row> breakIntoRows(std::string_view text, float lineWidth, engine::Color defaultColor);
 
 private:

@@ -15,7 +15,8 @@ using namespace engine;
 
 namespace {
 
-constexpr int kFirstDescriptionString = 300;
+// Its own, since the settings tabs hold 300 to 302.
+constexpr int kFirstDescriptionString = 1200;
 constexpr int kFirstButtonString = 1210;
 constexpr int kFirstUseString = 1220;
 constexpr int kFirstRowString = 1230;

@@ -1,5 +1,7 @@
 #include "social/team/team_apply_layer.h"
 
+#include <array>
+
 #include "common/kit/widget_kit.h"
 #include "common/tables/color_mgr.h"
 #include "common/tables/string_table.h"
@@ -10,9 +12,11 @@ using namespace engine;
 namespace {
 
 constexpr int kFirstButtonString = 970;
-constexpr int kFirstTitleString = 980;
+// The list is cleared by the shown button, which says so rather than borrowing the guild's "Accept".
+constexpr int kClearAllString = 973;
 constexpr int kTitleCount = 7;
-constexpr int kTitleStrings = 5;
+// Over the columns as the rows fill them: level, name, job, might, guild.
+constexpr std::array kColumnTitleStrings{981, 980, 985, 982, 983};
 constexpr int kAgreeTitle = 5;
 constexpr int kRefuseTitle = 6;
 constexpr int kTitleString = 904;
@@ -33,12 +37,16 @@ bool TeamApplyLayer::init() {
                       .buttons = kButtonCount,
                       .firstButtonString = kFirstButtonString,
                       .titles = kTitleCount,
-                      .titleStrings = kTitleStrings,
-                      .firstTitleString = kFirstTitleString};
+                      .titleStrings = 0,
+                      .firstTitleString = 0};
     Widget* root = buildFrame(
         frame, [this](int tag) { BtnCallBack(tag); }, [] { TeamMgr::Inst()->CloseTeamApplyLayer(); });
     if (!root) return false;
     for (int tag = 0; tag < kButtonCount; ++tag) button(tag).setVisible(tag == kClearAll);
+    setCaption(button(kClearAll), tr(kClearAllString));
+    Widget* titleBar = background().get("title_desc_bg");
+    for (int index = 0; index < std::ssize(kColumnTitleStrings); ++index)
+        titleBar->get<Text>(numbered("desc_", index))->setText(tr(kColumnTitleStrings[index]));
     auto* title = background().add<Text>(tr(kTitleString), 30, ColorMgr::Inst()->GetColor(kTitleColorId));
     title->setPosition({background().width() / 2, background().height() * 0.93f});
     return true;

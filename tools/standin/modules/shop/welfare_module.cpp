@@ -395,7 +395,7 @@ void wheel(Player& player, int step) {
 void sendRanking(Player& player) {
     const int mine = rebateTotal(player);
     const std::string rows =
-        fmt::format("1;1;1;{};Aldra;9800&2;2;2;{};Brom;6400&3;3;3;{};;0&4;4;10;{}&5;11;50;{}",
+        fmt::format("1;1;1;{};Aldra;9800&2;2;2;{};Brom;6400&3;3;3;{};Cara;3100&4;4;10;{}&5;11;50;{}",
                     byName(player, {{kHerosGift, 2}, {kPurseOfGold, 5}}),
                     byName(player, {{kHerosGift, 1}, {kPurseOfGold, 3}}), byName(player, {{kPurseOfGold, 2}}),
                     byName(player, {{kEvolutionStone, 2}}), byName(player, {{kWhetstone, 5}}));
