@@ -4,6 +4,7 @@
 #include "base/lifetime.h"
 #include "common/util/util.h"
 #include "engine/scene/stage.h"
+#include "hud/main/main_item_mgr.h"
 #include "hud/missions/mission_mgr.h"
 #include "net/net_message.h"
 
@@ -14,6 +15,7 @@ constexpr int kRunAnswer = 5285;
 enum Answer { kLeave = 0, kFirstButton = 1 };
 constexpr size_t kMaxGoalFields = 10;
 constexpr int kWindowZ = 3;
+constexpr int kPanelZ = 0;
 }  // namespace
 
 RunGoal parseRunGoal(GoalShape shape, std::string_view body) {
@@ -62,13 +64,14 @@ void RunMgr::SendMsg(int id, int recog, int param1, int param2, int param3, std:
 
 RunTimerLayer* RunMgr::CreateTimerLayer() {
     MissionMgr::Inst()->SetVisibleMainMissionLayer(false);
-    if (!timer_) timer_ = std::make_unique<RunTimerLayer>();
+    if (!timer_ && timer_.openIn(*mainItemMgr::Inst(), kPanelZ, *this))
+        timer_->setPosition(ActivitySidePanel::home());
     return timer_.get();
 }
 
 void RunMgr::CloseTimerLayer() {
     MissionMgr::Inst()->SetVisibleMainMissionLayer(true);
-    timer_.reset();
+    timer_.close();
 }
 
 RunPromptLayer* RunMgr::CreatePromptLayer() {
@@ -106,6 +109,7 @@ void RunMgr::CloseResultLayer() {
 
 void RunMgr::handleQuest(std::string_view body) {
     auto* panel = CreateTimerLayer();
+    if (!panel) return;
     const RunGoal goal = parseRunGoal(member_.goal, body);
     switch (member_.goal) {
         case GoalShape::kGoalCountRequiredSeconds:
@@ -146,7 +150,7 @@ void RunMgr::runOver() {
 }
 
 void RunMgr::Cleanup() {
-    timer_.reset();
+    timer_.close();
     prompt_.close();
     result_.close();
 }

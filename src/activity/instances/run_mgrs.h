@@ -122,7 +122,7 @@ public:
 
 private:
     const RunMember& member_;
-    std::unique_ptr<RunTimerLayer> timer_;
+    WindowSlot<RunTimerLayer> timer_;
     WindowSlot<RunPromptLayer> prompt_;
     WindowSlot<RunResultLayer> result_;
 };

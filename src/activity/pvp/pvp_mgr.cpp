@@ -5,12 +5,13 @@
 #include "activity/pvp/pvp_is_meet_layer.h"
 #include "activity/pvp/pvp_prepare_layer.h"
 #include "activity/pvp/pvp_result_layer.h"
+#include "activity/pvp/pvp_room_panels.h"
 #include "activity/pvp/pvp_vs_animation.h"
 #include "base/lifetime.h"
-#include "base/not_built.h"
 #include "common/hints/hint_mgr.h"
 #include "common/tables/string_table.h"
 #include "common/windows/ui_node.h"
+#include "engine/scene/stage.h"
 #include "hud/main/main_item_mgr.h"
 #include "hud/missions/mission_mgr.h"
 #include "social/team/team_mgr.h"
@@ -34,6 +35,8 @@ enum Text {
 constexpr int kPrepareZ = 3;
 constexpr int kResultZ = 3;
 constexpr int kVersusZ = 0;
+enum PanelZ { kRoomZ = 0, kDeathNoticeZ = 1, kLeaveBoxZ = 100 };
+constexpr engine::Vec2 kDeathNoticePlace{0.4f, 0.6f};  // of the design area
 
 void hint(std::string_view text) {
     HintMgr::Inst()->ShowHint(HintKind::Line, text);
@@ -223,28 +226,73 @@ PvpResultLayer* PvpMgr::resultLayer() const {
     return result_.get();
 }
 
-// The arena's room panels are still to come.
-void PvpMgr::updateTeamInfoText(int) {
-    NOT_BUILT();
+PvpTeamInfoLayer* PvpMgr::GetTeamInfoLayer() const {
+    return waitingRoom_.get();
 }
+
+PvpTeamInfoAndAttackLayer* PvpMgr::GetAttackLayer() const {
+    return fightRoom_.get();
+}
+
+PvpDeadLayer* PvpMgr::GetDeadLayer() const {
+    return deathNotice_.get();
+}
+
+PvpPromptLayer* PvpMgr::GetPromptLayer() const {
+    return leaveBox_.get();
+}
+
+void PvpMgr::updateTeamInfoText(int code) {
+    if (fightRoom_) fightRoom_->updateAttackExitText(code);
+}
+
 void PvpMgr::CreateTeamInfoLayer() {
-    NOT_BUILT();
+    MissionMgr::Inst()->SetVisibleMainMissionLayer(false);
+    if (!waitingRoom_ && waitingRoom_.openIn(*mainItemMgr::Inst(), kRoomZ))
+        waitingRoom_->setPosition(ActivitySidePanel::home());
 }
+
 void PvpMgr::CloseTeamInfoLayer() {
-    NOT_BUILT();
+    waitingRoom_.close();
 }
-void PvpMgr::updateWaitingRoom(int, int, int, int) {
-    NOT_BUILT();
+
+void PvpMgr::updateWaitingRoom(int wins, int current, int total, int seconds) {
+    if (waitingRoom_) waitingRoom_->UpdateInfo(wins, current, total, seconds);
 }
+
 void PvpMgr::CreateTeamInfoAndAttackLayer() {
-    NOT_BUILT();
+    MissionMgr::Inst()->SetVisibleMainMissionLayer(false);
+    if (!fightRoom_ && fightRoom_.openIn(*mainItemMgr::Inst(), kRoomZ))
+        fightRoom_->setPosition(ActivitySidePanel::home());
 }
+
 void PvpMgr::CloseTeamInfoAndAttackLayer() {
-    NOT_BUILT();
+    fightRoom_.close();
 }
-void PvpMgr::updateFightRoom(int, int) {
-    NOT_BUILT();
+
+void PvpMgr::updateFightRoom(int figure, int seconds) {
+    if (fightRoom_) fightRoom_->UpdateInfo(figure, seconds);
 }
+
+// A second death within the notice's life neither adds a notice nor lengthens it.
 void PvpMgr::CreateDeadLayer() {
-    NOT_BUILT();
+    if (deathNotice_) return;
+    auto* notice = deathNotice_.openIn(*mainItemMgr::Inst(), kDeathNoticeZ);
+    if (!notice) return;
+    notice->setPosition(engine::stage::designSize().at(kDeathNoticePlace.x, kDeathNoticePlace.y));
+    notice->UpdateDisplay();
 }
+
+void PvpMgr::CloseDeadLayer() {
+    deathNotice_.close();
+}
+
+void PvpMgr::CreatePromptLayer() {
+    MissionMgr::Inst()->SetVisibleMainMissionLayer(false);
+    leaveBox_.openIn(*mainItemMgr::Inst(), kLeaveBoxZ);
+}
+
+void PvpMgr::ClosePromptLayer() {
+    leaveBox_.close();
+}
+

@@ -14,6 +14,10 @@ class PvpIsMeetLayer;
 class PvpPrepareLayer;
 class PvpResultLayer;
 class PvpVSAnimation;
+class PvpDeadLayer;
+class PvpPromptLayer;
+class PvpTeamInfoAndAttackLayer;
+class PvpTeamInfoLayer;
 
 class PvpMgr : public NetMgr {
 public:
@@ -52,6 +56,9 @@ public:
     void CloseTeamInfoAndAttackLayer();
     void updateFightRoom(int figure, int seconds);
     void CreateDeadLayer();
+    void CloseDeadLayer();
+    void CreatePromptLayer();
+    void ClosePromptLayer();
     PvpResultLayer* CreateResultLayer();
     void CloseResultLayer();
 
@@ -59,6 +66,10 @@ public:
     PvpPrepareLayer* prepareLayer() const;
     PvpVSAnimation* versusSplash() const;
     PvpResultLayer* resultLayer() const;
+    PvpTeamInfoLayer* GetTeamInfoLayer() const;
+    PvpTeamInfoAndAttackLayer* GetAttackLayer() const;
+    PvpDeadLayer* GetDeadLayer() const;
+    PvpPromptLayer* GetPromptLayer() const;
 
 private:
     int handle_MSG_SC_PVP_QUEST(const netMessage& message);
@@ -77,4 +88,8 @@ private:
     WindowSlot<PvpPrepareLayer> prepare_;
     WindowSlot<PvpVSAnimation> versus_;
     WindowSlot<PvpResultLayer> result_;
+    WindowSlot<PvpTeamInfoLayer> waitingRoom_;
+    WindowSlot<PvpTeamInfoAndAttackLayer> fightRoom_;
+    WindowSlot<PvpDeadLayer> deathNotice_;
+    WindowSlot<PvpPromptLayer> leaveBox_;
 };
