@@ -46,6 +46,7 @@ bool ActivitySidePanel::init() {
 
     infoPage_ = panel_->get("action");
     partyPage_ = panel_->get("team");
+    showPage(partyPage_->isVisible() && !infoPage_->isVisible());
     party_.attach(*partyPage_->getChild<ListView>(layout_.partyList), activityPartyStyle(layout_.outOfView),
                   [this](const std::string& name, const Touch& touch) { ItemChooseCallBack(name, touch); });
     events::listen(*this, stage::kVisibleRectChanged, [this](const std::any&) {
@@ -66,15 +67,21 @@ void ActivitySidePanel::TabCallback(int tag) {
     } else if (tag == layout_.slideOutTag) {
         slide(true);
     } else if (tag == kInfoPage) {
-        infoPage_->setVisible(true);
-        partyPage_->setVisible(false);
+        showPage(false);
     } else if (tag == kPartyPage) {
-        infoPage_->setVisible(false);
-        partyPage_->setVisible(true);
+        showPage(true);
         UpdateTeam();
     } else if (tag == kLeave) {
         onLeave();
     }
+}
+
+// The tab of the page shown looks pressed.
+void ActivitySidePanel::showPage(bool party) {
+    infoPage_->setVisible(!party);
+    partyPage_->setVisible(party);
+    panel_->get("image_no")->setBright(party);
+    panel_->get("team_")->setBright(!party);
 }
 
 void ActivitySidePanel::slide(bool out) {

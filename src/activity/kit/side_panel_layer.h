@@ -53,6 +53,7 @@ protected:
 
 private:
     void slide(bool out);
+    void showPage(bool party);
 
     const Layout& layout_;
     engine::Widget* panel_ = nullptr;
