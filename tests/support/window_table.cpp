@@ -610,6 +610,11 @@ Windows teamWindows() {
 
 Windows activityWindows() {
     const Move center = tap("func_btn_6"), closeCenter = tap("activity_layer_ui/close_btn");
+    const auto formParty = [] {
+        TeamMgr::Inst()->Send_MSG_CS_TEAM_CREATE_REQUEST();
+        TeamMgr::Inst()->Send_MSG_CS_TEAM_INVITE_REQUEST("Seraphine");
+    };
+    const auto leaveParty = [] { TeamMgr::Inst()->Send_MSG_CS_TEAM_LEAVE(); };
     return {
         {"activities", "activity_layer_ui", {}, center, {closeCenter}},
         {"activities_timed", "task_info_panel", {center}, tap("time_activity_btn"), {closeCenter}},
@@ -791,6 +796,47 @@ Windows activityWindows() {
          console("send 6113 0 7 0 0 0 0,Garrick/1,Ysolde/2,Brannoc"),
          {waitUntilGone("pvp_vsanimation_ui")}},
         {"arena_result", "pvp_result_ui", {}, console("send 6112 2 3"), {waitUntilGone("pvp_result_ui")}},
+        {"demon_run_panel",
+         "demon_timer_ui",
+         {call(formParty)},
+         console("send 942 100 1 0 0 0 0#2#10#90"),
+         {console("send 942 100 1 2 0 0 0"), call(leaveParty)}},
+        {"demon_run_party",
+         "demon_timer_ui/team",
+         {call(formParty), console("send 942 100 1 0 0 0 0#2#10#90")},
+         tap("demon_timer_ui/team_"),
+         {console("send 942 100 1 2 0 0 0"), call(leaveParty)}},
+        {"town_run_panel",
+         "town_timer_ui",
+         {},
+         console("send 942 100 2 0 0 0 1#300"),
+         {console("send 942 100 2 2 0 0 0")}},
+        {"golem_halls_panel",
+         "zgjd_timer_ui",
+         {},
+         console("send 942 1600 0 0 0 0 1#4#600"),
+         {console("send 942 1600 0 2 0 0 0")}},
+        {"frost_castle_panel",
+         "bscl_timer_ui",
+         {},
+         console("send 942 1700 0 0 0 0 2#1#600"),
+         {console("send 942 1700 0 2 0 0 0")}},
+        {"arena_waiting_room", "pvp_wait_ui", {}, console("send 6110 3 2 5 90"), {console("send 6114")}},
+        {"arena_fight_room",
+         "pvp_attack_ui",
+         {call(formParty)},
+         console("send 6111 7 30"),
+         {console("send 6114"), call(leaveParty)}},
+        {"arena_death_notice",
+         "pvp_dead_ui",
+         {},
+         console("send 6111 7 30 1"),
+         {call([] { PvpMgr::Inst()->CloseDeadLayer(); }), console("send 6114")}},
+        {"arena_leave_box",
+         "pvp_prompt_ui",
+         {console("send 6111 7 30")},
+         tap("pvp_attack_ui/close"),
+         {tap("pvp_prompt_ui/button_no"), console("send 6114")}},
     };
 }
 

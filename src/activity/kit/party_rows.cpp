@@ -66,6 +66,8 @@ size_t PartyRows::rebuild() {
     }
     int tag = style_.firstTag;
     for (const TeamMemberInfo& member : members) addMember(member, tag++);
+    // The bars are right from the start rather than empty for a second.
+    updateTeamPlayerHP();
     if (!isScheduled(kHealthTimer)) schedule(kHealthTimer, 1, [this](float) { updateTeamPlayerHP(); });
     return rows_.size();
 }

@@ -35,7 +35,7 @@ public:
     void attach(engine::ListView& list, Style style, OnChoose onChoose);
 
     // Empties the list and adds a row for each member of the team, in its order. Health follows every second
-    // while there is a row. Returns the number of rows.
+    // while there is a row, and at once. Returns the number of rows.
     size_t rebuild();
     void updateTeamPlayerHP();
     // Marks the member's row in place of the one marked before, if either still has a row.
