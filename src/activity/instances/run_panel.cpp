@@ -73,7 +73,8 @@ void RunTimerLayer::UpdateInfo(int count) {
 // Seconds of 0 or less leave what the clock showed.
 void RunTimerLayer::onClockSecond(int secondsLeft) {
     if (secondsLeft <= 0) return;
-    if (secondsLeft <= kHintFromSeconds) HintMgr::Inst()->ShowHint(HintKind::Line, tr(kLastSecondsText, secondsLeft));
+    if (secondsLeft <= kHintFromSeconds)
+        HintMgr::Inst()->ShowHint(HintKind::Line, tr(kLastSecondsText, secondsLeft));
     setText("timer", tr(kClockText, secondsLeft / 60, secondsLeft % 60));
     // Whatever showed the tracker meanwhile, the run's panel stands in its place.
     MissionMgr::Inst()->SetVisibleMainMissionLayer(false);

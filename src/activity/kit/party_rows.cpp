@@ -97,8 +97,12 @@ void PartyRows::addMember(const TeamMemberInfo& member, int tag) {
 
     auto* track = entry->add<Image>(rowImage("team_hp_bg"));
     track->place({left + 2, name->bounds().bottom()}, kTopLeft);
-    const Row row{entry, selection, name, level, addBar(*track, "team_hp_bar", 0, 1),
-                  addBar(*track, "team_hp_bar_none", 100, 2)};
+    const TeamItem row{entry,
+                       selection,
+                       name,
+                       level,
+                       addBar(*track, "team_hp_bar", 0, 1),
+                       addBar(*track, "team_hp_bar_none", 100, 2)};
     row.outOfView->setVisible(false);
     rows_.insert_or_assign(member.name, row);
 }

@@ -46,7 +46,7 @@ public:
     bool hasRow(const std::string& name) const { return rows_.contains(name); }
 
 private:
-    struct Row {
+    struct TeamItem {
         engine::Widget* entry;
         engine::Node* selection;
         engine::Text* name;
@@ -60,7 +60,7 @@ private:
     engine::ListView* list_ = nullptr;
     Style style_;
     OnChoose onChoose_;
-    std::map<std::string, Row> rows_;
+    std::map<std::string, TeamItem> rows_;
     std::string selected_;
 };
 

@@ -105,7 +105,8 @@ bool PvpDeadLayer::init() {
 
 void PvpDeadLayer::UpdateDisplay() {
     if (isScheduled(kLifeKey)) return;
-    startCountDown(*this, kLifeKey, kLifeSeconds, [](int) {}, [] { PvpMgr::Inst()->CloseDeadLayer(); });
+    startCountDown(
+        *this, kLifeKey, kLifeSeconds, [](int) {}, [] { PvpMgr::Inst()->CloseDeadLayer(); });
 }
 
 bool PvpPromptLayer::init() {
