@@ -134,6 +134,9 @@ TEST_F(SidePanels, ARunPanelSlidesByItsWidthAsksToLeaveAndPulsesOnceRewarded) {
     server.send({.id = 942, .recog = 100, .param1 = 1, .param2 = 4, .body = "0"});
     ASSERT_NE(panel.exitAnim(), nullptr);
     EXPECT_TRUE(panel.exitAnim()->isPlaying());
+    game.tap("image_no");
+    game.run(0.3f);
+    game.picture("demon_run_exit_pulse");
 }
 
 TEST_F(SidePanels, ThePartyPageFollowsHealthAndOpensTheMenuOnOthers) {
