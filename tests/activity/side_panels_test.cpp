@@ -129,6 +129,7 @@ TEST_F(SidePanels, ARunPanelSlidesByItsWidthAsksToLeaveAndPulsesOnceRewarded) {
 
     game.tap("demon_timer_ui/close");
     EXPECT_NE(DemonMgr::Inst()->GetPromptLayer(), nullptr);
+    DemonMgr::Inst()->ClosePromptLayer();
 
     EXPECT_EQ(panel.exitAnim(), nullptr);
     server.send({.id = 942, .recog = 100, .param1 = 1, .param2 = 4, .body = "0"});

@@ -295,4 +295,3 @@ void PvpMgr::CreatePromptLayer() {
 void PvpMgr::ClosePromptLayer() {
     leaveBox_.close();
 }
-
