@@ -1,8 +1,8 @@
 #include "standin/modules/all_modules.h"
 
 #include "standin/modules/activity/activity_module.h"
-#include "standin/modules/activity/runs_module.h"
 #include "standin/modules/activity/arena_module.h"
+#include "standin/modules/activity/runs_module.h"
 #include "standin/modules/chat_module.h"
 #include "standin/modules/combat/combat_module.h"
 #include "standin/modules/combat/revival_module.h"
