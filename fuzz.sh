@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds the fuzzers and runs each for a time, four at once. docs/testing.md has more.
 #   ./fuzz.sh [SECONDS [FUZZER...]]      by default all of them, for ten minutes
+#   TILEREALM_FUZZ_JOBS=N               runs N at once instead
 set -euo pipefail
 cd "$(dirname "$0")"
 
@@ -51,4 +52,4 @@ export ASAN_OPTIONS=${ASAN_OPTIONS:-quarantine_size_mb=64:allocator_release_to_o
 export UBSAN_OPTIONS=${UBSAN_OPTIONS:-halt_on_error=1:print_stacktrace=1}:suppressions=$PWD/tests/fuzz/ubsan_suppressions.txt
 export seconds round_seconds runs program
 export -f fuzz
-printf '%s\n' "${fuzzers[@]}" | xargs -P 4 -I {} bash -c 'fuzz {}'
+printf '%s\n' "${fuzzers[@]}" | xargs -P "${TILEREALM_FUZZ_JOBS:-4}" -I {} bash -c 'fuzz {}'

@@ -1,6 +1,8 @@
 // A seeded player who taps, drags, holds and types on whatever is on the screen. Besides what is checked
 // here, the sanitizers watch for crashes and the harness for missing resources. TILEREALM_SEED_OFFSET=100
 // plays other games than the ones that CI plays.
+#include <cxxabi.h>
+
 #include <random>
 #include <typeindex>
 
@@ -29,12 +31,90 @@ constexpr const char* kTyped[] = {
     "hello",     "7",     "99999999999",   "-1", "你好，世界", "%s%n%d", "<1|1><2|",
     "a/b!c#d:e", "\\a12", "@AttackMode,1", " ",
 };
-// What the server does to the player meanwhile.
+// What the server does to the player meanwhile: a script's event (942) opens a window as the server would.
 constexpr const char* kEvents[] = {
-    "die",       "die",        "goto C001", "goto C002", "goto C003",   "exp 4000",  "coins",
-    "spawn 1",   "refuse",     "give 2100", "give 16 5", "give 266 2",  "buff 1 20", "points 500",
-    "power 300", "recharge 1", "brawl 20",  "tip",       "notice Hear", "dots 1",    "banner Hark",
+    "die",
+    "die",
+    "goto C001",
+    "goto C002",
+    "goto C003",
+    "exp 4000",
+    "coins",
+    "spawn 1",
+    "refuse",
+    "give 2100",
+    "give 16 5",
+    "give 266 2",
+    "buff 1 20",
+    "points 500",
+    "power 300",
+    "recharge 1",
+    "brawl 20",
+    "tip",
+    "notice Hear",
+    "dots 1",
+    "banner Hark",
+    "npc 1",
+    "npc 2",
+    "npc 3",
+    "npc 4",
+    "npc 5",
+    "npc 6",
+    "npc 7",
+    "apply Rowena",
+    "apply Cedric",
+    "whisper Rowena Well met",
+    "mail Greetings Royal_Elixir",
+    "trade ask",
+    "trade cancel",
+    "trade refuse",
+    "prizes 4",
+    "lucky Mira",
+    "wheel open",
+    "dailydots",
+    "target 1 3",
+    "camp",
+    "escort",
+    "guide",
+    "rank 120 3",
+    "bosses",
+    "send 942 910 0 0 0 0 1",
+    "send 942 920 0 0 0 0 1",
+    "send 942 930 0 0 0 0 1",
+    "send 942 1001 0 0 0 0 1",
+    "send 942 1111 0 0 0 0 1",
 };
+// Each round begins with a way into a feature: controls tapped in turn where they are shown, or, after a
+// '!', what the server does.
+const std::vector<std::vector<std::string>> kVisits = {
+    {"func_touch_rect", "tools_btn_4"},                 // the guild, or the list of guilds
+    {"func_touch_rect", "tools_btn_5"},                 // friends
+    {"func_touch_rect", "tools_btn_5", "type_1_0"},     // mail
+    {"btn_type_1_0", "btn_type_1_1"},                   // the team
+    {"btn_type_1_0", "mission_team_btn_1"},             // players nearby to team with
+    {"func_touch_rect", "tools_btn_6"},                 // rankings
+    {"!trade ask", "message_ui_bg/btn_4", "agreed"},    // a trade
+    {"func_btn_1"},                                     // the treasure hunt
+    {"func_btn_0"},                                     // welfare
+    {"func_btn_6"},                                     // the activity center
+    {"func_btn_6", "time_activity_btn"},                // its timed activities, the arena among them
+    {"!npc 3"},                                         // an NPC's entry to a run
+    {"!goto C002", "!send 942 100 1 0 0 0 1#3#5#300"},  // in a run, with its goal
+    {"!send 942 100 1 1 0 0 4", "!send 942 100 1 2 0 0 1", "!goto C001"},  // its count, its end, and home
+    {"!npc 6", "!send 942 1600 0 0 0 0 1#3#300"},
+    {"!send 942 1600 0 2 0 0 1", "!goto C001"},
+    {"!npc 6"},
+    {"!npc 7"},
+    {"!npc 5"},
+    {"!guild none", "func_touch_rect", "tools_btn_4"},
+    {"!guild invite"},
+    {"func_touch_rect", "tools_btn_1"},  // the bag
+    {"func_touch_rect", "tools_btn_0"},  // the character
+    {"func_btn_3"},                      // the mall
+    {"small_map_touch"},
+};
+// Parts of the names of the controls that turn a window's pages.
+constexpr const char* kTabs[] = {"tag", "tab", "type_"};
 // Parts of the names of controls that lead out of a window.
 constexpr const char* kWaysOut[] = {"close", "btn_ret", "skip", "cancel", "back", "exit", "ok_btn"};
 
@@ -62,8 +142,12 @@ protected:
 
     void move() {
         const int choice = roll(100);
-        if (choice < 62) {
+        if (choice < 54) {
             game.tapAt(onAControl());
+        } else if (choice < 58) {
+            game.tapAt(onAControl(isOnTheMainScreen));
+        } else if (choice < 62) {
+            game.tapAt(onAControl(looksLikeATab));
         } else if (choice < 72) {
             game.tapAt(anywhere());
         } else if (choice < 80) {
@@ -81,13 +165,24 @@ protected:
             game.release(1 - first);
         } else if (choice < 93) {
             game.wheel(onAControl(), static_cast<float>(roll(7) - 3));
-        } else if (choice < 98) {
+        } else if (choice < 97) {
             typeSomewhere();
         } else {
             standin.runCommand(oneOf(kEvents));
         }
         game.step(roll(5));
         for (const auto& window : UINode::Inst()->children()) windowsSeen_.emplace(typeid(*window.get()));
+    }
+
+    void visit(const std::vector<std::string>& steps) {
+        for (const std::string& step : steps) {
+            if (step.starts_with('!')) {
+                standin.runCommand(step.substr(1));
+            } else if (const Node* control = game.find(step); control && query::visibleBox(*control)) {
+                game.tapAt(inside(*control));
+            }
+            game.run(0.5f);
+        }
     }
 
     bool stopsBeingBusy() {
@@ -122,13 +217,24 @@ private:
         return choices[roll(std::size(choices))];
     }
 
+    // They lead into the features, which taps all over the screen seldom find.
+    static bool isOnTheMainScreen(const Widget& control) {
+        for (const Node* node = &control; node; node = node->parent()) {
+            if (node == mainItemMgr::Inst()) return true;
+        }
+        return false;
+    }
+
+    static bool looksLikeATab(const Widget& control) {
+        return std::ranges::any_of(kTabs,
+                                   [&](const char* part) { return base::contains(control.name(), part); });
+    }
+
     // The main screen's controls lead out of no window, whatever their names.
     static bool looksLikeAWayOut(const Widget& control) {
-        for (const Node* node = &control; node; node = node->parent()) {
-            if (node == mainItemMgr::Inst()) return false;
-        }
-        return std::ranges::any_of(kWaysOut,
-                                   [&](const char* part) { return base::contains(control.name(), part); });
+        return !isOnTheMainScreen(control) && std::ranges::any_of(kWaysOut, [&](const char* part) {
+            return base::contains(control.name(), part);
+        });
     }
 
     // Those of the topmost window first.
@@ -145,8 +251,8 @@ private:
     Vec2 inside(const Node& node) { return query::visibleBox(node)->at(share(), share()); }
 
     // Favours the topmost window.
-    Vec2 onAControl() {
-        const std::vector<Node*> all = controls([](const Widget&) { return true; });
+    Vec2 onAControl(const std::function<bool(const Widget&)>& wanted = [](const Widget&) { return true; }) {
+        const std::vector<Node*> all = controls(wanted);
         return all.empty() ? anywhere() : inside(*all[roll(1 + roll(all.size()))]);
     }
 
@@ -175,12 +281,20 @@ private:
 TEST_P(RandomPlayer, NeverGetsStuck) {
     enterTheWorld();
     for (int moves = 0; moves < kMovesPerGame && !HasFailure();) {
+        visit(kVisits[(seed_ * 3 + moves / kMovesPerRound) % kVisits.size()]);
         for (const int end = moves + kMovesPerRound; moves < end; ++moves) move();
         application::render();
         EXPECT_TRUE(stopsBeingBusy()) << "after " << moves << " moves:\n" << game.dump();
         EXPECT_TRUE(findsTheWayBackToTheWorld()) << "after " << moves << " moves:\n" << game.dump();
     }
     EXPECT_GE(windowsSeen_.size(), 15u) << "the player hardly got around";
+    std::cout << "Windows seen:";
+    for (const auto& window : windowsSeen_) {
+        const std::unique_ptr<char, void (*)(void*)> name(
+            abi::__cxa_demangle(window.name(), nullptr, nullptr, nullptr), std::free);
+        std::cout << ' ' << (name ? name.get() : window.name());
+    }
+    std::cout << std::endl;
     if (HasFailure()) game.picture("random_player_" + std::to_string(seed_));
 }
 

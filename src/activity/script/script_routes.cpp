@@ -88,3 +88,9 @@ void routeScriptEvent(const netMessage& message) {
             return route.deliver(message);
     }
 }
+
+std::vector<ScriptRouteKey> scriptRouteKeys() {
+    std::vector<ScriptRouteKey> keys;
+    for (const auto& route : kRoutes) keys.push_back({route.recog, route.param1});
+    return keys;
+}

@@ -281,12 +281,17 @@ Ref<Node> parse(std::string_view path) {
 
 }  // namespace
 
+using Prototypes = std::unordered_map<std::string, Ref<const Node>>;
+
 Ref<Node> loadSceneFile(std::string_view path) {
     // By the file that was found, so that a downloaded layout takes over from the packaged one.
-    auto& prototypes = *base::singleton<std::unordered_map<std::string, Ref<const Node>>>();
-    Ref<const Node>& prototype = prototypes[resources::locate(path)];
+    Ref<const Node>& prototype = (*base::singleton<Prototypes>())[resources::locate(path)];
     if (!prototype) prototype = parse(path);
     return prototype ? prototype->clone<Node>() : nullptr;
+}
+
+void forgetLayouts() {
+    base::singleton<Prototypes>()->clear();
 }
 
 Ref<Widget> loadLayout(std::string_view path) {

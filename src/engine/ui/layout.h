@@ -11,5 +11,7 @@ namespace engine {
 Ref<Widget> loadLayout(std::string_view path);
 // The same for a file whose root is a plain node.
 Ref<Node> loadSceneFile(std::string_view path);
+// Forgets every parsed file, so that the next load reads its file again.
+void forgetLayouts();
 
 }  // namespace engine

@@ -45,11 +45,11 @@ int GiftBoxMgr::handle_MSG_SC_FWEEK_TARGET_STATE_CHANGE(const netMessage& messag
     if (heads.empty()) return kRefused;
     constexpr int kOwnProgressGroup = 2;
     if (message.param1() == kOwnProgressGroup) {
-        const int target = message.param2() - 1;
+        const int64_t target = int64_t{message.param2()} - 1;
         if (heads.size() > 1 && target >= 0 && target < std::ssize(heads[1].targets))
             heads[1].targets[target].ownProgress = message.param3();
     } else {
-        const int group = message.param1() - 1;
+        const int64_t group = int64_t{message.param1()} - 1;
         if (group >= 0 && group < std::ssize(heads)) heads[group].progress = message.param3();
     }
     if (layer_) layer_->UpdateFWeekTargetView();
@@ -228,7 +228,7 @@ int GiftBoxMgr::handleTierTaken(const netMessage& message, std::string_view body
     const Kind kind = message.recog() == kRebateTake     ? Kind{&data_.rebateTiers, kRebateTakenString}
                       : message.recog() == kTreasureTake ? Kind{&data_.treasureTiers, kTreasureTakenString}
                                                          : Kind{&data_.levelUpTiers, kLevelUpTakenString};
-    const int index = message.param1() - 1;
+    const int64_t index = int64_t{message.param1()} - 1;
     switch (base::toInt(body)) {
         case kTaken:
             if (index < 0 || index >= std::ssize(*kind.tiers)) break;
@@ -273,7 +273,7 @@ int GiftBoxMgr::handle_MSG_SC_CHEAP_GIFT_BOX_INFO_RESPONSE(const netMessage&, st
 int GiftBoxMgr::handle_MSG_SC_CHEAP_GIFT_BOX_BUY_RESPONSE(const netMessage& message, std::string_view body) {
     LoadingMgr::Inst()->DidLoading();
     const auto [result, bought] = parseResultPair(body);
-    const int index = message.param1() - 1;
+    const int64_t index = int64_t{message.param1()} - 1;
     switch (result) {
         case kBought: {
             if (index < 0 || index >= std::ssize(data_.cheapBoxes)) break;
@@ -346,8 +346,8 @@ int GiftBoxMgr::handle_MSG_SC_FWEEK_TARGET_REWARD_RESPONSE(const netMessage& mes
     if (result == kRefusedTake) announce(tr(kTargetTakenString));
     if (result == kAlreadyTaken) announce(tr(kTargetNotDoneString));
     if (result != kTaken) return kConsumed;
-    const int group = message.param1() - 1;
-    const int target = message.param2() - 1;
+    const int64_t group = int64_t{message.param1()} - 1;
+    const int64_t target = int64_t{message.param2()} - 1;
     if (group < 0 || group >= std::ssize(data_.targetHeads)) return kConsumed;
     auto& targets = data_.targetHeads[group].targets;
     if (target < 0 || target >= std::ssize(targets)) return kConsumed;

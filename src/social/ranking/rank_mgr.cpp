@@ -43,7 +43,8 @@ int RankMgr::handle_MSG_SC_RANK_DATA_RESPONSE(const netMessage& message) {
         LoadingMgr::Inst()->DidLoading(true);
         return kConsumed;
     }
-    const int board = message.param2() - 1;
+    // Counted from 1; INT32_MIN has no board before it.
+    const int board = message.param2() > 0 ? message.param2() - 1 : -1;
     const int pageNumber = message.param1();
     std::span<const RankItemData> rows = page.records;
     if (pageNumber == 0) {
@@ -53,7 +54,7 @@ int RankMgr::handle_MSG_SC_RANK_DATA_RESPONSE(const netMessage& message) {
         rows = rows.subspan(1);
     }
     window_->AddRankItems(rows, board);
-    const int shown = static_cast<int>(rows.size()) + pageNumber * pageSize_;
+    const int64_t shown = std::ssize(rows) + int64_t{pageNumber} * pageSize_;
     if (shown < message.recog()) {
         window_->AddNextPageItem(board);
     } else {

@@ -61,7 +61,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 extern "C" size_t LLVMFuzzerCustomMutator(uint8_t* data, size_t size, size_t maxSize, unsigned seed) {
     if (!takesScripts) return LLVMFuzzerMutate(data, size, maxSize);
     auto script = harness::parseScript(viewOf(data, size));
-    fuzz::ScriptMutator(seed, fuzz::registeredIds(), mutateBytes).mutate(script);
+    fuzz::ScriptMutator(seed, fuzz::registeredIds(), scriptRouteKeys(), mutateBytes).mutate(script);
     return copyOut(harness::writeScript(script), data, maxSize);
 }
 

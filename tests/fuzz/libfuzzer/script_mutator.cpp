@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "activity/script/script_protocol.h"
 #include "base/bytes.h"
 #include "base/text.h"
 
@@ -20,8 +21,12 @@ constexpr std::array kEdges{
 
 }  // namespace
 
-ScriptMutator::ScriptMutator(unsigned seed, std::vector<int> messageIds, MutateBytes mutateBytes)
-    : random_(seed), messageIds_(std::move(messageIds)), mutateBytes_(mutateBytes) {}
+ScriptMutator::ScriptMutator(unsigned seed, std::vector<int> messageIds,
+                             std::vector<ScriptRouteKey> scriptRoutes, MutateBytes mutateBytes)
+    : random_(seed),
+      messageIds_(std::move(messageIds)),
+      scriptRoutes_(std::move(scriptRoutes)),
+      mutateBytes_(mutateBytes) {}
 
 // Opening its windows is most of an input's cost, so each makes several changes at once.
 void ScriptMutator::mutate(harness::Script& script) {
@@ -54,6 +59,7 @@ Step ScriptMutator::newStep() {
     if (choice < 6) return {Step::kType, {}, std::to_string(kEdges[below(kEdges.size())])};
     if (choice < 16) return {Step::kPick, {number(48)}};
     Step message{Step::kMessage, {messageIds_[below(messageIds_.size())], number(4)}};
+    if (message.numbers[0] == script::kEvent) takeARoute(message);
     for (size_t changes = below(4); changes > 0; --changes) mutateStep(message);
     return message;
 }
@@ -64,11 +70,22 @@ void ScriptMutator::mutateStep(Step& step) {
     const size_t choice = below(16);
     if (choice == 0) {
         step.numbers[0] = messageIds_[below(messageIds_.size())];
+    } else if (choice == 1 && step.numbers[0] == script::kEvent) {
+        takeARoute(step);
     } else if (choice < (step.text.empty() ? 14 : 6)) {
         mutateNumber(step.numbers[1 + below(step.numbers.size() - 1)]);
     } else {
         mutateBody(step.text);
     }
+}
+
+// Its body must not be empty either.
+void ScriptMutator::takeARoute(Step& event) {
+    if (scriptRoutes_.empty()) return;
+    const ScriptRouteKey& route = scriptRoutes_[below(scriptRoutes_.size())];
+    event.numbers[1] = route.recog;
+    if (route.param1) event.numbers[2] = *route.param1;
+    if (event.text.empty()) event.text = std::to_string(below(8));
 }
 
 void ScriptMutator::mutateNumber(int& number) {

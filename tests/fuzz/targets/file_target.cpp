@@ -15,10 +15,13 @@
 #include "common/tables/skill_info_mgr.h"
 #include "common/tables/string_table.h"
 #include "common/util/text_table.h"
+#include "engine/application.h"
 #include "engine/io/resources.h"
 #include "engine/io/xml.h"
 #include "engine/render/sprite_frame.h"
 #include "engine/render/texture.h"
+#include "engine/ui/layout.h"
+#include "engine/ui/widget.h"
 #include "fuzz/targets/lenient_game.h"
 #include "fuzz/targets/target.h"
 #include "hud/guide/game_leader_data.h"
@@ -27,6 +30,7 @@
 #include "hud/teleport/transfer_mgr.h"
 #include "items/reinforce/reinforce_mgr.h"
 #include "items/synthesis/synthesis_mgr.h"
+#include "login/update/channel_info_layer_mgr.h"
 #include "shop/money/money_mgr.h"
 #include "social/notices/item_hints.h"
 #include "world/animation/seq_frame_anim_loader.h"
@@ -39,6 +43,8 @@ namespace fuzz {
 namespace {
 
 constexpr size_t kLongestSeed = 3000;
+constexpr const char* kLayoutFolder = "android/zhcn/ui/";
+constexpr const char* kSceneFile = "android/zhcn/scene/GameWorld.csb";
 
 // Reads the file that the resource path now leads to.
 using Reader = std::function<void(const std::string& path)>;
@@ -127,7 +133,10 @@ std::map<std::string, Reader> readersByPath() {
 
         {tables + "stditems.txt", readItems},
         {tables + "famliy_name.txt", readNames},
+        {tables + "first_name_m.txt", readNames},
+        {tables + "first_name_f.txt", readNames},
         {tables + "sensitive_name.txt", readNames},
+        {tables + "channel_info.txt", readTable<ChannelInfoLayerMgr>},
         {tables + "scene_node.txt", [](auto&) { SceneNodeMgr().FindPath("C001", "C003"); }},
         {tables + "string_table.txt", [](auto&) { base::format(StringTable().GetString(2), 1, "name"); }},
         {tables + "rule_table.txt", [](auto&) { RuleTable().GetRule(2); }},
@@ -165,6 +174,7 @@ public:
         engine::resources::addSearchPathInFront(harness::buildFolder() + "served");
         engine::resources::addSearchPathInFront(game_.writableFolder());
         readers_ = readersByPath();
+        addLayoutReaders();
         // Other tables look items up, and this one is to come from the baked file.
         ItemDataMgr::Inst();
     }
@@ -192,6 +202,26 @@ public:
     }
 
 private:
+    // Every layout that was baked, and the scene file of the world, built and drawn as the game would.
+    void addLayoutReaders() {
+        const auto build = [this](const std::string& path) {
+            engine::forgetLayouts();
+            const engine::Ref<engine::Node> tree =
+                path.ends_with(".json") ? engine::loadLayout(path) : engine::loadSceneFile(path);
+            if (!tree) return;
+            game_.scene().addChild(tree);
+            game_.step();
+            engine::application::render();
+            tree->removeFromParent();
+        };
+        const std::string root = harness::buildFolder() + "resources/";
+        for (const auto& file : std::filesystem::recursive_directory_iterator(root + kLayoutFolder)) {
+            if (file.path().extension() == ".json")
+                readers_.emplace(file.path().lexically_relative(root).string(), build);
+        }
+        readers_.emplace(kSceneFile, build);
+    }
+
     harness::Game game_{gameState::kNone};
     std::map<std::string, Reader> readers_;
 };

@@ -3,6 +3,8 @@
 // Managers cannot be reset, so one world serves input after input and is only tidied in between. What they
 // gather is bounded by the life of the process: the fuzzer starts a new one for each round.
 
+#include "activity/script/script_protocol.h"
+#include "activity/script/script_routes.h"
 #include "base/bytes.h"
 #include "common/hints/hint_mgr.h"
 #include "common/loading/loading_mgr.h"
@@ -173,6 +175,25 @@ Script extremesOf(int id) {
     return script;
 }
 
+// A script's events for one route, whose bodies are never empty. Small numbers in the other fields pick
+// what the event asks for.
+Script eventsOf(const ScriptRouteKey& route) {
+    Script script;
+    const auto add = [&](int param1, int small, std::string body) {
+        script.push_back(
+            {Step::kMessage, {script::kEvent, route.recog, param1, small, small, small}, std::move(body)});
+    };
+    for (const int param1 : route.param1 ? std::vector{*route.param1} : std::vector{0, 1, 2, 3, 5}) {
+        for (int small = -1; small <= 5; ++small) add(param1, small, "1");
+        add(param1, 1, repeated("1/", 24));
+        add(param1, 2, repeated("2147483647,", 24));
+        add(param1, 3, repeated("-1#", 24));
+        add(param1, INT32_MAX, std::string(256, '\x7f'));
+        add(param1, INT32_MIN, recordsOf('\1'));
+    }
+    return script;
+}
+
 // Taps one control of the main screen, with its menu out, and then some of whatever that has opened.
 Script tourOf(int control) {
     Script script{
@@ -188,6 +209,7 @@ public:
     std::vector<std::string> seeds() override {
         std::vector<std::string> scripts;
         for (const int id : registeredIds()) scripts.push_back(harness::writeScript(extremesOf(id)));
+        for (const auto& route : scriptRouteKeys()) scripts.push_back(harness::writeScript(eventsOf(route)));
         for (int control = 0; control < kMainControls; ++control)
             scripts.push_back(harness::writeScript(tourOf(control)));
         return scripts;
