@@ -16,6 +16,11 @@ using namespace welfare;
 
 namespace {
 
+// The server's points may be anything, and their sums stop at the ends of an int.
+void addPoints(int& sum, int points) {
+    sum = static_cast<int>(std::clamp<int64_t>(int64_t{sum} + points, INT32_MIN, INT32_MAX));
+}
+
 constexpr int kRefused = -1;
 
 constexpr std::string_view kActivityKey = "ActOpenStateScheduleKey";
@@ -332,8 +337,8 @@ int GiftBoxMgr::handle_MSG_SC_FWEEK_TARGET_INFO_RESPONSE(const netMessage&, std:
     data_.targetPointsAll = data_.targetPointsGot = 0;
     for (const FWTargetHeadData& head : data_.targetHeads) {
         for (const FWeekTargetData& target : head.targets) {
-            data_.targetPointsAll += target.points;
-            if (target.state == 1) data_.targetPointsGot += target.points;
+            addPoints(data_.targetPointsAll, target.points);
+            if (target.state == 1) addPoints(data_.targetPointsGot, target.points);
         }
     }
     CheckFWeekTargetHint();
@@ -352,7 +357,7 @@ int GiftBoxMgr::handle_MSG_SC_FWEEK_TARGET_REWARD_RESPONSE(const netMessage& mes
     auto& targets = data_.targetHeads[group].targets;
     if (target < 0 || target >= std::ssize(targets)) return kConsumed;
     targets[target].state = 1;
-    data_.targetPointsGot += targets[target].points;
+    addPoints(data_.targetPointsGot, targets[target].points);
     data_.targetBonus = bonus;
     if (layer_) layer_->UpdateFWeekTargetView();
     CheckFWeekTargetHint();
