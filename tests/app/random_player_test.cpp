@@ -31,58 +31,25 @@ constexpr const char* kTyped[] = {
     "hello",     "7",     "99999999999",   "-1", "你好，世界", "%s%n%d", "<1|1><2|",
     "a/b!c#d:e", "\\a12", "@AttackMode,1", " ",
 };
-// What the server does to the player meanwhile: a script's event (942) opens a window as the server would.
+// What the server does to the player meanwhile, among it what other players ask.
 constexpr const char* kEvents[] = {
-    "die",
-    "die",
-    "goto C001",
-    "goto C002",
-    "goto C003",
-    "exp 4000",
-    "coins",
-    "spawn 1",
-    "refuse",
-    "give 2100",
-    "give 16 5",
-    "give 266 2",
-    "buff 1 20",
-    "points 500",
-    "power 300",
-    "recharge 1",
-    "brawl 20",
-    "tip",
-    "notice Hear",
-    "dots 1",
-    "banner Hark",
-    "npc 1",
-    "npc 2",
-    "npc 3",
-    "npc 4",
-    "npc 5",
-    "npc 6",
-    "npc 7",
-    "apply Rowena",
-    "apply Cedric",
-    "whisper Rowena Well met",
-    "mail Greetings Royal_Elixir",
-    "trade ask",
-    "trade cancel",
-    "trade refuse",
-    "prizes 4",
-    "lucky Mira",
-    "wheel open",
-    "dailydots",
-    "target 1 3",
-    "camp",
-    "escort",
-    "guide",
-    "rank 120 3",
-    "bosses",
-    "send 942 910 0 0 0 0 1",
-    "send 942 920 0 0 0 0 1",
-    "send 942 930 0 0 0 0 1",
-    "send 942 1001 0 0 0 0 1",
-    "send 942 1111 0 0 0 0 1",
+    "die",          "die",          "goto C001",      "goto C002",
+    "goto C003",    "exp 4000",     "coins",          "spawn 1",
+    "refuse",       "give 2100",    "give 16 5",      "give 266 2",
+    "buff 1 20",    "points 500",   "power 300",      "recharge 1",
+    "brawl 20",     "tip",          "notice Hear",    "dots 1",
+    "banner Hark",  "npc 1",        "npc 2",          "npc 3",
+    "npc 4",        "npc 5",        "npc 6",          "npc 7",
+    "apply Rowena", "apply Cedric", "whisper Rowena", "mail Hi Royal_Elixir",
+    "trade ask",    "trade cancel", "trade refuse",   "prizes 4",
+    "lucky Mira",   "wheel open",   "dailydots",      "target 1 3",
+    "camp",         "escort",       "guide",          "rank 120 3",
+    "bosses",       "guild invite",
+};
+// The server's scripts open these windows: friends, guild, field bosses, first recharge and level guide.
+constexpr const char* kScriptEvents[] = {
+    "send 942 910 0 0 0 0 1",  "send 942 920 0 0 0 0 1",  "send 942 930 0 0 0 0 1",
+    "send 942 1001 0 0 0 0 1", "send 942 1111 0 0 0 0 1",
 };
 // Each round begins with a way into a feature: controls tapped in turn where they are shown, or, after a
 // '!', what the server does.
@@ -168,7 +135,7 @@ protected:
         } else if (choice < 97) {
             typeSomewhere();
         } else {
-            standin.runCommand(oneOf(kEvents));
+            standin.runCommand(roll(8) == 0 ? oneOf(kScriptEvents) : oneOf(kEvents));
         }
         game.step(roll(5));
         for (const auto& window : UINode::Inst()->children()) windowsSeen_.emplace(typeid(*window.get()));
