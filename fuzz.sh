@@ -2,8 +2,22 @@
 # Builds the fuzzers and runs each for a time, four at once. docs/testing.md has more.
 #   ./fuzz.sh [SECONDS [FUZZER...]]      by default all of them, for ten minutes
 #   TILEREALM_FUZZ_JOBS=N               runs N at once instead
+#   ./fuzz.sh reach [FUZZER]            what share of each folder of src/ its corpus reaches (messages)
 set -euo pipefail
 cd "$(dirname "$0")"
+
+if [[ ${1:-} == reach ]]; then
+    name=${2:-messages}
+    folder=build/fuzz/runs/$name
+    TILEREALM_FUZZ=$name TMPDIR=$folder/tmp build/fuzz/bin/tilerealm-fuzz -runs=0 -print_coverage=1 \
+        "$folder"/{corpus,seeds,scenarios} "tests/fuzz/corpus/$name" 2>&1 |
+        awk 'match($0, /\/src\/[a-z_\/]+\//) && /COVERED_FUNC/ {
+                 split($5, edges, "/"); folder = substr($0, RSTART + 1, RLENGTH - 2)
+                 reached[folder] += edges[1]; all[folder] += edges[2] }
+             END { for (folder in all) printf "%-28s %5.1f%% of %d edges\n", folder, 100 * reached[folder] / all[folder], all[folder] }' |
+        sort
+    exit
+fi
 
 seconds=${1:-600}
 round_seconds=300
