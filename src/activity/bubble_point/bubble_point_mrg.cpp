@@ -3,6 +3,7 @@
 #include "activity/bubble_point/bubble_point_confirm.h"
 #include "activity/bubble_point/bubble_point_data.h"
 #include "activity/bubble_point/bubble_point_layer.h"
+#include "base/saturate.h"
 #include "common/hints/hint_mgr.h"
 #include "common/tables/string_table.h"
 #include "engine/scene/stage.h"
@@ -68,7 +69,7 @@ void BubblePointMrg::UpdateBubblePointTimer(int seconds) {
     if (expPerTenSeconds_ == 0 || ceiling_ == 0) GetVipLevelAndExp();
     panel_->UpdateBubblePointData({.hours = seconds / 3600,
                                    .minutes = seconds % 3600 / 60,
-                                   .exp = seconds / 10 * expPerTenSeconds_,
+                                   .exp = base::saturated(int64_t{seconds / 10} * expPerTenSeconds_),
                                    .ceiling = ceiling_,
                                    .rewards = seconds / 600});
 }

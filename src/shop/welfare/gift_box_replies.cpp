@@ -2,6 +2,7 @@
 #include <algorithm>
 
 #include "base/format.h"
+#include "base/saturate.h"
 #include "base/text.h"
 #include "common/hints/hint_mgr.h"
 #include "common/loading/loading_mgr.h"
@@ -16,9 +17,9 @@ using namespace welfare;
 
 namespace {
 
-// The server's points may be anything, and their sums stop at the ends of an int.
+// The server's points may be anything.
 void addPoints(int& sum, int points) {
-    sum = static_cast<int>(std::clamp<int64_t>(int64_t{sum} + points, INT32_MIN, INT32_MAX));
+    sum = base::saturated(int64_t{sum} + points);
 }
 
 constexpr int kRefused = -1;
