@@ -16,6 +16,8 @@
 #include "hud/main/main_item_mgr.h"
 #include "support/scene_query.h"
 #include "support/standin_test.h"
+#include "world/actors/game_actor_npc.h"
+#include "world/actors/npc_manager.h"
 #include "world/scene/game_world_controller.h"
 
 using namespace engine;
@@ -51,28 +53,30 @@ constexpr const char* kScriptEvents[] = {
     "send 942 910 0 0 0 0 1",  "send 942 920 0 0 0 0 1",  "send 942 930 0 0 0 0 1",
     "send 942 1001 0 0 0 0 1", "send 942 1111 0 0 0 0 1",
 };
-// Each round begins with a way into a feature: controls tapped in turn where they are shown, or, after a
-// '!', what the server does.
+// Each round begins with a way into a feature: controls tapped in turn where they are shown, after a '@'
+// an NPC of the map talked to, or after a '!' what the server does.
 const std::vector<std::vector<std::string>> kVisits = {
-    {"func_touch_rect", "tools_btn_4"},                 // the guild, or the list of guilds
-    {"func_touch_rect", "tools_btn_5"},                 // friends
-    {"func_touch_rect", "tools_btn_5", "type_1_0"},     // mail
-    {"btn_type_1_0", "btn_type_1_1"},                   // the team
-    {"btn_type_1_0", "mission_team_btn_1"},             // players nearby to team with
-    {"func_touch_rect", "tools_btn_6"},                 // rankings
-    {"!trade ask", "message_ui_bg/btn_4", "agreed"},    // a trade
-    {"func_btn_1"},                                     // the treasure hunt
-    {"func_btn_0"},                                     // welfare
-    {"func_btn_6"},                                     // the activity center
-    {"func_btn_6", "time_activity_btn"},                // its timed activities, the arena among them
-    {"!npc 3"},                                         // an NPC's entry to a run
-    {"!goto C002", "!send 942 100 1 0 0 0 1#3#5#300"},  // in a run, with its goal
+    {"func_touch_rect", "tools_btn_4"},               // the guild, or the list of guilds
+    {"func_touch_rect", "tools_btn_5"},               // friends
+    {"func_touch_rect", "tools_btn_5", "type_1_0"},   // mail
+    {"btn_type_1_0", "btn_type_1_1"},                 // the team
+    {"btn_type_1_0", "mission_team_btn_1"},           // players nearby to team with
+    {"func_touch_rect", "tools_btn_6"},               // rankings
+    {"!trade ask", "message_ui_bg/btn_4", "agreed"},  // a trade
+    {"func_btn_1"},                                   // the treasure hunt
+    {"func_btn_0"},                                   // welfare
+    {"func_btn_6"},                                   // the activity center
+    {"func_btn_6", "time_activity_btn"},              // its timed activities, the arena among them
+    {"!goto C001", "@Realm Guard Dorn", "fmmj_activity_npc_layer/btn"},    // an NPC's entry to a run
+    {"!goto C002", "!send 942 100 1 0 0 0 1#3#5#300"},                     // in a run, with its goal
     {"!send 942 100 1 1 0 0 4", "!send 942 100 1 2 0 0 1", "!goto C001"},  // its count, its end, and home
-    {"!npc 6", "!send 942 1600 0 0 0 0 1#3#300"},
+    {"!goto C001", "@Huntmaster Oswin", "zmg_activity_npc_layer/btn"},     // off to the hunt's boss
+    {"!goto C001", "@Golem Keeper Rusk", "zgjd_activity_npc_layer/btn", "!send 942 1600 0 0 0 0 1#3#300"},
     {"!send 942 1600 0 2 0 0 1", "!goto C001"},
-    {"!npc 6"},
-    {"!npc 7"},
-    {"!npc 5"},
+    {"!goto C001", "@Tower Warden Ilse", "hlsy_activity_npc_layer/challenge_btn"},
+    {"!goto C001", "@Dream Seer Wynn", "magic_land_activity_npc_layer/btn"},
+    {"!goto C001", "@Frost Envoy Sela", "bscl_activity_npc_layer/btn"},
+    {"!goto C001", "@Siege Marshal Hald"},
     {"!guild none", "func_touch_rect", "tools_btn_4"},
     {"!guild invite"},
     {"func_touch_rect", "tools_btn_1"},  // the bag
@@ -145,11 +149,23 @@ protected:
         for (const std::string& step : steps) {
             if (step.starts_with('!')) {
                 standin.runCommand(step.substr(1));
+            } else if (step.starts_with('@')) {
+                talkTo(step.substr(1));
             } else if (const Node* control = game.find(step); control && query::visibleBox(*control)) {
                 game.tapAt(inside(*control));
             }
             game.run(0.5f);
         }
+    }
+
+    // From the cell beside it, so that nobody has to walk.
+    void talkTo(const std::string& name) {
+        const auto find = [&] { return npcManager::Inst()->FindOneNpcInCurrViewFieldByName(name, 0, 0); };
+        const gameActorNpc* npc = find();
+        if (!npc) return;
+        standin.runCommand(fmt::format("goto C001 {} {}", npc->cell().x + 1, npc->cell().y));
+        game.run(1);
+        if ((npc = find())) game.tapAt(npc->GetNode()->toScreen({0, 40}));
     }
 
     bool stopsBeingBusy() {
