@@ -13,6 +13,7 @@
 #include "engine/scene/stage.h"
 #include "engine/time/clock.h"
 #include "engine/ui/edit_box.h"
+#include "engine/ui/list_view.h"
 #include "hud/main/main_item_mgr.h"
 #include "support/scene_query.h"
 #include "support/standin_test.h"
@@ -34,27 +35,26 @@ constexpr const char* kTyped[] = {
     "a/b!c#d:e", "\\a12", "@AttackMode,1", " ",
 };
 // What the server does to the player meanwhile, among it what other players ask.
-constexpr const char* kEvents[] = {
-    "die",          "die",          "goto C001",      "goto C002",
-    "goto C003",    "exp 4000",     "coins",          "spawn 1",
-    "refuse",       "give 2100",    "give 16 5",      "give 266 2",
-    "buff 1 20",    "points 500",   "power 300",      "recharge 1",
-    "brawl 20",     "tip",          "notice Hear",    "dots 1",
-    "banner Hark",  "npc 1",        "npc 2",          "npc 3",
-    "npc 4",        "npc 5",        "npc 6",          "npc 7",
-    "apply Rowena", "apply Cedric", "whisper Rowena", "mail Hi Royal_Elixir",
-    "trade ask",    "trade cancel", "trade refuse",   "prizes 4",
-    "lucky Mira",   "wheel open",   "dailydots",      "target 1 3",
-    "camp",         "escort",       "guide",          "rank 120 3",
-    "bosses",       "guild invite",
-};
+constexpr const char* kEvents[] = {"die",           "die",          "goto C001",      "goto C002",
+                                   "goto C003",     "exp 4000",     "coins",          "spawn 1",
+                                   "refuse",        "give 2100",    "give 16 5",      "give 266 2",
+                                   "buff 1 20",     "points 500",   "power 300",      "recharge 1",
+                                   "brawl 20",      "tip",          "notice Hear",    "dots 1",
+                                   "banner Hark",   "npc 1",        "npc 2",          "npc 3",
+                                   "npc 4",         "npc 5",        "npc 6",          "npc 7",
+                                   "apply Rowena",  "apply Cedric", "whisper Rowena", "mail Hi Royal_Elixir",
+                                   "trade ask",     "trade cancel", "trade refuse",   "prizes 4",
+                                   "lucky Mira",    "wheel open",   "dailydots",      "target 1 3",
+                                   "camp",          "escort",       "guide",          "rank 120 3",
+                                   "bosses",        "guild invite", "run kill",       "arena next",
+                                   "arena result 3"};
 // The server's scripts open these windows: friends, guild, field bosses, first recharge and level guide.
 constexpr const char* kScriptEvents[] = {
     "send 942 910 0 0 0 0 1",  "send 942 920 0 0 0 0 1",  "send 942 930 0 0 0 0 1",
     "send 942 1001 0 0 0 0 1", "send 942 1111 0 0 0 0 1",
 };
-// Each round begins with a way into a feature: controls tapped in turn where they are shown, after a '@'
-// an NPC of the map talked to, or after a '!' what the server does.
+// Each round begins with a way into a feature: controls tapped in turn where they are shown (LIST#TAG is
+// the list's item of that tag), after a '@' an NPC of the map talked to, or after a '!' what the server does.
 const std::vector<std::vector<std::string>> kVisits = {
     {"func_touch_rect", "tools_btn_4"},               // the guild, or the list of guilds
     {"func_touch_rect", "tools_btn_5"},               // friends
@@ -67,16 +67,22 @@ const std::vector<std::vector<std::string>> kVisits = {
     {"func_btn_0"},                                   // welfare
     {"func_btn_6"},                                   // the activity center
     {"func_btn_6", "time_activity_btn"},              // its timed activities, the arena among them
-    {"!goto C001", "@Realm Guard Dorn", "fmmj_activity_npc_layer/btn"},    // an NPC's entry to a run
-    {"!goto C002", "!send 942 100 1 0 0 0 1#3#5#300"},                     // in a run, with its goal
-    {"!send 942 100 1 1 0 0 4", "!send 942 100 1 2 0 0 1", "!goto C001"},  // its count, its end, and home
-    {"!goto C001", "@Huntmaster Oswin", "zmg_activity_npc_layer/btn"},     // off to the hunt's boss
-    {"!goto C001", "@Golem Keeper Rusk", "zgjd_activity_npc_layer/btn", "!send 942 1600 0 0 0 0 1#3#300"},
-    {"!send 942 1600 0 2 0 0 1", "!goto C001"},
+    {"!goto C001", "@Realm Guard Dorn", "fmmj_activity_npc_layer/btn"},  // an NPC's entry into a run
+    {"!run kill", "!run kill", "!run kill", "!run kill"},                // its kills, up to its result
+    {"!goto C001", "@Huntmaster Oswin", "zmg_activity_npc_layer/btn"},   // off to the hunt's boss
+    {"!goto C001", "@Golem Keeper Rusk", "zgjd_activity_npc_layer/btn"},
     {"!goto C001", "@Tower Warden Ilse", "hlsy_activity_npc_layer/challenge_btn"},
     {"!goto C001", "@Dream Seer Wynn", "magic_land_activity_npc_layer/btn"},
     {"!goto C001", "@Frost Envoy Sela", "bscl_activity_npc_layer/btn"},
     {"!goto C001", "@Siege Marshal Hald"},
+    {"!run demon", "!run kill"},  // runs that the server starts
+    {"!run dream", "!run kill"},
+    {"!run trial", "!trial reset"},
+    {"!run town", "ok_btn"},
+    {"!arena party", "func_btn_6", "time_activity_btn", "activity_layer_ui/listview#13",
+     "task_info_panel/btn", "activity_msgbox/sure_btn",
+     "pvp_layer_ui/prepare"},  // the arena, as the leader of a party
+    {"!arena next", "!arena next", "!arena next", "!arena result 2"},
     {"!guild none", "func_touch_rect", "tools_btn_4"},
     {"!guild invite"},
     {"func_touch_rect", "tools_btn_1"},  // the bag
@@ -151,10 +157,20 @@ protected:
                 standin.runCommand(step.substr(1));
             } else if (step.starts_with('@')) {
                 talkTo(step.substr(1));
+            } else if (const auto tag = step.find('#'); tag != std::string::npos) {
+                tapItem(step.substr(0, tag), base::toInt(step.substr(tag + 1)));
             } else if (const Node* control = game.find(step); control && query::visibleBox(*control)) {
                 game.tapAt(inside(*control));
             }
             game.run(0.5f);
+        }
+    }
+
+    void tapItem(const std::string& listName, int tag) {
+        const auto* list = game.find<ListView>(listName);
+        for (int index = 0; list && index < list->itemCount(); ++index) {
+            if (list->item(index)->tag() == tag && query::visibleBox(*list->item(index)))
+                return game.tapAt(inside(*list->item(index)));
         }
     }
 
