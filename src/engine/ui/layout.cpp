@@ -279,9 +279,9 @@ Ref<Node> parse(std::string_view path) {
     }
 }
 
-}  // namespace
-
 using Prototypes = std::unordered_map<std::string, Ref<const Node>>;
+
+}  // namespace
 
 Ref<Node> loadSceneFile(std::string_view path) {
     // By the file that was found, so that a downloaded layout takes over from the packaged one.
