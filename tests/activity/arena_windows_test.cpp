@@ -206,7 +206,7 @@ TEST_F(ArenaWindows, AShortSplashClosesEarlyAndAFurtherListAddsOpponents) {
     game.run(1);
     EXPECT_FALSE(game.shows("pvp_vsanimation_ui"));
 
-    for (const int seconds : {1, 0}) {
+    for (const int seconds : {1, 0, INT32_MIN}) {
         server.send({.id = 6113, .param1 = seconds, .body = "0,Ann"});
         game.run(1);
         EXPECT_FALSE(game.shows("pvp_vsanimation_ui")) << seconds;

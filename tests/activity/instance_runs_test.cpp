@@ -32,6 +32,7 @@ TEST(RunGoalBody, ReadsEachShapeAndMissingFieldsAsZero) {
         {GoalShape::kGoalCountSeconds, "1#4#60", {.goal = 0, .count = 4, .seconds = 60}},
         {GoalShape::kGoalCountSeconds, "2", {.goal = 1}},
         {GoalShape::kGoalCountSeconds, "", {.goal = -1}},
+        {GoalShape::kGoalCountSeconds, "-2147483648#1#5", {.goal = INT32_MIN, .count = 1, .seconds = 5}},
         {GoalShape::kGoalSeconds, "5#120", {.goal = 5, .seconds = 120}},
         {GoalShape::kGoalSeconds, "x#", {}},
     };

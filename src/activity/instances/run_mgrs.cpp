@@ -2,6 +2,7 @@
 
 #include "activity/pvp/pvp_mgr.h"
 #include "base/lifetime.h"
+#include "base/saturate.h"
 #include "common/util/util.h"
 #include "engine/scene/stage.h"
 #include "hud/main/main_item_mgr.h"
@@ -24,7 +25,9 @@ RunGoal parseRunGoal(GoalShape shape, std::string_view body) {
         case GoalShape::kGoalCountRequiredSeconds:
             return {fields.number(0), fields.number(1), fields.number(2), fields.number(3)};
         case GoalShape::kGoalCountSeconds:
-            return {.goal = fields.number(0) - 1, .count = fields.number(1), .seconds = fields.number(2)};
+            return {.goal = base::saturated(int64_t{fields.number(0)} - 1),
+                    .count = fields.number(1),
+                    .seconds = fields.number(2)};
         case GoalShape::kGoalSeconds:
             return {.goal = fields.number(0), .seconds = fields.number(1)};
     }

@@ -1,5 +1,7 @@
 #include "activity/pvp/pvp_vs_animation.h"
 
+#include <algorithm>
+
 #include "activity/pvp/pvp_mgr.h"
 #include "base/format.h"
 #include "common/kit/widget_kit.h"
@@ -61,7 +63,8 @@ void PvpVSAnimation::UpdateTeam() {
 }
 
 void PvpVSAnimation::UpdateTimer(int seconds) {
-    seconds_ = seconds;
+    // Any count below 0 closes at the first tick, as 0 does.
+    seconds_ = std::max(seconds, 0);
     schedule(kTimerKey, 1.0f, [this](float) { UpdateDisplay(); });
 }
 
