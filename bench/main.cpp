@@ -19,6 +19,7 @@ struct Target {
 constexpr Target kTargets[]{
     {"crowd_vs_bare", Target::kAtMost, 1.5},    {"crowd_growth", Target::kAtMost, 12},
     {"steady_allocations", Target::kAtMost, 0}, {"path_vs_plain", Target::kAtLeast, 40},
+    {"path_far", Target::kAtMost, 0.1},         {"path_far_vs_plain", Target::kAtLeast, 20},
     {"receive_frame", Target::kAtMost, 0.1},    {"window_open_first", Target::kAtMost, 3},
     {"window_open_again", Target::kAtMost, 1},  {"crowd_memory", Target::kAtMost, 200},
     {"soak_growth", Target::kAtMost, 1.05},

@@ -14,6 +14,7 @@ constexpr uint32_t kNoRegion = 0;
 mapData2DRectGrid::mapData2DRectGrid(int cols, int rows, std::vector<Cell> cells)
     : cols_(cols), rows_(rows), cells_(std::move(cells)) {
     labelRegions();
+    findWalkableSteps();
 }
 
 std::unique_ptr<mapData2DRectGrid> mapData2DRectGrid::parse(std::string_view file) {
@@ -51,6 +52,11 @@ bool mapData2DRectGrid::mayConnect(int fromX, int fromY, int toX, int toY) const
     return from == kNoRegion || from == regionAt(toX, toY);
 }
 
+uint8_t mapData2DRectGrid::walkableSteps(int x, int y) const {
+    if (x < 0 || x >= cols_ || y < 0 || y >= rows_) return mapData2D::walkableSteps(x, y);
+    return steps_[static_cast<size_t>(x + int64_t{y} * cols_)];
+}
+
 mapData2DRectGrid::Cell mapData2DRectGrid::cellAt(int x, int y) const {
     const auto index = static_cast<size_t>(x + int64_t{y} * cols_);
     return index < cells_.size() ? cells_[index] : Cell();
@@ -83,6 +89,36 @@ void mapData2DRectGrid::labelRegions() {
             if (index % cols + 1 < cols) spreadTo(index + 1);
             if (index >= cols) spreadTo(index - cols);
             if (index + cols < cells_.size()) spreadTo(index + cols);
+        }
+    }
+}
+
+// From a cell of the map, every corner of a step onto the map lies on the map too. A border of obstacles
+// round a copy of the map spares the bounds.
+void mapData2DRectGrid::findWalkableSteps() {
+    const size_t stride = static_cast<size_t>(cols_) + 2;
+    std::vector<uint8_t> free(stride * static_cast<size_t>(rows_ + 2));
+    for (int y = 0; y < rows_; ++y) {
+        for (int x = 0; x < cols_; ++x) {
+            free[static_cast<size_t>(y + 1) * stride + static_cast<size_t>(x) + 1] =
+                cellAt(x, y).obstacle ? 0 : 1;
+        }
+    }
+
+    steps_.resize(cells_.size());
+    for (int y = 0; y < rows_; ++y) {
+        for (int x = 0; x < cols_; ++x) {
+            const uint8_t* at = &free[static_cast<size_t>(y + 1) * stride + static_cast<size_t>(x) + 1];
+            const auto freeAt = [at, stride](int dx, int dy) {
+                return at[dx + dy * static_cast<ptrdiff_t>(stride)];
+            };
+            unsigned steps = 0;
+            for (unsigned index = 0; index < std::size(kWalkSteps); ++index) {
+                const auto [dx, dy] = kWalkSteps[index];
+                const unsigned corners = index < kFirstDiagonalStep ? 1U : freeAt(0, dy) & freeAt(dx, 0);
+                steps |= (freeAt(dx, dy) & corners) << index;
+            }
+            steps_[static_cast<size_t>(x + int64_t{y} * cols_)] = static_cast<uint8_t>(steps);
         }
     }
 }

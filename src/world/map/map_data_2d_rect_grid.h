@@ -25,14 +25,17 @@ public:
     int getMapDataRows() const override { return rows_; }
     int getMapDataCols() const override { return cols_; }
     bool mayConnect(int fromX, int fromY, int toX, int toY) const override;
+    uint8_t walkableSteps(int x, int y) const override;
 
 private:
     Cell cellAt(int x, int y) const;
     uint32_t regionAt(int x, int y) const;
     void labelRegions();
+    void findWalkableSteps();
 
     int cols_;
     int rows_;
     std::vector<Cell> cells_;
     std::vector<uint32_t> regions_;  // equal for free cells that a walk joins; 0 for obstacles
+    std::vector<uint8_t> steps_;     // walkableSteps of every cell, as each search asks them again
 };

@@ -1,10 +1,9 @@
 #include "world/map/path_find_a_star.h"
 
 #include <algorithm>
-#include <array>
 #include <cstdlib>
 #include <functional>
-#include <utility>
+#include <span>
 
 #include "world/map/map_data_2d.h"
 
@@ -13,11 +12,7 @@ namespace {
 constexpr int kStraightCost = 10;
 constexpr int kDiagonalCost = 14;
 
-struct Step {
-    int dx;
-    int dy;
-};
-constexpr std::array<Step, 8> kSteps{{{1, 0}, {0, 1}, {-1, 0}, {0, -1}, {1, -1}, {1, 1}, {-1, 1}, {-1, -1}}};
+constexpr std::span kSteps = mapData2D::kWalkSteps;
 
 bool contains(const mapData2D& grid, int x, int y) {
     return x >= 0 && y >= 0 && x < grid.getMapDataCols() && y < grid.getMapDataRows();
@@ -37,7 +32,7 @@ int pathFindAStar::FindPath(int startX, int startY, int goalX, int goalY, const 
 
     beginSearch(grid);
     const PathPoint goal(goalX, goalY);
-    if (contains(grid, startX, startY)) nodeAt({startX, startY}) = {.search = search_, .closed = true};
+    if (contains(grid, startX, startY)) nodeAt({startX, startY}) = {.search = search_, .closed = 1};
     expand(startX, startY, 0, goal, grid);
     for (PathPoint cell; closeBest(cell);) {
         if (cell == goal) {
@@ -54,39 +49,55 @@ void pathFindAStar::beginSearch(const mapData2D& grid) {
     cols_ = static_cast<size_t>(grid.getMapDataCols());
     nodes_.resize(cols_ * static_cast<size_t>(grid.getMapDataRows()));
     open_.clear();
-    ++search_;
-}
-
-void pathFindAStar::expand(int x, int y, int cost, PathPoint goal, const mapData2D& grid) {
-    const int cols = grid.getMapDataCols();
-    const int rows = grid.getMapDataRows();
-    for (uint8_t index = 0; index < kSteps.size(); ++index) {
-        const auto [dx, dy] = kSteps[index];
-        const int nextX = x + dx;
-        const int nextY = y + dy;
-        if (nextX < 0 || nextX >= cols || nextY < 0 || nextY >= rows) continue;
-
-        const PathPoint next(nextX, nextY);
-        const bool diagonal = dx != 0 && dy != 0;
-        const int G = cost + (diagonal ? kDiagonalCost : kStraightCost);
-        SignData& node = nodeAt(next);
-        if (node.search == search_ && (node.closed || node.G <= G)) continue;
-        if (grid.isObstacle(nextX, nextY) || (diagonal && cutsCorner(grid, x, y, nextX, nextY))) continue;
-
-        node = {.search = search_, .G = G, .arrivedBy = index};
-        const int H = (std::abs(goal.x - nextX) + std::abs(goal.y - nextY)) * kStraightCost;
-        open_.push_back(static_cast<uint64_t>(G + H) << 32 | static_cast<uint32_t>(next.packed()));
-        std::push_heap(open_.begin(), open_.end(), std::greater());
+    newest_.clear();
+    constexpr uint32_t kLastSearch = (1U << 28) - 1;
+    if (++search_ > kLastSearch) {
+        std::ranges::fill(nodes_, SignData());
+        search_ = 1;
     }
 }
 
-// A cell whose cost was lowered is in the heap twice; its dearer entry surfaces after it has been closed.
+void pathFindAStar::expand(int x, int y, int cost, PathPoint goal, const mapData2D& grid) {
+    for (const uint64_t entry : newest_) {
+        open_.push_back(entry);
+        std::push_heap(open_.begin(), open_.end(), std::greater());
+    }
+    newest_.clear();
+    const unsigned steps = grid.walkableSteps(x, y);
+    for (uint8_t index = 0; index < kSteps.size(); ++index) {
+        if ((steps & 1U << index) == 0) continue;
+        const auto [dx, dy] = kSteps[index];
+        const PathPoint next(x + dx, y + dy);
+        const int G = cost + (index < mapData2D::kFirstDiagonalStep ? kStraightCost : kDiagonalCost);
+        SignData& node = nodeAt(next);
+        if (node.search == search_ && (node.closed || node.G <= G)) continue;
+
+        node = {.search = search_, .arrivedBy = index, .G = G};
+        const int H = (std::abs(goal.x - next.x) + std::abs(goal.y - next.y)) * kStraightCost;
+        newest_.push_back(static_cast<uint64_t>(G + H) << 32 | static_cast<uint32_t>(next.packed()));
+    }
+}
+
+// A cell whose cost was lowered is open twice; its dearer entry surfaces after it has been closed.
 bool pathFindAStar::closeBest(PathPoint& cell) {
-    while (!open_.empty()) {
-        std::pop_heap(open_.begin(), open_.end(), std::greater());
-        cell = PathPoint::unpack(static_cast<int32_t>(open_.back()));
-        open_.pop_back();
-        if (!std::exchange(nodeAt(cell).closed, true)) return true;
+    while (!open_.empty() || !newest_.empty()) {
+        const auto newest = std::ranges::min_element(newest_);
+        uint64_t best = 0;
+        if (newest != newest_.end() && (open_.empty() || *newest < open_.front())) {
+            best = *newest;
+            *newest = newest_.back();
+            newest_.pop_back();
+        } else {
+            std::pop_heap(open_.begin(), open_.end(), std::greater());
+            best = open_.back();
+            open_.pop_back();
+        }
+        cell = PathPoint::unpack(static_cast<int32_t>(best));
+        SignData& node = nodeAt(cell);
+        if (node.closed == 0) {
+            node.closed = 1;
+            return true;
+        }
     }
     return false;
 }
@@ -94,7 +105,7 @@ bool pathFindAStar::closeBest(PathPoint& cell) {
 void pathFindAStar::tracePath(int startX, int startY, PathPoint goal) {
     for (int x = goal.x, y = goal.y; x != startX || y != startY;) {
         path_.emplace_back(x, y);
-        const Step step = kSteps[nodeAt(path_.back()).arrivedBy];
+        const auto step = kSteps[nodeAt(path_.back()).arrivedBy];
         x -= step.dx;
         y -= step.dy;
     }

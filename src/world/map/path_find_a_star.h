@@ -1,6 +1,9 @@
 // Plans a walk with A* over eight neighbours, without cutting corners.
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
+
 #include "world/map/path_find.h"
 
 // Its estimate counts straight steps only and so overestimates diagonal routes: a path is found quickly but
@@ -12,12 +15,13 @@ public:
     const std::vector<PathPoint>& GetPathPoints() const override { return path_; }
 
 private:
-    // What a search knows about one cell.
+    // What a search knows about one cell, in eight bytes, as a long search touches cells all over the map.
     struct SignData {
-        uint32_t search = 0;  // an entry of an earlier search counts as untouched, so none is ever cleared
+        uint32_t search : 28 =
+            0;  // an entry of an earlier search counts as untouched, so few are ever cleared
+        uint32_t arrivedBy : 3 = 0;  // the step that led here
+        uint32_t closed : 1 = 0;
         int32_t G = 0;
-        uint8_t arrivedBy = 0;  // the step that led here
-        bool closed = false;
     };
 
     void beginSearch(const mapData2D& grid);
@@ -29,7 +33,10 @@ private:
 
     std::vector<PathPoint> path_;
     std::vector<SignData> nodes_;
-    std::vector<uint64_t> open_;  // a min-heap of F << 32 | packed cell
+    // The open cells as F << 32 | packed cell: a min-heap, and apart from it those that the latest step
+    // opened, since the search mostly goes on from one of them and so spares the heap its work.
+    std::vector<uint64_t> open_;
+    std::vector<uint64_t> newest_;
     size_t cols_ = 0;
     uint32_t search_ = 0;
 };

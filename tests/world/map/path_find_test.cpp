@@ -48,6 +48,19 @@ TEST(PathFind, SmallCases) {
     }
 }
 
+// Leaves the steps to the interface's own reckoning from the obstacles.
+class ObstaclesOnly final : public mapData2D {
+public:
+    explicit ObstaclesOnly(const mapData2D& grid) : grid_(grid) {}
+    bool isObstacle(int x, int y) const override { return grid_.isObstacle(x, y); }
+    bool isCover(int, int) const override { return false; }
+    int getMapDataRows() const override { return grid_.getMapDataRows(); }
+    int getMapDataCols() const override { return grid_.getMapDataCols(); }
+
+private:
+    const mapData2D& grid_;
+};
+
 TEST(PathFind, MatchesThePlainSearchOnRandomGrids) {
     std::mt19937 random(5);
     const auto below = [&](int limit) { return static_cast<int>(random() % static_cast<unsigned>(limit)); };
@@ -61,6 +74,11 @@ TEST(PathFind, MatchesThePlainSearchOnRandomGrids) {
         std::vector<mapData2DRectGrid::Cell> cells(static_cast<size_t>(cols * rows));
         for (auto& cell : cells) cell.obstacle = below(100) < obstaclePercent;
         const mapData2DRectGrid grid(cols, rows, cells);
+        const ObstaclesOnly reckoned(grid);
+        for (int y = -1; y <= rows; ++y) {
+            for (int x = -1; x <= cols; ++x)
+                ASSERT_EQ(grid.walkableSteps(x, y), reckoned.walkableSteps(x, y)) << x << ", " << y;
+        }
 
         for (int search = 0; search < 10; ++search) {
             // Also from and to the cells just outside the map.
