@@ -92,23 +92,29 @@ std::vector<std::string_view> wrap(std::string_view text, float fontSize, float 
     return lines;
 }
 
-void drawLine(Canvas& canvas, std::string_view line, float fontSize, Vec2 origin, const Paint& paint) {
+namespace {
+
+void drawGlyphs(Canvas& canvas, std::string_view line, float fontSize, Vec2 origin, float outline,
+                const Paint& paint) {
     const float height = lineHeight(fontSize);
     // No byte of UTF-8 stands for more than about a square, which spares measuring what is off the screen.
-    const Rect atMost{origin, {static_cast<float>(line.size() + 1) * fontSize, height}};
+    const Rect atMost{origin - Vec2(outline, outline),
+                      {static_cast<float>(line.size() + 1) * fontSize + 2 * outline, height + 2 * outline}};
     const float wantedSize = fontSize * canvas.pixelsPerPoint();
     if (!(wantedSize >= 1) || !canvas.shows(atMost)) return;
 
     const float pixelSize = std::min(std::round(wantedSize), kMaxPixelSize);
     const float pointsPerPixel = fontSize / std::min(wantedSize, kMaxPixelSize);
+    const int outlinePixels =
+        outline > 0 ? std::max(1, static_cast<int>(std::lround(outline / pointsPerPixel))) : 0;
     const float baseline = origin.y + (height - (kAscent - kDescent) * fontSize) / 2;
     float pen = 0;
     while (!line.empty()) {
         const char32_t character = takeShown(line);
         if (character > ' ') {
             const auto steps = static_cast<int>(std::lround(pen / pointsPerPixel * typeface::kPhases));
-            const auto& glyph =
-                typeface::glyph(character, static_cast<int>(pixelSize), steps % typeface::kPhases);
+            const auto& glyph = typeface::glyph(character, static_cast<int>(pixelSize),
+                                                steps % typeface::kPhases, outlinePixels);
             const Vec2 corner = Vec2(steps / typeface::kPhases, 0) + glyph.bearing;
             const Rect target{Vec2(origin.x, baseline) + corner * pointsPerPixel,
                               glyph.source.size * pointsPerPixel};
@@ -116,6 +122,17 @@ void drawLine(Canvas& canvas, std::string_view line, float fontSize, Vec2 origin
         }
         pen += advanceOf(character, fontSize);
     }
+}
+
+}  // namespace
+
+void drawLine(Canvas& canvas, std::string_view line, float fontSize, Vec2 origin, const Paint& paint) {
+    drawGlyphs(canvas, line, fontSize, origin, 0, paint);
+}
+
+void drawOutline(Canvas& canvas, std::string_view line, float fontSize, Vec2 origin, float width,
+                 const Paint& paint) {
+    if (width > 0) drawGlyphs(canvas, line, fontSize, origin, width, paint);
 }
 
 }  // namespace engine::font

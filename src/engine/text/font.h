@@ -21,5 +21,8 @@ std::vector<std::string_view> wrap(std::string_view text, float fontSize, float 
 // Draws one line whose box has its bottom-left corner at `origin`. Glyphs are rasterised once for each size
 // in window pixels, so text stays sharp in a large window.
 void drawLine(Canvas& canvas, std::string_view line, float fontSize, Vec2 origin, const Paint& paint = {});
+// The outline that lies behind such a line, `width` points to every side, each glyph's in one piece.
+void drawOutline(Canvas& canvas, std::string_view line, float fontSize, Vec2 origin, float width,
+                 const Paint& paint);
 
 }  // namespace engine::font

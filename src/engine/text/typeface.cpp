@@ -2,6 +2,8 @@
 
 #include <SDL_ttf.h>
 
+#include <array>
+#include <cmath>
 #include <unordered_map>
 
 #include "engine/render/pixels.h"
@@ -93,27 +95,75 @@ SurfacePtr shifted(const SDL_Surface& from, int phase, SDL_Rect& ink) {
     return to;
 }
 
+// The coverage of eight copies laid over each other, each moved `outline` pixels to one side (by its share on
+// the diagonals), as blending them one by one would give. Larger by `outline` on every side.
+SurfacePtr spread(const SDL_Surface& from, int outline) {
+    const int diagonal = static_cast<int>(std::lround(outline * 0.7071));
+    const std::array<SDL_Point, 8> moves{{{outline, 0},
+                                          {-outline, 0},
+                                          {0, outline},
+                                          {0, -outline},
+                                          {diagonal, diagonal},
+                                          {diagonal, -diagonal},
+                                          {-diagonal, diagonal},
+                                          {-diagonal, -diagonal}}};
+    SurfacePtr to(SDL_CreateRGBSurfaceWithFormat(0, from.w + 2 * outline, from.h + 2 * outline, 32,
+                                                 SDL_PIXELFORMAT_ARGB8888));
+    for (int y = 0; to && y < to->h; ++y) {
+        for (int x = 0; x < to->w; ++x) {
+            uint32_t uncovered = 255;
+            for (const SDL_Point move : moves) {
+                const int fromX = x - outline - move.x;
+                const int fromY = y - outline - move.y;
+                if (fromX < 0 || fromY < 0 || fromX >= from.w || fromY >= from.h) continue;
+                uncovered = uncovered * (255 - (rowOf(from, fromY)[fromX] >> 24)) / 255;
+            }
+            rowOf(*to, y)[x] = (255 - uncovered) << 24 | 0xFFFFFF;
+        }
+    }
+    return to;
+}
+
+// The box of what is not blank.
+SDL_Rect inkOf(const SDL_Surface& surface) {
+    SDL_Point least{surface.w, surface.h};
+    SDL_Point most{-1, -1};
+    for (int y = 0; y < surface.h; ++y) {
+        for (int x = 0; x < surface.w; ++x) {
+            if (rowOf(surface, y)[x] >> 24 == 0) continue;
+            least = {std::min(least.x, x), std::min(least.y, y)};
+            most = {std::max(most.x, x), y};
+        }
+    }
+    return {least.x, least.y, most.x - least.x + 1, most.y - least.y + 1};
+}
+
 // Packs glyphs in rows. When all sheets are full it starts afresh, and what is still in use comes back.
 class Atlas {
 public:
-    const Glyph& glyph(char32_t character, int pixelSize, int phase) {
-        const uint64_t key = uint64_t{character} << 32 | static_cast<uint32_t>(pixelSize * kPhases + phase);
+    const Glyph& glyph(char32_t character, int pixelSize, int phase, int outline) {
+        const uint64_t key = uint64_t{character} << 32 | static_cast<uint32_t>(outline) << 16 |
+                             static_cast<uint32_t>(pixelSize * kPhases + phase);
         if (const auto found = glyphs_.find(key); found != glyphs_.end()) return found->second;
-        const Glyph added = add(rasterise(character, pixelSize), phase);
+        const Glyph added = add(rasterise(character, pixelSize), phase, outline);
         return glyphs_[key] = added;
     }
 
 private:
-    Glyph add(const Raster& raster, int phase) {
+    Glyph add(const Raster& raster, int phase, int outline) {
         if (!raster.surface) return {};
         SDL_Rect ink{};
-        const SurfacePtr pixels = shifted(*raster.surface, phase, ink);
-        if (ink.w <= 0 || ink.h <= 0 || std::max(ink.w, ink.h) > kSheetSide) return {};
+        SurfacePtr pixels = shifted(*raster.surface, phase, ink);
+        if (pixels && outline > 0) {
+            pixels = spread(*pixels, outline);
+            if (pixels) ink = inkOf(*pixels);
+        }
+        if (!pixels || ink.w <= 0 || ink.h <= 0 || std::max(ink.w, ink.h) > kSheetSide) return {};
         const SDL_Point place = reserve(ink.w, ink.h);
         sheets_.back()->pixels().write(*pixels, ink, place.x, place.y);
         return {sheets_.back().get(),
                 {place.x, place.y, ink.w, ink.h},
-                {ink.x - raster.penX, raster.baseline - ink.y - ink.h}};
+                {ink.x - raster.penX - outline, raster.baseline + outline - ink.y - ink.h}};
     }
 
     SDL_Point reserve(int width, int height) {
@@ -167,8 +217,9 @@ float advance(char32_t character) {
     return entry->second;
 }
 
-const Glyph& glyph(char32_t character, int pixelSize, int phase) {
-    return base::singleton<Atlas>()->glyph(character, pixelSize, phase);
+const Glyph& glyph(char32_t character, int pixelSize, int phase, int outline) {
+    // The key keeps 16 bits for it.
+    return base::singleton<Atlas>()->glyph(character, pixelSize, phase, std::clamp(outline, 0, 0xFFFF));
 }
 
 }  // namespace engine::typeface

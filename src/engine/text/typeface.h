@@ -24,7 +24,8 @@ std::string open();
 float advance(char32_t character);
 // Whether one of the fonts draws the character, rather than the box that stands for a missing one.
 bool has(char32_t character);
-// Valid until the next call.
-const Glyph& glyph(char32_t character, int pixelSize, int phase);
+// Valid until the next call. With an `outline` above 0, the glyph's coverage spread that many pixels to each
+// of eight sides, a halo to be drawn behind the glyph in one piece.
+const Glyph& glyph(char32_t character, int pixelSize, int phase, int outline = 0);
 
 }  // namespace engine::typeface

@@ -5,16 +5,6 @@
 namespace engine {
 namespace {
 
-constexpr float kDiagonal = 0.7071f;
-constexpr Vec2 kOutlineDirections[] = {{1, 0},
-                                       {-1, 0},
-                                       {0, 1},
-                                       {0, -1},
-                                       {kDiagonal, kDiagonal},
-                                       {kDiagonal, -kDiagonal},
-                                       {-kDiagonal, kDiagonal},
-                                       {-kDiagonal, -kDiagonal}};
-
 // The share of the spare room that lies before the text: both alignments list start, centre, end.
 template <class Alignment>
 float shareBefore(Alignment alignment) {
@@ -100,21 +90,22 @@ void Text::breakLines() {
 
 void Text::draw(Canvas& canvas) {
     if (lines_.empty()) return;
-    if (outlineWidth_ > 0) {
-        for (const Vec2 direction : kOutlineDirections)
-            drawLines(canvas, direction * outlineWidth_, outlineColor_);
-    }
-    drawLines(canvas, {}, kWhite);
+    if (outlineWidth_ > 0) drawLines(canvas, outlineWidth_, outlineColor_);
+    drawLines(canvas, 0, kWhite);
 }
 
-void Text::drawLines(Canvas& canvas, Vec2 shift, Color color) const {
+void Text::drawLines(Canvas& canvas, float outline, Color color) const {
     const float lineHeight = textSize_.height / static_cast<float>(lines_.size());
     float y = height() - (height() - textSize_.height) * shareBefore(valign_);
     for (const Line& line : lines_) {
         y -= lineHeight;
         const Vec2 origin((width() - line.width) * shareBefore(align_), y);
-        font::drawLine(canvas, std::string_view(text_).substr(line.start, line.length), fontSize_,
-                       origin + shift, {.color = color});
+        const std::string_view shown = std::string_view(text_).substr(line.start, line.length);
+        if (outline > 0) {
+            font::drawOutline(canvas, shown, fontSize_, origin, outline, {.color = color});
+        } else {
+            font::drawLine(canvas, shown, fontSize_, origin, {.color = color});
+        }
     }
 }
 

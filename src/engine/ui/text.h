@@ -43,7 +43,8 @@ private:
     };
 
     void breakLines();
-    void drawLines(Canvas& canvas, Vec2 shift, Color color) const;
+    // An `outline` above 0 draws the outline of that width instead of the text.
+    void drawLines(Canvas& canvas, float outline, Color color) const;
 
     std::string text_;
     std::vector<Line> lines_;
