@@ -1,6 +1,11 @@
 #include "engine/render/painter.h"
 
+#include <algorithm>
+#include <functional>
+#include <tuple>
+
 #include "base/lifetime.h"
+#include "engine/time/clock.h"
 
 namespace engine {
 namespace {
@@ -8,6 +13,11 @@ namespace {
 constexpr size_t kMostHeldBack = 8192;
 // A smaller box hides too little to be worth the search.
 constexpr int kLeastCoverPixels = 600 * 600;
+// Smaller stretched boxes cost too little to be worth keeping.
+constexpr int kLeastKeptStretchPixels = 128 * 128;
+// As pictures give back their renderer's copies.
+constexpr int64_t kIdleStretchMilliseconds = 30'000;
+constexpr int64_t kStretchSweepMilliseconds = 10'000;
 
 SDL_Rect toSdl(const PixelBox& box) {
     return {box.left, box.top, box.width(), box.height()};
@@ -43,6 +53,8 @@ Painter& Painter::instance() {
 }
 
 void Painter::setRenderer(SDL_Renderer* renderer) {
+    // They go with the old renderer.
+    stretches_.clear();
     SDL_RendererInfo info{};
     software_ = renderer && SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
     renderer_ = renderer;
@@ -77,6 +89,64 @@ void Painter::flush() {
         copyBox(box.brush, box.source, box.target, box.flipX, box.flipY);
     }
     heldBack_.clear();
+    dropIdleStretches();
+}
+
+void Painter::forget(SDL_Texture* texture) {
+    std::erase_if(stretches_, [&](const auto& entry) {
+        const bool stale = std::get<0>(entry.first) == texture;
+        if (stale) SDL_DestroyTexture(entry.second.texture);
+        return stale;
+    });
+}
+
+size_t Painter::HashStretchKey::operator()(const StretchKey& key) const {
+    const auto& [texture, x, y, w, h, width, height] = key;
+    size_t hash = std::hash<const void*>()(texture);
+    for (const int part : {x, y, w, h, width, height}) hash = hash * 31 + static_cast<size_t>(part);
+    return hash;
+}
+
+// SDL stretches a blended picture into a buffer of its own before it blends it, and does so for every frame.
+// Kept, the same pixels are only blended, which for a window's large panels is several times quicker.
+const Painter::Stretch* Painter::stretched(SDL_Texture* texture, const SDL_Rect& part, int width,
+                                           int height) {
+    const StretchKey key{texture, part.x, part.y, part.w, part.h, width, height};
+    Stretch& kept = stretches_[key];
+    kept.lastUse = clock::milliseconds();
+    if (kept.texture) return &kept;
+
+    kept.texture =
+        SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height);
+    if (!kept.texture || SDL_SetRenderTarget(renderer_, kept.texture) != 0) {
+        if (kept.texture) SDL_DestroyTexture(kept.texture);
+        stretches_.erase(key);
+        return nullptr;
+    }
+    SDL_BlendMode blend = SDL_BLENDMODE_NONE;
+    SDL_GetTextureBlendMode(texture, &blend);
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
+    SDL_RenderCopy(renderer_, texture, &part, nullptr);
+    SDL_SetTextureBlendMode(texture, blend);
+    std::vector<uint32_t> pixels(static_cast<size_t>(width) * static_cast<size_t>(height));
+    kept.opaque =
+        SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels.data(), width * 4) == 0 &&
+        std::ranges::all_of(pixels, [](uint32_t pixel) { return pixel >> 24 == SDL_ALPHA_OPAQUE; });
+    SDL_SetRenderTarget(renderer_, nullptr);
+    const SDL_Rect clip = toSdl(clip_);
+    SDL_RenderSetClipRect(renderer_, clip_.isEmpty() ? nullptr : &clip);
+    return &kept;
+}
+
+void Painter::dropIdleStretches() {
+    const int64_t now = clock::milliseconds();
+    if (stretches_.empty() || now < nextStretchSweep_) return;
+    nextStretchSweep_ = now + kStretchSweepMilliseconds;
+    std::erase_if(stretches_, [&](const auto& entry) {
+        const bool idle = entry.second.lastUse < now - kIdleStretchMilliseconds;
+        if (idle) SDL_DestroyTexture(entry.second.texture);
+        return idle;
+    });
 }
 
 // In software every pixel costs, so boxes wait to see whether a large opaque one will hide them, as a
@@ -156,14 +226,25 @@ void Painter::copyBox(const Brush& brush, const Rect& source, const PixelBox& ta
     const auto [y, height] = Span{source.origin.y, source.size.height}.cropped(
         target.height(), shown.top - target.top, target.bottom - shown.bottom, flipY,
         brush.textureSize.height);
-    const SDL_Rect from{x, y, width, height};
+    SDL_Rect from{x, y, width, height};
+    SDL_Texture* texture = brush.texture;
+    SDL_BlendMode blend = brush.blend;
+    const bool isStretched = from.w != to.w || from.h != to.h;
+    if (isStretched && !flipX && !flipY && to.w * to.h >= kLeastKeptStretchPixels) {
+        if (const Stretch* kept = stretched(brush.texture, from, to.w, to.h)) {
+            texture = kept->texture;
+            from = {0, 0, to.w, to.h};
+            if (kept->opaque && blend == SDL_BLENDMODE_BLEND && a == SDL_ALPHA_OPAQUE)
+                blend = SDL_BLENDMODE_NONE;
+        }
+    }
     const int flip = (flipX ? SDL_FLIP_HORIZONTAL : 0) | (flipY ? SDL_FLIP_VERTICAL : 0);
-    SDL_SetTextureBlendMode(brush.texture, brush.blend);
-    SDL_SetTextureColorMod(brush.texture, r, g, b);
-    SDL_SetTextureAlphaMod(brush.texture, a);
-    SDL_RenderCopyEx(renderer_, brush.texture, &from, &to, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
-    SDL_SetTextureColorMod(brush.texture, 255, 255, 255);
-    SDL_SetTextureAlphaMod(brush.texture, 255);
+    SDL_SetTextureBlendMode(texture, blend);
+    SDL_SetTextureColorMod(texture, r, g, b);
+    SDL_SetTextureAlphaMod(texture, a);
+    SDL_RenderCopyEx(renderer_, texture, &from, &to, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
+    SDL_SetTextureColorMod(texture, 255, 255, 255);
+    SDL_SetTextureAlphaMod(texture, 255);
 }
 
 }  // namespace engine

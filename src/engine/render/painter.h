@@ -4,6 +4,7 @@
 #include <SDL.h>
 
 #include <span>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/render/canvas_state.h"
@@ -35,6 +36,8 @@ public:
     void drawTriangle(const Brush& brush, std::span<const Canvas::Vertex, 3> corners);
     // Submits what has been gathered.
     void flush();
+    // Before `texture` is destroyed.
+    void forget(SDL_Texture* texture);
 
 private:
     struct Box {
@@ -45,7 +48,21 @@ private:
         bool flipY;
     };
 
+    // A part of a texture as stretched to a size, by its texture, part and size.
+    struct Stretch {
+        SDL_Texture* texture = nullptr;
+        int64_t lastUse = 0;
+        bool opaque = false;  // then copying it is blending it, and much quicker
+    };
+    using StretchKey = std::tuple<SDL_Texture*, int, int, int, int, int, int>;
+    struct HashStretchKey {
+        size_t operator()(const StretchKey& key) const;
+    };
+
     void holdBack(const Box& box);
+    // Null when it cannot be kept.
+    const Stretch* stretched(SDL_Texture* texture, const SDL_Rect& part, int width, int height);
+    void dropIdleStretches();
     void use(const Brush& brush);
     void flushVertices();
     void copyBox(const Brush& brush, const Rect& source, const PixelBox& target, bool flipX, bool flipY);
@@ -60,6 +77,8 @@ private:
     PixelBox clip_;
     std::vector<SDL_Vertex> vertices_;
     std::vector<Box> heldBack_;  // in software only; they come after the gathered vertices
+    std::unordered_map<StretchKey, Stretch, HashStretchKey> stretches_;  // in software only
+    int64_t nextStretchSweep_ = 0;
 };
 
 }  // namespace engine

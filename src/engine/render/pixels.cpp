@@ -125,6 +125,7 @@ Texture::Pixels::~Pixels() {
     for (SDL_Texture* texture : handles_) {
         if (!texture || generation_ != Painter::instance().generation()) continue;
         Painter::instance().flush();
+        Painter::instance().forget(texture);
         SDL_DestroyTexture(texture);
     }
 }
@@ -135,6 +136,7 @@ bool Texture::Pixels::releaseIfIdle(int64_t since) {
         if (!texture) continue;
         if (generation_ == Painter::instance().generation()) {
             Painter::instance().flush();
+            Painter::instance().forget(texture);
             SDL_DestroyTexture(texture);
         }
         texture = nullptr;
