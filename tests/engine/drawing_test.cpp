@@ -234,6 +234,29 @@ TEST_F(Drawing, PicturesOutOfSightForAWhileComeBackWhole) {
     EXPECT_THAT(greyQuarter(), Is(Color{76, 76, 76}));
 }
 
+// A large stretched picture is stretched once for its size and kept. What is kept follows its size, its
+// opacity and the picture's own life.
+TEST_F(Drawing, AStretchedPictureKeptForItsSizeStaysTrue) {
+    game.scene().add<ColorRect>(Size(1136, 640));
+    Sprite* sprite = addQuarters();
+    sprite->setScale(5);
+    sprite->setOpacity(128);
+    const Color halfRed{255, 127, 127}, halfGreen{127, 255, 127}, halfBlue{127, 127, 255};
+    for (int frame = 0; frame < 2; ++frame)
+        EXPECT_THAT(quarters(), are(halfRed, halfGreen, halfBlue, kWhite)) << frame;
+    sprite->setScale(-6, 6);
+    EXPECT_THAT(quarters(), are(halfGreen, halfRed, kWhite, halfBlue));
+    sprite->setScale(6);
+    sprite->setOpacity(255);
+    EXPECT_THAT(quarters(), are(kRed, kGreen, kBlue, kWhite));
+
+    // The picture gives back its renderer's copy, and what was stretched from it goes too.
+    sprite->setVisible(false);
+    game.run(60);
+    sprite->setVisible(true);
+    EXPECT_THAT(quarters(), are(kRed, kGreen, kBlue, kWhite));
+}
+
 TEST_F(Drawing, BadFilesAreReportedAndGiveNothing) {
     const std::string whole = *resources::read("quarters.png");
     game.writeFile("cut.png", whole.substr(0, whole.size() / 2));
@@ -298,6 +321,43 @@ TEST_F(Drawing, TextStaysInItsBoxAndSharpInALargeWindow) {
     }
     EXPECT_GT(inked, 1000);
     EXPECT_GT(solid, inked * 2 / 5);
+}
+
+// Each glyph's outline is one halo, which looks as the outline drawn eight times moved round it did.
+TEST_F(Drawing, AnOutlineIsTheGlyphMovedToEightSides) {
+    constexpr std::string_view kLine = "Outlined 12";
+    constexpr float kWidth = 2;
+    const auto shot = [&](const std::function<void(Canvas&)>& draw) {
+        game.scene().removeAllChildren();
+        game.scene().add<ColorRect>(Size(1136, 640), Color{90, 140, 200});
+        game.scene().add<Custom>(draw);
+        return application::capture();
+    };
+    const Picture halo = shot([&](Canvas& canvas) {
+        font::drawOutline(canvas, kLine, 24, {40, 500}, kWidth, {.color = kBlack});
+        font::drawLine(canvas, kLine, 24, {40, 500});
+    });
+    const Picture eightTimes = shot([&](Canvas& canvas) {
+        const Vec2 sides[] = {{1, 0},
+                              {-1, 0},
+                              {0, 1},
+                              {0, -1},
+                              {0.7071f, 0.7071f},
+                              {0.7071f, -0.7071f},
+                              {-0.7071f, 0.7071f},
+                              {-0.7071f, -0.7071f}};
+        for (const Vec2 side : sides)
+            font::drawLine(canvas, kLine, 24, Vec2(40, 500) + side * kWidth, {.color = kBlack});
+        font::drawLine(canvas, kLine, 24, {40, 500});
+    });
+    int outlined = 0;
+    int apart = 0;
+    for (size_t i = 0; i < halo.pixels.size(); ++i) {
+        outlined += eightTimes.pixels[i].b < 100;
+        apart += std::abs(halo.pixels[i].b - eightTimes.pixels[i].b) > 60;
+    }
+    EXPECT_GT(outlined, 500);
+    EXPECT_LT(apart, outlined / 10);  // the diagonals round to whole pixels once, not for each glyph
 }
 
 }  // namespace
