@@ -11,6 +11,7 @@
 #include "common/hints/hint_mgr.h"
 #include "common/tables/string_table.h"
 #include "engine/ui/widgets.h"
+#include "hud/main/main_item_mgr.h"
 #include "hud/settings/setting_mgr.h"
 #include "hud/teaching/start_play_mgr.h"
 #include "items/artifact/super_equip_mgr.h"
@@ -459,6 +460,8 @@ Windows guildWindows() {
     // The line that says so has gone by before the window opens.
     const Move lineGoneBy = pause(3);
     const Move closeGuild = tap("guild_info_layer/btn_close"), closeList = tap("guild_list_layer/btn_close");
+    // The rows that leave the guild lead it again as they go, for those after them in one tour.
+    const Move leadAgain = console("guild lead");
     return {
         {"guild_info", "guild_layer_info", {toolBar}, guild, {closeGuild}},
         {"guild_applicants",
@@ -466,12 +469,12 @@ Windows guildWindows() {
          {toolBar, guild},
          tap("panel_member/btn_2"),
          {tapAt(kTopLeft), closeGuild}},
-        {"guild_list", "guild_list_layer", {noGuild, lineGoneBy, toolBar}, guild, {closeList}},
+        {"guild_list", "guild_list_layer", {noGuild, lineGoneBy, toolBar}, guild, {closeList, leadAgain}},
         {"guild_create",
          "guild_create_bg",
          {noGuild, lineGoneBy, toolBar, guild},
          tap("guild_list_layer/btn_2"),
-         {tap("btn_return"), closeList}},
+         {tap("btn_return"), closeList, leadAgain}},
         {"guild_relations", "list_guild", {toolBar, guild}, tap("layer_tag_1_0"), {closeGuild}},
         {"guild_bosses", "boss_list", {toolBar, guild}, tap("layer_tag_2_0"), {closeGuild}},
         {"guild_store", "item_pageview", {toolBar, guild}, tap("layer_tag_3_0"), {closeGuild}},
@@ -784,7 +787,8 @@ Windows activityWindows() {
          "bubble_point_confirm",
          {},
          call([] { BubblePointMrg::Inst()->CretaeBubblePointConfirm(); }),
-         {tap("bubble_point_confirm/goon")}},
+         // Staying begins meditation; ending it brings the mission tracker back for the windows after it.
+         {tap("bubble_point_confirm/goon"), call([] { mainItemMgr::Inst()->BubblePointExit(); })}},
         {"arena_ready_check",
          "pvp_layer_ui",
          {console("arena party")},

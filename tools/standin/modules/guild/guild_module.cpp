@@ -143,10 +143,17 @@ GuildModule::GuildModule(Realm& realm) : Module(realm) {
     on(kAcceptInvitation, &GuildModule::acceptInvitation);
 
     command(
-        "guild", "none | position N | accept | invite | dissolve SECONDS: sets the hero's guild",
+        "guild", "none | lead | position N | accept | invite | dissolve SECONDS: sets the hero's guild",
         [this](Player& player, const base::Fields& words) {
             Guild* guild = guildOf(player);
             if (words[0] == "none" && guild) leave(player);
+            // Back to the head of the guild that the ready-made role leads.
+            Guild* own = find(fmt::format("{}'s Lanterns", player.role().name));
+            if (words[0] == "lead" && !guild && own) {
+                join(player, *own, kMaster);
+                player.send({.id = kApplyResult, .recog = 0, .body = own->name});
+                sendOwnPosition(player);
+            }
             if (words[0] == "position" && guild) {
                 guild->member(player.role().name)->position = std::clamp(words.number(1), 1, kLowestPosition);
                 sendOwnPosition(player);
