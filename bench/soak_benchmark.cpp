@@ -16,6 +16,7 @@ namespace {
 constexpr int kRounds = 100;
 constexpr int kFightSeconds = 2 * 60 * 60 / kRounds;
 constexpr int kSecondsBetweenPictures = 6;
+// The figure's base is the first round that ends after it.
 constexpr double kBaselineSeconds = 10 * 60;
 
 // What is allocated, as against what the allocator holds on to.
@@ -31,17 +32,21 @@ public:
         int kills = 0;
         standin.realm().module<standin::CombatModule>().onKill([&kills](auto&, auto&) { ++kills; });
         double seconds = 0;
-        double baseline = 0;
+        double inTheFight = 0;
         game.onFrame([&](float dt) {
             seconds += dt;
-            if (baseline == 0 && seconds >= kBaselineSeconds) baseline = residentMegabytes();
+            if (inTheFight == 0 && seconds >= kBaselineSeconds) inTheFight = residentMegabytes();
         });
 
+        // Both ends of the figure are taken just after the windows, when their pictures are in memory. In the
+        // fight, the picture cache has given back those of the windows.
+        double baseline = 0;
         for (int round = 0; round < kRounds && !HasFailure(); ++round) {
             round % 2 == 0 ? travel("C002", "54 30") : travel("C003", "13 23");
             fight();
             travel("C001", "28 33");
             visitWindows();
+            if (baseline == 0 && seconds >= kBaselineSeconds) baseline = residentMegabytes();
             if (round < 10 || round % 10 == 9) {
                 fmt::print(stderr, "    round {}, minute {:.0f}: {:.1f} MB resident, {:.1f} MB allocated\n",
                            round + 1, seconds / 60, residentMegabytes(), heapMegabytes());
@@ -49,7 +54,7 @@ public:
         }
         EXPECT_GT(kills, kRounds);
         const double last = residentMegabytes();
-        return {last / baseline, baseline, last, seconds / 3600, static_cast<double>(kills)};
+        return {last / baseline, baseline, last, inTheFight, seconds / 3600, static_cast<double>(kills)};
     }
 
 private:
@@ -85,6 +90,8 @@ private:
 }  // namespace
 
 TILEREALM_BENCHMARK(soak_growth) {
-    record(state, {"soak_growth", "after_ten_minutes_mb", "at_the_end_mb", "simulated_hours", "kills"},
+    record(state,
+           {"soak_growth", "after_ten_minutes_mb", "at_the_end_mb", "fighting_at_minute_ten_mb",
+            "simulated_hours", "kills"},
            [] { return Soak().play(); });
 }
