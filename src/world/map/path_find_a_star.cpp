@@ -46,8 +46,9 @@ int pathFindAStar::FindPath(int startX, int startY, int goalX, int goalY, const 
 }
 
 void pathFindAStar::beginSearch(const mapData2D& grid) {
-    cols_ = static_cast<size_t>(grid.getMapDataCols());
-    nodes_.resize(cols_ * static_cast<size_t>(grid.getMapDataRows()));
+    const auto tilesOf = [](int cells) { return (static_cast<size_t>(cells) + kTileMask) >> kTileBits; };
+    tilesAcross_ = tilesOf(grid.getMapDataCols());
+    nodes_.resize(tilesAcross_ * tilesOf(grid.getMapDataRows()) << 2 * kTileBits);
     open_.clear();
     newest_.clear();
     constexpr uint32_t kLastSearch = (1U << 28) - 1;

@@ -16,16 +16,20 @@ public:
 
 private:
     // What a search knows about one cell, in eight bytes, as a long search touches cells all over the map.
+    // An entry of an earlier search counts as untouched, so few are ever cleared.
     struct SignData {
-        uint32_t search : 28 =
-            0;  // an entry of an earlier search counts as untouched, so few are ever cleared
+        uint32_t search : 28 = 0;
         uint32_t arrivedBy : 3 = 0;  // the step that led here
         uint32_t closed : 1 = 0;
         int32_t G = 0;
     };
 
     void beginSearch(const mapData2D& grid);
-    SignData& nodeAt(PathPoint cell) { return nodes_[cell.x + cell.y * cols_]; }
+    // Square tiles of cells lie one after the other, so that the rows round a cell share a page of memory.
+    SignData& nodeAt(PathPoint cell) {
+        const size_t tile = (cell.y >> kTileBits) * tilesAcross_ + (cell.x >> kTileBits);
+        return nodes_[tile << 2 * kTileBits | (cell.y & kTileMask) << kTileBits | (cell.x & kTileMask)];
+    }
     void expand(int x, int y, int cost, PathPoint goal, const mapData2D& grid);
     bool closeBest(PathPoint& cell);
     void tracePath(int startX, int startY, PathPoint goal);
@@ -37,6 +41,8 @@ private:
     // opened, since the search mostly goes on from one of them and so spares the heap its work.
     std::vector<uint64_t> open_;
     std::vector<uint64_t> newest_;
-    size_t cols_ = 0;
+    static constexpr size_t kTileBits = 6;
+    static constexpr size_t kTileMask = (1U << kTileBits) - 1;
+    size_t tilesAcross_ = 0;
     uint32_t search_ = 0;
 };

@@ -68,8 +68,9 @@ TEST(PathFind, MatchesThePlainSearchOnRandomGrids) {
     PlainPathFinder plain;
     int found = 0;
     for (int round = 0; round < 150; ++round) {
-        const int cols = 2 + below(40);
-        const int rows = 2 + below(40);
+        // Every tenth spans several of the planner's tiles of cells.
+        const int cols = round % 10 == 0 ? 65 + below(100) : 2 + below(40);
+        const int rows = round % 10 == 0 ? 65 + below(100) : 2 + below(40);
         const int obstaclePercent = below(45);
         std::vector<mapData2DRectGrid::Cell> cells(static_cast<size_t>(cols * rows));
         for (auto& cell : cells) cell.obstacle = below(100) < obstaclePercent;
