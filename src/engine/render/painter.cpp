@@ -15,6 +15,7 @@ constexpr size_t kMostHeldBack = 8192;
 constexpr int kLeastCoverPixels = 600 * 600;
 // Smaller stretched boxes cost too little to be worth keeping.
 constexpr int kLeastKeptStretchPixels = 128 * 128;
+constexpr int kLeastKeptVeilPixels = 256 * 256;
 // As pictures give back their renderer's copies.
 constexpr int64_t kIdleStretchMilliseconds = 30'000;
 constexpr int64_t kStretchSweepMilliseconds = 10'000;
@@ -138,6 +139,26 @@ const Painter::Stretch* Painter::stretched(SDL_Texture* texture, const SDL_Rect&
     return &kept;
 }
 
+// SDL blends a plain colour over a large box more slowly than it blends a picture of it.
+SDL_Texture* Painter::keptFill(SDL_Color color, int width, int height) {
+    const auto packed = static_cast<int>(uint32_t{color.a} << 24 | uint32_t{color.r} << 16 |
+                                         uint32_t{color.g} << 8 | color.b);
+    const StretchKey key{nullptr, packed, 0, 0, 0, width, height};
+    Stretch& kept = stretches_[key];
+    kept.lastUse = clock::milliseconds();
+    if (kept.texture) return kept.texture;
+    kept.texture =
+        SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, width, height);
+    if (!kept.texture) {
+        stretches_.erase(key);
+        return nullptr;
+    }
+    const std::vector<uint32_t> pixels(static_cast<size_t>(width) * static_cast<size_t>(height),
+                                       static_cast<uint32_t>(packed));
+    SDL_UpdateTexture(kept.texture, nullptr, pixels.data(), width * 4);
+    return kept.texture;
+}
+
 void Painter::dropIdleStretches() {
     const int64_t now = clock::milliseconds();
     if (stretches_.empty() || now < nextStretchSweep_) return;
@@ -215,6 +236,15 @@ void Painter::copyBox(const Brush& brush, const Rect& source, const PixelBox& ta
     const PixelBox shown = target.within(brush.clip);
     const SDL_Rect to = toSdl(shown);
     const auto [r, g, b, a] = brush.color;
+    SDL_Texture* veil = nullptr;
+    if (!brush.texture && brush.blend == SDL_BLENDMODE_BLEND && to.w * to.h >= kLeastKeptVeilPixels)
+        veil = keptFill(brush.color, to.w, to.h);
+    if (veil) {
+        SDL_SetTextureBlendMode(veil, SDL_BLENDMODE_BLEND);
+        const SDL_Rect whole{0, 0, to.w, to.h};
+        SDL_RenderCopyEx(renderer_, veil, &whole, &to, 0, nullptr, SDL_FLIP_NONE);
+        return;
+    }
     if (!brush.texture) {
         SDL_SetRenderDrawBlendMode(renderer_, brush.blend);
         SDL_SetRenderDrawColor(renderer_, r, g, b, a);

@@ -48,7 +48,8 @@ private:
         bool flipY;
     };
 
-    // A part of a texture as stretched to a size, by its texture, part and size.
+    // A part of a texture as stretched to a size, by its texture, part and size; or, without a texture, a
+    // plain colour of that size.
     struct Stretch {
         SDL_Texture* texture = nullptr;
         int64_t lastUse = 0;
@@ -62,6 +63,8 @@ private:
     void holdBack(const Box& box);
     // Null when it cannot be kept.
     const Stretch* stretched(SDL_Texture* texture, const SDL_Rect& part, int width, int height);
+    // A picture of a plain colour, for a large box that it is blended over.
+    SDL_Texture* keptFill(SDL_Color color, int width, int height);
     void dropIdleStretches();
     void use(const Brush& brush);
     void flushVertices();
