@@ -55,7 +55,8 @@ TILEREALM_BENCHMARK(crowd_vs_bare) {
 
 TILEREALM_BENCHMARK(crowd_growth) {
     record(state, {"crowd_growth", "100_actors_ms", "1000_actors_ms"}, [] {
-        constexpr int kTurns = 3;
+        // The smaller crowd's frame takes half a millisecond, which a busy machine easily disturbs.
+        constexpr int kTurns = 7;
         std::vector<double> few;
         std::vector<double> many;
         for (int turn = 0; turn < kTurns; ++turn) {

@@ -16,6 +16,9 @@ constexpr int kLeastCoverPixels = 600 * 600;
 // Smaller stretched boxes cost too little to be worth keeping.
 constexpr int kLeastKeptStretchPixels = 128 * 128;
 constexpr int kLeastKeptVeilPixels = 256 * 256;
+// Four windows' worth, and boxes that the painter remembers having seen.
+constexpr int64_t kMostKeptPixels = 4 * 1136 * 640;
+constexpr size_t kMostStretches = 512;
 // As pictures give back their renderer's copies.
 constexpr int64_t kIdleStretchMilliseconds = 30'000;
 constexpr int64_t kStretchSweepMilliseconds = 10'000;
@@ -56,6 +59,7 @@ Painter& Painter::instance() {
 void Painter::setRenderer(SDL_Renderer* renderer) {
     // They go with the old renderer.
     stretches_.clear();
+    keptPixels_ = 0;
     SDL_RendererInfo info{};
     software_ = renderer && SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
     renderer_ = renderer;
@@ -94,11 +98,7 @@ void Painter::flush() {
 }
 
 void Painter::forget(SDL_Texture* texture) {
-    std::erase_if(stretches_, [&](const auto& entry) {
-        const bool stale = std::get<0>(entry.first) == texture;
-        if (stale) SDL_DestroyTexture(entry.second.texture);
-        return stale;
-    });
+    dropWhere([&](const StretchKey& key, const Stretch&) { return std::get<0>(key) == texture; });
 }
 
 size_t Painter::HashStretchKey::operator()(const StretchKey& key) const {
@@ -108,20 +108,53 @@ size_t Painter::HashStretchKey::operator()(const StretchKey& key) const {
     return hash;
 }
 
+// A box is kept from its second drawing on, so that one that changes its size in every frame is not, and only
+// while all that is kept stays within kMostKeptPixels. Null when it is not to be kept now.
+Painter::Stretch* Painter::keep(const StretchKey& key, int width, int height) {
+    const int64_t now = clock::milliseconds();
+    const auto found = stretches_.find(key);
+    if (found == stretches_.end()) {
+        if (stretches_.size() < kMostStretches) stretches_.emplace(key, Stretch{.lastUse = now});
+        return nullptr;
+    }
+    Stretch& kept = found->second;
+    kept.lastUse = now;
+    const int64_t pixels = int64_t{width} * height;
+    if (kept.texture || keptPixels_ + pixels > kMostKeptPixels) return &kept;
+    kept.pixels = pixels;
+    keptPixels_ += pixels;
+    return &kept;
+}
+
+void Painter::dropWhere(const std::function<bool(const StretchKey&, const Stretch&)>& isDone) {
+    for (auto entry = stretches_.begin(); entry != stretches_.end();) {
+        if (!isDone(entry->first, entry->second)) {
+            ++entry;
+            continue;
+        }
+        drop(entry->second);
+        entry = stretches_.erase(entry);
+    }
+}
+
+void Painter::drop(Stretch& kept) {
+    if (kept.texture) SDL_DestroyTexture(kept.texture);
+    keptPixels_ -= kept.pixels;
+    kept = {.lastUse = kept.lastUse};
+}
+
 // SDL stretches a blended picture into a buffer of its own before it blends it, and does so for every frame.
 // Kept, the same pixels are only blended, which for a window's large panels is several times quicker.
 const Painter::Stretch* Painter::stretched(SDL_Texture* texture, const SDL_Rect& part, int width,
                                            int height) {
-    const StretchKey key{texture, part.x, part.y, part.w, part.h, width, height};
-    Stretch& kept = stretches_[key];
-    kept.lastUse = clock::milliseconds();
-    if (kept.texture) return &kept;
+    Stretch* kept = keep({texture, part.x, part.y, part.w, part.h, width, height}, width, height);
+    if (!kept || kept->texture) return kept && kept->texture ? kept : nullptr;
+    if (kept->pixels == 0) return nullptr;
 
-    kept.texture =
+    kept->texture =
         SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height);
-    if (!kept.texture || SDL_SetRenderTarget(renderer_, kept.texture) != 0) {
-        if (kept.texture) SDL_DestroyTexture(kept.texture);
-        stretches_.erase(key);
+    if (!kept->texture || SDL_SetRenderTarget(renderer_, kept->texture) != 0) {
+        drop(*kept);
         return nullptr;
     }
     SDL_BlendMode blend = SDL_BLENDMODE_NONE;
@@ -130,43 +163,39 @@ const Painter::Stretch* Painter::stretched(SDL_Texture* texture, const SDL_Rect&
     SDL_RenderCopy(renderer_, texture, &part, nullptr);
     SDL_SetTextureBlendMode(texture, blend);
     std::vector<uint32_t> pixels(static_cast<size_t>(width) * static_cast<size_t>(height));
-    kept.opaque =
+    kept->opaque =
         SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels.data(), width * 4) == 0 &&
         std::ranges::all_of(pixels, [](uint32_t pixel) { return pixel >> 24 == SDL_ALPHA_OPAQUE; });
     SDL_SetRenderTarget(renderer_, nullptr);
     const SDL_Rect clip = toSdl(clip_);
     SDL_RenderSetClipRect(renderer_, clip_.isEmpty() ? nullptr : &clip);
-    return &kept;
+    return kept;
 }
 
 // SDL blends a plain colour over a large box more slowly than it blends a picture of it.
 SDL_Texture* Painter::keptFill(SDL_Color color, int width, int height) {
     const auto packed = static_cast<int>(uint32_t{color.a} << 24 | uint32_t{color.r} << 16 |
                                          uint32_t{color.g} << 8 | color.b);
-    const StretchKey key{nullptr, packed, 0, 0, 0, width, height};
-    Stretch& kept = stretches_[key];
-    kept.lastUse = clock::milliseconds();
-    if (kept.texture) return kept.texture;
-    kept.texture =
+    Stretch* kept = keep({nullptr, packed, 0, 0, 0, width, height}, width, height);
+    if (!kept || kept->texture || kept->pixels == 0) return kept ? kept->texture : nullptr;
+    kept->texture =
         SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, width, height);
-    if (!kept.texture) {
-        stretches_.erase(key);
+    if (!kept->texture) {
+        drop(*kept);
         return nullptr;
     }
     const std::vector<uint32_t> pixels(static_cast<size_t>(width) * static_cast<size_t>(height),
                                        static_cast<uint32_t>(packed));
-    SDL_UpdateTexture(kept.texture, nullptr, pixels.data(), width * 4);
-    return kept.texture;
+    SDL_UpdateTexture(kept->texture, nullptr, pixels.data(), width * 4);
+    return kept->texture;
 }
 
 void Painter::dropIdleStretches() {
     const int64_t now = clock::milliseconds();
     if (stretches_.empty() || now < nextStretchSweep_) return;
     nextStretchSweep_ = now + kStretchSweepMilliseconds;
-    std::erase_if(stretches_, [&](const auto& entry) {
-        const bool idle = entry.second.lastUse < now - kIdleStretchMilliseconds;
-        if (idle) SDL_DestroyTexture(entry.second.texture);
-        return idle;
+    dropWhere([&](const StretchKey&, const Stretch& kept) {
+        return kept.lastUse < now - kIdleStretchMilliseconds;
     });
 }
 
@@ -260,7 +289,9 @@ void Painter::copyBox(const Brush& brush, const Rect& source, const PixelBox& ta
     SDL_Texture* texture = brush.texture;
     SDL_BlendMode blend = brush.blend;
     const bool isStretched = from.w != to.w || from.h != to.h;
-    if (isStretched && !flipX && !flipY && to.w * to.h >= kLeastKeptStretchPixels) {
+    // A clipped box, such as the map's background under a moving camera, shows another part in every frame.
+    const bool isWhole = shown == target;
+    if (isStretched && isWhole && !flipX && !flipY && to.w * to.h >= kLeastKeptStretchPixels) {
         if (const Stretch* kept = stretched(brush.texture, from, to.w, to.h)) {
             texture = kept->texture;
             from = {0, 0, to.w, to.h};

@@ -3,7 +3,9 @@
 
 #include <SDL.h>
 
+#include <functional>
 #include <span>
+#include <tuple>
 #include <unordered_map>
 #include <vector>
 
@@ -51,7 +53,8 @@ private:
     // A part of a texture as stretched to a size, by its texture, part and size; or, without a texture, a
     // plain colour of that size.
     struct Stretch {
-        SDL_Texture* texture = nullptr;
+        SDL_Texture* texture = nullptr;  // null while it has been seen only once
+        int64_t pixels = 0;
         int64_t lastUse = 0;
         bool opaque = false;  // then copying it is blending it, and much quicker
     };
@@ -61,7 +64,10 @@ private:
     };
 
     void holdBack(const Box& box);
-    // Null when it cannot be kept.
+    Stretch* keep(const StretchKey& key, int width, int height);
+    void drop(Stretch& kept);
+    void dropWhere(const std::function<bool(const StretchKey&, const Stretch&)>& isDone);
+    // Null when it is not kept.
     const Stretch* stretched(SDL_Texture* texture, const SDL_Rect& part, int width, int height);
     // A picture of a plain colour, for a large box that it is blended over.
     SDL_Texture* keptFill(SDL_Color color, int width, int height);
@@ -82,6 +88,7 @@ private:
     std::vector<Box> heldBack_;  // in software only; they come after the gathered vertices
     std::unordered_map<StretchKey, Stretch, HashStretchKey> stretches_;  // in software only
     int64_t nextStretchSweep_ = 0;
+    int64_t keptPixels_ = 0;
 };
 
 }  // namespace engine
