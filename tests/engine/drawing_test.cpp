@@ -234,27 +234,32 @@ TEST_F(Drawing, PicturesOutOfSightForAWhileComeBackWhole) {
     EXPECT_THAT(greyQuarter(), Is(Color{76, 76, 76}));
 }
 
-// A large stretched picture is stretched once for its size and kept. What is kept follows its size, its
+// The large middle of a panel is stretched once for its size and kept. What is kept follows its size, its
 // opacity and the picture's own life.
-TEST_F(Drawing, AStretchedPictureKeptForItsSizeStaysTrue) {
+TEST_F(Drawing, AStretchedPanelKeptForItsSizeStaysTrue) {
     game.scene().add<ColorRect>(Size(1136, 640));
-    Sprite* sprite = addQuarters();
-    sprite->setScale(5);
-    sprite->setOpacity(128);
+    const auto texture = textures::load("quarters.png");
+    float side = 200;
+    Paint paint{.opacity = 128};
+    Node* panel = game.scene().add<Custom>([&](Canvas& canvas) {
+        canvas.drawNineSlice(*texture, {}, {100 - side / 2, 100 - side / 2, side, side}, paint);
+    });
     const Color halfRed{255, 127, 127}, halfGreen{127, 255, 127}, halfBlue{127, 127, 255};
-    for (int frame = 0; frame < 2; ++frame)
+    for (int frame = 0; frame < 3; ++frame)
         EXPECT_THAT(quarters(), are(halfRed, halfGreen, halfBlue, kWhite)) << frame;
-    sprite->setScale(-6, 6);
+    paint.flipX = true;
+    side = 240;
     EXPECT_THAT(quarters(), are(halfGreen, halfRed, kWhite, halfBlue));
-    sprite->setScale(6);
-    sprite->setOpacity(255);
-    EXPECT_THAT(quarters(), are(kRed, kGreen, kBlue, kWhite));
+    paint = {};
+    for (int frame = 0; frame < 2; ++frame)
+        EXPECT_THAT(quarters(), are(kRed, kGreen, kBlue, kWhite)) << frame;
 
     // The picture gives back its renderer's copy, and what was stretched from it goes too.
-    sprite->setVisible(false);
+    panel->setVisible(false);
     game.run(60);
-    sprite->setVisible(true);
-    EXPECT_THAT(quarters(), are(kRed, kGreen, kBlue, kWhite));
+    panel->setVisible(true);
+    for (int frame = 0; frame < 2; ++frame)
+        EXPECT_THAT(quarters(), are(kRed, kGreen, kBlue, kWhite)) << frame;
 }
 
 TEST_F(Drawing, BadFilesAreReportedAndGiveNothing) {

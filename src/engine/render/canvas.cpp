@@ -50,13 +50,15 @@ void drawRotated(const Brush& brush, const Transform& toWindow, Rect source, Rec
     Painter::instance().drawTriangle(brush, std::span(strip).last<3>());
 }
 
-void drawRect(const Canvas::State& state, Texture* texture, Rect source, Rect target, const Paint& paint) {
+void drawRect(const Canvas::State& state, Texture* texture, Rect source, Rect target, const Paint& paint,
+              bool isPanel = false) {
     if (target.size.width <= 0 || target.size.height <= 0) return;
     const Transform& toWindow = state.toWindow;
     const PixelBox box = PixelBox::snapped(toWindow.apply(target));
     if (box.within(state.clip()).isEmpty()) return;
-    const auto brush = makeBrush(state, texture, paint);
+    auto brush = makeBrush(state, texture, paint);
     if (!brush) return;
+    brush->isPanel = isPanel;
     if (!toWindow.isUpright()) return drawRotated(*brush, toWindow, source, target, paint);
     // The window's y points down, so a picture stands upright where d is negative.
     Painter::instance().drawBox(*brush, source, box, paint.flipX != (toWindow.a < 0),
@@ -113,10 +115,11 @@ void Canvas::drawNineSlice(Texture& texture, Insets border, Rect target, const P
         for (size_t column = 0; column < 3; ++column) {
             const float x = paint.flipX ? target.right() - toX[column + 1] : target.left() + toX[column];
             const float y = paint.flipY ? target.bottom() + toY[row] : target.top() - toY[row + 1];
-            drawImage(
-                texture,
-                {fromX[column], fromY[row], fromX[column + 1] - fromX[column], fromY[row + 1] - fromY[row]},
-                {x, y, toX[column + 1] - toX[column], toY[row + 1] - toY[row]}, paint);
+            const Rect source{fromX[column], fromY[row], fromX[column + 1] - fromX[column],
+                              fromY[row + 1] - fromY[row]};
+            if (source.size.width <= 0 || source.size.height <= 0) continue;
+            drawRect(state_, &texture, source, {x, y, toX[column + 1] - toX[column], toY[row + 1] - toY[row]},
+                     paint, true);
         }
     }
 }

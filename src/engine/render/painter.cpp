@@ -291,7 +291,8 @@ void Painter::copyBox(const Brush& brush, const Rect& source, const PixelBox& ta
     const bool isStretched = from.w != to.w || from.h != to.h;
     // A clipped box, such as the map's background under a moving camera, shows another part in every frame.
     const bool isWhole = shown == target;
-    if (isStretched && isWhole && !flipX && !flipY && to.w * to.h >= kLeastKeptStretchPixels) {
+    if (brush.isPanel && isStretched && isWhole && !flipX && !flipY &&
+        to.w * to.h >= kLeastKeptStretchPixels) {
         if (const Stretch* kept = stretched(brush.texture, from, to.w, to.h)) {
             texture = kept->texture;
             from = {0, 0, to.w, to.h};

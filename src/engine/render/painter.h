@@ -19,6 +19,8 @@ struct Brush {
     SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
     SDL_Color color{};
     PixelBox clip;
+    // A part of a panel, which keeps its size from frame to frame, unlike the frames of an animation.
+    bool isPanel = false;
 };
 
 class Painter {
