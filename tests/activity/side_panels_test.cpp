@@ -5,6 +5,7 @@
 #include "activity/pvp/pvp_mgr.h"
 #include "activity/pvp/pvp_room_panels.h"
 #include "common/tables/string_table.h"
+#include "engine/scene/stage.h"
 #include "engine/ui/widgets.h"
 #include "support/world_test.h"
 #include "world/animation/actor_sequence_frame_anim.h"
@@ -74,6 +75,8 @@ TEST_F(SidePanels, ARunShowsItsGoalCountAndClockInPlaceOfTheTracker) {
     EXPECT_FALSE(game.shows("main_mission"));
     EXPECT_TRUE(game.showsString(31004, "demon_timer_ui"));
     EXPECT_EQ(game.textOf("demon_timer_ui/number"), "2/10");
+    // Each second shows what was left before it.
+    game.run(1);
     EXPECT_EQ(game.textOf("demon_timer_ui/timer"), tr(31002, 1, 30));
     game.run(1);
     EXPECT_EQ(game.textOf("demon_timer_ui/timer"), tr(31002, 1, 29));
@@ -83,7 +86,9 @@ TEST_F(SidePanels, ARunShowsItsGoalCountAndClockInPlaceOfTheTracker) {
 
     // The last thirty seconds are told in hint lines.
     startDemonRun("0#7#10#31");
-    EXPECT_FALSE(game.showsText(tr(31007, 31)));
+    game.run(1);
+    EXPECT_EQ(game.textOf("demon_timer_ui/timer"), tr(31002, 0, 31));
+    EXPECT_FALSE(game.showsText(tr(31007, 30)));
     game.run(1);
     EXPECT_TRUE(game.showsText(tr(31007, 30)));
     EXPECT_EQ(game.textOf("demon_timer_ui/timer"), tr(31002, 0, 30));
@@ -109,6 +114,7 @@ TEST_F(SidePanels, EachRunNamesItsGoalFromItsOwnTexts) {
     server.send({.id = 942, .recog = 100, .param1 = 2, .param2 = 0, .body = "2#120"});
     EXPECT_TRUE(game.showsString(31102, "town_timer_ui"));
     EXPECT_FALSE(game.shows("town_timer_ui/number"));
+    game.run(1);
     EXPECT_EQ(game.textOf("town_timer_ui/timer"), tr(31002, 2, 0));
     game.picture("town_run_panel");
 }
@@ -191,6 +197,7 @@ TEST_F(SidePanels, TheWaitingRoomCountsToTheNextFightAndKeepsRowsOutOfView) {
     EXPECT_FALSE(game.shows("main_mission"));
     EXPECT_EQ(game.textOf("pvp_wait_ui/win_number"), "3");
     EXPECT_EQ(game.textOf("pvp_wait_ui/number"), "2/5");
+    EXPECT_EQ(game.textOf("pvp_wait_ui/timer"), "1:30");
     game.run(1);
     EXPECT_EQ(game.textOf("pvp_wait_ui/timer"), "1:29");
     game.picture("pvp_waiting_room");
@@ -231,6 +238,9 @@ TEST_F(SidePanels, AFallenPlayerHearsTheRevivesOnceAndThenHowTheFightEnds) {
         EXPECT_EQ(game.textOf("pvp_attack_ui/pop_number"), "7");
         EXPECT_TRUE(game.showsString(40200, "pvp_attack_ui"));
         setHp(0, 0);
+        // The revives are counted on the clock's seconds, not on the room's news.
+        server.send({.id = 6111, .recog = 7, .param1 = 30});
+        EXPECT_FALSE(game.showsText(tr(30816, 6)));
         for (int revives = 6; revives >= 0; --revives) {
             game.run(1);
             EXPECT_TRUE(game.showsText(tr(30816, revives))) << revives;
@@ -277,6 +287,10 @@ TEST_F(SidePanels, LeavingTheArenaAsksFirstAndThenClosesBothRooms) {
     server.send({.id = 6111, .recog = 7, .param1 = 30});
     game.tap("pvp_attack_ui/close");
     ASSERT_TRUE(game.shows("pvp_prompt_ui"));
+    const engine::Rect box = game.find<engine::Widget>("pvp_prompt_ui/Panel")->screenBounds();
+    const engine::Rect screen = engine::stage::visibleRect();
+    EXPECT_FLOAT_EQ(box.origin.x, screen.origin.x + screen.size.width / 5);
+    EXPECT_FLOAT_EQ(box.origin.y, screen.origin.y + screen.size.height / 4);
     game.picture("pvp_leave_box");
     game.tap("pvp_prompt_ui/button_no");
     EXPECT_FALSE(game.shows("pvp_prompt_ui"));

@@ -59,7 +59,9 @@ void RunTimerLayer::UpdateTimes(int goal, int seconds) {
 
 void RunTimerLayer::showGoal(int goal, int seconds) {
     setText("info", tr(shiftedId(member_.goalBase, goal)));
-    startClock(seconds);
+    // The count under way takes the new seconds and keeps its beat.
+    secondsLeft_ = seconds;
+    if (!isScheduled(kClockKey)) schedule(kClockKey, 1, [this](float) { UpdateTimer(); });
 }
 
 void RunTimerLayer::UpdateInfo(int count) {
@@ -70,12 +72,16 @@ void RunTimerLayer::UpdateInfo(int count) {
     }
 }
 
-// Seconds of 0 or less leave what the clock showed.
-void RunTimerLayer::onClockSecond(int secondsLeft) {
-    if (secondsLeft <= 0) return;
-    if (secondsLeft <= kHintFromSeconds)
-        HintMgr::Inst()->ShowHint(HintKind::Line, tr(kLastSecondsText, secondsLeft));
-    setText("timer", tr(kClockText, secondsLeft / 60, secondsLeft % 60));
+// Seconds of 0 or less stop the clock and leave what it showed.
+void RunTimerLayer::UpdateTimer() {
+    if (secondsLeft_ <= 0) {
+        unschedule(kClockKey);
+        return;
+    }
+    if (secondsLeft_ <= kHintFromSeconds)
+        HintMgr::Inst()->ShowHint(HintKind::Line, tr(kLastSecondsText, secondsLeft_));
+    setText("timer", tr(kClockText, secondsLeft_ / 60, secondsLeft_ % 60));
+    --secondsLeft_;
     // Whatever showed the tracker meanwhile, the run's panel stands in its place.
     MissionMgr::Inst()->SetVisibleMainMissionLayer(false);
 }

@@ -30,18 +30,20 @@ public:
     void UpdateInfo(int count);
     // The exit button pulses from now on, to say that the run may be left.
     void playExitBtnAnim();
+    // A second off the clock: shows what was left before it, and hints at the end from thirty seconds on.
+    void UpdateTimer();
 
     // The exit button's pulse, when it plays.
     const actorSequenceFrameAnim* exitAnim() const { return exitAnim_; }
 
 private:
-    void onClockSecond(int secondsLeft) override;
     void onLeave() override;
     void showGoal(int goal, int seconds);
 
     instances::RunMgr& run_;
     const Member& member_;
     int required_ = 0;
+    int secondsLeft_ = 0;
     actorSequenceFrameAnim* exitAnim_ = nullptr;
 };
 

@@ -1,7 +1,6 @@
 #include "activity/kit/side_panel_layer.h"
 
 #include "activity/kit/reward_strip.h"
-#include "common/kit/count_down.h"
 #include "common/kit/widget_kit.h"
 #include "engine/events.h"
 #include "engine/scene/stage.h"
@@ -14,7 +13,6 @@ using namespace engine;
 
 namespace {
 
-constexpr const char* kClockKey = "UpdateTimer";
 constexpr float kHomeHeightShare = 0.4f;
 
 }  // namespace
@@ -98,11 +96,6 @@ void ActivitySidePanel::UpdateTeam() {
 void ActivitySidePanel::ItemChooseCallBack(const std::string& name, const Touch& touch) {
     if (name == PlayerPropertyMgr::Inst()->playerName()) return;
     FuncBtnMgr::Inst()->SetFuncLayerType(-1, name, FuncBtnMgr::kActivityMemberMenu, touch.start);
-}
-
-void ActivitySidePanel::startClock(int seconds) {
-    startCountDown(
-        *this, kClockKey, seconds, [this](int left) { onClockSecond(left); }, [this] { onClockDone(); });
 }
 
 void ActivitySidePanel::setText(std::string_view name, std::string_view text) const {

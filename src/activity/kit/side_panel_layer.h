@@ -41,11 +41,9 @@ public:
     bool isSlidOut() const { return slidOut_; }
 
 protected:
-    // Counts down: `onClockSecond` now and after every second with what is left, `onClockDone` in place of
-    // the call for 0. A new count replaces the one under way.
-    void startClock(int seconds);
-    virtual void onClockSecond(int secondsLeft) = 0;
-    virtual void onClockDone() {}
+    // The key of the clock's schedule, counting the seconds down.
+    static constexpr const char* kClockKey = "UpdateTimer";
+
     virtual void onLeave() = 0;
 
     engine::Widget& panel() const { return *panel_; }

@@ -1,11 +1,14 @@
 #include "activity/pvp/pvp_room_panels.h"
 
+#include <algorithm>
+
 #include "activity/pvp/pvp_mgr.h"
 #include "base/format.h"
 #include "common/hints/hint_mgr.h"
 #include "common/kit/count_down.h"
 #include "common/kit/widget_kit.h"
 #include "common/tables/string_table.h"
+#include "engine/scene/stage.h"
 #include "engine/ui/widgets.h"
 #include "hud/missions/mission_mgr.h"
 #include "world/actors/game_actor_player.h"
@@ -30,15 +33,30 @@ constexpr PvpTeamInfoAndAttackLayer::Layout kWaitingRoom{
 constexpr PvpTeamInfoAndAttackLayer::Layout kFightRoom{
     "pvp_attack_ui", 1, 0, "team", PartyRows::OutOfView::kGreyLabels, true};
 constexpr const char* kLifeKey = "UpdateTimer";
+// Where the corner of the leave box stands, in shares of the screen.
+constexpr engine::Vec2 kPromptPlace{0.2f, 0.25f};
 
 }  // namespace
 
-void PvpRoomPanel::onClockSecond(int secondsLeft) {
-    setText("timer", base::format("%d:%02d", secondsLeft / 60, secondsLeft % 60));
+void PvpRoomPanel::startClock(int seconds) {
+    secondsLeft_ = std::max(seconds, 0);
+    showClock();
+    if (!isScheduled(kClockKey)) schedule(kClockKey, 1, [this](float) { UpdateTimer(); });
 }
 
-void PvpRoomPanel::onClockDone() {
-    setText("timer", "0:00");
+void PvpRoomPanel::UpdateTimer() {
+    if (--secondsLeft_ <= 0) {
+        secondsLeft_ = 0;
+        unschedule(kClockKey);
+        showClock();
+        return;
+    }
+    showClock();
+    onClockSecond();
+}
+
+void PvpRoomPanel::showClock() const {
+    setText("timer", base::format("%d:%02d", secondsLeft_ / 60, secondsLeft_ % 60));
 }
 
 void PvpRoomPanel::onLeave() {
@@ -79,9 +97,7 @@ void PvpTeamInfoAndAttackLayer::showExitText(int textId) {
 
 // While the player lies dead the revives are counted down once; then the panel says how it ends, unless a
 // fight result has said so already.
-void PvpTeamInfoAndAttackLayer::onClockSecond(int secondsLeft) {
-    PvpRoomPanel::onClockSecond(secondsLeft);
-    if (secondsLeft <= 0) return;
+void PvpTeamInfoAndAttackLayer::onClockSecond() {
     const gameActorPlayer* hero = gamePlayerController::Inst()->mainPlayer();
     if (hero && hero->hp() < 1 && reviveCount_ > 0 && !exitTextShown_) {
         --reviveCount_;
@@ -110,8 +126,11 @@ void PvpDeadLayer::UpdateDisplay() {
 }
 
 bool PvpPromptLayer::init() {
-    Widget* root = addCenteredLayout("pvp_prompt_ui");
+    Widget* root = addLayout(*this, "pvp_prompt_ui");
     if (!root) return false;
+    const Rect visible = stage::visibleRect();
+    root->get("Panel")->setPosition(
+        visible.origin + Vec2(visible.size.width * kPromptPlace.x, visible.size.height * kPromptPlace.y));
     const std::pair<const char*, int> buttons[] = {{"button_yes", kYes}, {"button_no", kNo}, {"close", kNo}};
     for (const auto& [name, tag] : buttons) {
         Widget* button = root->get(name);

@@ -7,12 +7,23 @@
 
 // Both rooms' panels: the clock as minutes and seconds, the party, and the way out.
 class PvpRoomPanel : public ActivitySidePanel {
+public:
+    // A second off the clock.
+    void UpdateTimer();
+
 protected:
     using ActivitySidePanel::ActivitySidePanel;
 
-    void onClockSecond(int secondsLeft) override;
-    void onClockDone() override;
+    // Shows the seconds at once and counts them down every second from now on.
+    void startClock(int seconds);
+    // Each second on which the clock still runs, after it has moved on.
+    virtual void onClockSecond() {}
     void onLeave() override;
+
+private:
+    void showClock() const;
+
+    int secondsLeft_ = 0;
 };
 
 // The waiting room between fights.
@@ -37,7 +48,7 @@ public:
     void updateAttackExitText(int code);
 
 private:
-    void onClockSecond(int secondsLeft) override;
+    void onClockSecond() override;
     void showExitText(int textId);
 
     int reviveCount_ = kRevives;
