@@ -236,6 +236,11 @@ TEST_F(ArenaWindows, TheResultCountsDownAndClosesItself) {
     EXPECT_TRUE(game.shows("faild/top"));
     game.run(1);
     EXPECT_FALSE(game.shows("pvp_result_ui"));
+    // A count from the lowest number closes as 0 does.
+    server.send({.id = 6112, .recog = 3, .param1 = INT32_MIN});
+    ASSERT_TRUE(game.shows("pvp_result_ui/faild"));
+    game.run(1);
+    EXPECT_FALSE(game.shows("pvp_result_ui"));
 }
 
 TEST_F(ArenaWindows, EachCodeShowsItsPanel) {

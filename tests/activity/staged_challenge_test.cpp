@@ -61,6 +61,11 @@ TEST_F(StagedChallengeRun, ThePanelCountsDownFromThreeSecondsOn) {
     // The next stage shows its clock again.
     send(1, "5;Boss;50;100");
     EXPECT_EQ(text("timer"), tr(40024, 1, 40));
+
+    // A time from the lowest number has run out.
+    send(1, "6;Boss;50;-2147483648");
+    game.run(1);
+    EXPECT_FALSE(game.shows(std::string(kPanel) + "/timer"));
 }
 
 TEST_F(StagedChallengeRun, AStageResultGoesOnBySelfOnlyForItsVipLevel) {
@@ -78,6 +83,12 @@ TEST_F(StagedChallengeRun, AStageResultGoesOnBySelfOnlyForItsVipLevel) {
     game.run(1);
     const auto next = server.next(5285);
     EXPECT_EQ(std::tuple(next.recog, next.param1), std::tuple(200, 2));
+    EXPECT_FALSE(game.shows(kResult));
+
+    // A wait from the lowest number has run out.
+    send(2, "Whetstone=2#0#-2147483648");
+    game.run(1);
+    EXPECT_EQ(server.next(5285).param1, 2);
     EXPECT_FALSE(game.shows(kResult));
 
     send(2, "Whetstone=2#3#5");

@@ -2,6 +2,7 @@
 
 #include "activity/instances/hlsy_activity_mgr.h"
 #include "activity/kit/reward_strip.h"
+#include "base/saturate.h"
 #include "common/kit/widget_kit.h"
 #include "common/tables/string_table.h"
 #include "engine/ui/widgets.h"
@@ -62,7 +63,7 @@ void HlsyActivityLeftLayer::doSomething() {
 
 void HlsyActivityLeftLayer::updataRemainTime() {
     ++ticks_;
-    const int left = HlsyActivityMgr::inst()->leftInfo().seconds - ticks_;
+    const int left = base::saturated(int64_t{HlsyActivityMgr::inst()->leftInfo().seconds} - ticks_);
     if (left <= 0) {
         timer_->setVisible(false);
         unscheduleAll();
@@ -119,7 +120,7 @@ void HlsyActivityResultLayer::updataLayer() {
 
 void HlsyActivityResultLayer::updataTime() {
     ++ticks_;
-    const int left = HlsyActivityMgr::inst()->continueSeconds() - ticks_;
+    const int left = base::saturated(int64_t{HlsyActivityMgr::inst()->continueSeconds()} - ticks_);
     if (left <= 0) {
         unscheduleAll();
         ticks_ = 0;

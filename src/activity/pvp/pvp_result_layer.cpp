@@ -1,5 +1,7 @@
 #include "activity/pvp/pvp_result_layer.h"
 
+#include <algorithm>
+
 #include "activity/pvp/pvp_mgr.h"
 #include "base/format.h"
 #include "common/kit/widget_kit.h"
@@ -36,7 +38,8 @@ bool PvpResultLayer::init() {
 
 void PvpResultLayer::UpdateExitTimer(int code, int seconds) {
     for (const Part& part : parts_) part.panel->setVisible(false);
-    seconds_ = seconds;
+    // Any count below 0 closes at the first tick, as 0 does.
+    seconds_ = std::max(seconds, 0);
     IsWiatRoom(false);
     switchText(code);
     schedule(kTimerKey, 1.0f, [this](float) { UpdateTimer(); });
