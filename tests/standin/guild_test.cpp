@@ -61,8 +61,10 @@ TEST_F(StandinGuild, AFoundedGuildOpensAndADissolvedOneCloses) {
     EXPECT_THAT(ids(), ElementsAre(1046, 3190));
     EXPECT_THAT(ask({.id = 1035}), ElementsAre(199));
     EXPECT_EQ(last().param1, 30);
-    EXPECT_THAT(ask({.id = 3072, .recog = 1, .body = std::string("Wolves", 7)}), ElementsAre(762, 3190, 849));
+    EXPECT_THAT(ask({.id = 3072, .recog = 1, .body = std::string("Wolves", 7)}),
+                ElementsAre(762, 3190, 849, 753));
     EXPECT_EQ(link.sent[1].recog, 1);
+    EXPECT_TRUE(last().decoded().starts_with("Wolves\r"));
     EXPECT_THAT(ask({.id = 1035}), ElementsAre(3190, 849, 753));
     EXPECT_TRUE(last().decoded().starts_with("Wolves\r"));
     ask({.id = 3072, .body = std::string("Wolves", 7)});

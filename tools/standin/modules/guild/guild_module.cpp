@@ -361,8 +361,8 @@ void GuildModule::found(Player& player, const Request& request) {
     guilds_.push_back(std::move(guild));
     join(player, guilds_.back(), kMaster);
     player.send({.id = kFoundAnswer, .recog = kFounded});
-    sendOwnPosition(player);
-    sendBuildInfo(player, guilds_.back());
+    // The new guild's window takes the place of the list and of the founding box.
+    open(player, {});
 }
 
 // Requests of members.
