@@ -56,6 +56,15 @@ TEST_F(Activities, TheCenterListsTabsAndRewards) {
     EXPECT_TRUE(game.find("progress_listview")->find("recive_ok")->isVisible());
     tapAndWait("time_activity_btn");
     EXPECT_TRUE(game.shows("task_info_panel"));
+    // The timed tab opens on the details of a row that it lists and marks.
+    const auto* list = game.find<engine::ListView>("activity_layer_ui/listview");
+    ASSERT_TRUE(list);
+    int marked = 0;
+    for (int index = 0; index < list->itemCount(); ++index) {
+        engine::Node* mark = list->item(index)->find("select_img");
+        marked += mark && mark->isVisible();
+    }
+    EXPECT_EQ(marked, 1);
     tapAndWait("activity_layer_ui/close_btn");
 }
 

@@ -52,7 +52,9 @@ constexpr const char* kDailyList =
     "0;0;0;0;1;Daily Progress;0;0;-;100;0;0*4;0;0;0;10;Caravan Escort;0;1;-;3;1;1*"
     "2;0;0;0;10;Guild Raid;0;1;-;1;0;0*18;0;0;0;10;Guild Service;0;1;-;1;0;0*5;0;0;0;80;Tower "
     "Trial;0;0;-;5;0;0";
+// The client opens this tab on the guild boss, so it is listed.
 constexpr const char* kTimedList =
+    "9;1;0;0;10;Guild Boss;0;1;All day;1;0;0*"
     "10;1;0;0;14;Masked Brawl;0;1;Open now;1;0;1*13;1;0;0;20;Team Arena;0;0;Wed and Sat 21:00;1;0;1*"
     "16;1;0;0;12;Kingdom War;0;1;Sat 20:00;1;0;0*14;1;0;0;20;Castle Hunt;0;0;Sun 19:00;1;0;0*"
     "15;1;0;0;90;Night Raid;0;0;Fri 22:00;1;0;0";
