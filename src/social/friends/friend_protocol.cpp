@@ -117,8 +117,9 @@ std::vector<MailBase> parseMails(std::string_view body) {
 
 int pagesAfterFirst(int total, int records) {
     if (records <= 0) return 0;
-    // A total below one full page would count -1 pages, and leave the busy indicator up for good.
-    return std::max(0, total / records - (total % records == 0 ? 1 : 0));
+    // A total below one full page would count -1 pages, and leave the busy indicator up for good; a total
+    // of billions would have the client ask for billions of pages.
+    return std::clamp(total / records - (total % records == 0 ? 1 : 0), 0, kMaxMailPages);
 }
 
 std::string shortTitle(std::string_view title) {

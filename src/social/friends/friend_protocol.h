@@ -111,6 +111,8 @@ struct MailBase {
 };
 // Records "text0|title|time|read|body|item or *|taken|id" joined by "#".
 std::vector<MailBase> parseMails(std::string_view body);
+// The most pages of mail asked for after the first.
+inline constexpr int kMaxMailPages = 100;
 // The pages still to ask for after the first page of `records` records, of `total` mails. None without
 // records.
 int pagesAfterFirst(int total, int records);
