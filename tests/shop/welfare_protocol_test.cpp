@@ -66,6 +66,8 @@ TEST(WelfareProtocol, TurntableRankingAndDailyPages) {
     const auto sectors = parseSectors("1:Whetstone:2,12:Royal Elixir:1");
     EXPECT_EQ(sectors.at(0).name, "Whetstone");
     EXPECT_EQ(sectors.at(11).count, 1);
+    // A sector numbered from the lowest number stays out of the wheel's range.
+    EXPECT_EQ(parseSectors("-2147483648:Whetstone:2").count(INT32_MIN), 1u);
     EXPECT_EQ(parseTurntableState("3:7"), std::make_pair(3, 7));
 
     const Ranking ranking = parseRanking("900|2|1;1;1;Whetstone:2;Aldra;980&4;4;10;Whetstone:1;Nobody;5");

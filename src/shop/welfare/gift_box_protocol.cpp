@@ -1,6 +1,7 @@
 #include "shop/welfare/gift_box_protocol.h"
 
 #include "base/format.h"
+#include "base/saturate.h"
 #include "base/text.h"
 #include "common/util/util.h"
 
@@ -171,7 +172,7 @@ std::map<int, Reward> parseSectors(std::string_view text) {
     std::map<int, Reward> sectors;
     for (const std::string_view sector : splitNetString(text, ",", 20)) {
         const base::Fields fields = splitNetString(sector, ":", 10);
-        sectors[fields.number(0) - 1] = namedReward(fields, 1);
+        sectors[base::saturated(int64_t{fields.number(0)} - 1)] = namedReward(fields, 1);
     }
     return sectors;
 }
