@@ -80,6 +80,22 @@ std::string padded(std::string_view bytes, size_t size);
 // For a fixed-size record: exactly `size` bytes, cut or with zeros added at the end.
 std::string exactly(std::string_view bytes, size_t size);
 
+namespace detail {
+struct OwnedBytes {
+    std::string bytes;
+};
+}  // namespace detail
+
+// Reads a fixed-size record: exactly `size` bytes of it, cut or with zeros added at the end, so that what the
+// sender left out reads as 0.
+class RecordReader : private detail::OwnedBytes, public ByteReader {
+public:
+    RecordReader(std::string_view record, size_t size)
+        : detail::OwnedBytes{exactly(record, size)}, ByteReader(OwnedBytes::bytes) {}
+    RecordReader(const RecordReader&) = delete;
+    RecordReader& operator=(const RecordReader&) = delete;
+};
+
 constexpr uint16_t lowWord(uint32_t value) {
     return static_cast<uint16_t>(value);
 }

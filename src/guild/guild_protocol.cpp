@@ -33,8 +33,7 @@ std::vector<std::string> CalcStringInfo(const base::Fields& parts, std::string_v
 }  // namespace
 
 GuildMgr::GuildList parseGuildRow(std::string_view record) {
-    const std::string bytes = base::exactly(record, kGuildRowSize);
-    base::ByteReader reader(bytes);
+    base::RecordReader reader(record, kGuildRowSize);
     GuildMgr::GuildList row;
     // The client's own zero byte after each name must stay inside its field.
     row.name = boundedName(reader, 30, 29);
@@ -49,8 +48,7 @@ GuildMgr::GuildList parseGuildRow(std::string_view record) {
 }
 
 GuildApplicant parseApplicant(std::string_view record) {
-    const std::string bytes = base::exactly(record, kApplicantSize);
-    base::ByteReader reader(bytes);
+    base::RecordReader reader(record, kApplicantSize);
     GuildApplicant applicant;
     applicant.name = boundedName(reader, 30, 30);
     applicant.job = reader.i8();
@@ -64,8 +62,7 @@ GuildMgr::OneBossData parseBoss(std::string_view record) {
 }
 
 void readBuildInfo(std::string_view body, GuildMgr::GuildInfo& info) {
-    const std::string bytes = base::exactly(body, 40);
-    base::ByteReader reader(bytes);
+    base::RecordReader reader(body, 40);
     info.rank = reader.i16();
     info.level = reader.i16();
     info.unnamedShort = reader.i16();

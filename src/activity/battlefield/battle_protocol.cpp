@@ -11,8 +11,7 @@ constexpr size_t kNameWidth = 31;
 }  // namespace
 
 RankData parseRankData(std::string_view record) {
-    const std::string bytes = base::exactly(record, kRecordSize);
-    base::ByteReader reader(bytes);
+    base::RecordReader reader(record, kRecordSize);
     RankData row;
     row.rank = reader.u8();
     reader.skip(1);

@@ -12,8 +12,7 @@ constexpr size_t kMostDrops = 10;
 }  // namespace
 
 MonsterData parseMonster(std::string_view record) {
-    const std::string bytes = base::exactly(record, kRecordSize);
-    base::ByteReader reader(bytes);
+    base::RecordReader reader(record, kRecordSize);
     MonsterData boss;
     boss.id = reader.i32();
     reader.skip(1);

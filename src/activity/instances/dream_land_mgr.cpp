@@ -1,6 +1,7 @@
 #include "activity/instances/dream_land_mgr.h"
 
 #include "activity/instances/dream_land_layers.h"
+#include "activity/instances/run_side_slot.h"
 #include "activity/instances/run_windows.h"
 #include "base/format.h"
 #include "common/util/util.h"
@@ -41,7 +42,6 @@ constexpr int kDreamLandModule = 1500;
 constexpr int kLeave = 1;
 enum Event { kLeftInfo = 1, kResult = 2 };
 constexpr size_t kLongestBody = 1023;
-constexpr int kPanelZ = 100;
 constexpr int kWindowZ = 3;
 
 bool refused(std::string_view body) {
@@ -83,20 +83,11 @@ int DreamLandMgr::decodeResultData(std::string_view body) {
 }
 
 DreamLandLeftLayer* DreamLandMgr::CreateDreamLandLeftLayer() {
-    MissionMgr::Inst()->SetVisibleMainMissionLayer(false);
-    if (left_) return left_.get();
-    auto* panel = left_.openIn(*mainItemMgr::Inst(), kPanelZ);
-    if (!panel) return nullptr;
-    const float screenHeight = engine::stage::designSize().height;
-    panel->setPosition({0, screenHeight / 2 - panel->height() / 3 + 10});
-    MissionMgr::Inst()->MoveMissionDlg();
-    return panel;
+    return instances::openRunSidePanel(left_);
 }
 
 void DreamLandMgr::CloseDreamLandLeftLayer() {
-    if (!left_) return;
-    left_.close();
-    MissionMgr::Inst()->MoveMissionDlg();
+    instances::closeRunSidePanel(left_);
 }
 
 void DreamLandMgr::updataLeftLayer() {

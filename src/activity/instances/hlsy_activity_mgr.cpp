@@ -1,6 +1,7 @@
 #include "activity/instances/hlsy_activity_mgr.h"
 
 #include "activity/instances/hlsy_activity_layers.h"
+#include "activity/instances/run_side_slot.h"
 #include "activity/instances/run_windows.h"
 #include "activity/npc/activity_npc_mgr.h"
 #include "base/text.h"
@@ -66,7 +67,6 @@ enum Event {
 constexpr size_t kStageResultFields = 10;
 enum ResetBoxKind { kAsk = 0, kTell = 1 };
 constexpr size_t kLongestBody = 1023;
-constexpr int kPanelZ = 100;
 constexpr int kWindowZ = 3;
 constexpr int kLeftAligned = 1;
 constexpr int kCentred = 3;
@@ -213,20 +213,11 @@ void HlsyActivityMgr::HintCallBack2(HintEventType event) {
 }
 
 HlsyActivityLeftLayer* HlsyActivityMgr::createHlsyLeftLayer() {
-    MissionMgr::Inst()->SetVisibleMainMissionLayer(false);
-    if (left_) return left_.get();
-    auto* panel = left_.openIn(*mainItemMgr::Inst(), kPanelZ);
-    if (!panel) return nullptr;
-    const float screenHeight = engine::stage::designSize().height;
-    panel->setPosition({0, screenHeight / 2 - panel->height() / 3 + 10});
-    MissionMgr::Inst()->MoveMissionDlg();
-    return panel;
+    return instances::openRunSidePanel(left_);
 }
 
 void HlsyActivityMgr::CloseHlsyLeftLayer() {
-    if (!left_) return;
-    left_.close();
-    MissionMgr::Inst()->MoveMissionDlg();
+    instances::closeRunSidePanel(left_);
 }
 
 void HlsyActivityMgr::updataLeftLayer() {

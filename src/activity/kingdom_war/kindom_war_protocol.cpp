@@ -13,8 +13,7 @@ constexpr size_t kMostFields = 20;
 }  // namespace
 
 Info parseInfo(std::string_view body) {
-    const std::string bytes = base::exactly(body, kBodySize);
-    base::ByteReader reader(bytes);
+    base::RecordReader reader(body, kBodySize);
     Info info;
     for (Figure& figure : info.figures) {
         figure.prefix = reader.i32();

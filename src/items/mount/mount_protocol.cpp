@@ -23,8 +23,7 @@ std::vector<MountData> parseRecords(std::string_view body) {
         base::ByteReader reader(body.substr(position));
         const int32_t length = reader.i32();
         if (length < 0) break;
-        const std::string bytes = base::exactly(reader.rest(), MountData::kBytes);
-        base::ByteReader fields(bytes);
+        base::RecordReader fields(reader.rest(), MountData::kBytes);
         MountData& record = records.emplace_back();
         for (int32_t& word : record.words) word = fields.i32();
         position += kLengthField + static_cast<size_t>(length);

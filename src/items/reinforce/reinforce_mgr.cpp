@@ -80,8 +80,7 @@ namespace reinforcing {
 std::vector<ReinforceMgr::ReinforceData> parseBonusRows(std::string_view body) {
     std::vector<ReinforceMgr::ReinforceData> rows;
     for (const std::string_view record : readRecords(body, false)) {
-        const std::string bytes = base::exactly(record, ReinforceMgr::ReinforceData::kWireSize);
-        base::ByteReader reader(bytes);
+        base::RecordReader reader(record, ReinforceMgr::ReinforceData::kWireSize);
         ReinforceMgr::ReinforceData row;
         row.level = reader.i8();
         reader.skip(1);
@@ -95,8 +94,7 @@ std::vector<ReinforceMgr::ReinforceData> parseBonusRows(std::string_view body) {
 std::vector<ReinforceMgr::ReinfoceCostData> parseCostRows(std::string_view body) {
     std::vector<ReinforceMgr::ReinfoceCostData> rows;
     for (const std::string_view record : readRecords(body, true)) {
-        const std::string bytes = base::exactly(record, ReinforceMgr::ReinfoceCostData::kWireSize);
-        base::ByteReader reader(bytes);
+        base::RecordReader reader(record, ReinforceMgr::ReinfoceCostData::kWireSize);
         ReinforceMgr::ReinfoceCostData row;
         row.level = reader.i8();
         reader.skip(3);

@@ -23,8 +23,7 @@ constexpr size_t kTitleCutAt = 16;
 }  // namespace
 
 FriendBase parseFriendBase(std::string_view bytes) {
-    const std::string record = base::exactly(bytes, FriendBase::kSize);
-    base::ByteReader reader(record);
+    base::RecordReader reader(bytes, FriendBase::kSize);
     FriendBase entry;
     entry.firstByte = reader.u8();
     entry.name = reader.seek(kNameAt).text(FriendBase::kNameWidth);

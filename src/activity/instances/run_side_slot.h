@@ -1,0 +1,34 @@
+// The side panel that dream land and the staged challenge each show on the main screen: it stands left, a
+// little above the middle, over the mission tracker, which hides and slides aside while the panel is there.
+#pragma once
+
+#include "common/kit/window_slot.h"
+#include "engine/scene/stage.h"
+#include "hud/main/main_item_mgr.h"
+#include "hud/missions/mission_mgr.h"
+
+namespace instances {
+
+inline constexpr int kRunSidePanelZ = 100;
+
+// Hides the tracker, and opens the panel unless it is open already.
+template <class Panel>
+Panel* openRunSidePanel(WindowSlot<Panel>& slot) {
+    MissionMgr::Inst()->SetVisibleMainMissionLayer(false);
+    if (slot) return slot.get();
+    Panel* panel = slot.openIn(*mainItemMgr::Inst(), kRunSidePanelZ);
+    if (!panel) return nullptr;
+    const float screenHeight = engine::stage::designSize().height;
+    panel->setPosition({0, screenHeight / 2 - panel->height() / 3 + 10});
+    MissionMgr::Inst()->MoveMissionDlg();
+    return panel;
+}
+
+template <class Panel>
+void closeRunSidePanel(WindowSlot<Panel>& slot) {
+    if (!slot) return;
+    slot.close();
+    MissionMgr::Inst()->MoveMissionDlg();
+}
+
+}  // namespace instances
