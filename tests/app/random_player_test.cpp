@@ -6,6 +6,15 @@
 #include <random>
 #include <typeindex>
 
+#include "activity/center/activity_layer.h"
+#include "activity/instances/dream_land_layers.h"
+#include "activity/instances/hlsy_activity_layers.h"
+#include "activity/instances/run_panel.h"
+#include "activity/npc/activity_npc_layers.h"
+#include "activity/pvp/pvp_prepare_layer.h"
+#include "activity/pvp/pvp_result_layer.h"
+#include "activity/pvp/pvp_room_panels.h"
+#include "activity/pvp/pvp_vs_animation.h"
 #include "base/text.h"
 #include "common/windows/ui_node.h"
 #include "engine/application.h"
@@ -14,12 +23,21 @@
 #include "engine/time/clock.h"
 #include "engine/ui/edit_box.h"
 #include "engine/ui/list_view.h"
+#include "guild/guild_info_layer.h"
+#include "guild/guild_list_layer.h"
 #include "hud/main/main_item_mgr.h"
+#include "shop/trade/trading_layer.h"
+#include "shop/treasure/treasure_layer.h"
+#include "shop/welfare/gift_box_layer.h"
+#include "social/friends/friend_layer.h"
+#include "social/ranking/rank_layer.h"
+#include "social/team/team_layer.h"
 #include "support/scene_query.h"
 #include "support/standin_test.h"
 #include "world/actors/game_actor_npc.h"
 #include "world/actors/npc_manager.h"
 #include "world/scene/game_world_controller.h"
+#include "world/targets/resurrection_layer.h"
 
 using namespace engine;
 namespace query = harness::query;
@@ -29,6 +47,7 @@ namespace {
 constexpr int kGames = 8;
 constexpr int kMovesPerGame = 2500;
 constexpr int kMovesPerRound = 100;
+constexpr int kMovesPerVisit = 50;
 
 constexpr const char* kTyped[] = {
     "hello",     "7",     "99999999999",   "-1", "你好，世界", "%s%n%d", "<1|1><2|",
@@ -53,15 +72,16 @@ constexpr const char* kScriptEvents[] = {
     "send 942 910 0 0 0 0 1",  "send 942 920 0 0 0 0 1",  "send 942 930 0 0 0 0 1",
     "send 942 1001 0 0 0 0 1", "send 942 1111 0 0 0 0 1",
 };
-// Each round begins with a way into a feature: controls tapped in turn where they are shown (LIST#TAG is
-// the list's item of that tag), after a '@' an NPC of the map talked to, or after a '!' what the server does.
+// Every 50 moves begin with a way into a feature, so that a game takes each at least once: controls tapped in
+// turn (LIST#TAG is the list's item of that tag, dragged into sight), after a '@' an NPC of the map talked
+// to, or after a '!' what the server does.
 const std::vector<std::vector<std::string>> kVisits = {
-    {"func_touch_rect", "tools_btn_4"},               // the guild, or the list of guilds
-    {"func_touch_rect", "tools_btn_5"},               // friends
-    {"func_touch_rect", "tools_btn_5", "type_1_0"},   // mail
+    {"tools_btn_4"},                                  // the guild, or the list of guilds
+    {"tools_btn_5"},                                  // friends
+    {"tools_btn_5", "type_1_0"},                      // mail
     {"btn_type_1_0", "btn_type_1_1"},                 // the team
     {"btn_type_1_0", "mission_team_btn_1"},           // players nearby to team with
-    {"func_touch_rect", "tools_btn_6"},               // rankings
+    {"tools_btn_6"},                                  // rankings
     {"!trade ask", "message_ui_bg/btn_4", "agreed"},  // a trade
     {"func_btn_1"},                                   // the treasure hunt
     {"func_btn_0"},                                   // welfare
@@ -83,17 +103,49 @@ const std::vector<std::vector<std::string>> kVisits = {
      "task_info_panel/btn", "activity_msgbox/sure_btn",
      "pvp_layer_ui/prepare"},  // the arena, as the leader of a party
     {"!arena next", "!arena next", "!arena next", "!arena result 2"},
-    {"!guild none", "func_touch_rect", "tools_btn_4"},
+    {"!guild none", "tools_btn_4"},
     {"!guild invite"},
-    {"func_touch_rect", "tools_btn_1"},  // the bag
-    {"func_touch_rect", "tools_btn_0"},  // the character
-    {"func_btn_3"},                      // the mall
+    {"tools_btn_1"},  // the bag
+    {"tools_btn_0"},  // the character
+    {"func_btn_3"},   // the mall
     {"small_map_touch"},
 };
+// The features that the visits lead into, each with the windows and panels that show it was reached.
+struct Feature {
+    const char* name;
+    std::vector<std::type_index> shownBy;
+};
+const std::vector<Feature> kFeatures = {
+    {"guild", {typeid(GuildInfoLayer), typeid(GuildListLayer)}},
+    {"friends", {typeid(FriendLayer)}},
+    {"mail", {}},  // the friends window's mail tab
+    {"team", {typeid(TeamLayer)}},
+    {"rankings", {typeid(RankLayer)}},
+    {"trade", {typeid(TradingLayer)}},
+    {"treasure", {typeid(TreasureLayer)}},
+    {"welfare", {typeid(GiftBoxLayer)}},
+    {"activities", {typeid(ActivityLayer)}},
+    {"npc_entry", {typeid(ActivityNpcEntryLayer), typeid(HlsyActivityNpcLayer)}},
+    {"run", {typeid(RunTimerLayer), typeid(DreamLandLeftLayer), typeid(HlsyActivityLeftLayer)}},
+    {"arena",
+     {typeid(PvpPrepareLayer), typeid(PvpTeamInfoLayer), typeid(PvpTeamInfoAndAttackLayer),
+      typeid(PvpVSAnimation), typeid(PvpResultLayer)}},
+    {"arena_room", {typeid(PvpTeamInfoLayer), typeid(PvpTeamInfoAndAttackLayer)}},
+    {"revival", {typeid(ResurrectionLayer)}},
+};
+
+// The main screen's controls that bring others into sight: the tool bar, the function menu's other page
+// and the mission tracker, which slides aside.
+constexpr std::pair<std::string_view, const char*> kOpeners[] = {{"tools_btn_", "func_touch_rect"},
+                                                                 {"func_btn_", "change_btn"},
+                                                                 {"btn_type_", "btn_rect"},
+                                                                 {"mission_team_btn_", "btn_rect"}};
+
 // Parts of the names of the controls that turn a window's pages.
 constexpr const char* kTabs[] = {"tag", "tab", "type_"};
 // Parts of the names of controls that lead out of a window.
-constexpr const char* kWaysOut[] = {"close", "btn_ret", "skip", "cancel", "back", "exit", "ok_btn"};
+constexpr const char* kWaysOut[] = {"close", "btn_ret", "skip",   "cancel",
+                                    "back",  "exit",    "ok_btn", "btn_mgr"};
 
 class RandomPlayer : public StandinTest, public testing::WithParamInterface<int> {
 protected:
@@ -148,7 +200,37 @@ protected:
             standin.runCommand(roll(8) == 0 ? oneOf(kScriptEvents) : oneOf(kEvents));
         }
         game.step(roll(5));
+        lookAround();
+    }
+
+    // Windows, and the side panels of the main screen, among them those of runs.
+    void lookAround() {
         for (const auto& window : UINode::Inst()->children()) windowsSeen_.emplace(typeid(*window.get()));
+        bool inARun = false;
+        for (const auto& panel : mainItemMgr::Inst()->children()) {
+            if (!isARunPanel(*panel)) continue;
+            windowsSeen_.emplace(typeid(*panel.get()));
+            inARun = true;
+        }
+        if (inARun != inARun_) ++(inARun ? runsEntered_ : runsLeft_);
+        inARun_ = inARun;
+        if (!mailSeen_ && windowsSeen_.contains(typeid(FriendLayer))) {
+            const Node* mail = game.find("mail_detail");
+            mailSeen_ = mail && query::visibleBox(*mail);
+        }
+    }
+
+    std::string featuresReached() const {
+        std::string reached, missed;
+        for (const Feature& feature : kFeatures) {
+            const bool seen =
+                feature.shownBy.empty() ? mailSeen_ : std::ranges::any_of(feature.shownBy, [&](auto type) {
+                    return windowsSeen_.contains(type);
+                });
+            (seen ? reached : missed) += std::string(" ") + feature.name;
+        }
+        return fmt::format("Features reached:{}; missed:{}; runs entered {}, left {}", reached, missed,
+                           runsEntered_, runsLeft_);
     }
 
     void visit(const std::vector<std::string>& steps) {
@@ -159,18 +241,60 @@ protected:
                 talkTo(step.substr(1));
             } else if (const auto tag = step.find('#'); tag != std::string::npos) {
                 tapItem(step.substr(0, tag), base::toInt(step.substr(tag + 1)));
-            } else if (const Node* control = game.find(step); control && query::visibleBox(*control)) {
-                game.tapAt(inside(*control));
+            } else {
+                reach(step);
             }
+            game.run(0.5f);
+            lookAround();
+        }
+    }
+
+    // As a player looks for a control: the windows over it are closed, the bar, page or tracker that holds
+    // it is brought into sight, and a run whose panel hides the tracker is left.
+    void reach(const std::string& name) {
+        for (int attempt = 0; attempt < 16; ++attempt) {
+            if (const Node* control = game.find(name); control && query::visibleBox(*control)) {
+                const Vec2 point = inside(*control);
+                if (takesTheTouch(point, *control)) return game.tapAt(point);
+            }
+            clearTheWayTo(name);
             game.run(0.5f);
         }
     }
 
+    void clearTheWayTo(const std::string& name) {
+        if (const std::vector<Node*> exits = controls(looksLikeAWayOut); !exits.empty())
+            return game.tapAt(inside(*exits.front()));
+        for (const auto& [part, opener] : kOpeners) {
+            const Node* control = name.starts_with(part) ? game.find(opener) : nullptr;
+            if (control && query::visibleBox(*control)) return game.tapAt(inside(*control));
+        }
+        for (const char* step : {"close", "tab_r", "image_no"}) {
+            const std::vector<Node*> leave =
+                controls([&](const Widget& control) { return leavesARun(control, step); });
+            if (leave.empty()) continue;
+            game.tapAt(inside(*leave.front()));
+            game.run(0.5f);
+            if (const Node* yes = game.find("button_yes"); yes && query::visibleBox(*yes))
+                game.tapAt(inside(*yes));
+            return;
+        }
+    }
+
+    // Drags the list until the item comes into sight.
     void tapItem(const std::string& listName, int tag) {
         const auto* list = game.find<ListView>(listName);
-        for (int index = 0; list && index < list->itemCount(); ++index) {
-            if (list->item(index)->tag() == tag && query::visibleBox(*list->item(index)))
-                return game.tapAt(inside(*list->item(index)));
+        const auto box = list ? query::visibleBox(*list) : std::nullopt;
+        for (int index = 0; box && index < list->itemCount(); ++index) {
+            const Node* item = list->item(index);
+            if (item->tag() != tag) continue;
+            for (int drags = 0; drags < 6 && !query::visibleBox(*item); ++drags) {
+                const float by = item->screenBounds().center().y < box->center().y ? 0.8f : -0.8f;
+                game.drag(box->center(), box->center() + Vec2(0, by * box->size.height / 2));
+                game.run(0.3f);
+            }
+            if (query::visibleBox(*item)) game.tapAt(inside(*item));
+            return;
         }
     }
 
@@ -182,6 +306,12 @@ protected:
         standin.runCommand(fmt::format("goto C001 {} {}", npc->cell().x + 1, npc->cell().y));
         game.run(1);
         if ((npc = find())) game.tapAt(npc->GetNode()->toScreen({0, 40}));
+    }
+
+    // A new role, its first lessons over, is given the levels at which the features open.
+    void growUp() {
+        standin.runCommand("exp 100000");
+        game.run(1);
     }
 
     bool stopsBeingBusy() {
@@ -206,6 +336,9 @@ protected:
 
     int seed_ = 0;
     std::set<std::type_index> windowsSeen_;
+    bool mailSeen_ = false;
+    bool inARun_ = false;
+    int runsEntered_ = 0, runsLeft_ = 0;
 
 private:
     int roll(size_t sides) { return static_cast<int>(dice_() % sides); }
@@ -246,6 +379,30 @@ private:
         return found;
     }
 
+    // On a run's side panel: the control that asks whether to leave the run, the tab that slides the panel
+    // back into sight, and the tab of the page that holds that control.
+    static bool leavesARun(const Widget& control, std::string_view name) {
+        if (control.name() != name) return false;
+        for (const Node* node = &control; node; node = node->parent()) {
+            if (isARunPanel(*node)) return true;
+        }
+        return false;
+    }
+
+    // The arena's rooms count among them.
+    static bool isARunPanel(const Node& node) {
+        return node.isVisible() && (dynamic_cast<const ActivitySidePanel*>(&node) ||
+                                    dynamic_cast<const DreamLandLeftLayer*>(&node) ||
+                                    dynamic_cast<const HlsyActivityLeftLayer*>(&node));
+    }
+
+    static bool takesTheTouch(Vec2 point, const Node& control) {
+        input::touchDown(0, point);
+        const bool taken = input::hasClaimed(0, control);
+        input::cancelAllTouches();
+        return taken;
+    }
+
     Vec2 anywhere() { return stage::visibleRect().at(share(), share()); }
     Vec2 inside(const Node& node) { return query::visibleBox(node)->at(share(), share()); }
 
@@ -280,8 +437,12 @@ private:
 TEST_P(RandomPlayer, NeverGetsStuck) {
     enterTheWorld();
     for (int moves = 0; moves < kMovesPerGame && !HasFailure();) {
-        visit(kVisits[(seed_ * 3 + moves / kMovesPerRound) % kVisits.size()]);
-        for (const int end = moves + kMovesPerRound; moves < end; ++moves) move();
+        if (moves == kMovesPerRound && seed_ % 2 == 1) growUp();
+        for (const int end = moves + kMovesPerRound; moves < end; ++moves) {
+            if (moves % kMovesPerVisit == 0)
+                visit(kVisits[(seed_ * 3 + moves / kMovesPerVisit) % kVisits.size()]);
+            move();
+        }
         application::render();
         EXPECT_TRUE(stopsBeingBusy()) << "after " << moves << " moves:\n" << game.dump();
         EXPECT_TRUE(findsTheWayBackToTheWorld()) << "after " << moves << " moves:\n" << game.dump();
@@ -293,7 +454,7 @@ TEST_P(RandomPlayer, NeverGetsStuck) {
             abi::__cxa_demangle(window.name(), nullptr, nullptr, nullptr), std::free);
         std::cout << ' ' << (name ? name.get() : window.name());
     }
-    std::cout << std::endl;
+    std::cout << '\n' << featuresReached() << std::endl;
     if (HasFailure()) game.picture("random_player_" + std::to_string(seed_));
 }
 

@@ -67,6 +67,20 @@ TEST_F(Runs, TheTownRunFollowsTheEnterPromptAndItsBoxLeaves) {
     EXPECT_EQ(TownMgr::Inst()->GetTownLayer(), nullptr);
 }
 
+// The server runs one at a time, so a run begun over another ends the first, whose panel could not be left.
+TEST_F(Runs, ARunBegunOverAnotherEndsItAndTheNewOneLeadsHome) {
+    standin.runCommand("run demon");
+    ASSERT_TRUE(reaches("C003"));
+    ASSERT_NE(DemonMgr::Inst()->GetTimerLayer(), nullptr);
+    standin.runCommand("run zgjd");
+    ASSERT_TRUE(game.runUntil([] { return ZgjdMgr::Inst()->GetTimerLayer() != nullptr; }));
+    EXPECT_TRUE(game.runUntil([] { return DemonMgr::Inst()->GetTimerLayer() == nullptr; }));
+    tapAndWait("zgjd_timer_ui/close");
+    tapAndWait("button_yes");
+    EXPECT_TRUE(reaches("C001"));
+    EXPECT_EQ(ZgjdMgr::Inst()->GetTimerLayer(), nullptr);
+}
+
 TEST_F(Runs, TheDreamLandCountsItsHuntAndItsBoxLeadsHome) {
     standin.runCommand("npc 5");
     game.runUntil([this] { return game.shows("magic_land_activity_npc_layer"); });

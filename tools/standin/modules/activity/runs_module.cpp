@@ -160,6 +160,8 @@ void RunsModule::enter(Player& player, std::string_view label, int difficulty, b
                                          : kNone;
     if (module == kNone) return;
     Run& run = player.state<Run>();
+    // One run at a time: a run begun over another ends that one, or its panel could never be left.
+    if (run.module != kNone && run.module != module) player.send(runEvent(run.module, kOver, "0"));
     run = {.module = module, .secondsLeft = kRunSeconds};
     if (sweep) {
         run.resultSent = true;
