@@ -239,11 +239,12 @@ void TradingLayer::UpdateTradingNmae(int ownCoins, int tradeCost, std::string_vi
     if (ownCoins < tradeCost) cost_->setColor(kTooFewCoinsColor);
     coins_->setText(std::to_string(ownCoins));
     // The target frame may show anybody; only the partner's level belongs here. A partner who asked first
-    // was never picked, but stands near enough to be among the players in view.
+    // was never picked, but stands near enough to be among the players in view, once its level is known.
     const MainRoleSelect* target = mainItemMgr::Inst()->GetSelectRoleInfo();
+    const auto* partner = playerManager::Inst()->FindOnePlayerInCurrViewFieldByName(partnerName);
     if (target && target->targetName() == partnerName)
         partnerLevel_->setText(std::to_string(target->targetLevel()));
-    else if (const auto* partner = playerManager::Inst()->FindOnePlayerInCurrViewFieldByName(partnerName))
+    else if (partner && partner->GetLevel() > 0)
         partnerLevel_->setText(std::to_string(partner->GetLevel()));
     ownLevel_->setText(std::to_string(player().level));
 }
