@@ -46,9 +46,15 @@ TEST_F(ArenaPlay, TheLeaderSignsUpFromTheActivityBoxAndThePartyReadiesUp) {
     for (int index = 0; index < list->itemCount(); ++index) {
         if (list->item(index)->tag() == kArena) tapAndWait(list->item(index));
     }
+    // The details and the box agree on the team's size, and the time reads apart from the days.
+    EXPECT_EQ(game.textOf("task_info_panel/time"), "Wed,Sat 21:00 - 22:00");
+    EXPECT_TRUE(game.showsText("Up to 5 fights a day, in teams of 3.", "task_info_panel"));
+    EXPECT_TRUE(game.showsText("Each of the 5 fights counts for the week.", "task_info_panel"));
+    EXPECT_EQ(game.textOf("task_info_panel/count"), "5");
     EXPECT_TRUE(game.find<engine::Widget>("task_info_panel/btn")->isBright());
     tapAndWait("task_info_panel/btn");
     game.runUntil([this] { return game.shows("activity_msgbox"); });
+    EXPECT_TRUE(game.showsText("Bring 3 fighters.", "activity_msgbox"));
     game.tap("activity_msgbox/sure_btn");
     ASSERT_TRUE(game.runUntil([this] { return game.shows("pvp_layer_ui"); }));
     EXPECT_FALSE(game.shows("activity_layer_ui"));

@@ -3,6 +3,8 @@
 #include "engine/scene/stage.h"
 #include "engine/ui/list_view.h"
 #include "hud/teaching/teach_controller.h"
+#include "items/cell/goods_item.h"
+#include "support/scene_query.h"
 #include "support/standin_test.h"
 #include "world/scene/scene_graph.h"
 
@@ -82,6 +84,14 @@ TEST_P(FirstSteps, EveryTeachingPointsAtItsControl) {
             game.run(1.5f);
             game.picture(fmt::format("teaching_{}_{}_{}", GetParam().job, type, step));
             ASSERT_NO_FATAL_FAILURE(expectFramed(controls[step]));
+            // The arrow points at the control without hiding the bag's items from the player it teaches.
+            if (engine::Node* bag = game.find("bag_layer_layout")) {
+                const engine::Rect arrow = game.find("teach_arrow")->screenBounds();
+                for (const engine::Node* node : harness::query::shownNodes(bag)) {
+                    if (!dynamic_cast<const GoodsItem*>(node)) continue;
+                    EXPECT_FALSE(arrow.intersects(node->screenBounds())) << "cell " << node->tag();
+                }
+            }
             game.pressAt(game.find("teach_frame")->screenBounds().center());
             if (type == 7 && step == 0) game.run(1.3f);
             game.release();

@@ -79,6 +79,7 @@ TEST_F(MarketAndTrade, ATradeWithSeraphine) {
 }
 
 TEST_F(MarketAndTrade, SeraphinesRequestIsAnsweredFromTheNoticeButton) {
+    ASSERT_TRUE(game.runUntil([] { return actorManager::Inst()->GetActor(800001) != nullptr; }));
     standin.runCommand("trade ask");
     ASSERT_TRUE(game.runUntil([&] { return game.shows("message_ui_bg/btn_4"); }));
     game.tap("message_ui_bg/btn_4");
@@ -87,6 +88,7 @@ TEST_F(MarketAndTrade, SeraphinesRequestIsAnsweredFromTheNoticeButton) {
     EXPECT_FALSE(game.shows("message_ui_bg/btn_4")) << "answered";
     ASSERT_TRUE(game.runUntil([&] { return game.shows("trading_ing_layer"); }));
     EXPECT_FALSE(game.shows("trading_ask_layer"));
+    EXPECT_EQ(game.textOf("level_0"), "64") << "she asked and was never picked, yet she stands in view";
     game.tap("Button_43");
     EXPECT_FALSE(game.shows("trading_ing_layer"));
 }

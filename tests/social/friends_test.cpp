@@ -90,6 +90,12 @@ TEST_F(Friends, TheToolbarOpensTheWindowWithOnlineFriendsFirstAndEnemiesWhereThe
     EXPECT_FALSE(game.shows("list_view_0") || game.shows("group_0"));
     game.tap("type_0_0");
     EXPECT_THAT(rowNames(), ElementsAre("Torvald", "Elowen", "Cedric", "Brunhild", "Aldric"));
+    // The list cuts its fifth row about half way, as the other long lists do, so that it shows that it
+    // scrolls.
+    const engine::Rect list = game.find("list_view_3")->screenBounds();
+    const engine::Rect fifth = game.find("friend_row_4")->screenBounds();
+    EXPECT_LT(fifth.bottom(), list.bottom());
+    EXPECT_GT(fifth.top() - list.bottom(), fifth.size.height / 3);
     EXPECT_TRUE(game.showsText("3", "group_0") && game.showsText("5", "group_0"));
     game.picture("friends_list");
 

@@ -4,6 +4,7 @@
 
 #include "standin/modules/guild/guild_module.h"
 #include "standin/modules/shop/store_module.h"
+#include "standin/modules/world/stats.h"
 #include "standin/recording_link.h"
 #include "standin/server/realm.h"
 
@@ -61,9 +62,20 @@ TEST_F(StandinGuild, AFoundedGuildOpensAndADissolvedOneCloses) {
     EXPECT_THAT(ids(), ElementsAre(1046, 3190));
     EXPECT_THAT(ask({.id = 1035}), ElementsAre(199));
     EXPECT_EQ(last().param1, 30);
+    // Founding costs 500 ingots: one short is refused with nothing taken, and enough are taken and reported.
+    auto& ingots = player.state<Stats>().ingots;
+    ingots = 499;
+    EXPECT_THAT(ask({.id = 3072, .recog = 1, .body = std::string("Wolves", 7)}), ElementsAre(762));
+    EXPECT_EQ(last().recog, -4);
+    EXPECT_EQ(ingots, 499);
+    EXPECT_EQ(realm.module<GuildModule>().guildOf(player), nullptr);
+    ingots = 600;
     EXPECT_THAT(ask({.id = 3072, .recog = 1, .body = std::string("Wolves", 7)}),
-                ElementsAre(762, 3190, 849, 753));
-    EXPECT_EQ(link.sent[1].recog, 1);
+                ElementsAre(55, 653, 762, 3190, 849, 753));
+    EXPECT_EQ(ingots, 100);
+    EXPECT_EQ(link.sent[1].param1, 100) << "the purse that the client shows";
+    EXPECT_EQ(link.sent[2].recog, 0);
+    EXPECT_EQ(link.sent[3].recog, 1);
     EXPECT_TRUE(last().decoded().starts_with("Wolves\r"));
     EXPECT_THAT(ask({.id = 1035}), ElementsAre(3190, 849, 753));
     EXPECT_TRUE(last().decoded().starts_with("Wolves\r"));

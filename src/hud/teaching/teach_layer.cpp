@@ -70,6 +70,7 @@ void TeachLayer::addTalkPanel() {
 
 void TeachLayer::addArrow() {
     auto* arrow = add<Sprite>(uiImage("layers_ui/teach_layer/hint_arrow"));
+    arrow->setName("teach_arrow");
     arrow->place(step_.arrowPosition, kTop);
     arrow->setRotation(static_cast<float>(step_.arrowSide) * 90 + 90);
     const Vec2 bob = bobOf(step_.arrowSide);

@@ -16,6 +16,7 @@
 #include "shop/trade/trading_mrg.h"
 #include "shop/trade/trading_protocol.h"
 #include "social/friends/friend_mgr.h"
+#include "world/actors/player_manager.h"
 #include "world/controllers/game_player_controller.h"
 #include "world/player/player_property_mgr.h"
 
@@ -237,10 +238,14 @@ void TradingLayer::UpdateTradingNmae(int ownCoins, int tradeCost, std::string_vi
     cost_->setText(std::to_string(tradeCost));
     if (ownCoins < tradeCost) cost_->setColor(kTooFewCoinsColor);
     coins_->setText(std::to_string(ownCoins));
-    // The target frame may show anybody; only the partner's level belongs here.
+    // The target frame may show anybody; only the partner's level belongs here. A partner who asked first
+    // was never picked, but stands near enough to be among the players in view, once its level is known.
     const MainRoleSelect* target = mainItemMgr::Inst()->GetSelectRoleInfo();
+    const auto* partner = playerManager::Inst()->FindOnePlayerInCurrViewFieldByName(partnerName);
     if (target && target->targetName() == partnerName)
         partnerLevel_->setText(std::to_string(target->targetLevel()));
+    else if (partner && partner->GetLevel() > 0)
+        partnerLevel_->setText(std::to_string(partner->GetLevel()));
     ownLevel_->setText(std::to_string(player().level));
 }
 

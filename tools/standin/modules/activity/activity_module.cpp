@@ -75,8 +75,10 @@ std::string description(int id) {
             return "10*20:00 - 20:10*14*1*Everyone wears the same mask.#Each kill scores a "
                    "point.*3:2;4:1*1*1*1";
         case kArena:
-            return "13*-*20*1*Teams meet in the arena.#Sign up with your team.#Teams of %d from %d players."
-                   "#Win to climb.#Rewards every week.#At most %d fights a day.*5:2*0*0*0";
+            // Lines 2 and 5 take the fights a day and the team size of the sign-up conditions below.
+            return "13*-*20*1*Teams meet in the arena.#Sign up with your team."
+                   "#Up to %d fights a day, in teams of %d.#Win to climb.#Rewards every week."
+                   "#Each of the %d fights counts for the week.*5:2*0*0*0";
         case 16:
             return "16*Sat 20:00*12*1*Guilds fight for the kingdom.#The holders rule for a week.*6:1*1*0*0";
     }
@@ -392,7 +394,9 @@ void ActivityModule::answerTask(Player& player, const Request& request) {
             {.id = kActivity, .recog = kTask, .param2 = request.param2, .body = reached ? "1" : "0"});
     }
     if (id == kArena && request.param2 == 50) {
-        return player.send({.id = kArenaConditions, .body = "x#3,6#21:00 - 22:00#2#3#20#5#2"});
+        // Wednesday and Saturday; the client puts the time right after the days, so it brings its own space.
+        // Then the fights a day, the team size, the level, the fights left and whether one may sign up.
+        return player.send({.id = kArenaConditions, .body = "x#3,6# 21:00 - 22:00#5#3#20#5#1"});
     }
     if (request.param2 == kDescription) {
         return player.send({.id = kActivity, .recog = kTask, .param1 = id, .body = description(id)});

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "base/bytes.h"
+#include "standin/modules/world/stats.h"
 #include "standin/server/realm.h"
 
 namespace standin {
@@ -355,6 +356,12 @@ void GuildModule::found(Player& player, const Request& request) {
     if (guildOf(player)) return player.send({.id = kFoundAnswer, .recog = kInGuildAlready});
     if (name.empty() || find(name)) return player.send({.id = kFoundAnswer, .recog = kNameTaken});
     if (player.role().level < kFoundingLevel) return player.send({.id = kFoundAnswer, .recog = kTooLow});
+    // The founding costs the ingots that the guild list names; the client's answer to kTooPoor speaks of
+    // ingots.
+    Stats& stats = player.state<Stats>();
+    if (stats.ingots < kFoundingIngots) return player.send({.id = kFoundAnswer, .recog = kTooPoor});
+    stats.ingots -= kFoundingIngots;
+    sendMoney(player);
     Guild guild{.name = name, .level = 1, .acceptsAtOnce = request.recog != 0};
     guild.notice = "Welcome to the guild.";
     guild.introduction = fmt::format("{} is a new guild.", name);

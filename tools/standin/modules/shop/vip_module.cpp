@@ -120,6 +120,11 @@ void credit(Player& player, const base::Fields& words) {
     sendProperties(player);
     answer(player, kRecharged, fmt::format("{};1;{}", tierId, int{recharges.gift}));
     sendTotals(player);
+    // The client says nothing of a credit, so the console tells where it waits.
+    fmt::print(
+        "Credited {} ingots and a bonus of {} to {}: Collect in the VIP window's recharge tab{}.\n",
+        recharges.waitingIngots, recharges.waitingBonus, player.role().name,
+        recharges.gift == Recharges::kReady ? ", then Claim the first-recharge gift under Top-up" : "");
 }
 
 void collect(Player& player, const Request&) {
