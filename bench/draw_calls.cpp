@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include "engine/application.h"
+#include "engine/render/blend.h"
 #include "engine/render/painter.h"
 
 namespace {
@@ -33,6 +34,18 @@ Result pass(Result (*call)(Arguments...), Arguments... arguments) {
     if (recording)
         recording->push_back([call, ... kept = Kept<Arguments>(arguments)] { call(kept.get()...); });
     return call(arguments...);
+}
+
+// The painter's own blending, straight into the pixels of the window.
+template <class... Arguments>
+void passOwn(void (*call)(SDL_Surface&, Arguments...), SDL_Surface& surface,
+             std::type_identity_t<Arguments>... arguments) {
+    if (withholding) return;
+    if (recording) {
+        recording->push_back(
+            [call, &surface, ... kept = std::decay_t<Arguments>(arguments)] { call(surface, kept...); });
+    }
+    call(surface, arguments...);
 }
 
 std::vector<uint32_t> shownPixels() {
@@ -84,6 +97,21 @@ extern "C" int __wrap_SDL_RenderGeometry(SDL_Renderer* renderer, SDL_Texture* te
     }
     return __real_SDL_RenderGeometry(renderer, texture, vertices, count, indices, indexCount);
 }
+
+// The painter's blending, by the names that the compiler gives engine::blend::fill, picture and tinted.
+using engine::blend::Source;
+#define WRAP_OWN(name, parameters, ...)        \
+    extern "C" void __real_##name parameters;  \
+    extern "C" void __wrap_##name parameters { \
+        passOwn(__real_##name, __VA_ARGS__);   \
+    }
+
+WRAP_OWN(_ZN6engine5blend4fillER11SDL_SurfaceRK8SDL_Rect9SDL_Color,
+         (SDL_Surface & surface, const SDL_Rect& box, SDL_Color color), surface, box, color)
+WRAP_OWN(_ZN6engine5blend7pictureER11SDL_SurfaceRK8SDL_RectNS0_6SourceEb,
+         (SDL_Surface & surface, const SDL_Rect& to, Source from, bool opaque), surface, to, from, opaque)
+WRAP_OWN(_ZN6engine5blend6tintedER11SDL_SurfaceRK8SDL_RectNS0_6SourceE9SDL_Color,
+         (SDL_Surface & surface, const SDL_Rect& to, Source from, SDL_Color tint), surface, to, from, tint)
 // NOLINTEND(bugprone-reserved-identifier, readability-identifier-naming)
 
 namespace bench {

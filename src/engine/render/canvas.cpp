@@ -30,6 +30,7 @@ std::optional<Brush> makeBrush(const Canvas::State& state, Texture* texture, con
     if (texture) {
         brush.texture = texture->pixels().handle(grey);
         brush.textureSize = texture->size();
+        brush.pixels = texture->pixels().sheet();
         if (!brush.texture) return {};
     }
     if (paint.additive) {

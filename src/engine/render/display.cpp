@@ -73,7 +73,7 @@ void Display::openSurface(int width, int height) {
     destroyRenderer();
     surface_.reset(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_XRGB8888));
     if (surface_) renderer_ = SDL_CreateSoftwareRenderer(surface_.get());
-    Painter::instance().setRenderer(renderer_);
+    Painter::instance().setRenderer(renderer_, surface_.get());
 }
 
 void Display::destroyRenderer() {

@@ -5,6 +5,8 @@
 #include <tuple>
 
 #include "base/lifetime.h"
+#include "engine/render/blend.h"
+#include "engine/render/pixels.h"
 #include "engine/time/clock.h"
 
 namespace engine {
@@ -13,12 +15,14 @@ namespace {
 constexpr size_t kMostHeldBack = 8192;
 // A smaller box hides too little to be worth the search.
 constexpr int kLeastCoverPixels = 600 * 600;
-// Smaller stretched boxes cost too little to be worth keeping.
-constexpr int kLeastKeptStretchPixels = 128 * 128;
+// Smaller stretched parts of panels cost too little to be worth keeping. Other pictures are kept only when
+// large, which the frames of animations seldom are.
+constexpr int kLeastKeptStretchPixels = 16 * 16;
+constexpr int kLeastKeptPictureStretchPixels = 256 * 256;
 constexpr int kLeastKeptVeilPixels = 256 * 256;
 // Four windows' worth, and boxes that the painter remembers having seen.
 constexpr int64_t kMostKeptPixels = 4 * 1136 * 640;
-constexpr size_t kMostStretches = 512;
+constexpr size_t kMostStretches = 2048;
 // As pictures give back their renderer's copies.
 constexpr int64_t kIdleStretchMilliseconds = 30'000;
 constexpr int64_t kStretchSweepMilliseconds = 10'000;
@@ -56,13 +60,14 @@ Painter& Painter::instance() {
     return *base::singleton<Painter>();
 }
 
-void Painter::setRenderer(SDL_Renderer* renderer) {
+void Painter::setRenderer(SDL_Renderer* renderer, SDL_Surface* pixels) {
     // They go with the old renderer.
     stretches_.clear();
     keptPixels_ = 0;
     SDL_RendererInfo info{};
     software_ = renderer && SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
     renderer_ = renderer;
+    pixels_ = software_ && pixels && blend::canWrite(*pixels) ? pixels : nullptr;
     ++generation_;
     vertices_.clear();
     heldBack_.clear();
@@ -163,9 +168,11 @@ const Painter::Stretch* Painter::stretched(SDL_Texture* texture, const SDL_Rect&
     SDL_RenderCopy(renderer_, texture, &part, nullptr);
     SDL_SetTextureBlendMode(texture, blend);
     std::vector<uint32_t> pixels(static_cast<size_t>(width) * static_cast<size_t>(height));
+    const bool read =
+        SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels.data(), width * 4) == 0;
     kept->opaque =
-        SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels.data(), width * 4) == 0 &&
-        std::ranges::all_of(pixels, [](uint32_t pixel) { return pixel >> 24 == SDL_ALPHA_OPAQUE; });
+        read && std::ranges::all_of(pixels, [](uint32_t pixel) { return pixel >> 24 == SDL_ALPHA_OPAQUE; });
+    if (read && pixels_) kept->copy = std::move(pixels);
     SDL_SetRenderTarget(renderer_, nullptr);
     const SDL_Rect clip = toSdl(clip_);
     SDL_RenderSetClipRect(renderer_, clip_.isEmpty() ? nullptr : &clip);
@@ -266,8 +273,10 @@ void Painter::copyBox(const Brush& brush, const Rect& source, const PixelBox& ta
     const SDL_Rect to = toSdl(shown);
     const auto [r, g, b, a] = brush.color;
     SDL_Texture* veil = nullptr;
-    if (!brush.texture && brush.blend == SDL_BLENDMODE_BLEND && to.w * to.h >= kLeastKeptVeilPixels)
-        veil = keptFill(brush.color, to.w, to.h);
+    const bool isVeil =
+        !brush.texture && brush.blend == SDL_BLENDMODE_BLEND && to.w * to.h >= kLeastKeptVeilPixels;
+    if (isVeil && blendVeil(to, brush.color)) return;
+    if (isVeil) veil = keptFill(brush.color, to.w, to.h);
     if (veil) {
         SDL_SetTextureBlendMode(veil, SDL_BLENDMODE_BLEND);
         const SDL_Rect whole{0, 0, to.w, to.h};
@@ -289,11 +298,15 @@ void Painter::copyBox(const Brush& brush, const Rect& source, const PixelBox& ta
     SDL_Texture* texture = brush.texture;
     SDL_BlendMode blend = brush.blend;
     const bool isStretched = from.w != to.w || from.h != to.h;
+    if (brush.pixels && !isStretched && !flipX && !flipY && blend == SDL_BLENDMODE_BLEND &&
+        blendSheet(brush, from, to))
+        return;
     // A clipped box, such as the map's background under a moving camera, shows another part in every frame.
     const bool isWhole = shown == target;
-    if (brush.isPanel && isStretched && isWhole && !flipX && !flipY &&
-        to.w * to.h >= kLeastKeptStretchPixels) {
+    const int least = brush.isPanel ? kLeastKeptStretchPixels : kLeastKeptPictureStretchPixels;
+    if (isStretched && isWhole && !flipX && !flipY && to.w * to.h >= least) {
         if (const Stretch* kept = stretched(brush.texture, from, to.w, to.h)) {
+            if (blendKept(*kept, to, blend, brush.color)) return;
             texture = kept->texture;
             from = {0, 0, to.w, to.h};
             if (kept->opaque && blend == SDL_BLENDMODE_BLEND && a == SDL_ALPHA_OPAQUE)
@@ -307,6 +320,45 @@ void Painter::copyBox(const Brush& brush, const Rect& source, const PixelBox& ta
     SDL_RenderCopyEx(renderer_, texture, &from, &to, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
     SDL_SetTextureColorMod(texture, 255, 255, 255);
     SDL_SetTextureAlphaMod(texture, 255);
+}
+
+// The renderer's blending of a plain colour or of a picture that has an alpha in each pixel takes several
+// times as long as writing the same pixels here. What the renderer has been given so far goes first.
+bool Painter::blendVeil(const SDL_Rect& to, SDL_Color color) {
+    if (!pixels_) return false;
+    SDL_RenderFlush(renderer_);
+    blend::fill(*pixels_, to, color);
+    return true;
+}
+
+bool Painter::blendKept(const Stretch& kept, const SDL_Rect& to, SDL_BlendMode blend, SDL_Color color) {
+    const bool untinted = color.r == 255 && color.g == 255 && color.b == 255 && color.a == SDL_ALPHA_OPAQUE;
+    if (!pixels_ || kept.copy.empty() || blend != SDL_BLENDMODE_BLEND || !untinted) return false;
+    SDL_RenderFlush(renderer_);
+    blend::picture(*pixels_, to, {kept.copy.data(), to.w}, kept.opaque);
+    return true;
+}
+
+// Text is drawn from sheets of glyphs, tinted, a few hundred small boxes a window, for which the renderer
+// takes longest of all.
+bool Painter::blendSheet(const Brush& brush, const SDL_Rect& from, const SDL_Rect& to) {
+    const SDL_Surface& sheet = *brush.pixels;
+    const auto [r, g, b, a] = brush.color;
+    const bool untinted = r == 255 && g == 255 && b == 255;
+    const bool within =
+        from.x >= 0 && from.y >= 0 && from.x + from.w <= sheet.w && from.y + from.h <= sheet.h;
+    // Untinted but translucent, the renderer blends by yet another rule.
+    if (!pixels_ || (untinted && a != SDL_ALPHA_OPAQUE) || sheet.format->format != SDL_PIXELFORMAT_ARGB8888 ||
+        !within)
+        return false;
+    SDL_RenderFlush(renderer_);
+    const blend::Source source{rowOf(sheet, from.y) + from.x, sheet.pitch / 4};
+    if (untinted) {
+        blend::picture(*pixels_, to, source, false);
+    } else {
+        blend::tinted(*pixels_, to, source, brush.color);
+    }
+    return true;
 }
 
 }  // namespace engine

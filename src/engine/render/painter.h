@@ -21,6 +21,8 @@ struct Brush {
     PixelBox clip;
     // A part of a panel, which keeps its size from frame to frame, unlike the frames of an animation.
     bool isPanel = false;
+    // The texture's pixels, where they stay in memory beside it.
+    const SDL_Surface* pixels = nullptr;
 };
 
 class Painter {
@@ -28,7 +30,9 @@ public:
     static Painter& instance();
 
     // The renderer stays the caller's. Null when it is about to be destroyed, and its textures with it.
-    void setRenderer(SDL_Renderer* renderer);
+    // `pixels`, when given, is the surface that a software renderer draws on, which the painter may then
+    // blend large boxes into itself.
+    void setRenderer(SDL_Renderer* renderer, SDL_Surface* pixels = nullptr);
     SDL_Renderer* renderer() const { return renderer_; }
     bool isSoftware() const { return software_; }
     // Changes with the renderer. A texture of an earlier generation no longer exists.
@@ -56,6 +60,7 @@ private:
     // plain colour of that size.
     struct Stretch {
         SDL_Texture* texture = nullptr;  // null while it has been seen only once
+        std::vector<uint32_t> copy;      // its pixels, where the painter blends them itself
         int64_t pixels = 0;
         int64_t lastUse = 0;
         bool opaque = false;  // then copying it is blending it, and much quicker
@@ -77,9 +82,14 @@ private:
     void use(const Brush& brush);
     void flushVertices();
     void copyBox(const Brush& brush, const Rect& source, const PixelBox& target, bool flipX, bool flipY);
+    // Whether it was drawn.
+    bool blendVeil(const SDL_Rect& to, SDL_Color color);
+    bool blendKept(const Stretch& kept, const SDL_Rect& to, SDL_BlendMode blend, SDL_Color color);
+    bool blendSheet(const Brush& brush, const SDL_Rect& from, const SDL_Rect& to);
     void addVertex(const Brush& brush, Vec2 position, Vec2 source);
 
     SDL_Renderer* renderer_ = nullptr;
+    SDL_Surface* pixels_ = nullptr;  // where the painter may blend itself
     int generation_ = 0;
     bool software_ = false;
     // What the gathered vertices have in common.

@@ -42,6 +42,8 @@ public:
     ~Pixels();
 
     Size size() const { return size_; }
+    // A blank sheet's pixels, which its renderer's copy mirrors; null for a picture.
+    const SDL_Surface* sheet() const { return isBlank() ? surface_.get() : nullptr; }
     // Known once handle() has been called.
     bool isOpaque() const { return opaque_; }
     // Null when the picture cannot be shown.
