@@ -15,10 +15,10 @@ namespace {
 constexpr size_t kMostHeldBack = 8192;
 // A smaller box hides too little to be worth the search.
 constexpr int kLeastCoverPixels = 600 * 600;
-// Smaller stretched parts of panels cost too little to be worth keeping. Other pictures are kept only when
-// large, which the frames of animations seldom are.
+// Smaller stretched parts of panels cost too little to be worth keeping. Other pictures, among them the
+// frames of animations, each of which would be kept on its own, only from a larger size on.
 constexpr int kLeastKeptStretchPixels = 16 * 16;
-constexpr int kLeastKeptPictureStretchPixels = 256 * 256;
+constexpr int kLeastKeptPictureStretchPixels = 64 * 64;
 constexpr int kLeastKeptVeilPixels = 256 * 256;
 // Four windows' worth, and boxes that the painter remembers having seen.
 constexpr int64_t kMostKeptPixels = 4 * 1136 * 640;
