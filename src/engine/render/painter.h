@@ -30,8 +30,8 @@ public:
     static Painter& instance();
 
     // The renderer stays the caller's. Null when it is about to be destroyed, and its textures with it.
-    // `pixels`, when given, is the surface that a software renderer draws on, which the painter may then
-    // blend large boxes into itself.
+    // `pixels`, when given, is the surface that a software renderer draws on, into which the painter may
+    // then blend veils, kept copies and text itself.
     void setRenderer(SDL_Renderer* renderer, SDL_Surface* pixels = nullptr);
     SDL_Renderer* renderer() const { return renderer_; }
     bool isSoftware() const { return software_; }
