@@ -55,6 +55,19 @@ TEST_F(Runs, ASweepEndsAtOnceWithAResultAndTheHeroStaysInTown) {
     EXPECT_EQ(gameMapController::Inst()->currentMapCode(), "C001");
 }
 
+TEST_F(Runs, LeavingTheCaveOtherwiseEndsTheRunAndItsPanel) {
+    standin.runCommand("npc 6");
+    game.runUntil([this] { return game.shows("zgjd_activity_npc_layer"); });
+    tapAndWait("zgjd_activity_npc_layer/btn");
+    ASSERT_TRUE(reaches("C003"));
+    ASSERT_NE(ZgjdMgr::Inst()->GetTimerLayer(), nullptr);
+    standin.runCommand("goto C002");
+    ASSERT_TRUE(reaches("C002"));
+    EXPECT_TRUE(game.runUntil([] { return ZgjdMgr::Inst()->GetTimerLayer() == nullptr; }));
+    kill(5);
+    EXPECT_FALSE(game.shows("zgjd_activity_result_panel"));
+}
+
 TEST_F(Runs, TheTownRunFollowsTheEnterPromptAndItsBoxLeaves) {
     standin.runCommand("run town");
     ASSERT_TRUE(game.runUntil([this] { return game.shows("ok_btn"); }));

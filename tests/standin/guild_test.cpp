@@ -91,6 +91,16 @@ TEST_F(StandinGuild, AFoundedGuildOpensAndADissolvedOneCloses) {
     EXPECT_EQ(last().recog, 0);
 }
 
+TEST_F(StandinGuild, AGuildThatAcceptsAtOnceTakesAnApplicantIn) {
+    realm.runCommand("guild none");
+    EXPECT_THAT(ask({.id = 1077, .body = "Riverfolk"}), ElementsAre(198));
+    EXPECT_EQ(realm.module<GuildModule>().guildOf(player), nullptr);
+    EXPECT_THAT(ask({.id = 1077, .body = "Open Hearth"}), ElementsAre(1047));
+    EXPECT_EQ(last().recog, 0);
+    ASSERT_NE(realm.module<GuildModule>().guildOf(player), nullptr);
+    EXPECT_EQ(realm.module<GuildModule>().guildOf(player)->name, "Open Hearth");
+}
+
 TEST_F(StandinGuild, TheGuildsAffairsCheckRightsAndFunds) {
     realm.runCommand("guild position 3");
     EXPECT_THAT(ask({.id = 5279}), ElementsAre(6109));

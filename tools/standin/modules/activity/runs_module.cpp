@@ -6,6 +6,7 @@
 
 #include "standin/modules/combat/combat_module.h"
 #include "standin/modules/world/population.h"
+#include "standin/modules/world/scene.h"
 #include "standin/modules/world/world_module.h"
 #include "standin/server/realm.h"
 
@@ -104,6 +105,13 @@ void sendChallenge(Player& player, int event, std::string body, int param2 = 0) 
 
 RunsModule::RunsModule(Realm& realm) : Module(realm) {
     realm.module<CombatModule>().onKill([this](Player& player, const Actor&) { countKill(player); });
+    // A hero who walks or is carried out of the cave by other means than the run's own answers has left it.
+    realm.module<WorldModule>().onArrival([](Player& player) {
+        Run& run = player.state<Run>();
+        if (!run.inCave || Scene(player).map().code == kCave) return;
+        player.send(runEvent(run.module, kOver, "0"));
+        run = {};
+    });
     on(kScriptAnswer, &RunsModule::answer);
     command("run",
             "demon|town|zgjd|bscl|dream|trial: starts a run (town: after the enter-instance prompt); kill: "

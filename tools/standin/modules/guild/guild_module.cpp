@@ -331,6 +331,11 @@ void GuildModule::apply(Player& player, const Request& request) {
     const bool withdrawing = std::ranges::count(applied, guild->name) > 0;
     if (!withdrawing && std::ssize(guild->members) >= guild->maxMembers())
         return player.send({.id = kApplyAnswer, .recog = kFull});
+    // A guild that accepts at once takes a guildless applicant in, as quick join does.
+    if (!withdrawing && guild->acceptsAtOnce && !guildOf(player)) {
+        join(player, *guild, kLowestPosition);
+        return player.send({.id = kApplyResult, .recog = 0, .body = guild->name});
+    }
     if (withdrawing) {
         std::erase(applied, guild->name);
         std::erase_if(guild->applicants, [&](const auto& each) { return each.name == player.role().name; });
