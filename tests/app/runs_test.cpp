@@ -95,6 +95,7 @@ TEST_F(Runs, ARunBegunOverAnotherEndsItAndTheNewOneLeadsHome) {
 }
 
 TEST_F(Runs, TheDreamLandCountsItsHuntAndItsBoxLeadsHome) {
+    ASSERT_TRUE(game.shows("main_mission"));
     standin.runCommand("npc 5");
     game.runUntil([this] { return game.shows("magic_land_activity_npc_layer"); });
     tapAndWait("magic_land_activity_npc_layer/panel/btn");
@@ -108,6 +109,7 @@ TEST_F(Runs, TheDreamLandCountsItsHuntAndItsBoxLeadsHome) {
     tapAndWait("hlsy_activity_exit_panel/button_yes");
     EXPECT_TRUE(reaches("C001"));
     EXPECT_FALSE(game.shows("magic_land_activity_left_panel"));
+    EXPECT_TRUE(game.shows("main_mission"));
 }
 
 TEST_F(Runs, TheStagedChallengeGoesOnStageByStageAndClearingAllLeadsHome) {
@@ -132,6 +134,7 @@ TEST_F(Runs, TheStagedChallengeGoesOnStageByStageAndClearingAllLeadsHome) {
     ASSERT_TRUE(game.runUntil([this] { return game.shows("hlsy_activity_result_panel/btn"); }));
     game.tap("hlsy_activity_result_panel/btn");
     EXPECT_FALSE(game.shows("hlsy_activity_left_panel"));
+    EXPECT_TRUE(game.shows("main_mission"));
 }
 
 }  // namespace

@@ -11,7 +11,7 @@ namespace instances {
 
 inline constexpr int kRunSidePanelZ = 100;
 
-// Hides the tracker, and opens the panel unless it is open already.
+// Hides the tracker, and opens the panel unless it is open already. Closing shows the tracker again.
 template <class Panel>
 Panel* openRunSidePanel(WindowSlot<Panel>& slot) {
     MissionMgr::Inst()->SetVisibleMainMissionLayer(false);
@@ -28,6 +28,8 @@ template <class Panel>
 void closeRunSidePanel(WindowSlot<Panel>& slot) {
     if (!slot) return;
     slot.close();
+    // Hidden while the panel stood there, the tracker would otherwise stay away until another run ends.
+    MissionMgr::Inst()->SetVisibleMainMissionLayer(true);
     MissionMgr::Inst()->MoveMissionDlg();
 }
 
