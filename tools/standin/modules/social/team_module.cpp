@@ -142,10 +142,12 @@ void invite(Player& player, const Request& request) {
     setTeam(player, std::move(members));
 }
 
-// A leader who is asked takes the role in.
+// A leader who is asked takes the role in; someone in no team has none to take it into.
 void apply(Player& player, const Request& request) {
-    if (!player.state<TeamState>().members.empty() || !findTownsman(request.body))
+    const Townsman* asked = findTownsman(request.body);
+    if (!player.state<TeamState>().members.empty() || !asked)
         return player.send({.id = kJoinResult, .recog = kOffline});
+    if (asked->teamSize == 0) return player.send({.id = kJoinResult, .recog = kDeclined});
     std::vector<std::string> members{request.body};
     if (request.body == kAccepting) members.push_back(kTeamMate);
     members.push_back(player.role().name);
