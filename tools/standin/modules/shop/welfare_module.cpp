@@ -278,16 +278,22 @@ void sendLoginState(Player& player, int subType) {
     answer(player, subType, fmt::format("{}*{}|{}", today, state, fmt::join(days, ",")));
 }
 
-bool targetDone(const Welfare& w, int group, int target) {
+// The first group counts the role's level, or what the console moved it to when that is higher.
+int groupProgress(Player& player, const Welfare& w, int group) {
+    return group == 0 ? std::max(w.groupProgress[0], player.role().level) : w.groupProgress[group];
+}
+
+bool targetDone(Player& player, const Welfare& w, int group, int target) {
     const Target& t = kTargets[group][target];
-    return group == 1 ? w.ownProgress[target] >= t.requirement : w.groupProgress[group] >= t.threshold;
+    return group == 1 ? w.ownProgress[target] >= t.requirement
+                      : groupProgress(player, w, group) >= t.threshold;
 }
 
 void sendTargets(Player& player) {
     const Welfare& w = player.state<Welfare>();
     std::vector<std::string> groups;
     for (int g = 0; g < std::ssize(kTargets); ++g) {
-        std::vector<std::string> parts{std::to_string(w.groupProgress[g])};
+        std::vector<std::string> parts{std::to_string(groupProgress(player, w, g))};
         for (int t = 0; t < std::ssize(kTargets[g]); ++t) {
             const Target& target = kTargets[g][t];
             parts.push_back(fmt::format("{}:{}:{}:{}:{}:{}:{:d}", target.threshold, target.requirement,
@@ -498,7 +504,7 @@ void ask(Player& player, const Request& request, double now) {
             if (g >= 0 && g < std::ssize(kTargets) && t >= 0 && t < std::ssize(kTargets[g])) {
                 if (w.targetsTaken.contains({g, t})) {
                     result = 1;
-                } else if (targetDone(w, g, t)) {
+                } else if (targetDone(player, w, g, t)) {
                     w.targetsTaken.insert({g, t});
                     w.bonus += kTargets[g][t].points / 2;
                     result = 0;

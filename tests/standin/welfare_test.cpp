@@ -1,0 +1,38 @@
+// The stand-in's welfare hub, spoken to without a socket.
+#include <gtest/gtest.h>
+
+#include "standin/modules/shop/welfare_module.h"
+#include "standin/recording_link.h"
+#include "standin/server/realm.h"
+
+namespace standin {
+namespace {
+
+class StandinWelfare : public testing::Test {
+protected:
+    StandinWelfare() {
+        realm.add<WelfareModule>();
+        realm.enter(player);
+    }
+
+    // The hub's answer to a question of that sub-type.
+    Request ask(int subType, int param1 = 0, int param2 = 0) {
+        link.sent.clear();
+        realm.handle(player, {.id = 5282, .recog = subType, .param1 = param1, .param2 = param2});
+        EXPECT_FALSE(link.sent.empty());
+        return link.sent.empty() ? Request{} : link.sent.back();
+    }
+
+    Realm realm{{}};
+    RecordingLink link;
+    Player player{link, std::make_shared<Role>(Role{.id = 7, .name = "Tester", .level = 40})};
+};
+
+TEST_F(StandinWelfare, TheLevelTargetsCountTheRolesLevel) {
+    EXPECT_TRUE(ask(16).decoded().starts_with("5*40;")) << "the bonus, then the level group's progress";
+    const Request taken = ask(17, 1, 3);
+    EXPECT_TRUE(taken.decoded().starts_with("0*")) << "level 30 is reached";
+}
+
+}  // namespace
+}  // namespace standin
