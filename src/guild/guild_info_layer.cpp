@@ -1,5 +1,7 @@
 #include "guild/guild_info_layer.h"
 
+#include <algorithm>
+
 #include "common/hints/hint_mgr.h"
 #include "common/kit/widget_kit.h"
 #include "common/tables/string_table.h"
@@ -113,7 +115,8 @@ void GuildInfoLayer::updateRelationMark(int kind) {
 }
 
 void GuildInfoLayer::updateDisolveState() {
-    dissolveSeconds_ = GuildMgr::Inst()->guildInfo().dissolveCountdown;
+    // Any count below 0 ends at the first tick, as 0 does.
+    dissolveSeconds_ = std::max(GuildMgr::Inst()->guildInfo().dissolveCountdown, 0);
     schedule(kDissolveKey, 1.0f, [this](float) { updateDisolveStateSchedule(); });
 }
 

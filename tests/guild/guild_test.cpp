@@ -275,6 +275,14 @@ TEST_F(Guild, TheMasterAnswersApplicantsAndDissolves) {
     EXPECT_EQ(server.next(5144).recog, 2);
 }
 
+// A dissolving count from the lowest number ends at the first tick, as a spent one does.
+TEST_F(Guild, ADissolveCountFromTheLowestNumberStopsAtOnce) {
+    openGuild(1, kHeroName, true, INT32_MIN);
+    const std::string before = game.textOf("time_label");
+    game.run(2);
+    EXPECT_EQ(game.textOf("time_label"), before);
+}
+
 TEST_F(Guild, EndedRelationsAndEnmitiesKeepOneEntryAGuild) {
     openGuild(1, kHeroName);
     server.send({.id = 199, .records = {guildRow({"Crows", 1, 5})}});
