@@ -87,6 +87,13 @@ TEST_F(Team, TheTabOpensTheWindowWhereTheLeaderStandsFirstAndLeaves) {
     EXPECT_TRUE(game.shows("team_layer_panel/btn_1"));
 }
 
+TEST_F(Team, WornItemsNumberedFromTheLowestNumberShowNoLook) {
+    openWindow();
+    lead(member("Torvald", 0, INT32_MIN, INT32_MIN, INT32_MIN));
+    EXPECT_EQ(picture(1, "body"), uiImage("public_ui/role_body/0_00000"));
+    EXPECT_EQ(picture(1, "wing"), uiImage("public_ui/p_alpha"));
+}
+
 TEST_F(Team, TheLeaveBoxAnswersAfterItsWindowHasGone) {
     openWindow();
     lead(member("Torvald", 0));

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/saturate.h"
 #include "common/hints/hint_mgr.h"
 #include "common/kit/widget_kit.h"
 #include "common/tables/item_data_mgr.h"
@@ -27,7 +28,7 @@ enum FigureZ { kWingZ = 1, kBodyZ, kWeaponZ };
 
 // The look of the worn item type plus 1; 0 for none or an unknown type.
 int lookOf(int itemPlusOne) {
-    const auto* type = ItemDataMgr::Inst()->FindItemDataByID(itemPlusOne - 1);
+    const auto* type = ItemDataMgr::Inst()->FindItemDataByID(base::saturated(int64_t{itemPlusOne} - 1));
     return type ? type->shape : 0;
 }
 
