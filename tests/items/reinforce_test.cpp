@@ -430,6 +430,15 @@ TEST_F(Reinforcement, EvolvesArtifactsOfOneType) {
     EXPECT_TRUE(game.shows("panel_3/info"));
 }
 
+TEST_F(Reinforcement, StacksOfBillionsCountUpToTheLargestNumber) {
+    fillBag(server, {{20, kBear}, {21, kEvolutionStone, INT32_MAX}, {22, kEvolutionStone, INT32_MAX}});
+    openForge();
+    showTab(3);
+    showList(1);
+    pick(20);
+    EXPECT_EQ(game.textOf("item_bg_1/curNum"), "2147483647");
+}
+
 TEST(ReinforceTables, ReadLengthsWithinTheBody) {
     const std::string level3 = bonusRecord(3, 1, {1, 2, 3, 4, 5, 6});
     const std::string cost4 = costRecord(4, 100, 7, 60, 900);

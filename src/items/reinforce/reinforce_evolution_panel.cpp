@@ -1,6 +1,7 @@
 #include "items/reinforce/reinforce_evolution_panel.h"
 
 #include "base/format.h"
+#include "base/saturate.h"
 #include "common/hints/hint_mgr.h"
 #include "common/kit/widget_kit.h"
 #include "common/tables/item_data_mgr.h"
@@ -105,14 +106,11 @@ void ReinforceEvolutionPanel::ClearLeftPanel() {
 int ReinforceEvolutionPanel::CalcItemNum(int typeId) {
     if (!ItemDataMgr::Inst()->FindItemDataByID(typeId)) return 0;
     const auto* items = playerItemController::Inst();
-    int count = 0;
-    for (const auto& [itemId, item] : items->bagItems()) {
-        if (item.typeId == typeId) count += item.count;
-    }
+    int64_t count = items->GetBagItemCountByTypeID(typeId);
     for (const auto& [itemId, item] : items->wornItems()) {
         if (item.typeId == typeId) ++count;
     }
-    return count;
+    return base::saturated(count);
 }
 
 void ReinforceEvolutionPanel::SetItemNumColor(int place, int held, int needed) {
