@@ -93,6 +93,19 @@ TEST_F(Batch, AllStacksAreUsedBoundFirstUpToTheCount) {
     game.tap("batch_process_layer/btn_1");
     EXPECT_FALSE(window());
     EXPECT_FALSE(server.sent(5167) || server.sent(1056));
+
+    // A stack of a count below 0 is passed over.
+    fillBag(server, {{.id = 1, .type = kPurse, .count = INT32_MIN, .bound = true},
+                     {.id = 3, .type = kPurse, .count = INT32_MAX, .bound = true},
+                     {.id = 5, .type = kPurse, .count = 5}});
+    ItemBatchProcessMgr::Inst()->CreateLayer(3, ItemBatchProcessMgr::Mode::Use,
+                                             ItemBatchProcessMgr::Scope::AllOfType);
+    game.fill("count_field", "2");
+    game.tap("batch_process_layer/btn_0");
+    game.step();
+    sent.clear();
+    for (const auto& request : server.takeAll(5167)) sent.emplace_back(request.recog, request.param1);
+    EXPECT_EQ(sent, (std::vector<std::pair<int, int>>{{3, 2}}));
 }
 
 class Gifts : public WorldTest {

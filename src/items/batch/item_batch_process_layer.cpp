@@ -77,7 +77,8 @@ bool ItemBatchProcessLayer::useAllStacks() {
     int sum = 0;
     for (const bool bound : {true, false}) {
         for (const auto& [itemId, item] : playerItemController::Inst()->bagItems()) {
-            if (item.bound != bound || item.typeId != typeId_) continue;
+            // A stack that holds nothing gives nothing.
+            if (item.bound != bound || item.typeId != typeId_ || item.count < 1) continue;
             const int share = std::min(item.count, count_ - sum);
             ItemBatchProcessMgr::Inst()->Send_MSG_CS_ITEM_BATCH_USE(itemId, share, typeName_);
             sum += share;
