@@ -430,6 +430,19 @@ TEST_F(Reinforcement, EvolvesArtifactsOfOneType) {
     EXPECT_TRUE(game.shows("panel_3/info"));
 }
 
+TEST_F(Reinforcement, AnItemOfTheLargestLevelHasNoNextLevel) {
+    wear(server, {{kWeaponSlot, {.id = 7, .type = kKnightSword, .level = 2}}});
+    openForge();
+    pick(7);
+    // The level that the record names beyond its steps.
+    std::string record = itemRecord({.id = 7, .type = kKnightSword});
+    record.resize(111, '\0');
+    record += std::string("\xff\xff\xff\x7f", 4);
+    server.send({.id = 203, .body = record});
+    EXPECT_EQ(shownStars(), 12);
+    EXPECT_FALSE(usable("btn_reinforce"));
+}
+
 TEST_F(Reinforcement, StacksOfBillionsCountUpToTheLargestNumber) {
     fillBag(server, {{20, kBear}, {21, kEvolutionStone, INT32_MAX}, {22, kEvolutionStone, INT32_MAX}});
     openForge();

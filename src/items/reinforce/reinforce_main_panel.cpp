@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "base/format.h"
+#include "base/saturate.h"
 #include "common/hints/hint_mgr.h"
 #include "common/kit/widget_kit.h"
 #include "common/tables/item_data_mgr.h"
@@ -142,7 +143,8 @@ void ReinforceMainPanel::UpdateEquipProperty() {
     valves_[1]->setText(range(type->attack[job()]));
 
     const auto* manager = ReinforceMgr::Inst();
-    const ReinforceMgr::ReinforceData* row = manager->GetOneUpDataByLevel(level_ + 1, kind);
+    const ReinforceMgr::ReinforceData* row =
+        manager->GetOneUpDataByLevel(base::saturated(int64_t{level_} + 1), kind);
     if (!row) row = manager->GetOneUpDataByLevel(level_, kind);
     if (row) {
         valves_[2]->setText(bonus(*row, 0));
