@@ -397,6 +397,20 @@ TEST_F(Welfare, TheWheelSpinsOntoTheSectorWon) {
     EXPECT_FALSE(game.shows("btn_reward"));
 }
 
+TEST_F(Welfare, ASectorBeyondTheWheelStopsAtItsLast) {
+    answer(21, "1:Healing Potion:2,12:Whetstone:1", 1);
+    open(0, "9;1;0");
+    hub.layer()->SetLayerTag(9);
+    server.next(5282);
+    answer(21, "1:1", 2);
+    game.tap("btn_start");
+    server.next(5282);
+    answer(21, "1:2147483647", 3);
+    game.run(6);
+    EXPECT_FLOAT_EQ(std::fmod(game.find("img_pointer")->rotation(), 360.f), 345);
+    EXPECT_TRUE(game.shows("btn_reward"));
+}
+
 TEST_F(Welfare, OneWinnersListGoesWithTheHub) {
     open(0, "9;1;0");
     hub.layer()->SetLayerTag(9);

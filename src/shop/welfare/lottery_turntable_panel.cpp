@@ -1,5 +1,7 @@
 #include "shop/welfare/lottery_turntable_panel.h"
 
+#include <algorithm>
+
 #include "base/format.h"
 #include "base/text.h"
 #include "common/hints/hint_mgr.h"
@@ -109,7 +111,7 @@ void LotteryTurntablePanel::SetLotteryState() {
             start_->setVisible(false);
             reward_->setVisible(true);
             showLine(*state_, kCenter, {words(tr(kWaitingString), kStateTextColor)}, state_->size().center());
-            lastSector_ = data.turntableValue;
+            lastSector_ = std::clamp(data.turntableValue, 0, kSectors);
             pointer_->setRotation(lastSector_ * kSectorDegrees - kSectorDegrees / 2);
             break;
         case kFinished:
@@ -154,7 +156,8 @@ void LotteryTurntablePanel::PlayStartEffect() {
 }
 
 void LotteryTurntablePanel::PlayEndEffect() {
-    const int won = GiftBoxMgr::Inst()->data().turntableValue;
+    // A sector beyond the wheel stops the pointer at the wheel's end.
+    const int won = std::clamp(GiftBoxMgr::Inst()->data().turntableValue, 0, kSectors);
     const int from = lastSector_;
     const float angle = static_cast<float>((won - from + kSectors) * 30 - (from == 0 ? 15 : 0));
     lastSector_ = won;
