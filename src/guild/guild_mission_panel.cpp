@@ -1,5 +1,6 @@
 #include "guild/guild_mission_panel.h"
 
+#include <algorithm>
 #include <ctime>
 
 #include "base/format.h"
@@ -109,7 +110,8 @@ void GuildMissionPanel::UpdatePanelView() {
         record.condition = row->get<Text>("condition");
         record.condition->setFontSize(kRowFontSize);
         record.openingHour = boss.openingHour();
-        record.secondsLeft = boss.secondsLeft();
+        // Any count below 0 stays at 0, where the clock stops.
+        record.secondsLeft = std::max(boss.secondsLeft(), 0);
         record.description = boss.description();
         record.figureId = boss.figureId();
         if (info.level < boss.requiredGuildLevel()) {

@@ -357,6 +357,14 @@ TEST_F(GuildBosses, TheTabShowsEachBossesStateAndCountsOpenOnesDown) {
     EXPECT_FALSE(game.shows("guild_layer_info"));
 }
 
+TEST_F(GuildBosses, AnOpenBossFromTheLowestSecondStaysAtZero) {
+    openGuild(1);
+    showTab(2);
+    server.send({.id = 5183, .records = {bossRecord({1, 1, 2, INT32_MIN}, "")}});
+    game.run(1.05f);
+    EXPECT_EQ(game.textOf("boss_1/condition"), "00:00");
+}
+
 TEST_F(GuildBosses, TheLeadersPickerStopsAtTheEndsOfTheDayAndAsksForAPastHour) {
     openGuild(1);
     showTab(2);
