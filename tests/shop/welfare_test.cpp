@@ -261,6 +261,15 @@ TEST_F(Welfare, DailyPagesHaveArrowsAndDots) {
     EXPECT_TRUE(game.shows("text_fist_info_desc"));
     game.tap("btn_left");
     EXPECT_EQ(server.next(5282).param1, 2);
+
+    // A day at either end of the numbers has no days beyond it, whatever is left to take.
+    hub.setDayRechargeState(2, 1);
+    for (const auto& [day, dot] :
+         {std::pair("-2147483648", "red_dot_left"), std::pair("2147483647", "red_dot_right")}) {
+        answer(19,
+               std::string("3*") + day + "*Whetstone:1*0;100;Healing Potion:2;1*30 ingots:50 ingots:1*60");
+        EXPECT_FALSE(game.shows(dot)) << day;
+    }
 }
 
 TEST_F(Welfare, TheFirstWeekSelectsTheDayToTake) {

@@ -1,6 +1,7 @@
 #include "shop/welfare/day_recharge_reward_panel.h"
 
 #include "base/format.h"
+#include "base/saturate.h"
 #include "base/text.h"
 #include "common/tables/string_table.h"
 #include "items/cell/goods_item.h"
@@ -75,8 +76,8 @@ void DayRechargeRewardPanel::showCurArrow() {
     page_ = data.day;
     layout().get("btn_left")->setVisible(page_ >= 2);
     layout().get("btn_right")->setVisible(page_ < data.days);
-    layout().get("red_dot_left")->setVisible(anyToTake(1, page_ - 1));
-    layout().get("red_dot_right")->setVisible(anyToTake(page_ + 1, data.days));
+    layout().get("red_dot_left")->setVisible(anyToTake(1, base::saturated(int64_t{page_} - 1)));
+    layout().get("red_dot_right")->setVisible(anyToTake(base::saturated(int64_t{page_} + 1), data.days));
 }
 
 void DayRechargeRewardPanel::InitInfo() {
