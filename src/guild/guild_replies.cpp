@@ -2,6 +2,7 @@
 #include <algorithm>
 
 #include "base/bytes.h"
+#include "base/saturate.h"
 #include "base/text.h"
 #include "common/hints/hint_mgr.h"
 #include "common/loading/loading_mgr.h"
@@ -440,7 +441,8 @@ int GuildMgr::handle_MSG_SC_GUILD_DONATE_RESULT(const netMessage& message) {
             donateOptions_.push_back(guild::parseDonateOption(parts[i]));
     } else if (parts[0] == "success") {
         const auto option = std::ranges::find(donateOptions_, parts.number(1), &GuildDonateOption::kind);
-        if (option != donateOptions_.end()) --option->remainingTimes;
+        if (option != donateOptions_.end())
+            option->remainingTimes = base::saturated(int64_t{option->remainingTimes} - 1);
     } else if (parts[0] == "fail") {
         showHint(parts[1]);
         return kConsumed;

@@ -299,6 +299,10 @@ TEST_F(Guild, EndedRelationsAndEnmitiesKeepOneEntryAGuild) {
     EXPECT_EQ(guild.donateOptions()[1].kind, 8);
     server.send({.id = 5201, .body = "success*7"});
     EXPECT_EQ(guild.donateOptions()[0].remainingTimes, -1);
+    // A count from the lowest number stays there.
+    server.send({.id = 5201, .body = "request*7;2;1;2;3;-2147483648"});
+    server.send({.id = 5201, .body = "success*7"});
+    EXPECT_EQ(guild.donateOptions()[0].remainingTimes, INT32_MIN);
 }
 
 TEST_F(Guild, BossesKeepTheirDropsAndHours) {
