@@ -2,6 +2,7 @@
 
 #include "standin/modules/activity/activity_module.h"
 #include "standin/modules/activity/arena_module.h"
+#include "standin/modules/activity/escort_module.h"
 #include "standin/modules/activity/runs_module.h"
 #include "standin/modules/chat_module.h"
 #include "standin/modules/combat/combat_module.h"
@@ -66,6 +67,7 @@ void addAllModules(Realm& realm) {
     realm.add<TravelModule>();
     realm.add<NoticeModule>();
     realm.add<TrackerModule>();
+    realm.add<EscortModule>();
     realm.add<GuildModule>();
     realm.add<TeamModule>();
     realm.add<RankingModule>();

@@ -8,11 +8,10 @@ namespace standin {
 namespace {
 
 enum MessageId { kScript = 942, kActivity = 5187 };
-enum Subject { kBrawl = 50, kEscort = 51, kBrawlStanding = 100, kBrawlRanking = 101 };
-enum StateEvent { kBrawlState = 3, kEscortState = 5 };
+enum Subject { kBrawl = 50, kBrawlStanding = 100, kBrawlRanking = 101 };
+enum StateEvent { kBrawlState = 3 };
 constexpr int kBrawlRuns = 2;
 constexpr int kGiveUpBrawl = 1;
-constexpr int kGiveUpEscort = 3;
 constexpr int kUsualBrawlSeconds = 615;
 constexpr int kRivalScore = 30;
 
@@ -43,16 +42,11 @@ TrackerModule::TrackerModule(Realm& realm) : Module(realm) {
     command("brawl", "[SECONDS]: starts a brawl", [](Player& player, const base::Fields& words) {
         startBrawl(player, words.empty() ? kUsualBrawlSeconds : std::max(words.number(0), 1));
     });
-    command("escort", "starts an escort", [](Player& player, const auto&) { setEscorting(player, true); });
 }
 
 void TrackerModule::startBrawl(Player& player, int seconds) {
     player.state<Brawl>() = {.secondsLeft = static_cast<float>(seconds)};
     sendState(player, kBrawlState, kBrawlRuns, seconds);
-}
-
-void TrackerModule::setEscorting(Player& player, bool escorting) {
-    sendState(player, kEscortState, escorting ? 1 : 0);
 }
 
 void TrackerModule::onLeave(Player& player) {
@@ -81,8 +75,6 @@ void TrackerModule::answer(Player& player, const Request& request) {
     } else if (request.recog == kBrawl && request.param1 == kGiveUpBrawl) {
         endBrawl(player);
         player.send({.id = kActivity, .recog = kBrawl, .param1 = kGiveUpBrawl});
-    } else if (request.recog == kEscort && request.param1 == kGiveUpEscort) {
-        setEscorting(player, false);
     }
 }
 

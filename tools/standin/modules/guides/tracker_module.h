@@ -1,4 +1,4 @@
-// Just enough of a brawl and an escort to work the activity tracker. Both start from the console.
+// Just enough of a brawl to work the activity tracker. It starts from the activity center or the console.
 #pragma once
 
 #include "standin/server/module.h"
@@ -13,7 +13,6 @@ public:
     void tick(Player& player, float seconds) override;
 
     static void startBrawl(Player& player, int seconds);
-    static void setEscorting(Player& player, bool escorting);
 
 private:
     void answer(Player& player, const Request& request);

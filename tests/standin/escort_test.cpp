@@ -1,0 +1,172 @@
+// The stand-in's caravan escort, spoken to without a socket.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "standin/modules/activity/escort_module.h"
+#include "standin/modules/combat/combat_module.h"
+#include "standin/modules/items/inventory.h"
+#include "standin/modules/items/items_module.h"
+#include "standin/modules/world/scene.h"
+#include "standin/modules/world/stats.h"
+#include "standin/modules/world/world_module.h"
+#include "standin/recording_link.h"
+#include "standin/server/realm.h"
+
+namespace standin {
+namespace {
+
+constexpr int kEscortStateEvent = 5;
+
+class StandinEscort : public testing::Test {
+protected:
+    StandinEscort() {
+        realm.add<WorldModule>();
+        realm.add<ItemsModule>();
+        realm.add<CombatModule>();
+        realm.add<EscortModule>();
+        realm.enter(player);
+        link.sent.clear();
+    }
+
+    Scene scene() { return Scene(player); }
+    Actor* cart() {
+        for (auto& [id, actor] : scene().actors()) {
+            if (actor.name == "Escort Cart (Tester)") return &actor;
+        }
+        return nullptr;
+    }
+    std::vector<Actor*> robbers() {
+        std::vector<Actor*> found;
+        for (auto& [id, actor] : scene().actors()) {
+            if (actor.species && actor.isAlive()) found.push_back(&actor);
+        }
+        return found;
+    }
+    // The escort states that the tracker was sent.
+    std::vector<int> states() {
+        std::vector<int> found;
+        for (const Request& r : link.sent) {
+            if (r.id == 942 && r.recog == 1 && r.param1 == kEscortStateEvent) found.push_back(r.param2);
+        }
+        return found;
+    }
+    std::vector<Request> sent(int id) {
+        std::vector<Request> found;
+        std::ranges::copy_if(link.sent, std::back_inserter(found), [&](const Request& r) { return r.id == id; });
+        return found;
+    }
+    // The hero keeps beside the cart while it walks, until the escort ends, robbers come if `tillRobbers`, or
+    // `seconds` have passed.
+    void escortFor(float seconds, bool tillRobbers = false) {
+        for (float t = 0; t < seconds && cart() && !(tillRobbers && !robbers().empty()); t += 0.25F) {
+            scene().self().cell = neighbour(cart()->cell, 4);
+            realm.tick(0.25F);
+        }
+    }
+    int gold() { return player.state<Stats>().gold; }
+
+    const std::filesystem::path build =
+        std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path();
+    Realm realm{{build / "resources", build / "served"}};
+    RecordingLink link;
+    Player player{link, std::make_shared<Role>(Role{.id = 7, .name = "Tester"})};
+};
+
+TEST_F(StandinEscort, ACartWalksItsRoadPastTheRobbersToItsReward) {
+    realm.runCommand("escort");
+    ASSERT_NE(cart(), nullptr);
+    const Actor started = *cart();
+    EXPECT_LE(distance(started.cell, scene().self().cell), 6);
+    EXPECT_THAT(states(), testing::ElementsAre(1));
+    // Its health comes at once, so that the tracker's bar is full.
+    const auto health = sent(31);
+    ASSERT_EQ(health.size(), 1U);
+    EXPECT_EQ(std::tie(health[0].recog, health[0].param1, health[0].param2),
+              std::tie(started.id, started.hp, started.maxHp));
+    realm.runCommand("escort");
+    EXPECT_EQ(std::ranges::count_if(scene().actors(), [](auto& e) { return e.second.look == 11; }), 1);
+
+    link.sent.clear();
+    escortFor(60, true);
+    realm.tick(2);
+    ASSERT_NE(cart(), nullptr) << "the robbers hold it up";
+    EXPECT_NE(cart()->cell, started.cell);
+    EXPECT_FALSE(sent(11).empty());
+    ASSERT_EQ(robbers().size(), 2U);
+    ASSERT_FALSE(sent(31).empty());
+    const int hurt = sent(31).back().param1;
+    EXPECT_LT(hurt, started.maxHp);
+    EXPECT_GT(hurt, 0);
+
+    for (Actor* robber : robbers()) robber->hp = 0;
+    const int goldBefore = gold();
+    link.sent.clear();
+    escortFor(60);
+    EXPECT_EQ(cart(), nullptr);
+    EXPECT_THAT(states(), testing::ElementsAre(0));
+    EXPECT_EQ(gold(), goldBefore + 3000);
+    const auto notices = sent(942);
+    EXPECT_TRUE(std::ranges::any_of(notices, [](const Request& r) {
+        return r.recog == 1300 && r.decoded().starts_with("The caravan has arrived.");
+    }));
+    EXPECT_FALSE(sent(30).empty()) << "the cart leaves the client's view";
+}
+
+TEST_F(StandinEscort, StrikesPassTheCartByAndRobbersCanDestroyIt) {
+    realm.runCommand("escort");
+    ASSERT_NE(cart(), nullptr);
+    const int id = cart()->id;
+    scene().self().cell = neighbour(cart()->cell, 4);
+    // A plain attack and a skill on the cart, as auto-fight or a tap would send them.
+    for (int strike : {3014, 3018}) {
+        realm.handle(player, {.id = strike, .recog = cart()->cell.x | cart()->cell.y << 16, .param3 = id});
+    }
+    realm.tick(3);
+    ASSERT_NE(cart(), nullptr);
+    EXPECT_EQ(cart()->hp, cart()->maxHp);
+
+    escortFor(60, true);
+    ASSERT_EQ(robbers().size(), 2U);
+    const int goldBefore = gold();
+    link.sent.clear();
+    for (int i = 0; i < 200 && cart(); ++i) realm.tick(0.5F);
+    EXPECT_EQ(cart(), nullptr);
+    EXPECT_EQ(sent(31).back().param1, 0);
+    EXPECT_THAT(states(), testing::ElementsAre(0));
+    EXPECT_EQ(gold(), goldBefore);
+    EXPECT_TRUE(robbers().empty()) << "the robbers go with the cart";
+}
+
+TEST_F(StandinEscort, ContinueLeadsBackToTheWaitingCartAndGivingUpOrLeavingEndsIt) {
+    realm.handle(player, {.id = 5187, .recog = 51, .param1 = 2});
+    EXPECT_THAT(states(), testing::ElementsAre(0)) << "a stale tracker closes";
+
+    realm.runCommand("escort");
+    const Cell waiting = cart()->cell;
+    scene().self().cell = {waiting.x + 10, waiting.y};
+    realm.tick(5);
+    EXPECT_EQ(cart()->cell, waiting) << "the cart waits for its escort";
+    link.sent.clear();
+    realm.handle(player, {.id = 5187, .recog = 51, .param1 = 2});
+    ASSERT_EQ(sent(5187).size(), 1U);
+    EXPECT_EQ(sent(5187)[0].param1, 2);
+    ASSERT_EQ(sent(20101).size(), 1U);
+    EXPECT_EQ(std::tie(sent(20101)[0].param1, sent(20101)[0].param2), std::tie(waiting.x, waiting.y));
+
+    link.sent.clear();
+    realm.handle(player, {.id = 5187, .recog = 51, .param1 = 3});
+    EXPECT_EQ(cart(), nullptr);
+    EXPECT_THAT(states(), testing::ElementsAre(0));
+
+    realm.runCommand("escort");
+    ASSERT_NE(cart(), nullptr);
+    link.sent.clear();
+    realm.runCommand("goto C002");
+    EXPECT_EQ(cart(), nullptr);
+    EXPECT_THAT(states(), testing::ElementsAre(0));
+}
+
+}  // namespace
+}  // namespace standin

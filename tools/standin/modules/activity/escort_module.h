@@ -1,0 +1,23 @@
+// The caravan escort: a cart that walks a road while its escort stays near, robbers half-way, and a reward at the
+// end. It starts from the activity center or the console.
+#pragma once
+
+#include "standin/server/module.h"
+
+namespace standin {
+
+class EscortModule : public Module {
+public:
+    explicit EscortModule(Realm& realm);
+
+    void onLeave(Player& player) override;
+    void tick(Player& player, float seconds) override;
+
+    // Does nothing while a cart is on its way.
+    static void start(Player& player);
+
+private:
+    void answer(Player& player, const Request& request);
+};
+
+}  // namespace standin
