@@ -54,7 +54,8 @@ protected:
     }
     std::vector<Request> sent(int id) {
         std::vector<Request> found;
-        std::ranges::copy_if(link.sent, std::back_inserter(found), [&](const Request& r) { return r.id == id; });
+        std::ranges::copy_if(link.sent, std::back_inserter(found),
+                             [&](const Request& r) { return r.id == id; });
         return found;
     }
     // The hero keeps beside the cart while it walks, until the escort ends, robbers come if `tillRobbers`, or
@@ -78,6 +79,7 @@ TEST_F(StandinEscort, ACartWalksItsRoadPastTheRobbersToItsReward) {
     realm.runCommand("escort");
     ASSERT_NE(cart(), nullptr);
     const Actor started = *cart();
+    EXPECT_EQ(scene().map().code, "C002") << "robbers can be fought only out of town";
     EXPECT_LE(distance(started.cell, scene().self().cell), 6);
     EXPECT_THAT(states(), testing::ElementsAre(1));
     // Its health comes at once, so that the tracker's bar is full.
@@ -106,7 +108,7 @@ TEST_F(StandinEscort, ACartWalksItsRoadPastTheRobbersToItsReward) {
     escortFor(60);
     EXPECT_EQ(cart(), nullptr);
     EXPECT_THAT(states(), testing::ElementsAre(0));
-    EXPECT_EQ(gold(), goldBefore + 3000);
+    EXPECT_EQ(gold(), goldBefore + 5);
     const auto notices = sent(942);
     EXPECT_TRUE(std::ranges::any_of(notices, [](const Request& r) {
         return r.recog == 1300 && r.decoded().starts_with("The caravan has arrived.");
@@ -163,7 +165,7 @@ TEST_F(StandinEscort, ContinueLeadsBackToTheWaitingCartAndGivingUpOrLeavingEndsI
     realm.runCommand("escort");
     ASSERT_NE(cart(), nullptr);
     link.sent.clear();
-    realm.runCommand("goto C002");
+    realm.runCommand("goto C001");
     EXPECT_EQ(cart(), nullptr);
     EXPECT_THAT(states(), testing::ElementsAre(0));
 }

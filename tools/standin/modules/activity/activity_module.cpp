@@ -6,9 +6,9 @@
 #include <array>
 
 #include "base/bytes.h"
+#include "standin/modules/activity/escort_module.h"
 #include "standin/modules/activity/runs_module.h"
 #include "standin/modules/combat/combat_module.h"
-#include "standin/modules/activity/escort_module.h"
 #include "standin/modules/guides/tracker_module.h"
 #include "standin/modules/world/npc_module.h"
 #include "standin/modules/world/population.h"
@@ -409,7 +409,7 @@ void ActivityModule::answerTask(Player& player, const Request& request) {
     }
     if (request.param2 != kJoin) return;
     if (id == kBrawl) return TrackerModule::startBrawl(player, kBrawlSeconds);
-    if (id == kEscort) return EscortModule::start(player);
+    if (id == kEscort) return realm().module<EscortModule>().start(player);
     {
         const Cell herald{27, 40};
         player.send({.id = kAutoFind, .param1 = herald.x, .param2 = herald.y, .body = kTown});

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "standin/modules/items/inventory.h"
+#include "standin/modules/world/population.h"
 #include "standin/modules/world/scene.h"
 #include "standin/modules/world/stats.h"
 #include "standin/modules/world/world_module.h"
@@ -32,7 +33,9 @@ constexpr int kRobbers = 2;
 constexpr const char* kRobberSpecies = "Goblin";
 constexpr double kRobberBlowSeconds = 2;
 constexpr int kRobberBlow = 25;
-constexpr int kRewardGold = 3000;
+// What the activity center lists.
+constexpr int kRewardGold = 5;
+constexpr int kRewardIngots = 2;
 constexpr int kRewardExperience = 1500;
 
 struct Escort {
@@ -95,9 +98,10 @@ void finish(Player& player, bool arrived) {
     if (!arrived) return notify(player, "The cart is lost. The escort has failed.");
     Inventory inventory(player);
     inventory.give(kGoldCoins, kRewardGold);
+    inventory.give(kIngots, kRewardIngots);
     gainExperience(player, kRewardExperience);
-    notify(player, fmt::format("The caravan has arrived. You earn {} gold and {} experience.", kRewardGold,
-                               kRewardExperience));
+    notify(player, fmt::format("The caravan has arrived. You earn {} gold, {} ingots and {} experience.",
+                               kRewardGold, kRewardIngots, kRewardExperience));
 }
 
 void ambush(Scene& scene, Escort& escort, const Actor& cart) {
@@ -117,16 +121,21 @@ void ambush(Scene& scene, Escort& escort, const Actor& cart) {
 
 EscortModule::EscortModule(Realm& realm) : Module(realm) {
     on(kActivity, &EscortModule::answer);
-    command("escort", "starts an escort", [](Player& player, const auto&) { start(player); });
+    command("escort", "starts an escort", [this](Player& player, const auto&) { start(player); });
     // The cart stays on the map where it set out.
     realm.module<WorldModule>().onArrival([](Player& player) {
         if (player.state<Escort>().cartId != 0) finish(player, false);
     });
 }
 
-void EscortModule::start(Player& player) {
+void EscortModule::start(Player& player) const {
     Escort& escort = player.state<Escort>();
     if (escort.cartId != 0) return sendState(player, true);
+    // Nobody fights in town, so the caravan sets out in the fields, where its robbers can be fought.
+    WorldModule& world = realm().module<WorldModule>();
+    if (Scene(player).map().safe) {
+        if (const Map* fields = world.findMap(kFields)) world.teleport(player, *fields, fields->start);
+    }
     Scene scene(player);
     const Cell from = scene.freeCellNear(scene.self().cell);
     std::vector<Cell> road = planRoad(scene, from);

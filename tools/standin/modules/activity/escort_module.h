@@ -1,5 +1,5 @@
-// The caravan escort: a cart that walks a road while its escort stays near, robbers half-way, and a reward at the
-// end. It starts from the activity center or the console.
+// The caravan escort: a cart that walks a road while its escort stays near, robbers half-way, and a reward at
+// the end. It starts from the activity center or the console, in the fields.
 #pragma once
 
 #include "standin/server/module.h"
@@ -13,8 +13,8 @@ public:
     void onLeave(Player& player) override;
     void tick(Player& player, float seconds) override;
 
-    // Does nothing while a cart is on its way.
-    static void start(Player& player);
+    // From a safe map the role goes to the fields first. Does nothing while a cart is on its way.
+    void start(Player& player) const;
 
 private:
     void answer(Player& player, const Request& request);
