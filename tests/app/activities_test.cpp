@@ -10,6 +10,7 @@
 #include "engine/ui/list_view.h"
 #include "hud/main/main_item_mgr.h"
 #include "hud/missions/npc_data_mgr.h"
+#include "items/records/player_item_controller.h"
 #include "shop/store/store_mgr.h"
 #include "social/chat/chat_mgr.h"
 #include "support/standin_test.h"
@@ -119,12 +120,16 @@ TEST_F(Activities, EachActivityNpcOpensItsWindowOnATalk) {
     EXPECT_TRUE(game.runUntil([this] { return game.shows("kindomwar_layer"); }));
 }
 
-TEST_F(Activities, ZmgsEntrySendsTheHeroToTheBoss) {
+TEST_F(Activities, ZmgsEntryTakesHuntSealsAndSendsTheHeroToTheBoss) {
     netNpcController::Inst()->HandleNpcPicking(900011);
     game.runUntil([this] { return game.shows("zmg_activity_npc_layer"); });
+    // The cost is the currency that the panel's "where to get it" link explains.
+    EXPECT_EQ(game.textOf("zmg_activity_npc_layer/panel/state_panel/label2"), "Hunt Seal X1");
+    EXPECT_EQ(game.textOf("zmg_activity_npc_layer/panel/state_panel2/label2"), "Hunt Seal X3");
     tapAndWait("zmg_activity_npc_layer/panel/btn");
     EXPECT_FALSE(game.shows("zmg_activity_npc_layer"));
     EXPECT_TRUE(game.runUntil([] { return gameMapController::Inst()->currentMapCode() == "C002"; }));
+    EXPECT_TRUE(game.runUntil([] { return playerItemController::Inst()->GetBagItemCountByTypeID(17) == 2; }));
 }
 
 TEST_F(Activities, TheStagedChallengeSkipsAStageAndAnEntryStartsTheRun) {

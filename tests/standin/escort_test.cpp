@@ -109,6 +109,7 @@ TEST_F(StandinEscort, ACartWalksItsRoadPastTheRobbersToItsReward) {
     EXPECT_EQ(cart(), nullptr);
     EXPECT_THAT(states(), testing::ElementsAre(0));
     EXPECT_EQ(gold(), goldBefore + 5);
+    EXPECT_EQ(Inventory(player).count(kHuntSeal), 2);
     const auto notices = sent(942);
     EXPECT_TRUE(std::ranges::any_of(notices, [](const Request& r) {
         return r.recog == 1300 && r.decoded().starts_with("The caravan has arrived.");

@@ -9,6 +9,7 @@
 #include "standin/modules/activity/escort_module.h"
 #include "standin/modules/activity/runs_module.h"
 #include "standin/modules/combat/combat_module.h"
+#include "standin/modules/items/inventory.h"
 #include "standin/modules/guides/tracker_module.h"
 #include "standin/modules/world/npc_module.h"
 #include "standin/modules/world/population.h"
@@ -71,7 +72,7 @@ std::string description(int id) {
     switch (id) {
         case kEscort:
             return "4*All day*10*3*Escort a cart to the Fields.#Robbers lie in wait on the "
-                   "road.*1:5;2:2*1*2*-1";
+                   "road.*1:5;2:2;17:2*1*2*-1";
         case kBrawl:
             return "10*20:00 - 20:10*14*1*Everyone wears the same mask.#Each kill scores a "
                    "point.*3:2;4:1*1*1*1";
@@ -200,14 +201,15 @@ void sendKingdomWar(Player& player) {
 enum NpcKind { kZmg = 1, kHlsy = 2, kFmmj = 3, kSiegeInfo = 4, kDreamLand = 5, kZgjd = 6, kBscl = 7 };
 constexpr int kShowFromScript = 999, kShowFromScriptToo = 1000;
 
-// "{0}" is a required level five above the hero's, so that one difficulty stays locked at any level.
+// "{0}" is a required level five above the hero's, so that one difficulty stays locked at any level; "{1}" the
+// hunt seals that the hero has.
 constexpr const char* kNpcShowData[] = {
     "",
-    // Zmg: the cost is owned for the first two difficulties, not for the third.
-    "Easy;Goblin Chief;30;1;5;180;180;10;1;3;Gold Coins=5#Healing Potion=2;zmg;It leads the goblins of the "
+    // Zmg: hunt seals, of which the ready-made hero has enough for the first two difficulties.
+    "Easy;Goblin Chief;30;1;5;180;180;17;1;{1};Gold Coins=5#Healing Potion=2;zmg;It leads the goblins of the "
     "meadow.$"
-    "Normal;Wyvern;45;20;9;160;160;10;2;3;Gold Coins=9#Iron Sword=1;zmg;It rules the sky above the fields.$"
-    "Hard;Minotaur;60;{0};8;150;150;10;5;3;Gold Coins=20;zmg;The beast of the deep cave.",
+    "Normal;Wyvern;45;20;9;160;160;17;2;{1};Gold Coins=9#Iron Sword=1;zmg;It rules the sky above the fields.$"
+    "Hard;Minotaur;60;{0};8;150;150;17;5;{1};Gold Coins=20;zmg;The beast of the deep cave.",
     "",  // the staged challenge answers from its progress
     // Fmmj: one difficulty locked by level, one with no entries left.
     "1;Imp;20;1;5;180;180;3;Imps swarm the lower realm.;Gold Coins=3#Healing Potion=1;10;fmmj$"
@@ -233,6 +235,8 @@ struct Lair {
     Cell cell;
 };
 constexpr Lair kZmgLairs[] = {{kFields, {61, 61}}, {kFields, {45, 22}}, {kCave, {34, 14}}};
+// The hunt seals that each difficulty's entry takes.
+constexpr int kZmgSeals[] = {1, 2, 5};
 
 // The staged challenge's progress: skipping moves a stage on, resetting starts again.
 struct Trial {
@@ -255,7 +259,8 @@ std::string trialData(int stage) {
 std::string showData(Player& player, int kind) {
     if (kind == kHlsy) return trialData(player.state<Trial>().stage);
     if (kind < kZmg || kind > kBscl || kind == kSiegeInfo) return "";
-    return fmt::format(fmt::runtime(kNpcShowData[kind]), player.role().level + 5);
+    return fmt::format(fmt::runtime(kNpcShowData[kind]), player.role().level + 5,
+                       Inventory(player).count(kHuntSeal));
 }
 
 // Some activity NPCs answer on the connection's road, the others through the script channel.
@@ -313,6 +318,8 @@ ActivityModule::ActivityModule(Realm& realm) : Module(realm) {
         if (label == "zmg") {
             const size_t difficulty = static_cast<size_t>(words.number(1) - 1);
             if (difficulty >= std::size(kZmgLairs)) return;
+            if (!Inventory(player).take(kHuntSeal, kZmgSeals[difficulty]))
+                return player.send({.id = kNpcShow, .param1 = kZmg, .body = showData(player, kZmg)});
             const Lair& lair = kZmgLairs[difficulty];
             WorldModule& world = this->realm().module<WorldModule>();
             if (const Map* map = world.findMap(lair.map)) world.teleport(player, *map, lair.cell);

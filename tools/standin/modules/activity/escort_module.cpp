@@ -36,6 +36,7 @@ constexpr int kRobberBlow = 25;
 // What the activity center lists.
 constexpr int kRewardGold = 5;
 constexpr int kRewardIngots = 2;
+constexpr int kRewardSeals = 2;
 constexpr int kRewardExperience = 1500;
 
 struct Escort {
@@ -99,9 +100,11 @@ void finish(Player& player, bool arrived) {
     Inventory inventory(player);
     inventory.give(kGoldCoins, kRewardGold);
     inventory.give(kIngots, kRewardIngots);
+    inventory.give(kHuntSeal, kRewardSeals);
     gainExperience(player, kRewardExperience);
-    notify(player, fmt::format("The caravan has arrived. You earn {} gold, {} ingots and {} experience.",
-                               kRewardGold, kRewardIngots, kRewardExperience));
+    notify(player, fmt::format("The caravan has arrived. You earn {} gold, {} ingots, {} hunt seals and {} "
+                               "experience.",
+                               kRewardGold, kRewardIngots, kRewardSeals, kRewardExperience));
 }
 
 void ambush(Scene& scene, Escort& escort, const Actor& cart) {
