@@ -73,6 +73,14 @@ TEST_F(StandinArena, APartyReadiesUpAndFightsThreeRounds) {
               std::make_tuple(7, std::string("0,Garrick/1,Ysolde/2,Brannoc")));
     tick(7);
     EXPECT_EQ(map(), "C014");
+    // The opponents stand in the fight room as players in view.
+    std::vector<std::string> shown;
+    for (const auto& [id, actor] : Scene(player).actors()) {
+        const bool told =
+            std::ranges::any_of(link.sent, [&](const Request& r) { return r.id == 10 && r.recog == id; });
+        if (actor.kind == ActorKind::Player && told) shown.push_back(actor.name);
+    }
+    EXPECT_THAT(shown, testing::UnorderedElementsAre("Garrick", "Ysolde", "Brannoc"));
     EXPECT_EQ(take(6111).at(0).param2, 0);
     realm.runCommand("die");
     tick(1);

@@ -9,8 +9,8 @@
 #include "standin/modules/activity/escort_module.h"
 #include "standin/modules/activity/runs_module.h"
 #include "standin/modules/combat/combat_module.h"
-#include "standin/modules/items/inventory.h"
 #include "standin/modules/guides/tracker_module.h"
+#include "standin/modules/items/inventory.h"
 #include "standin/modules/world/npc_module.h"
 #include "standin/modules/world/population.h"
 #include "standin/modules/world/scene.h"
@@ -201,8 +201,8 @@ void sendKingdomWar(Player& player) {
 enum NpcKind { kZmg = 1, kHlsy = 2, kFmmj = 3, kSiegeInfo = 4, kDreamLand = 5, kZgjd = 6, kBscl = 7 };
 constexpr int kShowFromScript = 999, kShowFromScriptToo = 1000;
 
-// "{0}" is a required level five above the hero's, so that one difficulty stays locked at any level; "{1}" the
-// hunt seals that the hero has.
+// "{0}" is a required level five above the hero's, so that one difficulty stays locked at any level; "{1}"
+// the hunt seals that the hero has.
 constexpr const char* kNpcShowData[] = {
     "",
     // Zmg: hunt seals, of which the ready-made hero has enough for the first two difficulties.

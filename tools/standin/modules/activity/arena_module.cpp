@@ -2,12 +2,14 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <array>
 #include <string>
 #include <vector>
 
 #include "standin/modules/social/team_module.h"
 #include "standin/modules/world/population.h"
+#include "standin/modules/world/scene.h"
 #include "standin/modules/world/stats.h"
 #include "standin/modules/world/world_module.h"
 #include "standin/server/realm.h"
@@ -40,6 +42,9 @@ constexpr int kOpponentsLeft = 3;
 constexpr float kMarkSeconds = 1;
 constexpr int kWaitSeconds = 15;
 constexpr int kVersusSeconds = 7;
+constexpr int kOpponentLevel = 40;
+constexpr int kOpponentHp = 2400;
+constexpr int kOpponentDistance = 5;
 constexpr int kFightSeconds = 45;
 constexpr int kResultSeconds = 5;
 constexpr int kSignUpAgainSeconds = 60;
@@ -80,6 +85,29 @@ void sendWaitingRoom(Player& player) {
                  .param1 = arena.round + 1,
                  .param2 = kRounds,
                  .param3 = kWaitSeconds});
+}
+
+// The round's opponents stand across the room, facing the role. The fight itself is settled by time.
+void showOpponents(Player& player, std::string_view team) {
+    Scene scene(player);
+    const Cell role = scene.self().cell;
+    int row = -1;
+    for (const std::string_view member : base::split(team, '/')) {
+        const base::Fields fields = base::split(member, ',');
+        if (fields.text(1).empty()) continue;
+        const int job = std::clamp(fields.number(0), 0, 2);
+        const Cell wanted{role.x + kOpponentDistance, role.y + row++ * 2};
+        scene.add({.kind = ActorKind::Player,
+                   .name = fields.text(1),
+                   .cell = scene.freeCellNear(wanted),
+                   .direction = directionTowards(wanted, role),
+                   .look = job + 4,  // the finer set of the job's cloth
+                   .level = kOpponentLevel,
+                   .hp = kOpponentHp,
+                   .maxHp = kOpponentHp,
+                   .sex = job == 1 ? 1 : 0,
+                   .weapon = job + 4});
+    }
 }
 
 }  // namespace
@@ -188,6 +216,7 @@ void ArenaModule::advance(Player& player) {
             return;
         case Arena::Phase::Versus:
             moveTo(player, kFightMap);
+            showOpponents(player, kOpposingTeams[static_cast<size_t>(arena.round)]);
             player.send({.id = kIntoFightRoom, .recog = kOpponentsLeft, .param1 = kFightSeconds});
             arena.phase = Arena::Phase::Fight;
             arena.left = kFightSeconds;

@@ -21,7 +21,7 @@ enum ItemTypeId {
     kGreatHealingPotion = 12,
     kGreatManaPotion = 13,
     kRoyalElixir = 16,
-    kHuntSeal = 17,  // the demon hunt's entry
+    kHuntSeal = 17,   // the demon hunt's entry
     kSunElixir = 18,  // what the client drinks by itself until it is told otherwise
     kTownScroll = 20,
     kWanderingScroll = 21,

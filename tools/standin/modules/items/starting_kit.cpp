@@ -64,7 +64,7 @@ void stockVeteran(Role& role) {
         {"Chest of Choice", 3},       {"Skill Scroll", 5},       {"Herald's Horn", 5},
         {"Golden Horn", 2},           {"Crypt Key", 5},          {"Guild Charter", 1},
         {"Sovereign Crown", 1},       {"Idol of the Owl", 1},    {"Storm Staff", 1},
-        {"Idol of the Bear", 1},      {"Idol of the Lynx", 1},     {"Hunt Seal", 3}};
+        {"Idol of the Bear", 1},      {"Idol of the Lynx", 1},   {"Hunt Seal", 3}};
     for (const auto& [name, count] : goods) packer.pack(packer.named(name, count));
 
     for (const Piece piece : {Cloth, Helmet, Belt})
