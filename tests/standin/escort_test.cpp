@@ -147,6 +147,7 @@ TEST_F(StandinEscort, ContinueLeadsBackToTheWaitingCartAndGivingUpOrLeavingEndsI
     EXPECT_THAT(states(), testing::ElementsAre(0)) << "a stale tracker closes";
 
     realm.runCommand("escort");
+    ASSERT_NE(cart(), nullptr);
     const Cell waiting = cart()->cell;
     scene().self().cell = {waiting.x + 10, waiting.y};
     realm.tick(5);
