@@ -84,7 +84,7 @@ TEST(MailRecords, PagesToAskForAfterTheFirst) {
     };
     for (const Case& c : {Case{25, 10, 2}, Case{20, 10, 1}, Case{10, 10, 0}, Case{3, 3, 0},
                           // A total below the first page's records would count -1 and wait for ever.
-                          Case{0, 10, 0}, Case{5, 0, 0}, Case{-4, 2, 0},
+                          Case{0, 10, 0}, Case{5, 0, 0}, Case{-4, 2, 0}, Case{INT32_MIN, 1, 0},
                           // A total of billions asks for no more than a mailbox holds.
                           Case{INT32_MAX, 1, kMaxMailPages}, Case{2010, 10, kMaxMailPages}})
         EXPECT_EQ(pagesAfterFirst(c.total, c.records), c.pages) << c.total << " of " << c.records;

@@ -115,10 +115,11 @@ std::vector<MailBase> parseMails(std::string_view body) {
 }
 
 int pagesAfterFirst(int total, int records) {
-    if (records <= 0) return 0;
-    // A total below one full page would count -1 pages, and leave the busy indicator up for good; a total
-    // of billions would have the client ask for billions of pages.
-    return std::clamp(total / records - (total % records == 0 ? 1 : 0), 0, kMaxMailPages);
+    // A total of at most one page, even one below zero, leaves no page to ask for: counted, it would give -1
+    // pages and leave the busy indicator up for good. A total of billions would have the client ask for
+    // billions of pages.
+    if (records <= 0 || total <= records) return 0;
+    return std::min(total / records - (total % records == 0 ? 1 : 0), kMaxMailPages);
 }
 
 std::string shortTitle(std::string_view title) {
