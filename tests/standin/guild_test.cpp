@@ -32,6 +32,12 @@ protected:
         return found;
     }
     const Request& last() const { return link.sent.back(); }
+    // The guild on the hero's own nameplate, as the last name message of those recorded gave it.
+    std::string nameplate() const {
+        for (auto message = link.sent.rbegin(); message != link.sent.rend(); ++message)
+            if (message->id == 42) return base::split(base::split(message->decoded(), '\\')[1], ',').text(1);
+        return "none sent";
+    }
 
     Realm realm{{}};
     RecordingLink link;
@@ -58,8 +64,10 @@ TEST_F(StandinGuild, RightsFollowThePosition) {
 }
 
 TEST_F(StandinGuild, AFoundedGuildOpensAndADissolvedOneCloses) {
+    EXPECT_EQ(nameplate(), "Tester's Lanterns");
     realm.runCommand("guild none");
-    EXPECT_THAT(ids(), ElementsAre(1046, 3190));
+    EXPECT_THAT(ids(), ElementsAre(42, 1046, 3190, 42));
+    EXPECT_EQ(nameplate(), "");
     EXPECT_THAT(ask({.id = 1035}), ElementsAre(199));
     EXPECT_EQ(last().param1, 30);
     // Founding costs 500 ingots: one short is refused with nothing taken, and enough are taken and reported.
@@ -71,11 +79,12 @@ TEST_F(StandinGuild, AFoundedGuildOpensAndADissolvedOneCloses) {
     EXPECT_EQ(realm.module<GuildModule>().guildOf(player), nullptr);
     ingots = 600;
     EXPECT_THAT(ask({.id = 3072, .recog = 1, .body = std::string("Wolves", 7)}),
-                ElementsAre(55, 653, 762, 3190, 849, 753));
+                ElementsAre(55, 653, 42, 762, 3190, 849, 753));
     EXPECT_EQ(ingots, 100);
     EXPECT_EQ(link.sent[1].param1, 100) << "the purse that the client shows";
-    EXPECT_EQ(link.sent[2].recog, 0);
-    EXPECT_EQ(link.sent[3].recog, 1);
+    EXPECT_EQ(nameplate(), "Wolves");
+    EXPECT_EQ(link.sent[3].recog, 0);
+    EXPECT_EQ(link.sent[4].recog, 1);
     EXPECT_TRUE(last().decoded().starts_with("Wolves\r"));
     EXPECT_THAT(ask({.id = 1035}), ElementsAre(3190, 849, 753));
     EXPECT_TRUE(last().decoded().starts_with("Wolves\r"));
@@ -87,15 +96,31 @@ TEST_F(StandinGuild, AFoundedGuildOpensAndADissolvedOneCloses) {
     realm.tick(3599);
     EXPECT_TRUE(ids().empty());
     realm.tick(2);
-    EXPECT_THAT(ids(), ElementsAre(5144, 3190));
-    EXPECT_EQ(last().recog, 0);
+    EXPECT_THAT(ids(), ElementsAre(5144, 3190, 42));
+    EXPECT_EQ(link.sent[1].recog, 0);
+    EXPECT_EQ(nameplate(), "");
+}
+
+// The guild that a hero founds and leaves has nobody left in it, so it goes; one with members stays.
+TEST_F(StandinGuild, TheLastMemberToLeaveDissolvesTheGuild) {
+    realm.runCommand("guild none");
+    player.state<Stats>().ingots = 500;
+    ask({.id = 3072, .body = std::string("Wolves", 7)});
+    GuildModule& guilds = realm.module<GuildModule>();
+    ASSERT_NE(guilds.find("Wolves"), nullptr);
+    realm.runCommand("guild none");
+    EXPECT_EQ(guilds.find("Wolves"), nullptr);
+    EXPECT_NE(guilds.find("Tester's Lanterns"), nullptr);
+    realm.runCommand("guild lead");
+    EXPECT_EQ(nameplate(), "Tester's Lanterns");
 }
 
 TEST_F(StandinGuild, AGuildThatAcceptsAtOnceTakesAnApplicantIn) {
     realm.runCommand("guild none");
     EXPECT_THAT(ask({.id = 1077, .body = "Riverfolk"}), ElementsAre(198));
     EXPECT_EQ(realm.module<GuildModule>().guildOf(player), nullptr);
-    EXPECT_THAT(ask({.id = 1077, .body = "Open Hearth"}), ElementsAre(1047));
+    EXPECT_THAT(ask({.id = 1077, .body = "Open Hearth"}), ElementsAre(42, 1047));
+    EXPECT_EQ(nameplate(), "Open Hearth");
     EXPECT_EQ(last().recog, 0);
     ASSERT_NE(realm.module<GuildModule>().guildOf(player), nullptr);
     EXPECT_EQ(realm.module<GuildModule>().guildOf(player)->name, "Open Hearth");

@@ -5,6 +5,8 @@
 #include <algorithm>
 
 #include "base/bytes.h"
+#include "standin/modules/social/townsfolk.h"
+#include "standin/modules/world/scene.h"
 #include "standin/modules/world/stats.h"
 #include "standin/server/realm.h"
 
@@ -93,10 +95,11 @@ Guild makeGuild(std::string name, int level, int memberCount, bool acceptsAtOnce
     guild.introduction = fmt::format("{} welcomes heroes of every calling.", guild.name);
     guild.notice = "Hunt together at dusk; the boss rises at nine.";
     for (int i = 0; i < memberCount; ++i) {
-        const std::string member = kNames[(firstName + i) % std::size(kNames)];
+        const size_t name = (firstName + i) % std::size(kNames);
+        const std::string member = kNames[name];
         guild.members.push_back({.name = member,
                                  .job = i % 3,
-                                 .level = 30 + (i * 7) % 40,
+                                 .level = levelOf(member, 30 + int(name * 7) % 40),
                                  .position = i == 0 ? kMaster : std::min(2 + i / 3, kLowestPosition),
                                  .merit = (i * 37) % 500,
                                  .power = 2000 + (i * 311) % 4000,
@@ -224,6 +227,7 @@ void GuildModule::tick(Player& player, float seconds) {
     std::erase_if(guilds_, [&](const Guild& each) { return each.name == name; });
     player.send({.id = kDissolved});
     sendOwnPosition(player);
+    showOnNameplate(player);
 }
 
 // Answers.
@@ -511,15 +515,27 @@ void GuildModule::join(Player& player, Guild& guild, int position) {
                              .merit = 0,
                              .power = 3000,
                              .online = true});
+    showOnNameplate(player);
 }
 
 void GuildModule::leave(Player& player) {
     Guild* guild = guildOf(player);
     if (!guild) return;
     std::erase_if(guild->members, [&](const GuildMember& each) { return each.name == player.role().name; });
+    if (guild->members.empty()) std::erase_if(guilds_, [&](const Guild& each) { return &each == guild; });
     player.state<GuildStanding>().guild.clear();
     player.send({.id = kLeft});
     sendOwnPosition(player);
+    showOnNameplate(player);
+}
+
+void GuildModule::showOnNameplate(Player& player) {
+    const Guild* guild = guildOf(player);
+    const std::string shown = guild ? guild->name : "";
+    Scene scene(player);
+    if (scene.self().guild == shown) return;
+    scene.self().guild = shown;
+    scene.sendName(scene.self());
 }
 
 }  // namespace standin

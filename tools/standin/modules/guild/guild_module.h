@@ -84,6 +84,7 @@ public:
     explicit GuildModule(Realm& realm);
 
     void onFirstEnter(Role& role) override;
+    void onEnter(Player& player) override { showOnNameplate(player); }
     void tick(Player& player, float seconds) override;
 
     Guild* find(std::string_view name);
@@ -129,7 +130,10 @@ private:
     void sendContribution(Player& player, Guild& guild) const;
 
     void join(Player& player, Guild& guild, int position);
+    // A guild that its last member leaves is dissolved.
     void leave(Player& player);
+    // The guild that the hero's own name shows in the world.
+    void showOnNameplate(Player& player);
     void sendOwnPosition(Player& player);
     void sendBuildInfo(Player& player, Guild& guild) const;
     void sendGuild(Player& player, const Guild& guild) const;

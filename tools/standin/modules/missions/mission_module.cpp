@@ -22,6 +22,8 @@ constexpr int kCountDownAfterLoot = 3;
 constexpr float kRestAfterRewardSeconds = 4;
 constexpr int kLinkColor = 1002;
 constexpr size_t kQuestLogColumns = 46;
+// The story's missions before it lead a new role through the client's lessons, one on each acceptance.
+constexpr size_t kFirstMissionAfterLessons = 7;
 
 struct Progress {
     size_t mission = 0;
@@ -104,6 +106,10 @@ MissionModule::MissionModule(Realm& realm) : Module(realm) {
             player.state<Journal>().progress[&tracks().front()] = {size_t(std::max(words.number(0), 1) - 1)};
             report(player);
         });
+}
+
+void MissionModule::onFirstEnter(Role& role) {
+    if (role.veteran) role.state<Journal>().progress[&tracks().front()] = {kFirstMissionAfterLessons};
 }
 
 std::vector<MissionModule::Task> MissionModule::openTasks(Player& player) {

@@ -12,6 +12,8 @@ class MissionModule : public Module {
 public:
     explicit MissionModule(Realm& realm);
 
+    // A veteran has played the story's beginning, where the client's lessons come.
+    void onFirstEnter(Role& role) override;
     void onEnter(Player& player) override { report(player); }
     void tick(Player& player, float dt) override;
 

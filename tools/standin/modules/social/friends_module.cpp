@@ -6,6 +6,7 @@
 
 #include "base/bytes.h"
 #include "base/format.h"
+#include "standin/modules/social/townsfolk.h"
 #include "standin/server/realm.h"
 
 namespace standin {
@@ -42,20 +43,25 @@ struct Person {
     int power = 0;
 };
 
-// Everybody the friend requests can name. Names fit the record's 31 bytes.
+// Everybody the friend requests can name, with the level that every window shows. Names fit the record's 31
+// bytes.
 const std::vector<Person>& people() {
-    static const std::vector<Person> all{
-        {"Torvald", 0, 0, 34, true, "Dawnguard", "C001", 18, 40, 5120},
-        {"Elowen", 1, 1, 41, true, "Dawnguard", "C001", 22, 37, 7400},
-        {"Osric", 2, 0, 28, false, "Greywatch", "C003", 0, 0, 3900},
-        {"Brunhild", 0, 1, 41, false, "Ashen Hand", "C001", 0, 0, 7100},
-        {"Seraphine", 1, 1, 36, true, "Dawnguard", "C001", 30, 44, 6050},
-        {"Cedric", 2, 0, 25, true, "Greywatch", "C003", 9, 12, 3300},
-        {"Rowena", 2, 1, 31, true, "Ashen Hand", "C001", 14, 52, 4480},
-        {"Mira", 1, 1, 19, true, "Lone Wolves", "C001", 40, 20, 2100},
-        {"Grimwald", 0, 0, 45, true, "Red Fang", "C001", 12, 40, 8800},
-        {"Vesper", 2, 1, 39, false, "Red Fang", "C003", 0, 0, 6600},
-    };
+    static const std::vector<Person> all = [] {
+        std::vector<Person> listed{
+            {"Torvald", 0, 0, 0, true, "Dawnguard", "C001", 18, 40, 5120},
+            {"Elowen", 1, 1, 0, true, "Dawnguard", "C001", 22, 37, 7400},
+            {"Osric", 2, 0, 0, false, "Greywatch", "C003", 0, 0, 3900},
+            {"Brunhild", 0, 1, 0, false, "Ashen Hand", "C001", 0, 0, 7100},
+            {"Seraphine", 1, 1, 0, true, "Dawnguard", "C001", 30, 44, 6050},
+            {"Cedric", 2, 0, 0, true, "Greywatch", "C003", 9, 12, 3300},
+            {"Rowena", 2, 1, 0, true, "Ashen Hand", "C001", 14, 52, 4480},
+            {"Mira", 1, 1, 0, true, "Lone Wolves", "C001", 40, 20, 2100},
+            {"Grimwald", 0, 0, 0, true, "Red Fang", "C001", 12, 40, 8800},
+            {"Vesper", 2, 1, 0, false, "Red Fang", "C003", 0, 0, 6600},
+        };
+        for (Person& person : listed) person.level = levelOf(person.name, 1);
+        return listed;
+    }();
     return all;
 }
 

@@ -27,6 +27,9 @@ struct Townsman {
 std::span<const Townsman> townsfolk();
 // Null for a name nobody has.
 const Townsman* findTownsman(std::string_view name);
+// A player's level, the same in every window that shows them: a townsman's, or that of another player whom
+// the lists name; `otherwise` for a name that nobody fixes.
+int levelOf(std::string_view name, int otherwise);
 // The role as a townsman, with what it wears.
 Townsman roleAsTownsman(Player& player);
 

@@ -4,6 +4,7 @@
 
 #include <array>
 
+#include "standin/modules/social/townsfolk.h"
 #include "standin/modules/world/world_module.h"
 #include "standin/server/realm.h"
 
@@ -29,7 +30,7 @@ const std::vector<Stroller>& strollers() {
                    .kind = ActorKind::Player,
                    .name = "Seraphine",
                    .look = 5,
-                   .level = 64,
+                   .level = levelOf("Seraphine", 1),
                    .hp = 1250,
                    .maxHp = 1250,
                    .sex = 1,
@@ -41,7 +42,7 @@ const std::vector<Stroller>& strollers() {
                    .kind = ActorKind::Player,
                    .name = "Torvald",
                    .look = 1,
-                   .level = 31,
+                   .level = levelOf("Torvald", 1),
                    .hp = 820,
                    .maxHp = 1030,
                    .weapon = 4},
