@@ -1,6 +1,7 @@
 #include "engine/ui/text.h"
 #include "support/standin_test.h"
 #include "world/actors/game_actor_player.h"
+#include "world/actors/player_plate.h"
 #include "world/actors/npc_manager.h"
 #include "world/auto/auto_operation.h"
 #include "world/controllers/game_map_controller.h"
@@ -28,6 +29,24 @@ TEST_F(Journey, FromTheRoleScreenThroughTheTownsPortal) {
     game.waitFor([&] { return slices.size() >= 6; });
     EXPECT_FALSE(npcManager::Inst()->FindOneNpcInCurrViewFieldByName("Merchant", 0, 0));
     EXPECT_EQ(hero->GetAction(), kActionIdle);
+}
+
+// The guild under the hero's own name follows leaving and joining.
+TEST_F(Journey, TheHerosNameplateShowsItsGuild) {
+    reachWorld();
+    ASSERT_TRUE(game.runUntil([] { return gamePlayerController::Inst()->mainPlayer() != nullptr; }));
+    const gameActorPlayer& hero = *gamePlayerController::Inst()->mainPlayer();
+    const std::string lanterns = hero.GetName() + "'s Lanterns";
+    ASSERT_TRUE(game.runUntil([&] { return hero.guildName() == lanterns; })) << hero.guildName();
+    EXPECT_TRUE(hero.plate().guildLabel().isShown());
+
+    standin.runCommand("guild none");
+    ASSERT_TRUE(game.runUntil([&] { return hero.guildName().empty(); }));
+    EXPECT_FALSE(hero.plate().guildLabel().isShown());
+
+    standin.runCommand("guild lead");
+    ASSERT_TRUE(game.runUntil([&] { return hero.guildName() == lanterns; }));
+    EXPECT_TRUE(hero.plate().guildLabel().isShown());
 }
 
 }  // namespace

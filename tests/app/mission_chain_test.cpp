@@ -93,7 +93,7 @@ TEST_F(MissionChain, TheWayfinderTheWorldMapAndAFeatherMoveTheRole) {
     game.runUntil([this] { return map() == "C003" && !game.isBusy(); });
 
     const int before = feathers();
-    game.tapText("Elder Rowan", "view_0");
+    game.tapText("Captain Brandt", "view_0");
     game.runUntil([this] { return game.shows("flyBtn"); });
     game.tap("flyBtn");
     reachTaskWindow(3);

@@ -367,7 +367,7 @@ Windows guideWindows() {
     const Move map = tap("small_map_touch"), closeMap = tap("small_map_layer/button_close");
     return {
         {"quest_log", "mission_ui", {}, tap("btn_type_0_1"), {tap("mission_ui/btn_close")}},
-        {"npc_task", "appect", {}, tapNpc("Elder Rowan"), {tap("Panel/close")}},
+        {"npc_task", "appect", {}, tapNpc("Captain Brandt"), {tap("Panel/close")}},
         {"npc_dialogue", "npc_dialogur", {}, tapNpc("Wayfinder Lyra"), {tap("Panel/close")}},
         {"map", "small_map_layer", {}, map, {closeMap}},
         {"world_map", "world_map_rect", {map}, tap("map_type_1_0"), {closeMap}},
