@@ -1,4 +1,6 @@
 // The stand-in's players as its windows report them, spoken to without a socket.
+#include "standin/modules/social/townsfolk.h"
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -7,7 +9,6 @@
 #include "standin/modules/shop/store_module.h"
 #include "standin/modules/social/friends_module.h"
 #include "standin/modules/social/team_module.h"
-#include "standin/modules/social/townsfolk.h"
 #include "standin/modules/world/crowd_module.h"
 #include "standin/modules/world/npc_module.h"
 #include "standin/modules/world/world_module.h"

@@ -55,8 +55,8 @@ const Townsman* findTownsman(std::string_view name) {
 int levelOf(std::string_view name, int otherwise) {
     if (const Townsman* townsman = findTownsman(name)) return townsman->level;
     // Players of the friend lists and the guilds who do not walk in the town.
-    static const std::map<std::string_view, int> kOthers{{"Osric", 28},   {"Brunhild", 41}, {"Cedric", 25},
-                                                         {"Rowena", 31},  {"Mira", 19},     {"Grimwald", 45},
+    static const std::map<std::string_view, int> kOthers{{"Osric", 28},  {"Brunhild", 41}, {"Cedric", 25},
+                                                         {"Rowena", 31}, {"Mira", 19},     {"Grimwald", 45},
                                                          {"Vesper", 39}};
     const auto found = kOthers.find(name);
     return found == kOthers.end() ? otherwise : found->second;
