@@ -196,6 +196,25 @@ TEST_F(Chat, EveryRowOfALongLineIsPlaced) {
     EXPECT_TRUE(listShows(std::string(17, 'W')) && !listShows(std::string(18, 'W')));
 }
 
+TEST_F(Chat, ALongLineBreaksBetweenWords) {
+    open();
+    const std::string words =
+        "Bring your friends to the guild hall tonight for the great feast of the harvest moon";
+    hear(102, "0#Bob:" + words);
+    std::vector<std::string> rows;
+    for (const auto& piece : list().item(0)->children().front()->children()) {
+        if (const auto* text = dynamic_cast<engine::Text*>(piece.get()); text && text->text() != "Bob")
+            rows.push_back(text->text());
+    }
+    ASSERT_GE(rows.size(), 2u);
+    std::string joined;
+    for (const std::string& row : rows) {
+        EXPECT_TRUE(row.back() == ' ' || &row == &rows.back()) << "a word was cut after \"" << row << '"';
+        joined += row;
+    }
+    EXPECT_EQ(joined, words);
+}
+
 TEST_F(Chat, AnItemLinkIsSentAndOpensItsTooltip) {
     const harness::TestItem sword{.id = 7, .type = kDragonSword, .level = 3};
     fillBag(server, {sword, {.id = 8, .type = 10, .count = 5}, {.id = 9, .type = 2301}});

@@ -34,6 +34,13 @@ std::string emojiImage(int emoji) {
     return imageOr(chat::image(numbered("emoji/s_emoji_", emoji)), uiImage("public_ui/p_alpha"));
 }
 
+float estimatedWidth(std::string_view text) {
+    float width = 0;
+    for (const std::string_view character : base::utf8Characters(text))
+        width += static_cast<float>(chat::estimatedWidth(character));
+    return width;
+}
+
 }  // namespace
 
 ChatFlow::ChatFlow(float wrapWidth, std::string owner, bool tappable)
@@ -59,8 +66,14 @@ void ChatFlow::addCharacters(std::string_view text) {
         if (character == "\n") continue;
         const auto width = static_cast<float>(chat::estimatedWidth(character));
         if (runEstimate_ + width + x_ + kMargin >= wrapWidth_) {
+            // A word that the row cuts goes on to the next row whole, unless it is the row's only word.
+            const size_t space = run_.rfind(' ');
+            std::string unfinished = space == std::string::npos ? "" : run_.substr(space + 1);
+            run_.resize(run_.size() - unfinished.size());
             if (!run_.empty()) append(takeRun());
             startRow();
+            run_ = std::move(unfinished);
+            runEstimate_ = estimatedWidth(run_);
         }
         run_ += character;
         runEstimate_ += width;
