@@ -11,33 +11,45 @@
 #include "standin/modules/world/stats.h"
 #include "standin/modules/world/world_module.h"
 #include "standin/server/realm.h"
+#include "standin/server/script.h"
 
 namespace standin {
 namespace {
 
-enum MessageId { kMonsterHp = 31, kScript = 942, kActivity = 5187, kAutoFind = 20101 };
-enum Script { kState = 1, kNotice = 1300 };
+enum MessageId { kActivity = 5187, kAutoFind = 20101 };
 constexpr int kEscortState = 5;
 constexpr int kEscortSubject = 51;
 enum Ask { kGoOn = 2, kGiveUp = 3 };
 
-// The caravan's pack beast, which the client names the cart of its escort.
-constexpr int kCartLook = 11;
-constexpr int kCartHp = 1000;
-constexpr int kRoadSteps = 24;
-constexpr int kShortestRoad = 8;
-// The cart waits for an escort farther than this.
-constexpr int kEscortReach = 5;
-constexpr double kWaitSeconds = 0.5;
-constexpr int kRobbers = 2;
-constexpr const char* kRobberSpecies = "Goblin";
-constexpr double kRobberBlowSeconds = 2;
-constexpr int kRobberBlow = 25;
+// The cart, the caravan's pack beast, which the client names the cart of its escort, and its road.
+struct CartRules {
+    int look;
+    int hp;
+    int longestRoad;   // cells
+    int shortestRoad;  // cells
+    int reach;         // cells: the cart waits for an escort farther than this
+    double waitSeconds;
+};
+constexpr CartRules kCart{
+    .look = 11, .hp = 1000, .longestRoad = 24, .shortestRoad = 8, .reach = 5, .waitSeconds = 0.5};
+
+// The robbers who come half-way, and what each takes from the cart's health at each blow.
+struct Ambush {
+    int robbers;
+    const char* species;
+    double blowSeconds;
+    int blow;
+};
+constexpr Ambush kAmbush{.robbers = 2, .species = "Goblin", .blowSeconds = 2, .blow = 25};
+
 // What the activity center lists.
-constexpr int kRewardGold = 5;
-constexpr int kRewardIngots = 2;
-constexpr int kRewardSeals = 2;
-constexpr int kRewardExperience = 1500;
+struct Reward {
+    int gold;
+    int ingots;
+    int seals;
+    int experience;
+};
+constexpr Reward kReward{.gold = 5, .ingots = 2, .seals = 2, .experience = 1500};
 
 struct Escort {
     int cartId = 0;  // 0 while no cart is on its way
@@ -49,15 +61,11 @@ struct Escort {
 };
 
 void sendState(Player& player, bool escorting) {
-    player.send({.id = kScript,
-                 .recog = kState,
-                 .param1 = kEscortState,
-                 .param2 = escorting ? 1 : 0,
-                 .body = "state"});
+    player.send(script::state(kEscortState, escorting ? 1 : 0));
 }
 
 void notify(Player& player, std::string text) {
-    player.send({.id = kScript, .recog = kNotice, .body = std::move(text)});
+    player.send(script::notice(std::move(text)));
 }
 
 // The longest of the straight roads out in the eight directions, walked as the cart will walk it.
@@ -66,7 +74,7 @@ std::vector<Cell> planRoad(const Scene& scene, Cell from) {
     for (int direction = 0; direction < 8; ++direction) {
         std::vector<Cell> road;
         Cell cell = from;
-        while (static_cast<int>(road.size()) < kRoadSteps) {
+        while (static_cast<int>(road.size()) < kCart.longestRoad) {
             const Cell next = neighbour(cell, direction);
             if (!scene.map().isWalkable(next) || scene.map().portalAt(next)) break;
             road.push_back(cell = next);
@@ -98,20 +106,20 @@ void finish(Player& player, bool arrived) {
     sendState(player, false);
     if (!arrived) return notify(player, "The cart is lost. The escort has failed.");
     Inventory inventory(player);
-    inventory.give(kGoldCoins, kRewardGold);
-    inventory.give(kIngots, kRewardIngots);
-    inventory.give(kHuntSeal, kRewardSeals);
-    gainExperience(player, kRewardExperience);
+    inventory.give(kGoldCoins, kReward.gold);
+    inventory.give(kIngots, kReward.ingots);
+    inventory.give(kHuntSeal, kReward.seals);
+    gainExperience(player, kReward.experience);
     notify(player, fmt::format("The caravan has arrived. You earn {} gold, {} ingots, {} hunt seals and {} "
                                "experience.",
-                               kRewardGold, kRewardIngots, kRewardSeals, kRewardExperience));
+                               kReward.gold, kReward.ingots, kReward.seals, kReward.experience));
 }
 
 void ambush(Scene& scene, Escort& escort, const Actor& cart) {
     escort.ambushed = true;
-    const Species* species = findSpecies(kRobberSpecies);
+    const Species* species = findSpecies(kAmbush.species);
     if (!species) return;
-    for (int i = 0; i < kRobbers; ++i) {
+    for (int i = 0; i < kAmbush.robbers; ++i) {
         Actor robber = makeMonster(*species, scene.freeCellNear(cart.cell));
         robber.name = "Caravan Robber";
         robber.home = Cell();  // gone for good once killed
@@ -142,21 +150,21 @@ void EscortModule::start(Player& player) const {
     Scene scene(player);
     const Cell from = scene.freeCellNear(scene.self().cell);
     std::vector<Cell> road = planRoad(scene, from);
-    if (static_cast<int>(road.size()) < kShortestRoad)
+    if (static_cast<int>(road.size()) < kCart.shortestRoad)
         return notify(player, "There is no road for a cart here. Try again in the open.");
 
     Actor cart{.kind = ActorKind::Monster,
                .name = fmt::format("Escort Cart ({})", player.role().name),
                .cell = from,
-               .look = kCartLook,
+               .look = kCart.look,
                .level = player.role().level,
-               .hp = kCartHp,
-               .maxHp = kCartHp,
+               .hp = kCart.hp,
+               .maxHp = kCart.hp,
                // Having no species, it is no one's foe: strikes and skills pass it by.
                .engaged = true};
     const Actor& added = scene.add(cart);
-    escort = {.cartId = added.id, .road = std::move(road), .untilTurn = kWaitSeconds};
-    scene.tell(added, {kMonsterHp, added.id, added.hp, added.maxHp});
+    escort = {.cartId = added.id, .road = std::move(road), .untilTurn = kCart.waitSeconds};
+    scene.sendHealth(added);
     sendState(player, true);
 }
 
@@ -175,15 +183,15 @@ void EscortModule::tick(Player& player, float seconds) {
 
     const auto robbers = livingRobbers(scene, escort);
     if (!robbers.empty()) {
-        escort.untilTurn = kRobberBlowSeconds;
+        escort.untilTurn = kAmbush.blowSeconds;
         for (Actor* robber : robbers) robber->engaged = true;
-        cart->hp = std::max(cart->hp - kRobberBlow * static_cast<int>(robbers.size()), 0);
-        scene.tell(*cart, {kMonsterHp, cart->id, cart->hp, cart->maxHp});
+        cart->hp = std::max(cart->hp - kAmbush.blow * static_cast<int>(robbers.size()), 0);
+        scene.sendHealth(*cart);
         if (!cart->isAlive()) finish(player, false);
         return;
     }
-    const bool waits = distance(cart->cell, scene.self().cell) > kEscortReach;
-    escort.untilTurn = waits ? kWaitSeconds : kMonsterStepSeconds;
+    const bool waits = distance(cart->cell, scene.self().cell) > kCart.reach;
+    escort.untilTurn = waits ? kCart.waitSeconds : kMonsterStepSeconds;
     if (waits) return;
     if (escort.reached >= escort.road.size()) return finish(player, true);
     scene.stepTowards(*cart, escort.road[escort.reached]);

@@ -13,7 +13,6 @@ namespace {
 
 enum MessageId {
     kPushedBack = 9,
-    kMonsterHp = 31,
     kDeath = 34,
     kDamage = 881,
     kCriticalHit = 896,
@@ -106,7 +105,7 @@ void Battle::hurtFoe(int id, int percent) {
     foe->engaged = true;
     scene.tell(*foe, {critical ? kCriticalHit : kDamage, id, damage,
                       strength == attack.high ? kBestRollDigits : 0, 0, scene.self().id});
-    scene.tell(*foe, {kMonsterHp, id, foe->hp, foe->maxHp});
+    scene.sendHealth(*foe);
     if (foe->isAlive()) return;
     scene.tell(*foe, deathMessage(*foe));
     state_.kills.push_back(*foe);

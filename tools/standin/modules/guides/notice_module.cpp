@@ -5,11 +5,13 @@
 #include <array>
 #include <utility>
 
+#include "standin/server/script.h"
+
 namespace standin {
 namespace {
 
-enum MessageId { kScript = 942, kPush = 953, kScriptAnswer = 5285 };
-enum Script { kTipRequest = 600, kBanner = 888, kLevelGuide = 1111, kTip = 1211, kNotice = 1300 };
+enum MessageId { kPush = 953, kScriptAnswer = 5285 };
+enum Script { kTipRequest = 600, kBanner = 888, kLevelGuide = 1111, kTip = 1211, kNotice = script::kNotice };
 enum Push { kFieldBosses = 1, kActivities = 2 };
 
 constexpr int kLevelsPerBanner = 10;
@@ -27,12 +29,12 @@ struct Remarks {
     int level = 0;
 };
 
-void script(Player& player, Script module, std::string text) {
-    player.send({.id = kScript, .recog = module, .body = std::move(text)});
+void sendLine(Player& player, Script subject, std::string text) {
+    player.send(script::line(subject, std::move(text)));
 }
 
 void giveTip(Player& player) {
-    script(player, kTip, kTips[player.state<Remarks>().tipsGiven++ % kTips.size()]);
+    sendLine(player, kTip, kTips[player.state<Remarks>().tipsGiven++ % kTips.size()]);
 }
 
 // Pushes the brawl, on the timed tab.
@@ -52,11 +54,11 @@ NoticeModule::NoticeModule(Realm& realm) : Module(realm) {
     });
     command("tip", "shows the next tip in its bubble", [](Player& player, const auto&) { giveTip(player); });
     command("banner", "TEXT: shows a banner",
-            [](Player& player, const base::Fields& words) { script(player, kBanner, joined(words)); });
+            [](Player& player, const base::Fields& words) { sendLine(player, kBanner, joined(words)); });
     command("notice", "TEXT: shows a box",
-            [](Player& player, const base::Fields& words) { script(player, kNotice, joined(words)); });
+            [](Player& player, const base::Fields& words) { sendLine(player, kNotice, joined(words)); });
     command("guide", "opens the level guide",
-            [](Player& player, const auto&) { script(player, kLevelGuide, "open"); });
+            [](Player& player, const auto&) { sendLine(player, kLevelGuide, "open"); });
     command("dots", "1|0: pushes a field boss and an activity, or withdraws the activity",
             [](Player& player, const base::Fields& words) {
                 if (words.number(0) != 0) player.send({.id = kPush, .recog = kFieldBosses, .body = "1"});
@@ -75,8 +77,8 @@ void NoticeModule::tick(Player& player, float) {
     const int level = player.role().level;
     const int before = std::exchange(player.state<Remarks>().level, level);
     if (level / kLevelsPerBanner > before / kLevelsPerBanner)
-        script(player, kBanner,
-               fmt::format("Word of {}'s deeds spreads through the realm!", player.role().name));
+        sendLine(player, kBanner,
+                 fmt::format("Word of {}'s deeds spreads through the realm!", player.role().name));
 }
 
 }  // namespace standin

@@ -4,10 +4,12 @@
 
 #include <algorithm>
 
+#include "standin/server/script.h"
+
 namespace standin {
 namespace {
 
-enum MessageId { kScript = 942, kActivity = 5187 };
+enum MessageId { kActivity = 5187 };
 enum Subject { kBrawl = 50, kBrawlStanding = 100, kBrawlRanking = 101 };
 enum StateEvent { kBrawlState = 3 };
 constexpr int kBrawlRuns = 2;
@@ -21,8 +23,7 @@ struct Brawl {
 };
 
 void sendState(Player& player, StateEvent event, int state, int seconds = 0) {
-    player.send(
-        {.id = kScript, .recog = 1, .param1 = event, .param2 = state, .param3 = seconds, .body = "state"});
+    player.send(script::state(event, state, seconds));
 }
 
 void endBrawl(Player& player) {

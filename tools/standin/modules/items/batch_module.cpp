@@ -5,12 +5,13 @@
 #include "standin/modules/items/inventory.h"
 #include "standin/modules/items/items_module.h"
 #include "standin/server/realm.h"
+#include "standin/server/script.h"
 
 namespace standin {
 namespace {
 
 enum RequestId { kUse = 1006, kDecompose = 1056, kBatchUse = 5167 };
-enum MessageId { kAdded = 200, kUpdated = 203, kScript = 942, kDecomposed = 5213 };
+enum MessageId { kAdded = 200, kUpdated = 203, kDecomposed = 5213 };
 
 constexpr int kChestOfChoice = 63;
 constexpr int kGiftOffer = 1400;  // Recog of the script message
@@ -49,7 +50,7 @@ void offerGifts(Player& player, int chestId) {
     std::string entries;
     for (size_t i = 0; i < std::size(kGifts); ++i)
         entries += fmt::format("{}{}:{}:{}", i ? "," : "", i + 1, kGifts[i].name, kGifts[i].count);
-    player.send({.id = kScript, .recog = kGiftOffer, .body = fmt::format("{};{}", chestId, entries)});
+    player.send(script::line(kGiftOffer, fmt::format("{};{}", chestId, entries)));
 }
 
 }  // namespace

@@ -6,7 +6,7 @@
 namespace standin {
 namespace {
 
-enum MessageId { kWalk = 11, kLookChanged = 41, kNameChanged = 42, kStatusChanged = 657 };
+enum MessageId { kWalk = 11, kMonsterHp = 31, kLookChanged = 41, kNameChanged = 42, kStatusChanged = 657 };
 
 constexpr int kFirstActorId = 1000000;
 // A little more than a screen shows when the role stands in its corner.
@@ -105,6 +105,10 @@ void Scene::sendLook(const Actor& actor) const {
 
 void Scene::sendName(const Actor& actor) const {
     tell(actor, {.id = kNameChanged, .recog = actor.id, .body = actor.nameText()});
+}
+
+void Scene::sendHealth(const Actor& actor) const {
+    tell(actor, {kMonsterHp, actor.id, actor.hp, actor.maxHp});
 }
 
 void Scene::sendStatus(const Actor& actor) const {

@@ -35,10 +35,12 @@ public:
     bool stepTowards(Actor& actor, Cell goal);
     // Sends a message about an actor only if the client knows that actor.
     void tell(const Actor& about, const Message& message) const;
-    // After a change to a player's cloth, weapon or wings; to its name or guild; to any actor's status.
+    // After a change to a player's cloth, weapon or wings; to its name or guild; to any actor's status; to a
+    // monster's health.
     void sendLook(const Actor& actor) const;
     void sendName(const Actor& actor) const;
     void sendStatus(const Actor& actor) const;
+    void sendHealth(const Actor& actor) const;
 
     // Shows and hides actors by their distance from the role.
     void refreshView();
