@@ -56,8 +56,7 @@ void BubblePointLayer::ButtonCallback(int tag) {
     } else if (tag == kGet) {
         BubblePointMrg::Inst()->SendMsg(kBubbleRequest, kEndRequest, 0);
     } else if (tag == kRewardPicture) {
-        TradingMrg::Inst()->CreateTradingItemInfoLayer(kRewardType, 0, kRewardSource, false, true);
-        TradingMrg::Inst()->ShieldingInterface();
+        TradingMrg::Inst()->ShowItemTooltip(kRewardType, kRewardSource);
     }
 }
 

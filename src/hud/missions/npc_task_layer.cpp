@@ -21,10 +21,8 @@ constexpr int kRewardCells = 6;
 void showTooltip(const ItemDataMgr::ItemInfo& item) {
     TradingMrg& trading = *TradingMrg::Inst();
     const int use = ItemDataMgr::ItemType2UseType(item.typeIndex);
-    if (use == ItemDataMgr::kUseEquipment)
-        trading.CreateTradingEquipInfoLayer(item.typeId, 0, -1, false, true);
-    if (use == ItemDataMgr::kUsePotion) trading.CreateTradingItemInfoLayer(item.typeId, 0, -1, false, true);
-    trading.ShieldingInterface();
+    if (use == ItemDataMgr::kUseEquipment) trading.ShowEquipTooltip(item.typeId, -1);
+    if (use == ItemDataMgr::kUsePotion) trading.ShowItemTooltip(item.typeId, -1);
 }
 
 }  // namespace

@@ -1,6 +1,5 @@
 #include "shop/trade/trading_equip_info_layer.h"
 
-#include "shop/trade/trading_layer.h"
 #include "shop/trade/trading_mrg.h"
 #include "shop/trade/trading_popup.h"
 #include "social/menu/func_btn_mgr.h"
@@ -32,11 +31,11 @@ const ItemRecord* TradingEquipInfoLayer::subjectRecord() const {
 }
 
 void TradingEquipInfoLayer::EquipCallback(int tag) {
-    TradingLayer* trade = TradingMrg::Inst()->tradingLayer();
-    if (!trade) return;
+    auto* trade = TradingMrg::Inst();
+    if (!trade->tradingLayer()) return;
     if (tag == trading::kTakeBackAction) {
         trade->TitckTradingItem();
-        TradingMrg::Inst()->CloseTradingEquipInfoLayer();
+        trade->CloseTradingEquipInfoLayer();
     } else {
         // The pop-up closes when the server takes the item.
         trade->TitckBagItem();

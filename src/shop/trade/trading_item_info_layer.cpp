@@ -1,6 +1,5 @@
 #include "shop/trade/trading_item_info_layer.h"
 
-#include "shop/trade/trading_layer.h"
 #include "shop/trade/trading_mrg.h"
 #include "shop/trade/trading_popup.h"
 #include "social/menu/func_btn_mgr.h"
@@ -31,12 +30,13 @@ const ItemRecord* TradingItemInfoLayer::subjectRecord() const {
 }
 
 void TradingItemInfoLayer::ButtonCallback(int tag) {
-    if (TradingLayer* trade = TradingMrg::Inst()->tradingLayer()) {
+    auto* trade = TradingMrg::Inst();
+    if (trade->tradingLayer()) {
         if (tag == trading::kPutInAction) {
             trade->TitckBagItem();
         } else {
             trade->TitckTradingItem();
-            TradingMrg::Inst()->CloseTradingItemInfoLayer();
+            trade->CloseTradingItemInfoLayer();
         }
     }
     FuncBtnMgr::Inst()->CloseFuncLayer();

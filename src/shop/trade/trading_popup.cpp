@@ -2,7 +2,7 @@
 
 #include "common/kit/widget_kit.h"
 #include "common/tables/string_table.h"
-#include "shop/trade/trading_layer.h"
+#include "items/records/item_record.h"
 #include "shop/trade/trading_mrg.h"
 
 using namespace engine;
@@ -16,8 +16,7 @@ constexpr float kCaptionSize = 20;
 }  // namespace
 
 const ItemRecord* tradeRecord(int itemId, const ItemRecord* fallback) {
-    const TradingLayer* trade = TradingMrg::Inst()->tradingLayer();
-    const ItemRecord* copy = trade ? trade->findCopy(itemId) : nullptr;
+    const ItemRecord* copy = TradingMrg::Inst()->findCopy(itemId);
     return copy ? copy : fallback;
 }
 
@@ -28,8 +27,7 @@ void bindAction(Widget& button, bool inTrade, std::function<void(int tag)> actio
     if (auto* titled = dynamic_cast<Button*>(&button)) titled->setText("");
     setCaption(button, tr(kActionString), kCaptionSize);
     button.onTap([action = std::move(action), tag] { action(tag); });
-    const TradingLayer* trade = TradingMrg::Inst()->tradingLayer();
-    const ItemRecord* selected = trade ? trade->selectedRecord() : nullptr;
+    const ItemRecord* selected = TradingMrg::Inst()->selectedRecord();
     if (selected && selected->bound) button.setVisible(false);
 }
 

@@ -11,7 +11,7 @@ namespace trading {
 
 enum ActionTag { kPutInAction = 0, kTakeBackAction = 1 };
 
-// The open trade window's copy of the record, else `fallback`.
+// The open trade's copy of the record, else `fallback`.
 const ItemRecord* tradeRecord(int itemId, const ItemRecord* fallback);
 
 // Titles and tags the button, and hides it where the trade has selected a bound item. `action` gets the tag.

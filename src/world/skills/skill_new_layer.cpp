@@ -41,8 +41,7 @@ void drawRow(Widget& row, const SkillStanding& skill) {
 }
 
 void showSkillScroll() {
-    TradingMrg::Inst()->CreateTradingItemInfoLayer(kSkillScrollType, 0, kSkillScrollItemId, false, true);
-    TradingMrg::Inst()->ShieldingInterface();
+    TradingMrg::Inst()->ShowItemTooltip(kSkillScrollType, kSkillScrollItemId);
 }
 
 }  // namespace
