@@ -43,11 +43,15 @@ void PageDots::clear() {
     lights_.clear();
 }
 
-void PagedGrid::build(PageView& view, const Shape& shape, int pageCount) {
+void PagedGrid::build(PageView& view, const Shape& shape, int pageCount,
+                      std::function<void(int page)> onTurn) {
     view_ = &view;
     shape_ = shape;
     view.clearPages();
-    view.onPageTurn([this](int page) { dots_.select(page); });
+    view.onPageTurn([this, onTurn = std::move(onTurn)](int page) {
+        dots_.select(page);
+        if (onTurn) onTurn(page);
+    });
     for (int page = 0; page < pageCount; ++page) view.addPage();
     if (shape.slotImage.empty()) return;
     for (int slot = 0; slot < slotCount(); ++slot) placeAt(make<Sprite>(shape.slotImage), slot, kSlotZ);

@@ -1,6 +1,7 @@
 // Pages of equal slots in a page view, and the row of dots that shows which page is in view.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -36,8 +37,10 @@ public:
     PagedGrid(const PagedGrid&) = delete;
     PagedGrid& operator=(const PagedGrid&) = delete;
 
-    // Replaces the view's pages, and takes its page-turn callback to keep the dots in step.
-    void build(engine::PageView& view, const Shape& shape, int pageCount);
+    // Replaces the view's pages, and takes its page-turn callback to keep the dots in step; `onTurn` is told
+    // of each turn after them, for a window that shows the page in other ways too.
+    void build(engine::PageView& view, const Shape& shape, int pageCount,
+               std::function<void(int page)> onTurn = {});
     PageDots& dots() { return dots_; }
 
     int slotCount() const;

@@ -36,13 +36,18 @@ constexpr float kMoneyBoxShift = 90;
 constexpr int kMoneyBoxZ = 3;
 constexpr int kMaskZ = 5;
 constexpr int kSlotZ = 10;
-constexpr int kCellZ = 5;
+constexpr int kPagesZ = 5;
 constexpr int kDimmedOpacity = 128;
 
 constexpr int kPages = 3;
-constexpr Size kPageSize{475, 475};
-constexpr float kCellX[] = {60, 150, 240, 330, 420};
-constexpr float kCellY[] = {410, 320, 230, 140, 50};
+
+PagedGrid::Shape bagShape() {
+    return {.columns = 5,
+            .rows = 5,
+            .firstCenter = {60, 410},
+            .step = {90, 90},
+            .slotImage = uiImage("public_ui/p_grid_bg")};
+}
 // A press held this long shows the item instead of moving it.
 constexpr float kHoldSeconds = 1.0f;
 
@@ -101,7 +106,6 @@ void TradingLayer::bindWidgets(Widget& panel) {
     pageBoxes_.front()->setChecked(true);
     bagCount_ = panel.get<Text>("have_ting");
     pages_ = panel.get<PageView>("PageView");
-    pages_->onPageTurn([this](int page) { PageEventCallBack(page); });
     partnerMask_ = panel.get("maskother");
     ownMask_ = panel.get("msakmyself");
     partnerMask_->setZ(kMaskZ);
@@ -131,8 +135,13 @@ void TradingLayer::addMoneyBoxes(Widget& panel) {
 GoodsItem* TradingLayer::addCell(int index, Node& parent, Vec2 position, int z) {
     GoodsItem* cell = parent.addChild(GoodsItem::create(), z);
     cell->setPosition(position);
-    cells_[index] = cell;
-    Widget& icon = *cell->getGoodsIcon();
+    bindCell(index, *cell);
+    return cell;
+}
+
+void TradingLayer::bindCell(int index, GoodsItem& cell) {
+    cells_[index] = &cell;
+    Widget& icon = *cell.getGoodsIcon();
     icon.setTouchable(true);
     onTapOrHold(icon, {.holdSeconds = kHoldSeconds,
                        .onPress =
@@ -147,7 +156,6 @@ GoodsItem* TradingLayer::addCell(int index, Node& parent, Vec2 position, int z) 
                            [this, index] {
                                if (isPressable(index)) onHoldSlot();
                            }});
-    return cell;
 }
 
 void TradingLayer::addTradeSlots(Widget& panel) {
@@ -165,21 +173,13 @@ void TradingLayer::addTradeSlots(Widget& panel) {
 }
 
 void TradingLayer::addBagPages(PageView& pages) {
-    pages.clearPages();
     pages.setOpacity(255);
-    pages.setZ(kCellZ);
-    const std::string slotImage = uiImage("public_ui/p_grid_bg");
-    int cell = 0;
-    for (int page = 0; page < kPages; ++page) {
-        auto layout = make<Panel>();
-        layout->setSize(kPageSize);
-        Panel* shown = pages.addPage(layout);
-        for (const float y : kCellY) {
-            for (const float x : kCellX) {
-                shown->add<Image>(slotImage)->setPosition({x, y});
-                addCell(TradingMrg::bagCell(cell++), *shown, {x, y}, kCellZ);
-            }
-        }
+    pages.setZ(kPagesZ);
+    bag_.build(pages, bagShape(), kPages, [this](int page) { PageEventCallBack(page); });
+    for (int i = 0; i < TradingMrg::kBagCells; ++i) {
+        auto cell = GoodsItem::create();
+        bag_.place(cell, i);
+        bindCell(TradingMrg::bagCell(i), *cell);
     }
 }
 

@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "common/kit/paged_grid.h"
 #include "engine/scene/node.h"
 #include "engine/ui/edit_box.h"
 
@@ -38,6 +39,7 @@ private:
     void addTradeSlots(engine::Widget& panel);
     void addBagPages(engine::PageView& pages);
     GoodsItem* addCell(int index, engine::Node& parent, engine::Vec2 position, int z);
+    void bindCell(int index, GoodsItem& cell);
     void Updatebackpack();
     void showSlot(int index);
 
@@ -63,6 +65,7 @@ private:
     std::vector<engine::CheckBox*> pageBoxes_;
     engine::Text* bagCount_ = nullptr;
     engine::PageView* pages_ = nullptr;
+    PagedGrid bag_;
     // The cells of the manager's slots, by the same index.
     std::vector<GoodsItem*> cells_;
     engine::Widget* partnerMask_ = nullptr;
