@@ -44,7 +44,7 @@ bool GuildInfoLayer::init() {
     root->get("btn_close")->onTap([] { CloseButtonCallBack(); });
     for (int tab = 0; tab < GuildMgr::kTabCount; ++tab) {
         Widget* page = root->get(numbered("panel_", tab));
-        tabs_.addPair(*root, "layer_tag_", page, tr(kTabCaptionBase + tab), kTabFontSize);
+        tabs_.addPair(*root, "layer_tag_", page, tr(kTabCaptionBase + tab), {.fontSize = kTabFontSize});
         if (kPanels[tab]) panels_[tab] = kPanels[tab](*page);
     }
     tabs_.onTap([this](int tab) { TagBtuuonCallBack(tab); });

@@ -134,6 +134,23 @@ TEST_F(GuildTabs, TheLogShowsAgesAndEventsPagesOnceADragAndIsClearedByTheMaster)
     EXPECT_EQ(game.find<engine::ListView>("panel_4/list_view")->itemCount(), 0);
 }
 
+// The log's own rule: the list must be moving under the finger when it reaches its end.
+TEST_F(GuildTabs, AFlickThatGlidesToTheEndOfTheLogAsksNothing) {
+    openGuild(1);
+    showTab(4);
+    server.next(5276);
+    std::string lines = "t:0,k:6,a:Edda";
+    for (int i = 1; i < 20; ++i) lines += "/t:" + std::to_string(i) + ",k:6,a:Edda";
+    server.send({.id = 6106, .body = lines});
+    auto* list = game.find<engine::ListView>("panel_4/list_view");
+    const engine::Vec2 middle = list->screenBounds().center();
+    game.flick(middle, middle + engine::Vec2(0, 150));
+    EXPECT_LT(list->offset().y, list->innerSize().height - list->height());
+    game.run(1);
+    EXPECT_EQ(list->offset().y, list->innerSize().height - list->height());
+    EXPECT_FALSE(server.sent(5276));
+}
+
 TEST_F(GuildTabs, OnlyTheMasterSeesTheClearButton) {
     openGuild(2);
     showTab(4);

@@ -59,6 +59,8 @@ protected:
         answer(0, entries);
     }
     engine::ListView& list() const { return *game.find<engine::ListView>("panel_0/rank_listView"); }
+    // The offset of a list scrolled to its end.
+    float endOffset() const { return list().innerSize().height - list().height(); }
     std::string ownRank() const { return game.textOf("rank_of_curr_player/player_ranking"); }
     bool showsNextPage() const { return game.shows("panel_0/rank_next_page"); }
     void dragToTheEnd() { game.drag("panel_0/rank_listView", {0, 2000}); }
@@ -87,6 +89,39 @@ TEST_F(Rankings, PagesComeByDraggingToTheEnd) {
     EXPECT_EQ(list().itemCount(), 25);
     EXPECT_FALSE(showsNextPage());
     dragToTheEnd();
+    EXPECT_FALSE(server.sent(5261));
+}
+
+// The dragging mark is the rows': a drag that the list takes cancels the row's touch and leaves the mark set
+// however the finger lifts, and only a touch that ends on a row clears it.
+TEST_F(Rankings, AFlickThatGlidesToTheEndAfterTheFingerLiftedPages) {
+    open();
+    asked();
+    firstPage();
+    const engine::Vec2 middle = list().screenBounds().center();
+    game.flick(middle, middle + engine::Vec2(0, 100));
+    EXPECT_LT(list().offset().y, endOffset());
+    EXPECT_FALSE(server.sent(5261));
+    game.run(1);
+    EXPECT_EQ(list().offset().y, endOffset());
+    EXPECT_THAT(asked(), ElementsAre(1, 1, 1));
+}
+
+TEST_F(Rankings, ATouchThatEndsOnARowClearsTheMark) {
+    open();
+    asked();
+    std::vector<Entry> entries{{7, kHeroName}, {1, kHeroName}};
+    for (const Entry& entry : ranks(2, 9)) entries.push_back(entry);
+    answer(0, entries);
+    // A drag that stops short of the end sets the mark; a tap on the own row, which opens nothing, clears it.
+    game.drag("panel_0/rank_listView", {0, 40});
+    EXPECT_FALSE(server.sent(5261));
+    list().scrollToTop();
+    game.tap(list().item(0));
+    EXPECT_FALSE(game.shows("action_menu"));
+    game.wheel("panel_0/rank_listView", -40);
+    game.run(1);
+    EXPECT_EQ(list().offset().y, endOffset());
     EXPECT_FALSE(server.sent(5261));
 }
 

@@ -14,7 +14,10 @@ void RowList::bind(ListView& list, Widget& model, std::string_view markerName) {
 
 Widget& RowList::addRow() {
     Widget& added = *list_->pushItem(model_->clone());
-    added.onTap([this](Widget& sender) {
+    // A row is no view of its own, so every touch of it that ends on it is a tap.
+    added.onTouch([this](Widget& sender, TouchEvent event) {
+        if (rowTouched_) rowTouched_(event);
+        if (event != TouchEvent::Ended) return;
         select(list_->indexOf(&sender));
         if (selectedByTap_) selectedByTap_(selected_);
     });

@@ -18,6 +18,11 @@ public:
     void bind(engine::ListView& list, engine::Widget& model, std::string_view markerName = {});
     // Called after a tap has selected a row.
     void onSelect(std::function<void(int index)> callback) { selectedByTap_ = std::move(callback); }
+    // Told of every touch event on a row, before a tap selects it. A drag that the list takes ends the
+    // row's touch as cancelled, and the row hears nothing when the finger lifts.
+    void onRowTouch(std::function<void(engine::TouchEvent event)> callback) {
+        rowTouched_ = std::move(callback);
+    }
 
     engine::Widget& addRow();
     void clear();
@@ -37,5 +42,6 @@ private:
     engine::Ref<engine::Widget> model_;
     std::string markerName_;
     std::function<void(int)> selectedByTap_;
+    std::function<void(engine::TouchEvent)> rowTouched_;
     int selected_ = -1;
 };

@@ -7,31 +7,39 @@ using namespace engine;
 
 namespace {
 
-constexpr int kUnselectedTabColor = 1025;
-
 void showSelected(const TabStrip::Tab& tab, bool selected) {
     tab.button->setVisible(!selected);
     tab.selectedLook->setVisible(selected);
     if (tab.page) tab.page->setVisible(selected);
 }
 
+void putCaption(Node& look, std::string_view caption, const TabStrip::CaptionLook& style,
+                std::optional<int> colorId) {
+    const Color color = colorId ? ColorMgr::Inst()->GetColor(*colorId) : kWhite;
+    if (style.outlined) {
+        setCaption(look, caption, style.fontSize, color);
+    } else {
+        setPlainCaption(look, caption, style.fontSize, color);
+    }
+}
+
 }  // namespace
 
-const TabStrip::Tab& TabStrip::add(Tab tab, std::string_view caption, float fontSize) {
+const TabStrip::Tab& TabStrip::add(Tab tab, std::string_view caption, const CaptionLook& look) {
     tab.button->setTag(count());
     tab.button->onTap([this, index = count()] { tapped_ ? tapped_(index) : select(index); });
     if (!caption.empty()) {
-        setCaption(*tab.button, caption, fontSize, ColorMgr::Inst()->GetColor(kUnselectedTabColor));
-        setCaption(*tab.selectedLook, caption, fontSize);
+        putCaption(*tab.button, caption, look, look.unselectedColor);
+        putCaption(*tab.selectedLook, caption, look, look.selectedColor);
     }
     showSelected(tab, false);
     return tabs_.emplace_back(tab);
 }
 
 const TabStrip::Tab& TabStrip::addPair(Node& root, std::string_view prefix, Node* page,
-                                       std::string_view caption, float fontSize) {
+                                       std::string_view caption, const CaptionLook& look) {
     return add({root.get(numbered(prefix, count(), "_0")), root.get(numbered(prefix, count(), "_1")), page},
-               caption, fontSize);
+               caption, look);
 }
 
 void TabStrip::select(int index) {

@@ -2,10 +2,24 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string_view>
 #include <vector>
 
 #include "engine/fwd.h"
+
+// The colours that most windows give their tabs' captions, from the colour table.
+inline constexpr int kTabCaptionColor = 1025;
+inline constexpr int kSelectedTabCaptionColor = 1024;
+
+// How a window draws its tabs' captions: the colour-table colour of each look, white where none is given,
+// and whether the letters are outlined.
+struct TabCaptionLook {
+    float fontSize = 28;
+    std::optional<int> selectedColor;
+    std::optional<int> unselectedColor = kTabCaptionColor;
+    bool outlined = true;
+};
 
 // A member of the window whose widgets it is given.
 class TabStrip {
@@ -16,16 +30,18 @@ public:
         engine::Node* page = nullptr;  // optional
     };
 
+    using CaptionLook = TabCaptionLook;
+
     TabStrip() = default;
     TabStrip(const TabStrip&) = delete;
     TabStrip& operator=(const TabStrip&) = delete;
 
-    // Appends an unselected tab. A caption goes on both looks: white when selected, else the tab colour.
-    const Tab& add(Tab tab, std::string_view caption = {}, float fontSize = 28);
+    // Appends an unselected tab. A caption goes on both looks, each in the colour that `look` gives it.
+    const Tab& add(Tab tab, std::string_view caption = {}, const CaptionLook& look = {});
     // The usual pair below `root`: "<prefix><index>_0" is the button and "<prefix><index>_1" the selected
     // look.
     const Tab& addPair(engine::Node& root, std::string_view prefix, engine::Node* page,
-                       std::string_view caption = {}, float fontSize = 28);
+                       std::string_view caption = {}, const CaptionLook& look = {});
 
     // What a tap on a tab does, in place of selecting it.
     void onTap(std::function<void(int index)> callback) { tapped_ = std::move(callback); }

@@ -1,5 +1,7 @@
 #include "common/kit/widget_kit.h"
 
+#include <typeinfo>
+
 #include "engine/io/resources.h"
 
 using namespace engine;
@@ -9,6 +11,22 @@ namespace {
 constexpr std::string_view kCaptionName = "kit_caption";
 constexpr std::string_view kRedDotName = "red_dot";
 constexpr int kRedDotZ = 10;
+
+template <class Label>
+Label* putCaption(Node& button, std::string_view text, float fontSize, Color color) {
+    Node* existing = button.findChild(kCaptionName);
+    auto* caption = existing && typeid(*existing) == typeid(Label) ? static_cast<Label*>(existing) : nullptr;
+    if (!caption) {
+        if (existing) existing->removeFromParent();
+        caption = button.add<Label>();
+        caption->setName(kCaptionName);
+    }
+    caption->setText(text);
+    caption->setFontSize(fontSize);
+    caption->setColor(color);
+    caption->setPosition(button.size().center());
+    return caption;
+}
 
 }  // namespace
 
@@ -21,16 +39,15 @@ std::string numbered(std::string_view prefix, int number, std::string_view suffi
 }
 
 OutLineLabel* setCaption(Node& button, std::string_view text, float fontSize, Color color) {
-    auto* caption = button.findChild<OutLineLabel>(kCaptionName);
-    if (!caption) {
-        caption = button.add<OutLineLabel>();
-        caption->setName(kCaptionName);
-    }
-    caption->setText(text);
-    caption->setFontSize(fontSize);
-    caption->setColor(color);
-    caption->setPosition(button.size().center());
-    return caption;
+    return putCaption<OutLineLabel>(button, text, fontSize, color);
+}
+
+Text* setPlainCaption(Node& button, std::string_view text, float fontSize, Color color) {
+    return putCaption<Text>(button, text, fontSize, color);
+}
+
+Text* captionOf(Node& button) {
+    return button.findChild<Text>(kCaptionName);
 }
 
 void setUsable(Widget& widget, bool usable, std::optional<int> dimOpacity) {

@@ -21,6 +21,12 @@ std::string numbered(std::string_view prefix, int number, std::string_view suffi
 // An outlined caption centred on a button. A second call changes the caption that is there.
 OutLineLabel* setCaption(engine::Node& button, std::string_view text, float fontSize = 28,
                          engine::Color color = engine::kWhite);
+// The same caption in plain letters, for the buttons whose caption has no outline. A caption of the other
+// kind that is there gives way to it.
+engine::Text* setPlainCaption(engine::Node& button, std::string_view text, float fontSize = 28,
+                              engine::Color color = engine::kWhite);
+// The caption that either call put on the button; null when there is none.
+engine::Text* captionOf(engine::Node& button);
 
 // Enables a widget, or disables it and shows that: by its disabled look, or by `dimOpacity` when one is
 // given.

@@ -29,6 +29,7 @@ public:
     void setVAlign(VAlign align);
     // A width of 0 removes it.
     void setOutline(float width, Color color = kBlack);
+    float outlineWidth() const { return outlineWidth_; }
 
 protected:
     Ref<Node> cloneSelf() const override;

@@ -3,7 +3,6 @@
 #include "activity/bubble_point/bubble_point_mrg.h"
 #include "common/kit/widget_kit.h"
 #include "common/settings/game_setting.h"
-#include "common/tables/color_mgr.h"
 #include "common/tables/string_table.h"
 #include "hud/settings/setting_common.h"
 #include "hud/settings/setting_mgr.h"
@@ -55,10 +54,9 @@ bool SettingLayer::init() {
 }
 
 void SettingLayer::addTab(Widget& root, int page) {
-    const TabStrip::Tab& tab = tabs_.addPair(root, "btn_", root.get(numbered("panel_", page)));
-    const std::string& caption = tr(kFirstTabText + page);
-    setCaption(*tab.selectedLook, caption, 28, ColorMgr::Inst()->GetColor(kSelectedTabColor));
-    setCaption(*tab.button, caption, 28, ColorMgr::Inst()->GetColor(kTabColor));
+    const TabStrip::Tab& tab =
+        tabs_.addPair(root, "btn_", root.get(numbered("panel_", page)), tr(kFirstTabText + page),
+                      {.selectedColor = kSelectedTabColor, .unselectedColor = kTabColor});
     if (page == kCommon) return;
     for (Node* look : std::array<Node*, 2>{tab.button, tab.selectedLook}) {
         look->setTouchable(false);

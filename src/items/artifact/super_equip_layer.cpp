@@ -70,7 +70,7 @@ bool SuperEquipLayer::init() {
         button->onTap([this, tag] { buttonCallBack(tag); });
     }
     upgrade_ = panel->get("upgrade_btn");
-    setCaption(*upgrade_, tr(kUpgradeString));
+    setPlainCaption(*upgrade_, tr(kUpgradeString));
     for (int i = 0; i < kFixedLabels; ++i) {
         labels_[i] = panel->get<Text>(numbered("text_", i));
         labels_[i]->setText(tr(kFirstLabelString + i));
@@ -104,7 +104,7 @@ void SuperEquipLayer::updateSuperEquipLayer() {
     const auto current = SuperEquipMgr::inst()->getCurrentSuperEquipData();
     const auto next = SuperEquipMgr::inst()->getNextSuperEquipData();
     advance_ = current.level() == kTopLevel && current.experience >= next.experience;
-    setCaption(*upgrade_, tr(advance_ ? kAdvanceString : kUpgradeString));
+    setPlainCaption(*upgrade_, tr(advance_ ? kAdvanceString : kUpgradeString));
     labels_[kModeNoteLabel]->setText(tr(advance_ ? kAdvanceNoteString : kUpgradeNoteString));
 
     showState(values_, kCurrentValues, current);

@@ -20,7 +20,6 @@ namespace {
 constexpr int kFirstTabString = 400;
 constexpr int kVipTooLowString = 50700;
 constexpr int kWarehouseVipLevel = 4;
-constexpr int kUnselectedTabColor = 1025;
 constexpr Color kSelectedVipColor{255, 255, 0};
 constexpr float kDollIconScale = 1.2f;
 
@@ -57,10 +56,9 @@ void BagLayer::buildTabs(Widget& root) {
     tabs_.onTap([this](int tab) { TypeButtonCallBack(tab); });
 
     const TabStrip::Tab& tab = tabs_.at(BagMgr::kWarehouseTab);
-    const float captionWidth =
-        setCaption(*tab.selectedLook, tr(kFirstTabString + BagMgr::kWarehouseTab))->width();
+    const float captionWidth = captionOf(*tab.selectedLook)->width();
     markAsVip(*tab.selectedLook, captionWidth, kSelectedVipColor);
-    markAsVip(*tab.button, captionWidth, ColorMgr::Inst()->GetColor(kUnselectedTabColor));
+    markAsVip(*tab.button, captionWidth, ColorMgr::Inst()->GetColor(kTabCaptionColor));
 }
 
 void BagLayer::LoadData() {

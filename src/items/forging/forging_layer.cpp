@@ -23,7 +23,8 @@ bool ForgingLayer::init() {
     std::array<Widget*, kTabs> pages{};
     for (int tab = 0; tab < kTabs; ++tab) {
         pages[tab] = window->get(numbered("panel_", tab));
-        tabs_.addPair(*window, "tag_", pages[tab], tr(kFirstTabString + tab));
+        tabs_.addPair(*window, "tag_", pages[tab], tr(kFirstTabString + tab),
+                      {.selectedColor = kSelectedTabCaptionColor});
     }
     tabs_.onTap([this](int tab) { TagButtonCallBack(tab); });
     SetLayerTag(ForgingMgr::kEquipTab);

@@ -50,7 +50,7 @@ bool MountLayer::init() {
     for (int tag : {kFeed, kOther}) {
         Widget* button = window->get(numbered("btn_", tag));
         button->setTag(tag);
-        setCaption(*button, tr(kFirstButtonString + tag));
+        setPlainCaption(*button, tr(kFirstButtonString + tag));
         button->onTap([this, tag] { FuncBtnCallBack(tag); });
     }
     addUseLines(*window);

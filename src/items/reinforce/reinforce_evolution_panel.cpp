@@ -77,7 +77,7 @@ bool ReinforceEvolutionPanel::init() {
     root.get("rule_btn")->onTap([] { HintMgr::Inst()->CreateRuleHintLayer(kRules); });
     button_ = root.get("btn_evolution");
     button_->onTap([this] { EvolutionBtnCallBack(); });
-    setCaption(*button_, tr(kEvolveString));
+    setPlainCaption(*button_, tr(kEvolveString));
     info_ = root.get("info");
     info_->setVisible(true);
     scrapCost_ = root.get<Text>("costScrapText");

@@ -83,7 +83,7 @@ bool ReinforceInheritPanel::init() {
         slot.exLevel->setVisible(false);
     }
     button_ = root.get("btn_inherit");
-    setCaption(*button_, tr(kInheritString));
+    setPlainCaption(*button_, tr(kInheritString));
     button_->onTap([this] { InheritCallBack(); });
     root.get("rule_btn")->onTap([] { HintMgr::Inst()->CreateRuleHintLayer(kRules); });
     effectNode_ = root.get("Image_12");

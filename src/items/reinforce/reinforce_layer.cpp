@@ -71,7 +71,7 @@ bool ReinforceLayer::init() {
 
     for (int tab = 0; tab < kTabCount; ++tab) {
         Widget* page = root_->get(numbered("panel_", tab));
-        tabs_.addPair(*root_, "view_tag_", page, tr(kFirstTabString + tab), kTabFontSize);
+        tabs_.addPair(*root_, "view_tag_", page, tr(kFirstTabString + tab), {.fontSize = kTabFontSize});
         page->setVisible(false);
     }
     tabs_.onTap([this](int tab) { ViewTagBtnCallBack(tab); });
@@ -91,7 +91,8 @@ bool ReinforceLayer::init() {
 
     Widget* bag = root_->get("bagPanel");
     for (int list = 0; list < 2; ++list)
-        lists_.addPair(*bag, "item_tag_", nullptr, tr(kFirstListString + list), kTabFontSize);
+        lists_.addPair(*bag, "item_tag_", nullptr, tr(kFirstListString + list),
+                       {.fontSize = kTabFontSize, .outlined = false});
     lists_.onTap([this](int list) { SetItemTag(list); });
     view_ = bag->get<PageView>("item_view");
     moneyPanel_ = bag->get("moneyPanel");

@@ -83,7 +83,7 @@ bool ReinforceMainPanel::init() {
     exLevel_->setVisible(false);
 
     button_ = root.get("btn_reinforce");
-    setCaption(*button_, tr(kReinforceString));
+    setPlainCaption(*button_, tr(kReinforceString));
     button_->onTap([this] { ReinForceBtnCallBack(); });
     root.get("rule_btn")->onTap([] { HintMgr::Inst()->CreateRuleHintLayer(kRules); });
     protectBox_ = root.get<CheckBox>("check_box");

@@ -112,7 +112,7 @@ bool ReinforceShenLuPanel::init() {
     make<UnderLineComponent>()->attachToNode(scoreLink_);
     scoreLink_->onTap([this] { ScoreGetWayCallBack(); });
     upButton_ = root.get("up_btn");
-    setCaption(*upButton_, tr(kUpgradeString));
+    setPlainCaption(*upButton_, tr(kUpgradeString));
     upButton_->onTap([this] { UpBtnCallBack(); });
     root.get("rule_btn")->onTap([] { HintMgr::Inst()->CreateRuleHintLayer(kRules); });
     topMark_ = root.get("manji_mark");

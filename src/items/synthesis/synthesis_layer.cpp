@@ -83,7 +83,7 @@ bool SynthesisLayer::init() {
     Widget* panel = window->get("panel");
     panel->get("rule_btn")->onTap([] { HintMgr::Inst()->CreateRuleHintLayer(kRuleId); });
     Widget* compose = panel->get("btn_synthesis");
-    setCaption(*compose, tr(kComposeString), 25);
+    setPlainCaption(*compose, tr(kComposeString), 25);
     compose->onTap([this] { synthesisCallBack(); });
     for (int side = 0; side < 2; ++side) holders_[side].setHolder(*panel->get(numbered("item_bg_", side)));
     for (int i = 0; i < kLabels; ++i) labels_[i] = panel->get<Text>(numbered("v_", i));

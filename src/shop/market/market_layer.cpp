@@ -29,7 +29,8 @@ bool MarketLayer::init() {
     ingots_->place(ingotsCaption->position() + Vec2{ingotsCaption->width() + kIngotsGap, 0}, kLeft);
 
     for (int tab = 0; tab < 2; ++tab)
-        tabs_.addPair(*root, "layer_tag_", root->get(numbered("panel_", tab)), tr(kFirstTabString + tab));
+        tabs_.addPair(*root, "layer_tag_", root->get(numbered("panel_", tab)), tr(kFirstTabString + tab),
+                      {.selectedColor = kSelectedTabCaptionColor});
     tabs_.onTap([this](int tab) { SetLayerTag(tab); });
     SetLayerTag(kMarketTab);
     main_ = make<MarketMainPanel>(*root->get("panel_0"));

@@ -65,7 +65,7 @@ Ref<Widget> MarketMainPanel::makeEntry(std::string_view image, int stringId, int
     auto entry = make<Image>(marketImage(image));
     entry->setTag(tag);
     entry->setTouchable(true);
-    auto* caption = entry->add<OutLineLabel>(tr(stringId), kCategoryFontSize);
+    auto* caption = entry->add<Text>(tr(stringId), kCategoryFontSize);
     caption->setPosition(entry->size().center());
     entry->onTap([onTap = std::move(onTap), tag] { onTap(tag); });
     return entry;

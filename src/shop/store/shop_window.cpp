@@ -3,14 +3,12 @@
 #include <algorithm>
 
 #include "common/kit/widget_kit.h"
-#include "common/tables/color_mgr.h"
 #include "common/tables/string_table.h"
 
 using namespace engine;
 
 namespace {
-constexpr int kSelectedTabColor = 1024;
-constexpr float kTabFontSize = 28;
+const TabCaptionLook kTabLook{.selectedColor = kSelectedTabCaptionColor};
 }  // namespace
 
 bool ShopWindow::load(std::string_view layoutName, std::function<void()> close) {
@@ -23,9 +21,7 @@ bool ShopWindow::load(std::string_view layoutName, std::function<void()> close) 
 
 Widget& ShopWindow::addPage(int captionString) {
     Widget* page = root_->get(numbered("panel_", tabs_.count()));
-    const std::string& caption = tr(captionString);
-    const auto& tab = tabs_.addPair(*root_, "tag_", page, caption, kTabFontSize);
-    setCaption(*tab.selectedLook, caption, kTabFontSize, ColorMgr::Inst()->GetColor(kSelectedTabColor));
+    tabs_.addPair(*root_, "tag_", page, tr(captionString), kTabLook);
     return *page;
 }
 

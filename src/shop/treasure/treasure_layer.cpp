@@ -1,7 +1,6 @@
 #include "shop/treasure/treasure_layer.h"
 
 #include "common/kit/widget_kit.h"
-#include "common/tables/color_mgr.h"
 #include "common/tables/string_table.h"
 #include "shop/treasure/treasure_lottery_mgr.h"
 #include "shop/treasure/treasure_lottery_panel.h"
@@ -14,7 +13,6 @@ using namespace engine;
 namespace {
 constexpr int kFirstTitleString = 20501;
 constexpr int kTabCount = 2;
-constexpr int kSelectedTabColor = 1024;
 constexpr float kTabFontSize = 28;
 }  // namespace
 
@@ -34,10 +32,8 @@ bool TreasureLayer::init() {
 void TreasureLayer::initViewTag(Widget& root) {
     Widget* tabs = root.get("main_panel");
     for (int tab = 0; tab < kTabCount; ++tab) {
-        const std::string& title = tr(kFirstTitleString + tab);
-        const auto& added =
-            tabs_.addPair(*tabs, "tag_", root.getChild(numbered("panel_", tab)), title, kTabFontSize);
-        setCaption(*added.selectedLook, title, kTabFontSize, ColorMgr::Inst()->GetColor(kSelectedTabColor));
+        tabs_.addPair(*tabs, "tag_", root.getChild(numbered("panel_", tab)), tr(kFirstTitleString + tab),
+                      {.fontSize = kTabFontSize, .selectedColor = kSelectedTabCaptionColor});
     }
     tabs_.onTap([this](int tab) { SetLayerTag(tab); });
 }

@@ -3,7 +3,6 @@
 #include "common/hints/hint_mgr.h"
 #include "common/kit/press.h"
 #include "common/kit/widget_kit.h"
-#include "common/tables/color_mgr.h"
 #include "common/tables/item_data_mgr.h"
 #include "common/tables/string_table.h"
 #include "engine/scene/sprite.h"
@@ -68,10 +67,9 @@ void showTooltip(int itemId, int typeId) {
 
 const TabStrip::Tab& addChatTab(TabStrip& tabs, Node& root, std::string_view prefix, Node* page,
                                 std::string_view caption, float fontSize) {
-    const TabStrip::Tab& tab = tabs.addPair(root, prefix, page);
-    setCaption(*tab.button, caption, fontSize, ColorMgr::Inst()->GetColor(kPlainTabColor));
-    setCaption(*tab.selectedLook, caption, fontSize, ColorMgr::Inst()->GetColor(kSelectedTabColor));
-    return tab;
+    return tabs.addPair(
+        root, prefix, page, caption,
+        {.fontSize = fontSize, .selectedColor = kSelectedTabColor, .unselectedColor = kPlainTabColor});
 }
 
 void ChatAddPanel::bind(Widget& root, ChatInput& input) {

@@ -64,7 +64,8 @@ bool FriendLayer::init() {
     friendTitles_ = main->get("Image_17");
     enemyTitles_ = main->get("Image_17_0");
     for (int tab = 0; tab < 2; ++tab)
-        tabs_.addPair(*main, "type_", nullptr, tr(kFirstTabText + tab), kCaptionSize);
+        tabs_.addPair(*main, "type_", nullptr, tr(kFirstTabText + tab),
+                      {.fontSize = kCaptionSize, .selectedColor = kSelectedTabCaptionColor});
     tabs_.onTap([this](int tab) { ViewTagBtnCallBack(tab); });
     for (int index = 0; index < kListViews; ++index) {
         lists_[index] = main->get<ListView>(numbered("list_view_", index));

@@ -11,7 +11,7 @@ namespace {
 
 constexpr int kFirstTabString = 2800;
 constexpr int kFirstFilterString = 2810;
-constexpr float kTabFontSize = 26;
+const TabCaptionLook kTabLook{.fontSize = 26, .selectedColor = kSelectedTabCaptionColor};
 
 }  // namespace
 
@@ -24,7 +24,7 @@ bool RankLayer::init() {
     for (int tab = 0; tab < std::ssize(panels_); ++tab) {
         Widget* page = layout->get(numbered("panel_", tab));
         page->setTouchable(false);
-        tabs_.addPair(*layout, "layer_tag_", page, tr(kFirstTabString + tab), kTabFontSize);
+        tabs_.addPair(*layout, "layer_tag_", page, tr(kFirstTabString + tab), kTabLook);
         panels_[tab] = make<RankPanel>(*page, tab + kPersonBoard);
     }
     tabs_.onTap([this](int tab) { SetLayerTag(tab); });

@@ -44,13 +44,14 @@ bool RankPanel::init() {
     }
     list_ = layout().get<ListView>("rank_listView");
     list_->onScroll([this](ScrollView::Event event) { ListViewCallBack(event); });
-    // A drag that begins on a row cancels the row's touch, so the list hears of it.
-    list_->onTouch([this](Widget&, TouchEvent event) { dragging_ = event != TouchEvent::Ended; });
     Widget* model = layout().get("rank_of_sample");
     model->setVisible(false);
     nameColor_ = model->get<Text>("player_name")->color();
     rows_.bind(*list_, *model, "item_selected");
     rows_.onSelect([this](int index) { itemTouchCallBack(index); });
+    // The mark follows the rows, not the list: a drag that the list takes cancels the row's touch and the
+    // mark stays set, so a flick that glides on to the end after the finger has lifted still pages.
+    rows_.onRowTouch([this](TouchEvent event) { dragging_ = event != TouchEvent::Ended; });
     ownRow_ = layout().get("rank_of_curr_player");
     nextPage_ = layout().get("rank_next_page");
     nextPage_->setTag(kNextPageTag);
