@@ -175,6 +175,14 @@ TEST_F(Services, TheThirdOfThreeHintsWaitsForTheFirstToMakeWay) {
     EXPECT_FALSE(game.showsText("Hint"));
 }
 
+TEST_F(Services, ABurstOfHintsKeepsTheNewestTwentyWaiting) {
+    for (int i = 0; i < 100; ++i) showHint("Hint " + std::to_string(i));
+    game.run(0.5f);
+    EXPECT_THAT(game.texts("panel_0"), ElementsAre("Hint 0", "Hint 1"));
+    game.run(0.2f);
+    EXPECT_THAT(game.texts("panel_0"), ElementsAre("Hint 1", "Hint 80"));
+}
+
 // Gains of one moment set out 0.2 s apart; the later one never closes on the earlier, also while that fades.
 TEST_F(Services, GainsOfOneMomentNeverMeet) {
     for (const GainKind kind : {GainKind::Experience, GainKind::SkillPoints})

@@ -12,6 +12,9 @@ constexpr float kMoveSeconds = 0.3f;
 constexpr float kRestSeconds = 0.3f;
 constexpr float kStaySeconds = 1.1f;
 constexpr float kFadeOutSeconds = 0.5f;
+// A line takes about 0.6 s to make way for the next, so a lane shows at most some twelve seconds of lines
+// that are still to come. One message can bring hundreds; the oldest waiting give way to the newest.
+constexpr size_t kMostWaitingLines = 20;
 
 }  // namespace
 
@@ -19,6 +22,7 @@ void MessageLane::add(MessageMgr::SystemInfo piece, bool lineEnd) {
     composing_.push_back(std::move(piece));
     if (!lineEnd) return;
     queue_.push_back(std::exchange(composing_, {}));
+    if (queue_.size() > kMostWaitingLines) queue_.pop_front();
     panel_.setVisible(true);
 
     if (!newRow_) {
