@@ -361,6 +361,24 @@ TEST_F(Friends, ConversationsKeepTheirNewestLines) {
     EXPECT_EQ(lines->front().text, "Line 2");
 }
 
+TEST_F(Friends, ThePlayerKeepsTheNewestHundredConversationsAndTheOneInView) {
+    FriendMgr::Inst()->setChatPartner("Writer 0");
+    const auto hearFrom = [&](int writer, std::string_view text) {
+        server.send({.id = kChatLine, .body = fmt::format("Writer {0}/1/Writer {0}/{1}", writer, text)});
+    };
+    for (int writer = 0; writer < 100; ++writer) hearFrom(writer, "Hello");
+    hearFrom(2, "Again");
+    for (int writer = 100; writer <= 102; ++writer) hearFrom(writer, "Hello");
+    auto* friends = FriendMgr::Inst();
+    EXPECT_NE(friends->GetDataByName("Writer 0"), nullptr) << "the conversation in view";
+    EXPECT_EQ(friends->GetDataByName("Writer 1"), nullptr);
+    EXPECT_NE(friends->GetDataByName("Writer 2"), nullptr) << "written to again";
+    EXPECT_EQ(friends->GetDataByName("Writer 3"), nullptr);
+    EXPECT_EQ(friends->GetDataByName("Writer 4"), nullptr);
+    EXPECT_NE(friends->GetDataByName("Writer 5"), nullptr);
+    EXPECT_NE(friends->GetDataByName("Writer 102"), nullptr);
+}
+
 TEST_F(Friends, RefusingFriendsInTheSettingsIgnoresApplications) {
     engine::settings::setBool("refuse_friend", true);
     server.send({.id = kApplication, .body = "Rowena/2/31/Ashen Hand/4480"});

@@ -332,9 +332,17 @@ int FriendMgr::Handle_MSG_SC_FRIEND_SUCCESS_CHAT(const netMessage& message) {
 }
 
 void FriendMgr::PushBackChat(const std::string& partner, ChatMsg line) {
+    std::erase(chatOrder_, partner);
+    chatOrder_.push_back(partner);
     auto& lines = chats_[partner];
     if (lines.size() >= kChatLines) lines.erase(lines.begin());
     lines.push_back(std::move(line));
+    if (chatOrder_.size() <= kMostConversations) return;
+    // The conversation that the window shows stays, however old.
+    const auto oldest =
+        std::ranges::find_if(chatOrder_, [this](const std::string& name) { return name != chatPartner_; });
+    chats_.erase(*oldest);
+    chatOrder_.erase(oldest);
 }
 
 void FriendMgr::noteRecentContact(const std::string& partner, int kind) {

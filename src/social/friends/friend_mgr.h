@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <deque>
 #include <map>
 #include <optional>
 #include <string>
@@ -26,8 +27,10 @@ public:
     using MailBase = friends::MailBase;
 
     static constexpr int kListCount = 4;
-    // A conversation keeps the newest of at most this many lines.
+    // A conversation keeps the newest of at most this many lines, and the player the newest of at most this
+    // many conversations: anybody can write, under ever new names.
     static constexpr size_t kChatLines = 31;
+    static constexpr size_t kMostConversations = 100;
 
     static FriendMgr* Inst();
     FriendMgr();
@@ -130,6 +133,8 @@ private:
     WindowSlot<FriendLayer> friendLayer_;
     WindowSlot<FriendSelectLayer> selectLayer_;
     std::map<std::string, std::vector<ChatMsg>, std::less<>> chats_;
+    // The partners of `chats_`, the one written to or heard from longest ago first.
+    std::deque<std::string> chatOrder_;
     WindowSlot<FriendMsgBox> msgBox_;
     std::array<std::vector<FriendBase>, kListCount> lists_;
     std::vector<MailBase> mails_;
