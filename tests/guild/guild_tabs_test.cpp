@@ -168,6 +168,23 @@ TEST_F(GuildTabs, TheMasterSavesTheNoticeAndIntroductionButNoSensitiveWord) {
     EXPECT_FALSE(game.shows("guild_notice_layer"));
 }
 
+// The edit box over the notice is see-through, so the notice itself shows what is typed and where.
+TEST_F(GuildTabs, TheNoticeShowsWhatIsTypedAndTheCaretWhileItIsEdited) {
+    openGuild(1);
+    game.tap("panel_0/btn_2");
+    game.tap("notice_box");
+    EXPECT_EQ(game.textOf("guild_notice_layer/notice"), "Hunt at dusk|");
+    game.type(" and dawn");
+    EXPECT_EQ(game.textOf("guild_notice_layer/notice"), "Hunt at dusk and dawn|");
+    for (int i = 0; i < 4; ++i) game.pressKey(engine::Key::Left);
+    game.pressKey(engine::Key::Backspace);
+    EXPECT_EQ(game.textOf("guild_notice_layer/notice"), "Hunt at dusk and|dawn");
+    game.picture("guild_notice_typing");
+    // Saving ends the typing first, so the mark is not sent.
+    game.tap("btn_save");
+    EXPECT_EQ(server.next(1040).body, Encode6BitBuf("Hunt at dusk anddawn"));
+}
+
 TEST_F(GuildTabs, ALongNoticeIsSentWhole) {
     openGuild(1);
     guild.CreateGuildNoticeLayer(1);
