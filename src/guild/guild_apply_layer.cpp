@@ -31,6 +31,7 @@ bool GuildApplyLayer::init() {
     setCaption(*root->get("btn_0"), tr(kAcceptString));
     setCaption(*root->get("btn_1"), tr(kRefuseString));
     selectAll_ = root->get<CheckBox>("check_all");
+    nobody_ = root->get("no_applicants");
     auto* list = root->get<ListView>("list_view");
     list->setVisible(true);
     rows_.bind(*list, *root->get("item"), "check", *selectAll_, TickedList::Reticks::No);
@@ -40,7 +41,10 @@ bool GuildApplyLayer::init() {
 
 void GuildApplyLayer::setVisible(bool visible) {
     Node::setVisible(visible);
-    if (visible) GuildMgr::Inst()->Send_MSG_CS_GUILD_JOIN_LIST_REQUEST();
+    if (!visible) return;
+    // Until the list comes, what was shown before says nothing.
+    if (nobody_) nobody_->setVisible(false);
+    GuildMgr::Inst()->Send_MSG_CS_GUILD_JOIN_LIST_REQUEST();
 }
 
 void GuildApplyLayer::UpdatePanelView() {
@@ -59,6 +63,8 @@ void GuildApplyLayer::UpdatePanelView() {
         row.get<Text>("fight")->setText(std::to_string(applicant.fightPower));
         rowByName_.try_emplace(applicant.name, index);
     }
+    // An empty list says so, for instance once every applicant has been answered.
+    nobody_->setVisible(rows_.count() == 0);
     // Every row starts ticked, and so does the box that stands for them all.
     rows_.tickAll(true);
     setUsable(*selectAll_, GuildMgr::Inst()->guildInfo().position < kFirstPositionWithoutSelectAll);

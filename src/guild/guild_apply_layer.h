@@ -20,6 +20,7 @@ private:
     void AutoBtnCallBack(int tag);
 
     engine::CheckBox* selectAll_ = nullptr;
+    engine::Widget* nobody_ = nullptr;
     TickedList rows_;
     // Row index by applicant; of two with one name the first keeps the entry.
     std::map<std::string, int> rowByName_;

@@ -28,7 +28,6 @@ constexpr int kHourString = 868;
 constexpr int kLevelWordString = 3;
 constexpr float kRowFontSize = 20;
 constexpr int kDimmed = 125;
-constexpr float kLevelGap = 12;
 constexpr int kFigureDirection = 4;
 constexpr const char* kClockKey = "boss_time_schedule_key";
 
@@ -64,6 +63,9 @@ bool GuildMissionPanel::init() {
     setCaption(*buttons_[kSetHour], tr(kSetHourString));
     setCaption(*buttons_[kEnter], tr(kEnterString));
     buttons_[kSetHour]->setVisible(GuildMgr::Inst()->guildInfo().position == GuildMgr::kMaster);
+    // No boss is shown yet, so there is none to enter.
+    buttons_[kEnter]->setOpacity(kDimmed);
+    buttons_[kEnter]->setEnabled(false);
     bosses_ = page.get<ListView>("boss_list");
     drops_ = page.get<ListView>("fall_list");
     figure_ = page.get("boss_big_icon");
@@ -137,19 +139,24 @@ void GuildMissionPanel::UpdatePanelView() {
 void GuildMissionPanel::SelectOneBoss(int boss) {
     selected_ = boss;
     for (const GuildBossRow& row : rows_) row.row->get("select")->setVisible(row.number == boss);
+    // Without a row of that number the details and the buttons stay with the boss shown before.
     const auto found = std::ranges::find(rows_, boss, &GuildBossRow::number);
-    if (found == rows_.end()) return;
-    const GuildBossRow& row = *found;
+    if (found != rows_.end()) showDetails(*found);
+    showDrops(boss);
+}
+
+void GuildMissionPanel::showDetails(const GuildBossRow& row) {
     details_[0]->setText(row.name->text());
     details_[1]->setText(row.level->text());
-    // The level label hangs from its right edge, so it follows the name with a small gap.
     details_[1]->setPosition(
-        {details_[0]->bounds().right() + kLevelGap + details_[1]->width(), details_[1]->position().y});
+        {details_[0]->bounds().right() + details_[1]->width(), details_[1]->position().y});
     details_[2]->setText(row.description);
     details_[3]->setText(tr(kHourString, row.openingHour));
     details_[3]->setColor(row.open ? kGreen : kRed);
     buttons_[kEnter]->setOpacity(row.open ? 255 : kDimmed);
     buttons_[kEnter]->setEnabled(row.open);
+    // The buttons act on the boss whose details they stand under.
+    for (Widget* button : buttons_) button->setName(std::to_string(row.number));
     figure_->removeAllChildren();
     auto animation = actorSequFrameAnimManager::Inst()->CreateActorMonsterAnim(row.figureId);
     const Rect box = animation->GetBoundingBox();
@@ -159,7 +166,9 @@ void GuildMissionPanel::SelectOneBoss(int boss) {
     animation->setScale(1.0f);
     animation->Play(0, kFigureDirection, true);
     figure_->setVisible(true);
+}
 
+void GuildMissionPanel::showDrops(int boss) {
     drops_->clearItems();
     const auto& drops = GuildMgr::Inst()->bossDrops();
     const auto list = drops.find(boss);
@@ -190,7 +199,7 @@ void GuildMissionPanel::UpdateTime(float dt) {
 }
 
 void GuildMissionPanel::ButtonCallBack(int tag) {
-    const int boss = selected_;
+    const int boss = base::toInt(buttons_[tag]->name());
     GuildMgr* guild = GuildMgr::Inst();
     if (tag == kSetHour) {
         const auto row = std::ranges::find(rows_, boss, &GuildBossRow::number);

@@ -38,6 +38,8 @@ private:
         int figureId = 0;
     };
 
+    void showDetails(const GuildBossRow& row);
+    void showDrops(int boss);
     void ButtonCallBack(int tag);
     static void FallItemCallBack(int typeId);
 

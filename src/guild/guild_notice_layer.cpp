@@ -1,5 +1,7 @@
 #include "guild/guild_notice_layer.h"
 
+#include <algorithm>
+
 #include "common/hints/hint_mgr.h"
 #include "common/kit/widget_kit.h"
 #include "common/tables/name_mgr.h"
@@ -18,6 +20,7 @@ constexpr int kSensitiveString = 37;
 constexpr int kLastWritingPosition = 2;
 constexpr int kMostCharacters = 90;
 constexpr Size kEditSize{695, 252};
+constexpr std::string_view kCaretMark = "|";
 
 }  // namespace
 
@@ -47,7 +50,7 @@ void GuildNoticeLayer::UpdateNoticeLayer() {
         if (editBox_) editBox_->setEnabled(false);
     } else {
         if (!editBox_) {
-            // Transparent over the shown text, which is what the player sees while typing.
+            // Transparent over the shown text, which follows the typing (see update).
             auto box = make<EditBox>(kEditSize, uiImage("public_ui/p_edit_bg"));
             box->setName("notice_box");
             box->setMaxLength(kMostCharacters);
@@ -78,11 +81,25 @@ Size GuildNoticeLayer::GetSize() const {
 
 void GuildNoticeLayer::editBoxEditingDidBegin() {
     editBox_->setText(notice_->text());
+    setUpdateEnabled(true);
+    update(0);
 }
 
 void GuildNoticeLayer::editBoxEditingDidEnd() {
+    setUpdateEnabled(false);
     notice_->setText(editBox_->text());
     editBox_->setText(" ");
+}
+
+// The box draws nothing, so while it is edited the shown text is its text, with a mark at the caret.
+void GuildNoticeLayer::update(float) {
+    if (!editBox_ || !editBox_->isEditing()) return;
+    const std::string& typed = editBox_->text();
+    const size_t caret = std::min(editBox_->caret(), typed.size());
+    std::string shown = typed.substr(0, caret);
+    shown += kCaretMark;
+    shown += typed.substr(caret);
+    if (shown != notice_->text()) notice_->setText(shown);
 }
 
 void GuildNoticeLayer::CloseButtonCallBack() {

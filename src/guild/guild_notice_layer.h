@@ -17,6 +17,8 @@ public:
     engine::Size GetSize() const;
     int mode() const { return mode_; }
 
+    void update(float dt) override;
+
 private:
     static void CloseButtonCallBack();
     void SaveCallBack();

@@ -283,6 +283,8 @@ int GuildMgr::handle_MSG_SC_GUILD_SEND_INVITE_ENTER_GUILD_RESPONSE(const netMess
 
 int GuildMgr::handle_MSG_SC_GUILD_INVITE_ENTER_GUILD(const netMessage& message) {
     if (message.body().size() > kMostText) return kBadBody;
+    // A body without "/" is the inviting guild's name alone, and stays so: without it the invitation could
+    // be neither told apart nor accepted.
     const base::Fields fields = base::split(message.text(), '/', 5);
     invitations_.push_back({.guildName = fields.text(0),
                             .number1 = fields.number(1),

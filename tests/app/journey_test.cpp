@@ -1,4 +1,8 @@
+#include <algorithm>
+
+#include "base/format.h"
 #include "engine/ui/text.h"
+#include "guild/guild_mgr.h"
 #include "support/standin_test.h"
 #include "world/actors/game_actor_player.h"
 #include "world/actors/npc_manager.h"
@@ -47,6 +51,33 @@ TEST_F(Journey, TheHerosNameplateShowsItsGuild) {
     standin.runCommand("guild lead");
     ASSERT_TRUE(game.runUntil([&] { return hero.guildName() == lanterns; }));
     EXPECT_TRUE(hero.plate().guildLabel().isShown());
+}
+
+// Answered applicants count among the members in both places that show the count, and an emptied list says
+// so.
+TEST_F(Journey, TheGuildCountsTheApplicantsItAccepts) {
+    reachWorld();
+    ASSERT_TRUE(game.runUntil([] { return gamePlayerController::Inst()->mainPlayer() != nullptr; }));
+    GuildMgr::Inst()->Send_MSG_OpenGuildLayer();
+    ASSERT_TRUE(game.runUntil([&] { return game.shows("panel_member") && !game.isBusy(); }));
+    const GuildMgr::GuildInfo& info = GuildMgr::Inst()->guildInfo();
+    const auto placesShowing = [&](int members) {
+        return std::ranges::count(game.texts("guild_info_layer/panel_0"),
+                                  base::format("%d/%d", members, info.maxMembers));
+    };
+    const int before = info.memberCount;
+    EXPECT_EQ(placesShowing(before), 2);
+    EXPECT_TRUE(game.runUntil([&] { return game.showsText("3", "panel_member/btn_2"); }));
+
+    game.tap("panel_member/btn_2");
+    ASSERT_TRUE(game.runUntil([&] { return game.findAll("guild_apply_layer/check").size() == 3; }));
+    EXPECT_FALSE(game.shows("no_applicants"));
+    game.tap("btn_0", "guild_apply_layer");
+    ASSERT_TRUE(game.runUntil([&] { return game.shows("no_applicants") && !game.isBusy(); }));
+    EXPECT_EQ(placesShowing(before + 3), 2);
+    // The red dot of the requests button goes with them.
+    EXPECT_FALSE(game.showsText("3", "panel_member/btn_2"));
+    game.picture("guild_requests_answered");
 }
 
 }  // namespace

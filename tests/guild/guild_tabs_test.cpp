@@ -185,6 +185,23 @@ TEST_F(GuildTabs, TheMasterSavesTheNoticeAndIntroductionButNoSensitiveWord) {
     EXPECT_FALSE(game.shows("guild_notice_layer"));
 }
 
+// The edit box over the notice is see-through, so the notice itself shows what is typed and where.
+TEST_F(GuildTabs, TheNoticeShowsWhatIsTypedAndTheCaretWhileItIsEdited) {
+    openGuild(1);
+    game.tap("panel_0/btn_2");
+    game.tap("notice_box");
+    EXPECT_EQ(game.textOf("guild_notice_layer/notice"), "Hunt at dusk|");
+    game.type(" and dawn");
+    EXPECT_EQ(game.textOf("guild_notice_layer/notice"), "Hunt at dusk and dawn|");
+    for (int i = 0; i < 4; ++i) game.pressKey(engine::Key::Left);
+    game.pressKey(engine::Key::Backspace);
+    EXPECT_EQ(game.textOf("guild_notice_layer/notice"), "Hunt at dusk and|dawn");
+    game.picture("guild_notice_typing");
+    // Saving ends the typing first, so the mark is not sent.
+    game.tap("btn_save");
+    EXPECT_EQ(server.next(1040).body, Encode6BitBuf("Hunt at dusk anddawn"));
+}
+
 TEST_F(GuildTabs, ALongNoticeIsSentWhole) {
     openGuild(1);
     guild.CreateGuildNoticeLayer(1);
@@ -333,6 +350,15 @@ protected:
                      .records = {bossRecord({1, 1, state1, 75}, "2100#2110#2134#999999"),
                                  bossRecord({2, 2, 1, 0, 22}, "16"), bossRecord({3, 5, 2, 75}, "")}});
     }
+    // The set-hour (0) and enter (1) buttons are named after the boss whose details they stand under.
+    engine::Widget* button(int boss, int tag) const {
+        for (engine::Node* node : game.findAll("panel_2/" + std::to_string(boss))) {
+            auto* widget = dynamic_cast<engine::Widget*>(node);
+            if (widget && widget->tag() == tag) return widget;
+        }
+        ADD_FAILURE() << "no button " << tag << " of boss " << boss;
+        return nullptr;
+    }
 };
 
 TEST_F(GuildBosses, TheTabShowsEachBossesStateAndCountsOpenOnesDown) {
@@ -356,20 +382,20 @@ TEST_F(GuildBosses, TheTabShowsEachBossesStateAndCountsOpenOnesDown) {
     EXPECT_EQ(condition(1), "00:00");
 
     // Boss 1 is selected first: its enter button is lit; the warrior sees the sword and the signet only.
-    EXPECT_TRUE(game.find<engine::Widget>("panel_2/btn_1")->isEnabled());
+    EXPECT_TRUE(button(1, 1)->isEnabled());
     EXPECT_TRUE(game.find("drop_2100"));
     EXPECT_TRUE(game.find("drop_2134"));
     EXPECT_FALSE(game.find("drop_2110"));
     game.tap("boss_2");
-    EXPECT_EQ(game.find<engine::Widget>("panel_2/btn_1")->opacity(), 125);
-    EXPECT_FALSE(game.find<engine::Widget>("panel_2/btn_1")->isEnabled());
+    EXPECT_EQ(button(2, 1)->opacity(), 125);
+    EXPECT_FALSE(button(2, 1)->isEnabled());
     sendBosses();
     EXPECT_TRUE(game.shows("boss_2/select"));
     EXPECT_FALSE(game.shows("boss_1/select"));
     game.picture("guild_bosses");
 
     game.tap("boss_1");
-    game.tap("panel_2/btn_1");
+    game.tap(button(1, 1));
     EXPECT_EQ(server.next(5185).recog, 1);
     EXPECT_FALSE(game.shows("guild_layer_info"));
 }
@@ -387,7 +413,7 @@ TEST_F(GuildBosses, TheLeadersPickerStopsAtTheEndsOfTheDayAndAsksForAPastHour) {
     showTab(2);
     sendBosses();
     game.tap("boss_2");
-    game.tap("panel_2/btn_0");
+    game.tap(button(2, 0));
     ASSERT_TRUE(guild.guildSetTimeLayer());
     EXPECT_EQ(guild.guildSetTimeLayer()->hour(), 22);
     for (int i = 0; i < 3; ++i) game.tap("guild_set_time_layer/btn_2");
@@ -420,7 +446,45 @@ TEST_F(GuildBosses, OnlyTheLeaderSetsTheHour) {
     openGuild(2);
     showTab(2);
     sendBosses();
-    EXPECT_FALSE(game.shows("panel_2/btn_0"));
+    const std::vector<engine::Node*> shown = game.findAll("panel_2/1");
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(static_cast<engine::Widget*>(shown[0])->tag(), 1);
+}
+
+TEST_F(GuildBosses, ABossWithoutARowEmptiesTheDropsAndTheButtonsStayWithTheBossShown) {
+    openGuild(1);
+    showTab(2);
+    // Before the list there is no boss to enter.
+    EXPECT_FALSE(game.find<engine::Widget>("panel_2/btn_1")->isEnabled());
+    sendBosses();
+    game.tap("boss_2");
+    EXPECT_TRUE(game.find("drop_16"));
+    // The level follows the name: its right edge is one width of its own beyond the name's.
+    const auto* name = game.find<engine::Text>("panel_2/dec_0");
+    const auto* level = game.find<engine::Text>("panel_2/dec_1");
+    EXPECT_FLOAT_EQ(level->position().x, name->bounds().right() + level->width());
+
+    // Boss 2 stays selected but is no longer listed: its details stay, its drops go.
+    server.send({.id = 5183, .records = {bossRecord({1, 1, 2, 75}, "2100")}});
+    EXPECT_TRUE(game.shows("boss_1") && !game.shows("boss_2"));
+    EXPECT_EQ(game.textOf("panel_2/dec_0"), "Boss 2");
+    EXPECT_FALSE(game.find("drop_16"));
+    EXPECT_EQ(game.find<engine::ListView>("fall_list")->itemCount(), 0);
+
+    // Boss 1 is gone and boss 2 open: the tab selects boss 1 anew, which has no row, and both buttons act on
+    // boss 2, whose details they show.
+    server.send(
+        {.id = 5183, .records = {bossRecord({2, 2, 2, 75, 22}, "16"), bossRecord({3, 5, 2, 75}, "")}});
+    showTab(0);
+    showTab(2);
+    EXPECT_EQ(game.textOf("panel_2/dec_0"), "Boss 2");
+    game.tap(button(2, 0));
+    ASSERT_TRUE(guild.guildSetTimeLayer());
+    EXPECT_EQ(std::tuple(guild.guildSetTimeLayer()->boss(), guild.guildSetTimeLayer()->hour()),
+              std::tuple(2, 22));
+    game.tap("guild_set_time_layer/btn_0");
+    game.tap(button(2, 1));
+    EXPECT_EQ(server.next(5185).recog, 2);
 }
 
 TEST_F(GuildBosses, TheBoxOfAnOpenedBossTakesThePlayerThere) {

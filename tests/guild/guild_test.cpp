@@ -305,6 +305,29 @@ TEST_F(Guild, EndedRelationsAndEnmitiesKeepOneEntryAGuild) {
     EXPECT_EQ(guild.donateOptions()[0].remainingTimes, INT32_MIN);
 }
 
+// A body without "/" is the inviting guild's name alone: the invitation keeps it, so that it can be answered.
+TEST_F(Guild, AnInvitationKeepsItsGuildNameWhateverFieldsFollow) {
+    struct Case {
+        std::string body;
+        std::string guildName;
+        int number1;
+        std::string text2;
+        int number3;
+    };
+    const Case cases[] = {{"Red Fang/3/Grimwald/12/40", "Red Fang", 3, "Grimwald", 40},
+                          {"Red Fang", "Red Fang", 0, "", 0},
+                          {"Red Fang//Grimwald//40", "Red Fang", 0, "Grimwald", 40},
+                          {"", "", 0, "", 0}};
+    for (const Case& each : cases) {
+        server.send({.id = 3194, .body = each.body});
+        const GuildInviteInfo& invite = guild.guildInvites().back();
+        EXPECT_EQ(std::tuple(invite.guildName, invite.number1, invite.text2, invite.number3),
+                  std::tuple(each.guildName, each.number1, each.text2, each.number3))
+            << each.body;
+    }
+    EXPECT_EQ(guild.guildInvites().size(), std::size(cases));
+}
+
 TEST_F(Guild, BossesKeepTheirDropsAndHours) {
     std::string boss = base::ByteWriter().u8(2).countedText("Old Grim", 40).padTo(313).bytes("12#34").str();
     boss.resize(416, '\0');

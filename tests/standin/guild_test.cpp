@@ -2,6 +2,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "base/bytes.h"
 #include "standin/modules/guild/guild_module.h"
 #include "standin/modules/shop/store_module.h"
 #include "standin/modules/world/stats.h"
@@ -59,8 +60,19 @@ TEST_F(StandinGuild, RightsFollowThePosition) {
     ask({.id = 1086, .recog = 4, .param1 = 1, .body = member});
     EXPECT_EQ(last().recog, 0);
     EXPECT_THAT(ask({.id = 1039, .body = member}), ElementsAre(759));
-    EXPECT_THAT(ask({.id = 1038, .recog = 1, .body = "Pellam"}), ElementsAre(197));
+    EXPECT_THAT(ask({.id = 1038, .recog = 1, .body = "Pellam"}), ElementsAre(197, 849, 934));
     EXPECT_TRUE(ask({.id = 1038, .recog = 2, .body = "Tester"}).empty());
+}
+
+// The guild window's member count comes only with the guild's figures, so each answer sends them.
+TEST_F(StandinGuild, AnAnsweredApplicantIsCountedAtOnce) {
+    const auto memberCount = [this] { return base::ByteReader(link.sent.at(1).decoded()).seek(8).u16(); };
+    ask({.id = 1035});
+    const int before = static_cast<int>(realm.module<GuildModule>().guildOf(player)->members.size());
+    EXPECT_THAT(ask({.id = 1038, .recog = 1, .body = "Pellam"}), ElementsAre(197, 849, 934));
+    EXPECT_EQ(std::tuple(memberCount(), last().recog), std::tuple(before + 1, 2));
+    EXPECT_THAT(ask({.id = 1038, .recog = 0, .body = "Brisa"}), ElementsAre(197, 849, 934));
+    EXPECT_EQ(std::tuple(memberCount(), last().recog), std::tuple(before + 1, 1));
 }
 
 TEST_F(StandinGuild, AFoundedGuildOpensAndADissolvedOneCloses) {

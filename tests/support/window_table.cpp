@@ -497,7 +497,8 @@ Windows guildWindows() {
         {"guild_boss_hour",
          "guild_set_time_layer",
          {toolBar, guild, tap("layer_tag_2_0")},
-         tap("panel_2/btn_0"),
+         // The button takes the shown boss's number as its name.
+         tapString(865, "panel_2"),
          {tap("guild_set_time_layer/btn_0"), closeGuild}},
         {"guild_boss_box",
          "guild_boss_hint_layer",

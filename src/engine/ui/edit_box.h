@@ -30,6 +30,8 @@ public:
 
     void beginEditing();
     bool isEditing() const;
+    // Where the next character goes, in bytes of the text.
+    size_t caret() const { return caret_; }
 
     void update(float dt) override;
 

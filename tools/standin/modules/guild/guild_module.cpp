@@ -432,6 +432,10 @@ void GuildModule::answer(Player& player, const Request& request) {
                                   .online = true});
     guild->applicants.erase(applicant);
     applicants(player, request);
+    // The guild window's member count comes with the guild's figures, and the red dot of its requests button
+    // with the count of applicants.
+    sendBuildInfo(player, *guild);
+    applicantCount(player, request);
 }
 
 void GuildModule::expel(Player& player, const Request& request) {
