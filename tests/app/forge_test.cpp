@@ -88,4 +88,21 @@ TEST_F(Forge, TwoBearsEvolveIntoAnOwl) {
     EXPECT_TRUE(game.shows("panel_3/info"));
 }
 
+TEST_F(Forge, TheWornIdolEvolvesWhereItIsAndSaysSo) {
+    game.tap("view_tag_3_0");
+    const ItemRecord* bear = wornOfType(kBear);
+    ASSERT_TRUE(bear);
+    pick(bear->itemId);
+    // What it becomes is stronger than what it is.
+    EXPECT_EQ(game.textOf("valve_0"), "+(10-30)");
+    EXPECT_EQ(game.textOf("valve_2"), "+(15-45)");
+    EXPECT_EQ(game.textOf("valve_5"), "+(0-18)");
+    game.tap("btn_evolution");
+    EXPECT_TRUE(game.runUntil([] { return wornOfType(kOwl) != nullptr; }));
+    EXPECT_TRUE(game.runUntil([&] {
+        return game.showsText("Your Idol of the Bear evolved into the Idol of the Owl, which you now wear.");
+    }));
+    game.picture("standin_evolved");
+}
+
 }  // namespace
