@@ -63,12 +63,26 @@ TEST_F(Forge, InheritancePassesTheLevelOn) {
 }
 
 TEST_F(Forge, RefiningRaisesTheBeltAGrade) {
+    // Coming from the bag list of another tab, the picker shows the worn pieces that its button names.
+    game.tap("item_tag_1_0");
+    game.tap("view_tag_3_0");
     game.tap("view_tag_2_0");
+    EXPECT_TRUE(game.shows("item_tag_0_1"));
+    EXPECT_FALSE(game.shows("item_tag_1_1"));
+    EXPECT_TRUE(harness::cellOf(game, worn(kBeltSlot)->itemId, "reinforce_layer/bagPanel"));
+    for (const auto& [id, item] : playerItemController::Inst()->bagItems())
+        EXPECT_FALSE(harness::cellOf(game, id, "reinforce_layer/bagPanel")) << item.typeId;
+    game.picture("standin_refine_after_bag");
     game.tap("up_btn");
     EXPECT_TRUE(game.runUntil([] { return worn(kBeltSlot)->typeId == kRoyalBelt; }));
     game.run(0.1f);
     EXPECT_EQ(game.textOf("text_30"), "Royal Belt");
     EXPECT_TRUE(game.shows("manji_mark"));
+    // The arrow, drawn above everything for its effect, and the mark keep off the piece.
+    const engine::Rect piece = game.find("equip_6")->screenBounds();
+    EXPECT_FALSE(game.find("jiantou")->screenBounds().intersects(piece));
+    EXPECT_FALSE(game.find("manji_mark")->screenBounds().intersects(piece));
+    game.picture("standin_refined");
 }
 
 TEST_F(Forge, TwoBearsEvolveIntoAnOwl) {
