@@ -139,6 +139,14 @@ TEST_F(Missions, AnActivitysErrandTalksToTheNpcThatTheServerNamed) {
 TEST_F(Missions, AWalkTwoMapsAwayGoesPortalByPortal) {
     autoFind("C003", 13, 49);
     EXPECT_THAT(game.textOf("mapCount"), testing::HasSubstr("2"));
+    // The count stands on a strip of its own under the middle of the banner, so that the names of the world
+    // below it cannot run into it.
+    const engine::Rect banner = game.find("auto_walk_banner")->screenBounds();
+    const engine::Rect strip = game.find("mapCountStrip")->screenBounds();
+    const engine::Rect count = game.find("mapCount")->screenBounds();
+    EXPECT_NEAR(strip.center().x, banner.center().x, 1);
+    EXPECT_LE(strip.top(), banner.bottom() + 1);
+    EXPECT_TRUE(strip.contains(count.origin) && strip.contains(count.at(1, 1)));
     settle();
     game.picture("mission_walk");
     confirmSteps();
