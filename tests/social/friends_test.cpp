@@ -220,6 +220,14 @@ TEST_F(Friends, ApplicationsAreTickedAndAnsweredTogether) {
     EXPECT_FALSE(game.shows("friend_addfri"));
     EXPECT_TRUE(noticeShown(3));
 
+    // The corner's close button puts the window away and leaves the applications waiting.
+    game.tap("message_ui_bg/btn_3");
+    game.tap("Panel_24/btn_close");
+    EXPECT_FALSE(game.shows("friend_addfri"));
+    EXPECT_FALSE(server.sent(kAnswer));
+    EXPECT_EQ(FriendMgr::Inst()->applies().size(), 1u);
+    EXPECT_TRUE(noticeShown(3));
+
     game.tap("message_ui_bg/btn_3");
     EXPECT_TRUE(game.shows("Rowena") && !game.find("Cedric/isOk"));
     game.tap("Panel_24/close");
