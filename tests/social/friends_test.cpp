@@ -430,6 +430,7 @@ TEST_F(Friends, TeamAndGuildRequestsAreAnsweredFromTheNoticeCenter) {
     game.tap("message_ui_bg/btn_2");
     EXPECT_TRUE(game.showsText("Torvald", "list_view") && game.showsText("Elowen", "list_view"));
     EXPECT_TRUE(game.showsString(4715));
+    EXPECT_EQ(game.textOf("notice_center_panel/window_title"), "Team invitations");
     game.picture("notice_center_team");
     game.tap("Elowen/check");
     EXPECT_FALSE(game.find<engine::CheckBox>("notice_center_panel/check_box")->isChecked());
@@ -454,6 +455,7 @@ TEST_F(Friends, TeamAndGuildRequestsAreAnsweredFromTheNoticeCenter) {
     ASSERT_TRUE(noticeShown(MessageCenterMgr::kGuild));
     game.tap("message_ui_bg/btn_1");
     EXPECT_TRUE(game.showsText("Red Fang", "list_view") && game.showsText("12/40", "list_view"));
+    EXPECT_EQ(game.textOf("notice_center_panel/window_title"), "Guild invitations");
     game.tap("notice_center_panel/btn_2");
     EXPECT_EQ(server.next(5265).body, "Red Fang");
     EXPECT_FALSE(game.shows("notice_center_panel") || noticeShown(MessageCenterMgr::kGuild));
@@ -481,6 +483,7 @@ TEST_F(Friends, TheTeamRequestsFollowThePlayersPlaceInATeam) {
     ASSERT_TRUE(noticeShown(MessageCenterMgr::kTeam));
     game.tap("message_ui_bg/btn_2");
     EXPECT_TRUE(game.showsString(4709) && game.showsText("Brenna", "list_view"));
+    EXPECT_EQ(game.textOf("notice_center_panel/window_title"), "Applications to your team");
     game.tap("notice_center_panel/btn_2");
     EXPECT_EQ(server.next(1021).body, "Brenna");
     EXPECT_FALSE(server.sent(5159));
