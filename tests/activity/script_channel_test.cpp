@@ -32,8 +32,13 @@ TEST_F(ScriptChannel, NoticeDoesNotAnswerAnEarlierQuestion) {
     askToConfirm("Destroy it?", [&] { answered = true; });
     server.send({.id = 942, .recog = 1300, .body = "The gate is shut."});
     EXPECT_TRUE(game.showsText("The gate is shut."));
+    // A notice asks nothing, so it has no second button that would do the same.
+    EXPECT_FALSE(game.shows("btn_ret"));
     game.tap("btn_confirm");
     EXPECT_FALSE(answered);
+    // A question that follows has both again.
+    askToConfirm("Destroy it?", [&] { answered = true; });
+    EXPECT_TRUE(game.shows("btn_ret"));
 }
 
 TEST_F(ScriptChannel, PromptsCountDownAndAnswerWithTheirInstance) {

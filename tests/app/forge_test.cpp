@@ -63,12 +63,26 @@ TEST_F(Forge, InheritancePassesTheLevelOn) {
 }
 
 TEST_F(Forge, RefiningRaisesTheBeltAGrade) {
+    // Coming from the bag list of another tab, the picker shows the worn pieces that its button names.
+    game.tap("item_tag_1_0");
+    game.tap("view_tag_3_0");
     game.tap("view_tag_2_0");
+    EXPECT_TRUE(game.shows("item_tag_0_1"));
+    EXPECT_FALSE(game.shows("item_tag_1_1"));
+    EXPECT_TRUE(harness::cellOf(game, worn(kBeltSlot)->itemId, "reinforce_layer/bagPanel"));
+    for (const auto& [id, item] : playerItemController::Inst()->bagItems())
+        EXPECT_FALSE(harness::cellOf(game, id, "reinforce_layer/bagPanel")) << item.typeId;
+    game.picture("standin_refine_after_bag");
     game.tap("up_btn");
     EXPECT_TRUE(game.runUntil([] { return worn(kBeltSlot)->typeId == kRoyalBelt; }));
     game.run(0.1f);
     EXPECT_EQ(game.textOf("text_30"), "Royal Belt");
     EXPECT_TRUE(game.shows("manji_mark"));
+    // The arrow, drawn above everything for its effect, and the mark keep off the piece.
+    const engine::Rect piece = game.find("equip_6")->screenBounds();
+    EXPECT_FALSE(game.find("jiantou")->screenBounds().intersects(piece));
+    EXPECT_FALSE(game.find("manji_mark")->screenBounds().intersects(piece));
+    game.picture("standin_refined");
 }
 
 TEST_F(Forge, TwoBearsEvolveIntoAnOwl) {
@@ -86,6 +100,23 @@ TEST_F(Forge, TwoBearsEvolveIntoAnOwl) {
     EXPECT_TRUE(game.runUntil([] { return wornOfType(kOwl) != nullptr; }));
     EXPECT_FALSE(wornOfType(kBear));
     EXPECT_TRUE(game.shows("panel_3/info"));
+}
+
+TEST_F(Forge, TheWornIdolEvolvesWhereItIsAndSaysSo) {
+    game.tap("view_tag_3_0");
+    const ItemRecord* bear = wornOfType(kBear);
+    ASSERT_TRUE(bear);
+    pick(bear->itemId);
+    // What it becomes is stronger than what it is.
+    EXPECT_EQ(game.textOf("valve_0"), "+(10-30)");
+    EXPECT_EQ(game.textOf("valve_2"), "+(15-45)");
+    EXPECT_EQ(game.textOf("valve_5"), "+(0-18)");
+    game.tap("btn_evolution");
+    EXPECT_TRUE(game.runUntil([] { return wornOfType(kOwl) != nullptr; }));
+    EXPECT_TRUE(game.runUntil([&] {
+        return game.showsText("Your Idol of the Bear evolved into the Idol of the Owl, which you now wear.");
+    }));
+    game.picture("standin_evolved");
 }
 
 }  // namespace

@@ -15,6 +15,11 @@ TEST_F(Disconnect, AClosedSocketPromptsOnceAndRestarts) {
     ResurrectionMgr::Inst()->CreateResurrectionLayer();
     server.close();
     EXPECT_TRUE(game.showsString(40022));
+    // Its one answer has one button, in the middle of the box.
+    EXPECT_FALSE(game.shows("btn_ret"));
+    EXPECT_NEAR(game.find("btn_confirm")->screenBounds().center().x,
+                game.find("hint_box")->screenBounds().center().x, 1);
+    game.picture("connection_lost");
     game.tap("btn_confirm");
     game.run(1);
     EXPECT_EQ(game.restarts(), 1);
@@ -26,11 +31,12 @@ TEST_F(Disconnect, EveryLoginElsewherePromptsAndLogsOut) {
     int logOuts = 0;
     platform::HostBridge::Inst()->setObserver(
         [&](const platform::HostMessage& message) { logOuts += message.name == "accountLoginOut"; });
-    for (const char* button : {"btn_confirm", "btn_ret"}) {
+    for (int prompt = 0; prompt < 2; ++prompt) {
         LoadingMgr::Inst()->SetLoading();
         server.send({.id = 954});
         EXPECT_TRUE(game.showsString(400220));
-        game.tap(button);
+        EXPECT_FALSE(game.shows("btn_ret"));
+        game.tap("btn_confirm");
     }
     EXPECT_EQ(logOuts, 2);
     platform::HostBridge::Inst()->setObserver(nullptr);

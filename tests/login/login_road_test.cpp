@@ -158,7 +158,7 @@ TEST_F(LoginRoad, RefusalByTheGameServerLeadsBack) {
     server.send({.id = 658, .param1 = 2});
     server.close();
     EXPECT_TRUE(game.showsString(51500));
-    game.tap("btn_ret");
+    game.tap("btn_confirm");
     EXPECT_TRUE(game.shows("login"));
 }
 

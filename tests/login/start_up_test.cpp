@@ -162,7 +162,7 @@ TEST_F(Patching, AReplacementLibraryAsksForARestart) {
     game.runUntil([this] { return game.showsString(991202); });
     EXPECT_EQ(gameStateMgr::Inst()->currentId(), gameState::kStartUp);
     EXPECT_NE(stored("ver"), kLocalVersion);
-    game.tap("btn_ret");
+    game.tap("btn_confirm");
     EXPECT_EQ(game.restarts(), 1);
 }
 

@@ -321,6 +321,11 @@ TEST_F(Targets, ADoneTargetIsTakenAndTheScriptMovesProgress) {
     EXPECT_EQ(progressOf(0), "50%");
     game.tap(game.find<engine::ListView>("head_list_view")->item(1));
     auto* items = game.find<engine::ListView>("item_list_view");
+    // The row says that a tap takes a done target; rows between are arrows.
+    const auto claims = [&](int row) { return game.shows(items->item(row)->find("txt_claim")); };
+    EXPECT_TRUE(claims(0));
+    EXPECT_FALSE(claims(2));
+    game.picture("welfare_target_to_claim");
     game.tap(items->item(0));
     const auto take = server.next(5282);
     EXPECT_EQ(take.recog, 17);
@@ -328,6 +333,8 @@ TEST_F(Targets, ADoneTargetIsTakenAndTheScriptMovesProgress) {
     EXPECT_EQ(take.param2, 1);
     answer(17, "0*7", 2, 1);
     EXPECT_EQ(hub.data().targetPointsGot, 10);
+    items = game.find<engine::ListView>("item_list_view");
+    EXPECT_FALSE(claims(0));
     EXPECT_TRUE(game.showsText("(+7"));
     game.tap(items->item(2));
     EXPECT_TRUE(game.showsString(20867));

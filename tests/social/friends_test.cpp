@@ -90,14 +90,18 @@ TEST_F(Friends, TheToolbarOpensTheWindowWithOnlineFriendsFirstAndEnemiesWhereThe
     EXPECT_FALSE(game.shows("list_view_0") || game.shows("group_0"));
     game.tap("type_0_0");
     EXPECT_THAT(rowNames(), ElementsAre("Torvald", "Elowen", "Cedric", "Brunhild", "Aldric"));
-    // The list cuts its fifth row about half way, as the other long lists do, so that it shows that it
-    // scrolls.
+    // The view shows whole rows, and an arrow below them says that more follow until the last is in sight.
     const engine::Rect list = game.find("list_view_3")->screenBounds();
-    const engine::Rect fifth = game.find("friend_row_4")->screenBounds();
-    EXPECT_LT(fifth.bottom(), list.bottom());
-    EXPECT_GT(fifth.top() - list.bottom(), fifth.size.height / 3);
+    for (int row = 0; row < 5; ++row) {
+        const engine::Rect bounds = game.find(numbered("friend_row_", row))->screenBounds();
+        EXPECT_TRUE(bounds.bottom() >= list.bottom() - 0.5f || bounds.top() <= list.bottom() + 0.5f) << row;
+    }
+    EXPECT_TRUE(game.shows("more_rows"));
     EXPECT_TRUE(game.showsText("3", "group_0") && game.showsText("5", "group_0"));
     game.picture("friends_list");
+    game.wheel("list_view_3", -5);
+    game.run(1);
+    EXPECT_FALSE(game.shows("more_rows"));
 
     game.tap("group_2");
     EXPECT_EQ(server.next(kAskList).recog, 3);
@@ -107,6 +111,7 @@ TEST_F(Friends, TheToolbarOpensTheWindowWithOnlineFriendsFirstAndEnemiesWhereThe
     grimwald.posY = 40;
     sendList(3, {person("Vesper", 39, false), grimwald});
     EXPECT_THAT(rowNames(), ElementsAre("Grimwald", "Vesper"));
+    EXPECT_FALSE(game.shows("more_rows"));
     EXPECT_TRUE(game.showsText(SceneNodeMgr::Inst()->GetMapNameByMapId("C001") + "(12,40)", "friend_row_0"));
     EXPECT_TRUE(game.shows("Image_17_0") && !game.shows("Image_17"));
     EXPECT_FALSE(game.shows("chat_btn_0"));
@@ -213,6 +218,14 @@ TEST_F(Friends, ApplicationsAreTickedAndAnsweredTogether) {
     ASSERT_EQ(answers.size(), 1u);
     EXPECT_EQ(std::tuple(answers[0].recog, answers[0].body), std::tuple(1, "Cedric"));
     EXPECT_FALSE(game.shows("friend_addfri"));
+    EXPECT_TRUE(noticeShown(3));
+
+    // The corner's close button puts the window away and leaves the applications waiting.
+    game.tap("message_ui_bg/btn_3");
+    game.tap("Panel_24/btn_close");
+    EXPECT_FALSE(game.shows("friend_addfri"));
+    EXPECT_FALSE(server.sent(kAnswer));
+    EXPECT_EQ(FriendMgr::Inst()->applies().size(), 1u);
     EXPECT_TRUE(noticeShown(3));
 
     game.tap("message_ui_bg/btn_3");
@@ -435,6 +448,7 @@ TEST_F(Friends, TeamAndGuildRequestsAreAnsweredFromTheNoticeCenter) {
     game.tap("message_ui_bg/btn_2");
     EXPECT_TRUE(game.showsText("Torvald", "list_view") && game.showsText("Elowen", "list_view"));
     EXPECT_TRUE(game.showsString(4715));
+    EXPECT_EQ(game.textOf("notice_center_panel/window_title"), "Team invitations");
     game.picture("notice_center_team");
     game.tap("Elowen/check");
     EXPECT_FALSE(game.find<engine::CheckBox>("notice_center_panel/check_box")->isChecked());
@@ -459,6 +473,7 @@ TEST_F(Friends, TeamAndGuildRequestsAreAnsweredFromTheNoticeCenter) {
     ASSERT_TRUE(noticeShown(MessageCenterMgr::kGuild));
     game.tap("message_ui_bg/btn_1");
     EXPECT_TRUE(game.showsText("Red Fang", "list_view") && game.showsText("12/40", "list_view"));
+    EXPECT_EQ(game.textOf("notice_center_panel/window_title"), "Guild invitations");
     game.tap("notice_center_panel/btn_2");
     EXPECT_EQ(server.next(5265).body, "Red Fang");
     EXPECT_FALSE(game.shows("notice_center_panel") || noticeShown(MessageCenterMgr::kGuild));
@@ -486,6 +501,7 @@ TEST_F(Friends, TheTeamRequestsFollowThePlayersPlaceInATeam) {
     ASSERT_TRUE(noticeShown(MessageCenterMgr::kTeam));
     game.tap("message_ui_bg/btn_2");
     EXPECT_TRUE(game.showsString(4709) && game.showsText("Brenna", "list_view"));
+    EXPECT_EQ(game.textOf("notice_center_panel/window_title"), "Applications to your team");
     game.tap("notice_center_panel/btn_2");
     EXPECT_EQ(server.next(1021).body, "Brenna");
     EXPECT_FALSE(server.sent(5159));

@@ -37,6 +37,8 @@ enum TaskAnswer { kDescription = 0, kMessageBox = 1, kStateText = 2, kLastProgre
 void showNotice(std::string_view text) {
     HintMgr::Inst()->ClenanEventListener();
     HintMgr::Inst()->ShowHint(HintKind::Box, text);
+    // It asks nothing, so it only needs to be put away.
+    HintMgr::Inst()->keepConfirmOnly();
 }
 
 }  // namespace

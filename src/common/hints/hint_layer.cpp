@@ -21,7 +21,8 @@ bool HintLayer::init() {
     root_ = addCenteredLayout("hint_layer");
     if (!root_) return false;
 
-    root_->get("btn_ret")->onTap([this] { answer(HintEventType::Cancel); });
+    return_ = root_->get("btn_ret");
+    return_->onTap([this] { answer(HintEventType::Cancel); });
     confirm_ = root_->get("btn_confirm");
     confirm_->onTap([this] { answer(HintEventType::Confirm); });
     setCaption(*confirm_, tr(kConfirmText));
@@ -49,6 +50,11 @@ void HintLayer::ShowHintLayer(HintKind kind, std::string_view text,
     }
     showNumberInputs(kind == HintKind::TwoNumbers);
     inputs_[0].slider->setMaxValue(firstMaximum);
+}
+
+void HintLayer::keepConfirmOnly() {
+    return_->setVisible(false);
+    confirm_->setPosition({root_->width() / 2, confirm_->position().y});
 }
 
 void HintLayer::ShowError(std::string_view text) {

@@ -16,6 +16,8 @@ public:
     void ShowHintLayer(HintKind kind, std::string_view text, std::optional<std::string_view> confirmCaption,
                        int firstMaximum);
     void setContentAlign(engine::Align align) { content_->setAlign(align); }
+    // Hides the return button and centres the confirm button.
+    void keepConfirmOnly();
     // Shows a line in place of the content, lets it fade, and closes the box.
     void ShowError(std::string_view text);
 
@@ -32,6 +34,7 @@ private:
     HintKind kind_ = HintKind::Box;
     engine::Widget* root_ = nullptr;
     engine::Widget* confirm_ = nullptr;
+    engine::Widget* return_ = nullptr;
     engine::Text* content_ = nullptr;
     std::array<NumberInput, 2> inputs_;
 };

@@ -38,6 +38,10 @@ void HintMgr::raiseBox() {
     if (box_) box_->setZ(kRaisedBoxZ);
 }
 
+void HintMgr::keepConfirmOnly() {
+    if (box_) box_->keepConfirmOnly();
+}
+
 void HintMgr::setConfirmTextalign(int alignment) {
     static constexpr Align kAlignments[] = {Align::Left, Align::Right, Align::Center};
     if (box_ && alignment >= 1 && alignment <= 3) box_->setContentAlign(kAlignments[alignment - 1]);

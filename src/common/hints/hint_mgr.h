@@ -46,6 +46,8 @@ public:
     void CloseHintLayer();
     // Puts the open box above the layers that usually cover it, such as the revive window and the lessons.
     void raiseBox();
+    // Leaves the open box its confirm button alone, for an answer that has no way back.
+    void keepConfirmOnly();
     // 1 left, 2 right, 3 centre, for the box that is open.
     void setConfirmTextalign(int alignment);
     // The upper bound of the first input of the TwoNumbers boxes to come.

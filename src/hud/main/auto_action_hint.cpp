@@ -4,6 +4,7 @@
 #include "common/hints/hint_mgr.h"
 #include "common/kit/widget_kit.h"
 #include "common/tables/string_table.h"
+#include "engine/ui/panel.h"
 #include "hud/main/hud_kit.h"
 #include "hud/main/main_item_mgr.h"
 #include "hud/missions/mission_mgr.h"
@@ -19,6 +20,8 @@ constexpr int kAutoFightAnim = 0;
 constexpr int kAutoPathAnim = 1;
 constexpr float kRise = 192;
 constexpr int kMapsLeftText = 40023;
+constexpr int kStripOpacity = 160;
+constexpr Vec2 kStripPadding{10, 2};
 
 void setPlaying(actorSequenceFrameAnim& banner, bool playing) {
     banner.setVisible(playing);
@@ -59,8 +62,12 @@ bool AutoActionHint::init() {
 
     itemCount_ = addCount(*fly, "itemCount", 18, kWhite);
     itemCount_->place(fly->size().at(1, 0), kBottomRight);
-    mapCount_ = addCount(*autoPathAnim_, "mapCount", 20, kRed);
-    mapCount_->place({}, kTop);
+    mapStrip_ = autoPathAnim_->add<Panel>();
+    mapStrip_->setName("mapCountStrip");
+    mapStrip_->setFill(kBlack, kStripOpacity);
+    mapStrip_->setAnchor({0.5f, 1});
+    mapStrip_->setPosition(autoPathAnim_->size().at(0.5f, 0));
+    mapCount_ = addCount(*mapStrip_, "mapCount", 20, kRed);
     show(mainItemMgr::kAutoNone);
     return true;
 }
@@ -87,8 +94,12 @@ void AutoActionHint::showRoute() {
     itemCount_->setColor(items > 0 ? kGreen : kRed);
 
     const int mapsLeft = MissionMgr::Inst()->hopsLeft();
+    mapStrip_->setVisible(mapsLeft > 0);
     mapCount_->setVisible(mapsLeft > 0);
-    if (mapsLeft > 0) mapCount_->setText(tr(kMapsLeftText, mapsLeft));
+    if (mapsLeft <= 0) return;
+    mapCount_->setText(tr(kMapsLeftText, mapsLeft));
+    mapStrip_->setSize({mapCount_->width() + kStripPadding.x * 2, mapCount_->height() + kStripPadding.y * 2});
+    mapCount_->setPosition(mapStrip_->size().center());
 }
 
 void AutoActionHint::FastFlyCallBack() {

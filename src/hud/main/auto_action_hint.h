@@ -5,6 +5,10 @@
 
 class actorSequenceFrameAnim;
 
+namespace engine {
+class Panel;
+}  // namespace engine
+
 class AutoActionHint : public engine::Node {
 public:
     bool init() override;
@@ -21,5 +25,7 @@ private:
     actorSequenceFrameAnim* autoFightAnim_ = nullptr;
     actorSequenceFrameAnim* autoPathAnim_ = nullptr;
     engine::Text* itemCount_ = nullptr;
+    // The maps left, on a dark strip of its own under the banner, where it stands over the world's names.
+    engine::Panel* mapStrip_ = nullptr;
     engine::Text* mapCount_ = nullptr;
 };

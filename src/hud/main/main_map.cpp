@@ -15,6 +15,7 @@ using namespace engine;
 namespace {
 
 constexpr size_t kMaxNameBytes = 127;
+constexpr float kNameToButton = 4;
 constexpr int kFirstAreaText = 5302;
 
 void smallMapCallBack() {
@@ -33,6 +34,7 @@ bool MainMap::init() {
     areaText_ = host().get<Text>("map_ping");
     mapNameText_ = host().get<Text>("map_name");
     posText_ = host().get<Text>("map_pos");
+    mapButton_ = host().get("map_button");
     host().get("small_map_touch")->onTap(smallMapCallBack);
     host().get("store_button")->onTap(storeCallBack);
     return true;
@@ -48,6 +50,10 @@ void MainMap::UpdateMapPos() {
 
 void MainMap::UpdateMapName(std::string_view name) {
     mapNameText_->setText(base::utf8Prefix(name, kMaxNameBytes));
+    // A long name narrows to the room left of the map button rather than run into it.
+    const float room = mapButton_->bounds().left() - kNameToButton - mapNameText_->position().x;
+    const float width = mapNameText_->width();
+    mapNameText_->setScale(width > room && room > 0 ? room / width : 1, 1);
 }
 
 void MainMap::UpdateMapState(int areaState) {

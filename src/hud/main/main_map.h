@@ -20,6 +20,7 @@ private:
     void placeAreaText();
 
     engine::Text* areaText_ = nullptr;
+    engine::Widget* mapButton_ = nullptr;
     engine::Text* mapNameText_ = nullptr;
     engine::Text* posText_ = nullptr;
 };

@@ -93,9 +93,13 @@ Ref<Node> makeDetails(const MissInfo& mission) {
 }
 
 void showReward(Widget& cell, const ItemDataMgr::ItemInfo& item, int count) {
+    // The icon keeps above the strip of the count, which may have four digits or more.
+    constexpr float kCountStrip = 22;
     auto* icon = cell.add<Image>(itemIconPath(item.icon));
-    icon->setPosition(cell.size().center());
-    cell.add<OutLineLabel>(std::to_string(count), 18)->place({cell.width() - 8, 5}, kBottomRight);
+    const float room = cell.height() - kCountStrip - 4;
+    if (icon->height() > room) icon->setScale(room / icon->height());
+    icon->setPosition({cell.width() / 2, kCountStrip + room / 2});
+    cell.add<OutLineLabel>(std::to_string(count), 16)->place({cell.width() - 6, 3}, kBottomRight);
     icon->onTap([type = item.typeId] {
         ItemInfoMgr::Inst()->CreateInfoLayer(type, ItemViewSource::TypeOnly, type, true);
     });

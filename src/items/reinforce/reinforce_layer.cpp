@@ -225,7 +225,9 @@ void ReinforceLayer::SetItemTag(int list) {
     lists_.select(list);
     const int tab = tabs_.current();
     const int other = 1 - list;
-    if (tab == ReinforceMgr::kReinforceTab || tab == ReinforceMgr::kInheritTab) {
+    // The refining tab takes no cell, but shows the list that its button says.
+    if (tab == ReinforceMgr::kReinforceTab || tab == ReinforceMgr::kInheritTab ||
+        tab == ReinforceMgr::kRefiningTab) {
         showIcons(reinforceIcons_[list], true);
         showIcons(reinforceIcons_[other], false);
         for (const Icons& icons : evolutionIcons_) showIcons(icons, false);

@@ -15,6 +15,8 @@ void showPrompt(int stringId, std::function<void()> onAnswer) {
     HintMgr::Inst()->ShowHint(HintKind::Box, tr(stringId));
     // Without a server the modal layers above it might never close.
     HintMgr::Inst()->raiseBox();
+    // Every answer does the same, so the box offers one.
+    HintMgr::Inst()->keepConfirmOnly();
     HintMgr::Inst()->addHintEventListener([onAnswer = std::move(onAnswer)](HintEventType, int, int) {
         if (onAnswer) onAnswer();
     });

@@ -192,6 +192,7 @@ void FWeekTarget::SelectedHead(int group) {
         cell->setGoodsName(tr(kPointsString));
         cell->setGoodsNum(target.points);
         cell->setIsGet(target.state == 1);
+        row->get("txt_claim")->setVisible(target.state != 1 && isDone(group, *head, target));
     }
     list->pushItem(spacer.clone<Widget>())->setVisible(false);
 }

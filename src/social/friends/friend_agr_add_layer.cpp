@@ -33,6 +33,8 @@ bool FriendAgrAddLayer::init() {
         FriendMgr::Inst()->AgreeRefuseFriend(true);
         closeAndRecount();
     });
+    // Answers nothing: the applications wait, and the notice center still counts them.
+    panel->get("btn_close")->onTap([] { MessageCenterMgr::Inst()->CloseFriendArgLayer(); });
     bar->get("close")->onTap([] {
         FriendMgr::Inst()->ClearFriendApplyData();
         closeAndRecount();

@@ -71,6 +71,8 @@ bool FriendLayer::init() {
         lists_[index] = main->get<ListView>(numbered("list_view_", index));
         lists_[index]->setVisible(false);
     }
+    moreRows_ = main->get("more_rows");
+    lists_[kRowsView]->onScroll([this](ScrollView::Event) { showMoreRows(); });
     bar_ = main->get(numbered("btn_bar_", 0));
     bar_->setVisible(false);
     for (int tag = 0; tag < kBottomButtons; ++tag) {
@@ -224,6 +226,13 @@ void FriendLayer::DisplayDetailedList(int group, int hide) {
         rows_.push_back(row);
     }
     rows.setVisible(hide != 1);
+    showMoreRows();
+}
+
+void FriendLayer::showMoreRows() {
+    ListView& rows = *lists_[kRowsView];
+    const float hidden = rows.innerSize().height - rows.height() - rows.offset().y;
+    moreRows_->setVisible(rows.isVisible() && hidden > 1);
 }
 
 void FriendLayer::FriendItemCallBack(Widget& row) {

@@ -43,6 +43,8 @@ public:
 private:
     void CloseButtonCallBack();
     void ViewTagBtnCallBack(int tab);
+    // The arrow under the rows, while some lie below the view.
+    void showMoreRows();
     void ListViewButtonCallBack(int group);
     void FriendItemCallBack(engine::Widget& row);
     void bottomButtonCallBack(int tag);
@@ -59,6 +61,7 @@ private:
     engine::EditBox* input_ = nullptr;
     int previousTab_ = -1;
     std::vector<engine::Widget*> rows_;
+    engine::Widget* moreRows_ = nullptr;
     std::array<FriendLiast, kGroupCount> headers_{};
     engine::Ref<MailPanel> mail_;
 };

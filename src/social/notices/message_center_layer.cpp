@@ -16,6 +16,8 @@ constexpr int kButtonCount = 3;
 constexpr int kRefuseText = 4701, kAgreeText = 4702, kSelectAllText = 4703;
 // Title i of kind k is 4705 + 5k + i.
 constexpr int kFirstTitle = 4705, kApplicantsTitle = 4709;
+// What the window lists: guild invitations, team invitations, applications to the player's team.
+constexpr int kGuildInvitationsTitle = 4720, kTeamInvitationsTitle = 4721, kTeamApplicationsTitle = 4722;
 constexpr float kCaptionSize = 25;
 constexpr int kJobCount = 3;
 
@@ -32,6 +34,7 @@ bool MessageCenterLayer::init() {
     }
     setCaption(*panel->get(numbered("btn_", kRefuse)), tr(kRefuseText), kCaptionSize);
     setCaption(*panel->get(numbered("btn_", kAgree)), tr(kAgreeText), kCaptionSize);
+    windowTitle_ = panel->get<Text>("window_title");
     Widget* titles = panel->get("title_panel");
     for (int index = 0; index < kTitleCount; ++index) {
         titles_[index] = titles->get<Text>(numbered("desc_", index));
@@ -49,8 +52,11 @@ bool MessageCenterLayer::init() {
 void MessageCenterLayer::switchTextDisplay() {
     for (int index = 0; index < kTitleCount; ++index)
         titles_[index]->setText(tr(kFirstTitle + 5 * kind_ + index));
-    if (kind_ == MessageCenterMgr::kTeam && TeamMgr::Inst()->role() == TeamRole::Leader)
-        titles_[0]->setText(tr(kApplicantsTitle));
+    const bool leads = TeamMgr::Inst()->role() == TeamRole::Leader;
+    if (kind_ == MessageCenterMgr::kTeam && leads) titles_[0]->setText(tr(kApplicantsTitle));
+    windowTitle_->setText(tr(kind_ != MessageCenterMgr::kTeam ? kGuildInvitationsTitle
+                             : leads                          ? kTeamApplicationsTitle
+                                                              : kTeamInvitationsTitle));
 }
 
 void MessageCenterLayer::UpdataList() {

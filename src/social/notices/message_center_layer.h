@@ -32,5 +32,6 @@ private:
 
     int kind_;
     std::array<engine::Text*, kTitleCount> titles_{};
+    engine::Text* windowTitle_ = nullptr;
     TickedList rows_;
 };

@@ -8,6 +8,7 @@
 #include "hud/teaching/start_play_mgr.h"
 #include "hud/teaching/teach_controller.h"
 #include "shop/vip/vip_mgr.h"
+#include "support/scene_query.h"
 #include "support/world_test.h"
 
 namespace {
@@ -156,3 +157,23 @@ TEST_F(Teaching, StartScreenGreetsOnlyTheNewRoleAndOnlyOnce) {
 }
 
 }  // namespace
+
+// The Skip of a lesson stands in the middle of the top edge, clear of a window's title and of the target
+// frame's close button.
+TEST_F(Teaching, SkipKeepsClearOfTitlesAndTheTargetFrame) {
+    addMonster({.id = 7, .cell = {31, 35}, .name = "Goblin"});
+    tapActor(7);
+    accept(11);
+    game.pressAt(kInside);
+    MissionMgr::Inst()->CreateMissionLayer();
+    game.release();
+    game.step(2);
+    game.picture("lesson_over_a_window");
+    const engine::Rect skip = game.find("teach_skip")->screenBounds();
+    EXPECT_NEAR(skip.center().x, 568, 1);
+    const auto titles = harness::query::byText([](std::string_view text) { return text == "Quest Log"; },
+                                               game.find("mission_ui"));
+    ASSERT_EQ(titles.size(), 1u);
+    EXPECT_FALSE(skip.intersects(titles.front()->screenBounds()));
+    EXPECT_FALSE(skip.intersects(game.find("main_ui_10/btn_cancel")->screenBounds()));
+}

@@ -41,6 +41,17 @@ TEST_F(MainScreen, FramesFollowTheServer) {
     EXPECT_EQ(game.textOf("map_pos"), "12:40");
     EXPECT_TRUE(game.showsString(5303));
     EXPECT_EQ(game.find("map_name")->color(), kRed);
+
+    // A name longer than the room narrows, and a short one is drawn at its size again.
+    const auto clearOfButton = [&] {
+        return game.find("map_name")->screenBounds().right() <=
+               game.find("map_button")->screenBounds().left();
+    };
+    changeMap("C014", {12, 32}, "The Sundered Warfront of the North");
+    EXPECT_TRUE(clearOfButton());
+    changeMap("C001", {31, 33}, "Hearthmere");
+    EXPECT_TRUE(clearOfButton());
+    EXPECT_FLOAT_EQ(game.find("map_name")->scale().x, 1);
 }
 
 TEST_F(MainScreen, TargetFrameFollowsAMonsterUntilItLeaves) {

@@ -1,4 +1,6 @@
 #include "activity/center/auto_go_to_delegate.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
 #include "hud/main/main_item_mgr.h"
 #include "hud/missions/mission_mgr.h"
 #include "platform/host_bridge.h"
@@ -81,6 +83,14 @@ TEST_F(Missions, BattlefieldEntryHeadsTheListAcrossNewTexts) {
 TEST_F(Missions, QuestLogLinkWalksToTheNpcAndTalks) {
     openQuestLog();
     game.picture("quest_log");
+    // A reward's count keeps below its icon, where it cannot cover it.
+    std::optional<engine::Rect> icon, count;
+    for (const auto& child : game.find("award_bg_0")->children()) {
+        if (dynamic_cast<engine::Image*>(child.get())) icon = child->screenBounds();
+        if (dynamic_cast<engine::Text*>(child.get())) count = child->screenBounds();
+    }
+    ASSERT_TRUE(icon && count);
+    EXPECT_LE(count->top(), icon->bottom() + 2);
     EXPECT_FALSE(game.shows("mission_ui/btn_0"));
     EXPECT_FALSE(game.showsText("Fifth", "mission_ui"));
     game.tapText("Odd", "mission_ui");
@@ -129,6 +139,14 @@ TEST_F(Missions, AnActivitysErrandTalksToTheNpcThatTheServerNamed) {
 TEST_F(Missions, AWalkTwoMapsAwayGoesPortalByPortal) {
     autoFind("C003", 13, 49);
     EXPECT_THAT(game.textOf("mapCount"), testing::HasSubstr("2"));
+    // The count stands on a strip of its own under the middle of the banner, so that the names of the world
+    // below it cannot run into it.
+    const engine::Rect banner = game.find("auto_walk_banner")->screenBounds();
+    const engine::Rect strip = game.find("mapCountStrip")->screenBounds();
+    const engine::Rect count = game.find("mapCount")->screenBounds();
+    EXPECT_NEAR(strip.center().x, banner.center().x, 1);
+    EXPECT_LE(strip.top(), banner.bottom() + 1);
+    EXPECT_TRUE(strip.contains(count.origin) && strip.contains(count.at(1, 1)));
     settle();
     game.picture("mission_walk");
     confirmSteps();
@@ -193,6 +211,11 @@ TEST_F(Missions, TaskWindowAcceptsAndHandsIn) {
     EXPECT_EQ(game.textOf("npc_target"), "Defeat Goblin x 3");
     EXPECT_TRUE(game.shows("reward_3"));
     EXPECT_FALSE(game.shows("reward_2"));
+    // A count of several digits keeps below its icon, inside its cell.
+    const engine::Rect coins = game.find("reward_1")->screenBounds();
+    const engine::Rect count = game.find("reward_1/num")->screenBounds();
+    EXPECT_LE(count.top(), coins.bottom() + 2);
+    EXPECT_TRUE(game.find("bg_image_1")->screenBounds().contains(count.at(1, 0)));
     EXPECT_THAT(reported, testing::ElementsAre(-1, 7));
     platform::HostBridge::Inst()->setObserver({});
     game.tap("appect");

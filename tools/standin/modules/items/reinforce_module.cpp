@@ -1,11 +1,14 @@
 #include "standin/modules/items/reinforce_module.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 
 #include "base/bytes.h"
 #include "standin/modules/items/inventory.h"
 #include "standin/modules/world/stats.h"
 #include "standin/server/realm.h"
+#include "standin/server/script.h"
 
 namespace standin {
 namespace {
@@ -227,6 +230,14 @@ void ReinforceModule::evolve(Player& player, const Request& request) {
         inventory.give(rule.result);
     }
     player.send({.id = kEvolved, .body = "success"});
+    // The client only plays an effect, and the result drops out of the lists of what can evolve.
+    const auto nameOf = [&](int type) {
+        const ItemType* found = inventory.types().find(type);
+        return found ? found->name : std::string("the artifact");
+    };
+    player.send(
+        script::notice(fmt::format("Your {} evolved into the {}, {}.", nameOf(source), nameOf(rule.result),
+                                   changeWorn ? "which you now wear" : "which is now in your bag")));
 }
 
 }  // namespace standin
