@@ -1,6 +1,7 @@
 #include "activity/center/auto_go_to_delegate.h"
 #include "hud/main/main_item_mgr.h"
 #include "hud/missions/mission_mgr.h"
+#include "hud/teleport/transfer_mgr.h"
 #include "platform/host_bridge.h"
 #include "support/test_items.h"
 #include "support/world_test.h"
@@ -145,6 +146,28 @@ TEST_F(Missions, AWalkTwoMapsAwayGoesPortalByPortal) {
     confirmSteps();
     EXPECT_EQ(heroCell(), Cell(13, 49));
     EXPECT_TRUE(robotOperate::Inst()->isRunning());
+}
+
+TEST_F(Missions, ATapOnAnNpcOrATeleportEndsTheWalkUnderWay) {
+    autoFind("C003", 13, 49);
+    game.run(1);
+    const auto stepped = server.takeAll(3011).size();
+    tapActor(kElder);
+    EXPECT_EQ(server.next(1010).recog, kElder);
+    EXPECT_GT(stepped, 0U);
+    EXPECT_LE(confirmSteps().size(), 1U) << "the hero stops within the step it was taking";
+    EXPECT_FALSE(missions().isWalking());
+
+    autoFind("C003", 13, 49);
+    TransferMgr::inst()->createTransferLayer();
+    game.tap("destination_8/button");
+    EXPECT_EQ(server.next(5186).recog, 8);
+    EXPECT_FALSE(missions().isWalking());
+    changeMap("C002", {40, 40});
+    server.takeAll(3011);
+    game.run(1);
+    EXPECT_FALSE(server.sent(3011)) << "the map change leads nowhere";
+    EXPECT_EQ(autoAction(), 0);
 }
 
 TEST_F(Missions, ASecondPauseKeepsTheStoredWalk) {
