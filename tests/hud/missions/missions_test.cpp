@@ -244,6 +244,23 @@ TEST_F(Missions, DialogueLaysOptionsOutInTwoColumnsAndReachesThemAll) {
     EXPECT_FALSE(game.shows("npc_dialogur"));
 }
 
+TEST_F(Missions, AnNpcsWindowsCloseWhenTheMapChangesUnderThem) {
+    say("Elder$Txt|<Enter@enter>");
+    server.send({.id = 634, .param1 = 30, .param2 = 34, .body = "C001"});
+    game.run(0.1f);
+    EXPECT_TRUE(game.shows("npc_dialogur")) << "a move within the map keeps it";
+    changeMap("C002", {40, 40});
+    EXPECT_FALSE(game.shows("npc_dialogur"));
+
+    changeMap("C001", kStart);
+    say("Elder/Defeat Goblin x 3|Gold Coins:200$Txt|Goblins.", 2);
+    EXPECT_TRUE(game.shows("appect"));
+    changeMap("C002", {40, 40});
+    EXPECT_FALSE(game.shows("appect"));
+    say("Elder$Txt|Hello");
+    EXPECT_TRUE(game.shows("npc_dialogur")) << "the windows are forgotten, not only hidden";
+}
+
 TEST_F(Missions, ATextThatTheParserRefusesOpensNothing) {
     say("Elder$Txt|Hello");
     game.tap("Panel/close");
