@@ -94,14 +94,16 @@ std::vector<Cell> planRoad(const Scene& scene, Cell from) {
     return best;
 }
 
-// A cell a little way from the escort, in plain sight of it, from which the longest road leads on; a cell
+// A cell a little way beside the escort, in plain sight of it, from which the longest road leads on; a cell
 // beside the escort where no such road starts.
 std::pair<Cell, std::vector<Cell>> planStart(const Scene& scene, Cell escort) {
     std::pair<Cell, std::vector<Cell>> best;
     for (int direction = 0; direction < 8; ++direction) {
         Cell cell = escort;
         for (int step = 0; step < kCart.start; ++step) cell = neighbour(cell, direction);
-        if (!scene.isFree(cell) || scene.map().portalAt(cell)) continue;
+        // A row is half as tall as a column is wide: straight above or below, the cart and its nameplate
+        // would stand in the hero's.
+        if (cell.x == escort.x || !scene.isFree(cell) || scene.map().portalAt(cell)) continue;
         if (auto road = planRoad(scene, cell); road.size() > best.second.size())
             best = {cell, std::move(road)};
     }
