@@ -20,6 +20,10 @@ struct LaunchOptions {
     std::function<void()> restart;
 };
 
+// Set in the environment of the program that a restart starts, such as a change of role or a reconnection: to
+// the player that is still the same run.
+inline constexpr const char* kRestartedVariable = "TILEREALM_RESTARTED";
+
 // Once a process. Returns an empty text, or one line on why the application cannot start.
 std::string launch(const LaunchOptions& options);
 

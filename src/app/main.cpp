@@ -24,6 +24,7 @@ int fail(const std::string& reason) {
 // The new program keeps the process id, so whoever started the game goes on waiting for it.
 int startAgain(char** arguments) {
     std::fflush(nullptr);
+    setenv(app::kRestartedVariable, "1", 1);
     closefrom(STDERR_FILENO + 1);  // the server must see the connection end
     execvp(arguments[0], arguments);
     return fail(fmt::format("cannot restart: {}", std::strerror(errno)));

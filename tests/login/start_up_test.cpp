@@ -1,4 +1,7 @@
 // From the first logo into the world, against the stand-in server.
+#include <cstdlib>
+
+#include "app/launch.h"
 #include "base/files.h"
 #include "common/state/game_enviroment.h"
 #include "common/state/game_state_mgr.h"
@@ -19,6 +22,13 @@ constexpr const char* kLocalVersion = R"({"fUpdateVer": 3})";
 constexpr const char* kPackagedFile = "android/zhcn/data_config/channel_info.txt";
 
 using StartUp = StandinTest;
+
+// What the program that a restart starts finds in its environment.
+struct MarkedAsRestarted {
+    MarkedAsRestarted() { setenv(app::kRestartedVariable, "1", 1); }
+};
+
+class AfterARestart : MarkedAsRestarted, public StandinTest {};
 
 class Patching : public StandinTest {
 protected:
@@ -90,6 +100,16 @@ TEST_F(StartUp, LeadsThroughEveryScreenIntoTheWorld) {
     game.picture("login_roles");
     reachWorld();
     EXPECT_EQ(standin.realm().players().at(0)->role().name, "Aldric");
+}
+
+TEST_F(AfterARestart, TheAnnouncementsWaitBehindTheirButton) {
+    game.runUntil([this] { return game.shows("btn_notice") && !standin.web().requests().empty(); });
+    game.run(1);
+    EXPECT_FALSE(game.shows("panel_3")) << "a change of role or a reconnection is no new run";
+    game.tap("btn_notice");
+    game.run(0.5f);
+    EXPECT_TRUE(game.showsText("practice realm"));
+    EXPECT_TRUE(game.showsText("Welcome to Tilerealm!")) << "the first one too";
 }
 
 TEST_F(StartUp, TheStandinDeletesAndCreatesRoles) {

@@ -155,7 +155,12 @@ TEST_F(Friends, ASearchedPlayerIsAddedThroughTheActionBox) {
     game.picture("friends_search");
 
     game.tap("addFriend");
-    for (const char* shown : {"Button_0", "Button_1", "Button_2", "Button_5"}) EXPECT_TRUE(game.shows(shown));
+    const engine::Rect closeButton = game.find("Panel_14/close")->screenBounds();
+    for (const char* shown : {"Button_0", "Button_1", "Button_2", "Button_5"}) {
+        EXPECT_TRUE(game.shows(shown));
+        EXPECT_FALSE(game.find(shown)->screenBounds().intersects(closeButton))
+            << shown << " hides the close button";
+    }
     for (const char* hidden : {"Button_3", "Button_4", "Button_6"}) EXPECT_FALSE(game.shows(hidden));
     game.picture("friends_action_box");
     game.tap("Button_0");

@@ -149,6 +149,9 @@ TEST_F(StandinEscort, ContinueLeadsBackToTheWaitingCartAndGivingUpOrLeavingEndsI
     realm.runCommand("escort");
     ASSERT_NE(cart(), nullptr);
     const Cell waiting = cart()->cell;
+    EXPECT_EQ(distance(waiting, scene().self().cell), 2) << "in sight, a little way off";
+    realm.tick(5);
+    EXPECT_EQ(cart()->cell, waiting) << "the cart waits to be joined";
     scene().self().cell = {waiting.x + 10, waiting.y};
     realm.tick(5);
     EXPECT_EQ(cart()->cell, waiting) << "the cart waits for its escort";
@@ -158,6 +161,13 @@ TEST_F(StandinEscort, ContinueLeadsBackToTheWaitingCartAndGivingUpOrLeavingEndsI
     EXPECT_EQ(sent(5187)[0].param1, 2);
     ASSERT_EQ(sent(20101).size(), 1U);
     EXPECT_EQ(std::tie(sent(20101)[0].param1, sent(20101)[0].param2), std::tie(waiting.x, waiting.y));
+    // The walk comes within reach a few cells before it ends, and the cart is still there when it does.
+    scene().self().cell = {waiting.x + 3, waiting.y};
+    realm.tick(2);
+    EXPECT_EQ(cart()->cell, waiting);
+    scene().self().cell = waiting;
+    realm.tick(2);
+    EXPECT_NE(cart()->cell, waiting) << "joined, it sets out";
 
     link.sent.clear();
     realm.handle(player, {.id = 5187, .recog = 51, .param1 = 3});

@@ -1,5 +1,8 @@
 #include "app/states/game_state_login.h"
 
+#include <cstdlib>
+
+#include "app/launch.h"
 #include "common/audio/game_audio_controller.h"
 #include "common/kit/ui_paths.h"
 #include "common/state/game_enviroment.h"
@@ -18,7 +21,9 @@ void gameStateLogin::onEnter() {
     engine::stage::runScene(LoginMgr::Inst()->createLoginScene());
     // Or the choice of role would have to wait for its background.
     engine::textures::preload(uiImage("layers_ui/login_layer/role_bg"));
-    if (LoginMgr::Inst()->GetAnnounce().empty()) LoginMgr::Inst()->requestAnnouncements();
+    // They open by themselves once a run.
+    if (LoginMgr::Inst()->GetAnnounce().empty())
+        LoginMgr::Inst()->requestAnnouncements(std::getenv(app::kRestartedVariable) == nullptr);
     platform::HostBridge::Inst()->addCallback("SDKLoginResponse", "SDKLoginCB", accountLoginCallback);
     platform::HostBridge::Inst()->addCallback("WifiMacRecord", "WifiMacRecv", wifiMacRecvCallback);
 }

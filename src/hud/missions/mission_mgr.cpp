@@ -92,6 +92,7 @@ MissionMgr::MissionMgr() {
 void MissionMgr::SetAutoMission(bool on, int x, int y, std::string_view mapCode) {
     if (paused_) return;
     const Cell own = playerCell();
+    const bool legUnderWay = walking_ && !arrived_;
     walking_ = on;
     destination_ = {std::string(mapCode), {x == kOwnCoordinate ? own.x : x, y == kOwnCoordinate ? own.y : y}};
     mapWalk_.reset();
@@ -99,6 +100,8 @@ void MissionMgr::SetAutoMission(bool on, int x, int y, std::string_view mapCode)
         MissionBegin();
         CheckIsIntersterllar();
     } else {
+        // The player stops where the walk ends, and not at the end of the leg that it was walking.
+        if (legUnderWay) autoOperation::Inst()->InputIdle();
         arrived_ = false;
         SetMissionTargetByPos(std::nullopt);
         showAutoAction(mainItemMgr::kAutoNone);

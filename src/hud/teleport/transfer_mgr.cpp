@@ -4,6 +4,7 @@
 #include "common/tables/string_table.h"
 #include "common/util/lookup.h"
 #include "common/util/text_table.h"
+#include "hud/missions/mission_mgr.h"
 #include "hud/teleport/transfer_layer.h"
 #include "world/player/player_property_mgr.h"
 
@@ -50,7 +51,10 @@ TransferMgr::TransferMgr()
     });
 }
 
+// A teleport is a destination of the player's own: the walk under way ends, or the map change would
+// send the player back along it.
 void TransferMgr::Send_MSG_CS_TRANSFER_REQUEST(int destinationId) {
+    MissionMgr::Inst()->SetAutoMission(false);
     SendMsg(kTransferRequest, destinationId);
 }
 

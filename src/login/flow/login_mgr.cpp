@@ -145,18 +145,18 @@ void LoginMgr::ShowHintInfo(std::string_view text) {
     showHint(text);
 }
 
-void LoginMgr::requestAnnouncements() {
+void LoginMgr::requestAnnouncements(bool open) {
     engine::http::get(gameEnviroment::Inst()->GetBulletinPHPUrl(), *this,
-                      [this](const engine::http::Response& response) {
-                          if (response.succeeded) onAnnounceRequestCompleted(response.body);
+                      [this, open](const engine::http::Response& response) {
+                          if (response.succeeded) onAnnounceRequestCompleted(response.body, open);
                       });
 }
 
-void LoginMgr::onAnnounceRequestCompleted(const std::string& json) {
+void LoginMgr::onAnnounceRequestCompleted(const std::string& json, bool open) {
     auto texts = login::parseAnnouncements(json);
     if (!texts) return;
     // An answer that comes late must not cover the world.
-    if (scene_) MessageMgr::Inst()->ShowSysAnnounce();
+    if (scene_ && open) MessageMgr::Inst()->ShowSysAnnounce();
     for (auto& text : *texts) PushOneAnnounce(std::move(text));
 }
 

@@ -44,15 +44,16 @@ public:
     static void ShowCreateError(int reason);
     static void ShowHintInfo(std::string_view text);
 
-    // Fetches the announcements and opens their panel.
-    void requestAnnouncements();
+    // Fetches the announcements and opens their panel, unless `open` is false: then they wait behind the
+    // announcement buttons.
+    void requestAnnouncements(bool open = true);
     void PushOneAnnounce(std::string text);
     // The first announcement that was not shown yet, which now counts as shown; empty when there is none.
     std::string GetAnnounce();
     void ResetAnnounce() { announcementsShown_ = 0; }
 
 private:
-    void onAnnounceRequestCompleted(const std::string& json);
+    void onAnnounceRequestCompleted(const std::string& json, bool open);
 
     base::Weak<LoginScene> scene_;
     LoginView showType_ = LoginView::Server;

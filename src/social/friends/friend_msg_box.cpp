@@ -1,5 +1,6 @@
 #include "social/friends/friend_msg_box.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "common/hints/hint_mgr.h"
@@ -78,8 +79,16 @@ bool FriendMsgBox::init() {
     return true;
 }
 
+// The box is as tall as seven buttons, while a type shows fewer at its top: the place is that of the buttons,
+// so that the box's empty part covers nothing, such as the search window's close button.
 void FriendMsgBox::placeBox(Vec2 position) {
-    box_->setPosition(position);
+    const auto& shown = shownButtons(type_);
+    float bottom = 0;
+    for (size_t slot = 0; slot < shown.size(); ++slot) {
+        const float edge = buttons_[shown[slot]]->bounds().bottom();
+        bottom = slot == 0 ? edge : std::min(bottom, edge);
+    }
+    box_->setPosition(position - Vec2(0, bottom));
 }
 
 void FriendMsgBox::buttonTapped(int index) {

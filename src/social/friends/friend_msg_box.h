@@ -16,7 +16,7 @@ public:
     FriendMsgBox(int type, std::string name) : type_(type), name_(std::move(name)) {}
 
     bool init() override;
-    // Puts the box's lower-left corner there.
+    // Puts the lower-left corner of the buttons that it shows there.
     void placeBox(engine::Vec2 position);
     int type() const { return type_; }
     const std::string& name() const { return name_; }

@@ -1,6 +1,7 @@
 #include "world/actors/actor_manager.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/scene/stage.h"
 #include "world/animation/actor_sequence_frame_anim.h"
@@ -53,14 +54,15 @@ int actorManager::GetActorIdByPos(int column, int row) const {
     return 0;
 }
 
-gameActor* actorManager::Pick(engine::Vec2 point) const {
+gameActor* actorManager::Pick(engine::Vec2 point, int behind) const {
+    gameActor* hidden = nullptr;
     for (const auto& [id, actor] : actors_) {
         if (actor->GetType() == kActorDropItem || actor->GetType() == kActorEffect) continue;
-        if (actor->GetAnimation()->GetBoundingBox().contains(point - actor->GetNode()->position())) {
-            return actor.get();
-        }
+        if (!actor->GetAnimation()->GetBoundingBox().contains(point - actor->GetNode()->position())) continue;
+        if (std::cmp_not_equal(id, behind)) return actor.get();
+        hidden = actor.get();
     }
-    return nullptr;
+    return hidden;
 }
 
 void actorManager::Tick(float dt) {

@@ -36,8 +36,10 @@ public:
     // The lowest id on that cell, or 0.
     int GetActorIdByPos(int column, int row) const;
     size_t GetActorNum() const { return actors_.size(); }
-    // The player, monster or NPC of the lowest id whose figure covers this point of the actor layer.
-    gameActor* Pick(engine::Vec2 point) const;
+    // The player, monster or NPC of the lowest id whose figure covers this point of the actor layer. The
+    // actor `behind` is found only where no other figure covers the point: the main player, whose figure
+    // would otherwise hide every player and monster of a higher id that walks over or past it.
+    gameActor* Pick(engine::Vec2 point, int behind = -1) const;
 
     void Tick(float dt);
 

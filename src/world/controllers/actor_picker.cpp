@@ -56,8 +56,9 @@ void actorPicker::HandleTouchEndEvent(const engine::Touch& touch) {
 }
 
 void actorPicker::findPickable(engine::Vec2 worldPosition) {
-    const gameActor* actor = actorManager::Inst()->Pick(worldPosition);
-    if (!actor || actor->GetID() == gamePlayerController::Inst()->mainPlayerId()) {
+    const int hero = gamePlayerController::Inst()->mainPlayerId();
+    const gameActor* actor = actorManager::Inst()->Pick(worldPosition, hero);
+    if (!actor || actor->GetID() == hero) {
         const auto cell = sceneManager::WorldPos2MapPos(worldPosition);
         Assign({kGround, cell.x, cell.y, current_.id});
     } else if (actor->GetID() != monsterManager::Inst()->ownSummonId()) {

@@ -192,6 +192,9 @@ int gameMapController::handle_MSG_SC_MAP_CHANGE(const netMessage& message) {
         abandonMapLoad();
     } else {
         beginMapLoad(change->code);
+        // They speak for an NPC of the map left behind, whose commands would reach nobody.
+        MissionMgr::Inst()->CloseNpcDialoguaDlg();
+        MissionMgr::Inst()->CloseTalkDlg();
     }
 
     netNpcController::Inst()->Send_MSG_CS_NPC_QUERY_IN_MAP_REQUEST();

@@ -3,6 +3,7 @@
 #include "engine/ui/text.h"
 #include "hud/main/main_item_mgr.h"
 #include "hud/missions/mission_mgr.h"
+#include "hud/teleport/transfer_mgr.h"
 #include "platform/host_bridge.h"
 #include "support/test_items.h"
 #include "support/world_test.h"
@@ -165,6 +166,28 @@ TEST_F(Missions, AWalkTwoMapsAwayGoesPortalByPortal) {
     EXPECT_TRUE(robotOperate::Inst()->isRunning());
 }
 
+TEST_F(Missions, ATapOnAnNpcOrATeleportEndsTheWalkUnderWay) {
+    autoFind("C003", 13, 49);
+    game.run(1);
+    const auto stepped = server.takeAll(3011).size();
+    tapActor(kElder);
+    EXPECT_EQ(server.next(1010).recog, kElder);
+    EXPECT_GT(stepped, 0U);
+    EXPECT_LE(confirmSteps().size(), 1U) << "the hero stops within the step it was taking";
+    EXPECT_FALSE(missions().isWalking());
+
+    autoFind("C003", 13, 49);
+    TransferMgr::inst()->createTransferLayer();
+    game.tap("destination_8/button");
+    EXPECT_EQ(server.next(5186).recog, 8);
+    EXPECT_FALSE(missions().isWalking());
+    changeMap("C002", {40, 40});
+    server.takeAll(3011);
+    game.run(1);
+    EXPECT_FALSE(server.sent(3011)) << "the map change leads nowhere";
+    EXPECT_EQ(autoAction(), 0);
+}
+
 TEST_F(Missions, ASecondPauseKeepsTheStoredWalk) {
     autoFind("C001", 25, 32);
     missions().MissionPause();
@@ -242,6 +265,23 @@ TEST_F(Missions, DialogueLaysOptionsOutInTwoColumnsAndReachesThemAll) {
     game.tapText("Last");
     EXPECT_EQ(server.next(1011).body, "@last");
     EXPECT_FALSE(game.shows("npc_dialogur"));
+}
+
+TEST_F(Missions, AnNpcsWindowsCloseWhenTheMapChangesUnderThem) {
+    say("Elder$Txt|<Enter@enter>");
+    server.send({.id = 634, .param1 = 30, .param2 = 34, .body = "C001"});
+    game.run(0.1f);
+    EXPECT_TRUE(game.shows("npc_dialogur")) << "a move within the map keeps it";
+    changeMap("C002", {40, 40});
+    EXPECT_FALSE(game.shows("npc_dialogur"));
+
+    changeMap("C001", kStart);
+    say("Elder/Defeat Goblin x 3|Gold Coins:200$Txt|Goblins.", 2);
+    EXPECT_TRUE(game.shows("appect"));
+    changeMap("C002", {40, 40});
+    EXPECT_FALSE(game.shows("appect"));
+    say("Elder$Txt|Hello");
+    EXPECT_TRUE(game.shows("npc_dialogur")) << "the windows are forgotten, not only hidden";
 }
 
 TEST_F(Missions, ATextThatTheParserRefusesOpensNothing) {

@@ -32,6 +32,21 @@ TEST_F(Picking, GroundPickLapsesAndAMonsterStaysSelected) {
     EXPECT_EQ(autoOperation::Inst()->selectedTarget().id, 7);
 }
 
+// The hero has the lowest id of all, and its figure reaches into the cells around it.
+TEST_F(Picking, APlayerWalkingPastTheHeroIsPickedAtEveryStep) {
+    constexpr int kWalker = 800001;
+    addPlayer({.id = kWalker, .cell = {27, 34}, .name = "Seraphine"});
+    for (const Cell cell : {Cell(28, 34), Cell(29, 34), Cell(28, 33)}) {
+        server.send({.id = 11, .recog = kWalker, .param1 = cell.x, .param2 = cell.y, .param3 = 2});
+        game.run(0.2f);
+        tapActor(kWalker);
+        EXPECT_EQ(pick().kind, actorPicker::kPlayer) << cell.x << "," << cell.y;
+        EXPECT_EQ(pick().id, kWalker);
+    }
+    game.run(1);
+    EXPECT_FALSE(server.sent(3011)) << "the hero stays";
+}
+
 TEST_F(Picking, TargetIsSelectedAgainWhenItComesBack) {
     const Actor bree{.id = 7, .cell = {31, 33}, .name = "Bree"};
     addPlayer(bree);

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 #include "standin/modules/items/inventory.h"
@@ -28,10 +29,18 @@ struct CartRules {
     int longestRoad;   // cells
     int shortestRoad;  // cells
     int reach;         // cells: the cart waits for an escort farther than this
+    int beside;        // cells: and then until the escort is this near again
+    int start;         // cells from the escort, where it waits to be joined
     double waitSeconds;
 };
-constexpr CartRules kCart{
-    .look = 11, .hp = 1000, .longestRoad = 24, .shortestRoad = 8, .reach = 5, .waitSeconds = 0.5};
+constexpr CartRules kCart{.look = 11,
+                          .hp = 1000,
+                          .longestRoad = 24,
+                          .shortestRoad = 8,
+                          .reach = 5,
+                          .beside = 1,
+                          .start = 2,
+                          .waitSeconds = 0.5};
 
 // The robbers who come half-way, and what each takes from the cart's health at each blow.
 struct Ambush {
@@ -54,7 +63,8 @@ constexpr Reward kReward{.gold = 5, .ingots = 2, .seals = 2, .experience = 1500}
 struct Escort {
     int cartId = 0;  // 0 while no cart is on its way
     std::vector<Cell> road;
-    size_t reached = 0;  // cells of the road behind the cart
+    size_t reached = 0;   // cells of the road behind the cart
+    bool waiting = true;  // for its escort to come up to it
     bool ambushed = false;
     std::vector<int> robbers;
     double untilTurn = 0;  // seconds
@@ -82,6 +92,24 @@ std::vector<Cell> planRoad(const Scene& scene, Cell from) {
         if (road.size() > best.size()) best = std::move(road);
     }
     return best;
+}
+
+// A cell a little way beside the escort, in plain sight of it, from which the longest road leads on; a cell
+// beside the escort where no such road starts.
+std::pair<Cell, std::vector<Cell>> planStart(const Scene& scene, Cell escort) {
+    std::pair<Cell, std::vector<Cell>> best;
+    for (int direction = 0; direction < 8; ++direction) {
+        Cell cell = escort;
+        for (int step = 0; step < kCart.start; ++step) cell = neighbour(cell, direction);
+        // A row is half as tall as a column is wide: straight above or below, the cart and its nameplate
+        // would stand in the hero's.
+        if (cell.x == escort.x || !scene.isFree(cell) || scene.map().portalAt(cell)) continue;
+        if (auto road = planRoad(scene, cell); road.size() > best.second.size())
+            best = {cell, std::move(road)};
+    }
+    if (std::ssize(best.second) >= kCart.shortestRoad) return best;
+    const Cell beside = scene.freeCellNear(escort);
+    return {beside, planRoad(scene, beside)};
 }
 
 std::vector<Actor*> livingRobbers(const Scene& scene, const Escort& escort) {
@@ -148,8 +176,7 @@ void EscortModule::start(Player& player) const {
         if (const Map* fields = world.findMap(kFields)) world.teleport(player, *fields, fields->start);
     }
     Scene scene(player);
-    const Cell from = scene.freeCellNear(scene.self().cell);
-    std::vector<Cell> road = planRoad(scene, from);
+    auto [from, road] = planStart(scene, scene.self().cell);
     if (static_cast<int>(road.size()) < kCart.shortestRoad)
         return notify(player, "There is no road for a cart here. Try again in the open.");
 
@@ -190,9 +217,13 @@ void EscortModule::tick(Player& player, float seconds) {
         if (!cart->isAlive()) finish(player, false);
         return;
     }
-    const bool waits = distance(cart->cell, scene.self().cell) > kCart.reach;
-    escort.untilTurn = waits ? kCart.waitSeconds : kMonsterStepSeconds;
-    if (waits) return;
+    // A cart that waits sets out only once its escort has come up to it, so that the walk that Continue
+    // starts leads all the way to the cart.
+    const int away = distance(cart->cell, scene.self().cell);
+    if (away > kCart.reach) escort.waiting = true;
+    if (away <= kCart.beside) escort.waiting = false;
+    escort.untilTurn = escort.waiting ? kCart.waitSeconds : kMonsterStepSeconds;
+    if (escort.waiting) return;
     if (escort.reached >= escort.road.size()) return finish(player, true);
     scene.stepTowards(*cart, escort.road[escort.reached]);
     if (cart->cell == escort.road[escort.reached]) ++escort.reached;
