@@ -106,7 +106,7 @@ TEST_F(ArenaPlay, ThreeRoundsLeadFromTheWaitingRoomToTheEnd) {
 TEST_F(ArenaPlay, RefusalsAreChosenAtTheConsoleAndADeclineEndsTheCheck) {
     standin.runCommand("arena refuse -4");
     PvpMgr::Inst()->CreateIsMeetLayer();
-    EXPECT_TRUE(game.runUntil([this] { return game.showsText(tr(30810, "Cora")); }));
+    EXPECT_TRUE(game.runUntil([this] { return game.showsText(tr(30810, "Elowen")); }));
     EXPECT_TRUE(game.showsText(tr(30810, "Seraphine")));
     standin.runCommand("arena refuse -5");
     PvpMgr::Inst()->CreateIsMeetLayer();

@@ -6,6 +6,7 @@
 #include "base/format.h"
 #include "standin/modules/guild/guild_module.h"
 #include "standin/modules/items/items_module.h"
+#include "standin/modules/social/townsfolk.h"
 #include "standin/server/realm.h"
 
 namespace standin {
@@ -120,6 +121,12 @@ ChatModule::ChatModule(Realm& realm) : Module(realm) {
     on(kSay, say);
     on(kLinkRequest, followLink);
     for (const int horn : {kHeraldsHorn, kGoldenHorn}) realm.module<ItemsModule>().onUse(horn, soundHorn);
+}
+
+void ChatModule::whisper(Player& player, std::string_view from, std::string_view text) {
+    const Townsman* sender = findTownsman(from);
+    player.send(
+        {.id = kPrivateLine, .body = base::format("%s[0]=>%d#%s", from, sender ? sender->vip : 0, text)});
 }
 
 void ChatModule::onEnter(Player& player) {

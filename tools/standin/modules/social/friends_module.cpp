@@ -7,6 +7,7 @@
 
 #include "base/bytes.h"
 #include "base/format.h"
+#include "standin/modules/chat_module.h"
 #include "standin/modules/social/townsfolk.h"
 #include "standin/server/realm.h"
 
@@ -226,12 +227,14 @@ FriendsModule::FriendsModule(Realm& realm) : Module(realm) {
             [](Player& player, const base::Fields& words) {
                 if (const std::optional<Person> person = findPerson(player, words[0])) apply(player, *person);
             });
-    command("whisper", "NAME TEXT: a friend writes to the player",
+    command("whisper", "NAME TEXT: a friend writes to the player, in the chat and the friends window",
             [](Player& player, const base::Fields& words) {
                 std::string text;
                 for (size_t index = 1; index < words.size(); ++index)
                     text += (index > 1 ? " " : "") + words.text(index);
-                writeLine(player, words[0], kReceived, text.empty() ? "Hello!" : text);
+                if (text.empty()) text = "Hello!";
+                ChatModule::whisper(player, words[0], text);
+                writeLine(player, words[0], kReceived, text);
             });
 }
 
