@@ -57,7 +57,7 @@ TEST_F(StandinArena, APartyReadiesUpAndFightsThreeRounds) {
     marked.push_back(take(6108).at(0).decoded());
     tick(1);
     marked.push_back(take(6108).at(0).decoded());
-    EXPECT_THAT(marked, testing::ElementsAre("Tester", "Seraphine", "Cora"));
+    EXPECT_THAT(marked, testing::ElementsAre("Tester", "Seraphine", "Elowen"));
     tick(1);
     const auto all = link.sent;
     EXPECT_EQ(take(6108).at(0).recog, 2);
