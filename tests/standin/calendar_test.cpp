@@ -105,7 +105,8 @@ TEST_F(StandinCalendar, MailsAndTheGuildLogLieInThePast) {
         EXPECT_LT(base::split(mails[i], '|').text(2), "2024-03-09 09:31");
 
     const long long now = kSaturday + 9 * 3600 + 31 * 60;
-    const auto lines = base::split(answer({.id = 5276}, 6106).decoded(), '/');
+    const std::string log = answer({.id = 5276}, 6106).decoded();
+    const auto lines = base::split(log, '/');
     ASSERT_FALSE(lines.empty());
     for (const std::string_view line : lines) {
         SCOPED_TRACE(line);

@@ -115,10 +115,11 @@ std::vector<BoardRow> boardRows(const Request& page) {
     return rows;
 }
 
-// Elowen is a wizard of Greenmantle in every list; Cedric is in the veteran's own guild, Torvald in none.
+// Elowen is a wizard of Greenmantle in every list; Fenwick and Cedric are in the veteran's own guild, Torvald
+// in none.
 TEST_F(StandinTownsfolk, EveryListReadsTheOneTableOfPlayers) {
     const auto board = boardRows(ask({.id = 5261, .recog = 0, .param1 = 1, .param2 = 1}).front());
-    for (const std::string_view name : {"Elowen", "Cedric", "Torvald"}) {
+    for (const std::string_view name : {"Elowen", "Fenwick", "Cedric", "Torvald"}) {
         SCOPED_TRACE(name);
         const Townsman& person = *findTownsman(name);
         const std::string guild = guildShown(person, player.role());
@@ -134,11 +135,15 @@ TEST_F(StandinTownsfolk, EveryListReadsTheOneTableOfPlayers) {
         EXPECT_EQ(row->guild, guild);
     }
     EXPECT_EQ(guildShown(*findTownsman("Cedric"), player.role()), "Tester's Lanterns");
-    EXPECT_TRUE(std::ranges::count(board, std::string("Elowen"), &BoardRow::name))
-        << "she is among the first ten";
+    for (const char* name : {"Elowen", "Fenwick"})
+        EXPECT_TRUE(std::ranges::count(board, std::string(name), &BoardRow::name))
+            << name << " is among the first ten";
     auto& guilds = realm.module<GuildModule>();
-    EXPECT_TRUE(guilds.find("Greenmantle")->member("Elowen"));
-    EXPECT_TRUE(guilds.find("Tester's Lanterns")->member("Cedric"));
+    Guild* elowens = guilds.find("Greenmantle");
+    Guild* own = guilds.find("Tester's Lanterns");
+    ASSERT_TRUE(elowens && own);
+    EXPECT_TRUE(elowens->member("Elowen"));
+    EXPECT_TRUE(own->member("Cedric"));
 }
 
 TEST_F(StandinTownsfolk, EveryGuildMemberCanBeLookedAtAndBelongsToOneGuild) {

@@ -54,7 +54,8 @@ struct Whereabouts {
     int y;
 };
 
-// Names fit the record's 31 bytes.
+// Where the players of the starting lists stand; anybody else in the table is somewhere in town. Names fit
+// the record's 31 bytes.
 constexpr Whereabouts kPeople[] = {
     {"Torvald", "C001", 18, 40}, {"Elowen", "C001", 22, 37},    {"Osric", "C003", 0, 0},
     {"Brunhild", "C001", 0, 0},  {"Seraphine", "C001", 30, 44}, {"Cedric", "C003", 9, 12},
@@ -64,18 +65,19 @@ constexpr Whereabouts kPeople[] = {
 
 // The person as `viewer` sees them.
 std::optional<Person> personFor(std::string_view name, const Role& viewer) {
-    const auto where = std::ranges::find(kPeople, name, &Whereabouts::name);
     const Townsman* townsman = findTownsman(name);
-    if (where == std::end(kPeople) || !townsman) return std::nullopt;
+    if (!townsman) return std::nullopt;
+    const auto known = std::ranges::find(kPeople, name, &Whereabouts::name);
+    const Whereabouts where = known == std::end(kPeople) ? Whereabouts{name, "C001", 0, 0} : *known;
     return Person{.name = std::string(name),
                   .job = townsman->job,
                   .sex = townsman->sex,
                   .level = townsman->level,
                   .online = townsman->online,
                   .guild = guildShown(*townsman, viewer),
-                  .map = std::string(where->map),
-                  .x = where->x,
-                  .y = where->y,
+                  .map = std::string(where.map),
+                  .x = where.x,
+                  .y = where.y,
                   .power = townsman->fightPower};
 }
 
