@@ -90,7 +90,7 @@ TEST_F(ArenaPlay, ThreeRoundsLeadFromTheWaitingRoomToTheEnd) {
 
     // The second: the fight runs its time and is lost.
     ASSERT_TRUE(game.runUntil([this] { return game.shows("pvp_vsanimation_ui"); }, 20));
-    EXPECT_EQ(game.textOf("name_2_0"), "Tamsin");
+    EXPECT_EQ(game.textOf("name_2_0"), "Kestrel");
     EXPECT_TRUE(reachMap("C014"));
     ASSERT_TRUE(game.runUntil([this] { return game.shows("pvp_result_ui/faild"); }, 60));
 

@@ -15,7 +15,7 @@ enum MessageId { kUsedUp = 635, kDecomposed = 5213 };
 
 constexpr int kChestOfChoice = 63;
 constexpr int kGiftOffer = 1400;  // Recog of the script message
-constexpr int kBroken = 0, kCannot = 1, kNoRoom = -1;
+constexpr int kBroken = 0, kCannot = 1;
 constexpr int kCrystal = 4;
 
 struct Gift {
@@ -36,7 +36,8 @@ void decompose(Player& player, const Request& request) {
     if (!stack || request.param1 < 1 || request.param1 > stack->count)
         return player.send({kDecomposed, kCannot});
     const int stackId = stack->id;
-    if (!inventory.give(kCrystal, request.param1)) return player.send({kDecomposed, kNoRoom});
+    // Crystals go into the purse, so they need no room in the bag.
+    if (!inventory.give(kCrystal, request.param1)) return player.send({kDecomposed, kCannot});
     inventory.takeFrom(stackId, request.param1);
     player.send({kDecomposed, kBroken});
 }
