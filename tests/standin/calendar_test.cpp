@@ -17,6 +17,7 @@
 #include "standin/modules/shop/store_module.h"
 #include "standin/modules/social/mail_module.h"
 #include "standin/modules/world/npc_module.h"
+#include "standin/modules/world/population.h"
 #include "standin/modules/world/world_module.h"
 #include "standin/recording_link.h"
 #include "standin/server/realm.h"
@@ -182,6 +183,27 @@ TEST_F(StandinCalendar, TheCampTrackerHasTheRankOfItsRanking) {
     EXPECT_EQ(answer({.id = 5187, .recog = 102}, 5187).param3, rank) << "the tracker's own request";
     const std::string ranking = answer({.id = 5187, .recog = 103}, 5187).decoded();
     EXPECT_THAT(ranking, testing::HasSubstr(fmt::format("{}/Tester/{}", rank, score)));
+}
+
+// The hunt master's bosses and the field bosses are the monsters of the fields, at their levels.
+TEST_F(StandinCalendar, TheBossesOfTheHuntAndTheFieldHaveTheirMonstersLevels) {
+    beginAt(12, 0);
+    realm->runCommand("npc 1");
+    ASSERT_FALSE(link.sent.empty());
+    const std::string hunt = link.sent.back().decoded();
+    for (const std::string_view record : base::split(hunt, '$')) {
+        const base::Fields fields = base::split(record, ';');
+        SCOPED_TRACE(fields.text(1));
+        ASSERT_TRUE(findSpecies(fields.text(1)));
+        EXPECT_EQ(fields.number(2), findSpecies(fields.text(1))->level);
+    }
+    for (const std::string& record : records(answer({.id = 5283}, 6119))) {
+        base::ByteReader reader(record);
+        const std::string name = reader.skip(5).text(31);
+        const int level = reader.skip(11 + 101 + 100 + 2).u16();
+        // The frost wyrm roams no map.
+        if (const Species* species = findSpecies(name)) EXPECT_EQ(level, species->level) << name;
+    }
 }
 
 }  // namespace

@@ -312,7 +312,7 @@ constexpr int kShowFromScript = 999, kShowFromScriptToo = 1000;
 constexpr const char* kNpcShowData[] = {
     "",
     // Zmg: hunt seals, of which the ready-made hero has enough for the first two difficulties.
-    "Easy;Goblin Chief;30;1;5;180;180;17;1;{1};Gold Coins=5#Healing Potion=2;zmg;It leads the goblins of the "
+    "Easy;Goblin Chief;20;1;5;180;180;17;1;{1};Gold Coins=5#Healing Potion=2;zmg;It leads the goblins of the "
     "meadow.$"
     "Normal;Wyvern;45;20;9;160;160;17;2;{1};Gold Coins=9#Iron Sword=1;zmg;It rules the sky above the fields.$"
     "Hard;Minotaur;60;{0};8;150;150;17;5;{1};Gold Coins=20;zmg;The beast of the deep cave.",
