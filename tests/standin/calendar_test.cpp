@@ -202,7 +202,9 @@ TEST_F(StandinCalendar, TheBossesOfTheHuntAndTheFieldHaveTheirMonstersLevels) {
         const std::string name = reader.skip(5).text(31);
         const int level = reader.skip(11 + 101 + 100 + 2).u16();
         // The frost wyrm roams no map.
-        if (const Species* species = findSpecies(name)) EXPECT_EQ(level, species->level) << name;
+        if (const Species* species = findSpecies(name)) {
+            EXPECT_EQ(level, species->level) << name;
+        }
     }
 }
 
