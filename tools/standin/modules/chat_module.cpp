@@ -58,7 +58,7 @@ constexpr std::array<ScriptedLine, 8> kScript{{
 // What the guild's members said before the hero came in, so that its tab does not open blank.
 constexpr std::array<std::string_view, 3> kGuildGreetings{"0#Marigold:Old Graves tonight, anyone? <1|0>",
                                                           "2#Cedric:Count me in. I'll bring potions.",
-                                                          "0#Wynne:Donate to the guild when you can!"};
+                                                          "0#Dervla:Donate to the guild when you can!"};
 
 constexpr std::array<std::string_view, 4> kAnswers{"Well met! <1|0>", "Ha, quite so. <1|2>",
                                                    "Busy fighting! <1|22>", "See you soon. <1|4>"};

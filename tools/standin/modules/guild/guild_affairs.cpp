@@ -7,6 +7,7 @@
 #include "base/bytes.h"
 #include "standin/modules/guild/guild_module.h"
 #include "standin/modules/shop/store_module.h"
+#include "standin/modules/social/townsfolk.h"
 #include "standin/modules/world/population.h"
 #include "standin/modules/world/stats.h"
 #include "standin/modules/world/world_module.h"
@@ -70,11 +71,12 @@ std::string logLine(long long time, int type, const std::vector<std::string>& va
 
 enum LogType { kRoseToLevel = 6 };
 
-// What the guild went through in the last week, up to `now`; it reached its present level today.
+// What the guild went through in the last week, up to `now`, told of its present members at their positions;
+// it reached its present level today.
 std::vector<std::string> sampleLog(const std::string& master, int level, long long now) {
     return {
-        logLine(now - 90, 1, {"5", "Pellam", "41"}),
-        logLine(now - 600, 5, {"5", "Brisa", "1", "2000"}),
+        logLine(now - 90, 1, {"5", "Emrys", std::to_string(levelOf("Emrys", 1))}),
+        logLine(now - 600, 5, {"4", "Briony", "1", "2000"}),
         logLine(now - 3 * 3600, 3, {"1", master, "Oswin", "3"}),
         logLine(now - 5 * 3600, 4, {"2", "Torvin", "Cedric", "5"}),
         logLine(now - 7 * 3600, 2, {"5", "Wynne"}),

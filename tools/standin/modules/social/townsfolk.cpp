@@ -76,18 +76,19 @@ constexpr Row kPeople[] = {
     {"Yorick", kWarrior, kMale, 29, 3100, "Stormcrows", 0, 0, false},
     {"Zara", kWizard, kFemale, 27, 2800, "Stormcrows", 0, 0, true},
     {"Aeron", kTaoist, kMale, 26, 2650, "Stormcrows", 0, 0, true},
-    // The ready-made role's guild, which the role leads.
+    // The ready-made role's guild, which the role leads; in this order they hold the positions that its log
+    // tells of.
     {"Fenwick", kTaoist, kMale, 62, 10276, kHerosGuild, 0, 2, true},
-    {"Tamsin", kTaoist, kFemale, 34, 3820, kHerosGuild, 0, 0, true},
-    {"Oswin", kTaoist, kMale, 44, 6400, kHerosGuild, 0, 1, false},
+    {"Torvin", kWarrior, kMale, 30, 3600, kHerosGuild, 0, 0, true},
     {"Marigold", kWizard, kFemale, 47, 6200, kHerosGuild, 0, 1, true},
-    {"Cedric", kTaoist, kMale, 25, 3300, kHerosGuild, 0, 0, true},
+    {"Oswin", kTaoist, kMale, 44, 6400, kHerosGuild, 0, 1, false},
+    {"Tamsin", kTaoist, kFemale, 34, 3820, kHerosGuild, 0, 0, true},
     {"Hollis", kWarrior, kMale, 42, 5500, kHerosGuild, 0, 0, false},
     {"Alden", kWarrior, kMale, 39, 4900, kHerosGuild, 0, 0, true},
     {"Briony", kWizard, kFemale, 37, 4600, kHerosGuild, 0, 0, true},
     {"Corwin", kTaoist, kMale, 35, 4300, kHerosGuild, 0, 0, false},
+    {"Cedric", kTaoist, kMale, 25, 3300, kHerosGuild, 0, 0, true},
     {"Dervla", kWizard, kFemale, 33, 4000, kHerosGuild, 0, 0, true},
-    {"Torvin", kWarrior, kMale, 30, 3600, kHerosGuild, 0, 0, true},
     {"Emrys", kWizard, kMale, 28, 3200, kHerosGuild, 0, 0, false},
     // Open Hearth
     {"Wystan", kTaoist, kMale, 28, 2950, "Open Hearth", 0, 0, true},
