@@ -47,7 +47,7 @@ TEST_F(ArenaPlay, TheLeaderSignsUpFromTheActivityBoxAndThePartyReadiesUp) {
         if (list->item(index)->tag() == kArena) tapAndWait(list->item(index));
     }
     // The details and the box agree on the team's size, and the time reads apart from the days.
-    EXPECT_EQ(game.textOf("task_info_panel/time"), "Wed,Sat 21:00 - 22:00");
+    EXPECT_EQ(game.textOf("task_info_panel/time"), "Daily, all day");
     EXPECT_TRUE(game.showsText("Up to 5 fights a day, in teams of 3.", "task_info_panel"));
     EXPECT_TRUE(game.showsText("Each of the 5 fights counts for the week.", "task_info_panel"));
     EXPECT_EQ(game.textOf("task_info_panel/count"), "5");

@@ -68,14 +68,14 @@ struct Timed {
     int action;
 };
 
-constexpr int kSunday = 1 << 0, kWednesday = 1 << 3, kFriday = 1 << 5, kSaturday = 1 << 6;
+constexpr int kSunday = 1 << 0, kFriday = 1 << 5, kSaturday = 1 << 6;
 constexpr int kAllDay = 24 * 60;
-// The client opens this tab on the guild boss, so it is listed. The guild's bosses keep their own hours, and
-// the arena's sign-ups its own conditions.
+// The client opens this tab on the guild boss, so it is listed; each of the guild's bosses keeps the hour that
+// the master sets, so the row itself is never open. The arena's sign-ups keep their own conditions.
 constexpr Timed kTimedActivities[] = {
-    {9, 10, "Guild Boss", "All day", 0, 0, kAllDay, 0},
+    {9, 10, "Guild Boss", "At the master's hours", 0, 0, 0, 0},
     {10, 14, "Masked Brawl", "All day", 0, 0, kAllDay, 1},
-    {13, 20, "Team Arena", "Wed and Sat 21:00", kWednesday | kSaturday, 21, 60, 1},
+    {13, 20, "Team Arena", "All day", 0, 0, kAllDay, 1},
     {16, 12, "Kingdom War", "Sat 20:00", kSaturday, 20, 60, 0},
     {14, 20, "Castle Hunt", "Sun 19:00", kSunday, 19, 60, 0},
     {15, 90, "Night Raid", "Fri 22:00", kFriday, 22, 60, 0},
@@ -126,7 +126,7 @@ std::string description(int id) {
             return "5*All day*80*5*Climb the tower, a floor a fight.#Each floor is harder than the last."
                    "*41:3;42:1*1*5*-1";
         case 9:
-            return "9*All day*10*1*The guild's bosses rise at the hours its master sets.#Fight them on the "
+            return "9*At the master's hours*10*1*The guild's bosses rise at the hours its master sets.#Fight them on the "
                    "guild's boss page while one is open.*53:1;41:2*1*1*1";
         case kBrawl:
             return "10*All day*14*1*Everyone wears the same mask.#Each kill scores a "
@@ -505,9 +505,10 @@ void ActivityModule::answerTask(Player& player, const Request& request) {
             {.id = kActivity, .recog = kTask, .param2 = request.param2, .body = reached ? "1" : "0"});
     }
     if (id == kArena && request.param2 == 50) {
-        // Wednesday and Saturday; the client puts the time right after the days, so it brings its own space.
-        // Then the fights a day, the team size, the level, the fights left and whether one may sign up.
-        return player.send({.id = kArenaConditions, .body = "x#3,6# 21:00 - 22:00#5#3#20#5#1"});
+        // Every day, as the stand-in takes sign-ups at any hour; the client puts the time right after the days,
+        // so it brings its own separator. Then the fights a day, the team size, the level, the fights left and
+        // whether one may sign up.
+        return player.send({.id = kArenaConditions, .body = "x#0#, all day#5#3#20#5#1"});
     }
     if (request.param2 == kDescription) {
         return player.send({.id = kActivity, .recog = kTask, .param1 = id, .body = description(id)});
