@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 
 #include "base/bytes.h"
 #include "standin/modules/activity/escort_module.h"
@@ -70,8 +71,8 @@ struct Timed {
 
 constexpr int kSunday = 1 << 0, kFriday = 1 << 5, kSaturday = 1 << 6;
 constexpr int kAllDay = 24 * 60;
-// The client opens this tab on the guild boss, so it is listed; each of the guild's bosses keeps the hour that
-// the master sets, so the row itself is never open. The arena's sign-ups keep their own conditions.
+// The client opens this tab on the guild boss, so it is listed; each of the guild's bosses keeps the hour
+// that the master sets, so the row itself is never open. The arena's sign-ups keep their own conditions.
 constexpr Timed kTimedActivities[] = {
     {9, 10, "Guild Boss", "At the master's hours", 0, 0, 0, 0},
     {10, 14, "Masked Brawl", "All day", 0, 0, kAllDay, 1},
@@ -103,7 +104,8 @@ std::string timedList(const std::tm& now) {
 int minutesToKingdomWar(const std::tm& now) {
     constexpr Timed war = kTimedActivities[kWarRow];
     const int minuteOfWeek = (now.tm_wday * 24 + now.tm_hour) * 60 + now.tm_min;
-    constexpr int kWeek = 7 * 24 * 60, kOpening = (6 * 24 + war.hour) * 60;
+    // The war opens on one day of the week.
+    constexpr int kWeek = 7 * 24 * 60, kOpening = (std::countr_zero(unsigned(war.days)) * 24 + war.hour) * 60;
     return ((kOpening - minuteOfWeek) % kWeek + kWeek) % kWeek;
 }
 
@@ -126,7 +128,8 @@ std::string description(int id) {
             return "5*All day*80*5*Climb the tower, a floor a fight.#Each floor is harder than the last."
                    "*41:3;42:1*1*5*-1";
         case 9:
-            return "9*At the master's hours*10*1*The guild's bosses rise at the hours its master sets.#Fight them on the "
+            return "9*At the master's hours*10*1*The guild's bosses rise at the hours its master sets.#Fight "
+                   "them on the "
                    "guild's boss page while one is open.*53:1;41:2*1*1*1";
         case kBrawl:
             return "10*All day*14*1*Everyone wears the same mask.#Each kill scores a "
@@ -505,9 +508,9 @@ void ActivityModule::answerTask(Player& player, const Request& request) {
             {.id = kActivity, .recog = kTask, .param2 = request.param2, .body = reached ? "1" : "0"});
     }
     if (id == kArena && request.param2 == 50) {
-        // Every day, as the stand-in takes sign-ups at any hour; the client puts the time right after the days,
-        // so it brings its own separator. Then the fights a day, the team size, the level, the fights left and
-        // whether one may sign up.
+        // Every day, as the stand-in takes sign-ups at any hour; the client puts the time right after the
+        // days, so it brings its own separator. Then the fights a day, the team size, the level, the fights
+        // left and whether one may sign up.
         return player.send({.id = kArenaConditions, .body = "x#0#, all day#5#3#20#5#1"});
     }
     if (request.param2 == kDescription) {
