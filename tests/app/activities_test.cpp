@@ -73,7 +73,7 @@ TEST_F(Activities, SiegeOpensTheKingdomWarAndItsButtonTheTimedTab) {
     ActivityNpcMgr::inst()->SendMsg(kSiegeRequest);  // as the siege button does
     game.runUntil([this] { return game.shows("kindomwar_layer"); });
     game.picture("kingdom_war");
-    EXPECT_EQ(game.textOf("hh_name"), "Iron Wolves");
+    EXPECT_EQ(game.textOf("hh_name"), "Ironhold");
     tapAndWait("Panel_14/button");
     EXPECT_TRUE(game.shows("activity_layer_ui"));
     EXPECT_TRUE(game.shows("task_info_panel"));

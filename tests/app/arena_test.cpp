@@ -47,7 +47,7 @@ TEST_F(ArenaPlay, TheLeaderSignsUpFromTheActivityBoxAndThePartyReadiesUp) {
         if (list->item(index)->tag() == kArena) tapAndWait(list->item(index));
     }
     // The details and the box agree on the team's size, and the time reads apart from the days.
-    EXPECT_EQ(game.textOf("task_info_panel/time"), "Wed,Sat 21:00 - 22:00");
+    EXPECT_EQ(game.textOf("task_info_panel/time"), "Daily, all day");
     EXPECT_TRUE(game.showsText("Up to 5 fights a day, in teams of 3.", "task_info_panel"));
     EXPECT_TRUE(game.showsText("Each of the 5 fights counts for the week.", "task_info_panel"));
     EXPECT_EQ(game.textOf("task_info_panel/count"), "5");
@@ -90,7 +90,7 @@ TEST_F(ArenaPlay, ThreeRoundsLeadFromTheWaitingRoomToTheEnd) {
 
     // The second: the fight runs its time and is lost.
     ASSERT_TRUE(game.runUntil([this] { return game.shows("pvp_vsanimation_ui"); }, 20));
-    EXPECT_EQ(game.textOf("name_2_0"), "Tamsin");
+    EXPECT_EQ(game.textOf("name_2_0"), "Kestrel");
     EXPECT_TRUE(reachMap("C014"));
     ASSERT_TRUE(game.runUntil([this] { return game.shows("pvp_result_ui/faild"); }, 60));
 
@@ -106,7 +106,7 @@ TEST_F(ArenaPlay, ThreeRoundsLeadFromTheWaitingRoomToTheEnd) {
 TEST_F(ArenaPlay, RefusalsAreChosenAtTheConsoleAndADeclineEndsTheCheck) {
     standin.runCommand("arena refuse -4");
     PvpMgr::Inst()->CreateIsMeetLayer();
-    EXPECT_TRUE(game.runUntil([this] { return game.showsText(tr(30810, "Cora")); }));
+    EXPECT_TRUE(game.runUntil([this] { return game.showsText(tr(30810, "Elowen")); }));
     EXPECT_TRUE(game.showsText(tr(30810, "Seraphine")));
     standin.runCommand("arena refuse -5");
     PvpMgr::Inst()->CreateIsMeetLayer();

@@ -5,6 +5,7 @@
 #include "items/forging/forging_mgr.h"
 #include "items/mount/mount_mgr.h"
 #include "items/records/player_item_controller.h"
+#include "standin/modules/world/stats.h"
 #include "support/standin_test.h"
 #include "world/controllers/net_npc_controller.h"
 #include "world/player/player_property_mgr.h"
@@ -63,6 +64,21 @@ TEST_F(Crafting, AllPursesAreUsedAndAChestGivesTheChosenGift) {
     game.tapString(31205, "item_select_layer");
     EXPECT_TRUE(game.runUntil([&] { return count(kChest) == chests - 1; }));
     EXPECT_EQ(count(kStone), stones + 5);
+    // The line on what was used names the chest, not the gift that joined a stack.
+    EXPECT_TRUE(game.showsText("Chest of Choice"));
+}
+
+TEST_F(Crafting, BreakingDownPartOfAStackGivesACrystalForEach) {
+    constexpr int kWhetstone = 41;
+    const int& crystals = standin.realm().players().front()->state<standin::Stats>().crystals;
+    const int whetstones = count(kWhetstone), before = crystals;
+    ASSERT_GT(whetstones, 1);
+    ItemBatchProcessMgr::Inst()->CreateLayer(idOf("Whetstone"), ItemBatchProcessMgr::Mode::Decompose,
+                                             ItemBatchProcessMgr::Scope::ThisStack);
+    game.tap("batch_process_layer/btn_0");  // the count starts at one
+    EXPECT_TRUE(game.runUntil([&] { return crystals == before + 1; })) << "into the purse";
+    EXPECT_EQ(count(kWhetstone), whetstones - 1);
+    EXPECT_TRUE(game.runUntil([&] { return game.showsString(50820); }));
 }
 
 TEST_F(Crafting, ForgingMakesOneOfThreeAndTheRunesRise) {

@@ -57,7 +57,7 @@ TEST_F(StandinArena, APartyReadiesUpAndFightsThreeRounds) {
     marked.push_back(take(6108).at(0).decoded());
     tick(1);
     marked.push_back(take(6108).at(0).decoded());
-    EXPECT_THAT(marked, testing::ElementsAre("Tester", "Seraphine", "Cora"));
+    EXPECT_THAT(marked, testing::ElementsAre("Tester", "Seraphine", "Elowen"));
     tick(1);
     const auto all = link.sent;
     EXPECT_EQ(take(6108).at(0).recog, 2);
@@ -70,7 +70,7 @@ TEST_F(StandinArena, APartyReadiesUpAndFightsThreeRounds) {
     realm.runCommand("arena next");
     const Request versus = take(6113).at(0);
     EXPECT_EQ(std::make_tuple(versus.param1, versus.decoded()),
-              std::make_tuple(7, std::string("0,Garrick/1,Ysolde/2,Brannoc")));
+              std::make_tuple(7, std::string("0,Garrick/1,Elspeth/0,Brannoc")));
     tick(7);
     EXPECT_EQ(map(), "C014");
     // The opponents stand in the fight room as players in view.
@@ -80,7 +80,7 @@ TEST_F(StandinArena, APartyReadiesUpAndFightsThreeRounds) {
             std::ranges::any_of(link.sent, [&](const Request& r) { return r.id == 10 && r.recog == id; });
         if (actor.kind == ActorKind::Player && told) shown.push_back(actor.name);
     }
-    EXPECT_THAT(shown, testing::UnorderedElementsAre("Garrick", "Ysolde", "Brannoc"));
+    EXPECT_THAT(shown, testing::UnorderedElementsAre("Garrick", "Elspeth", "Brannoc"));
     EXPECT_EQ(take(6111).at(0).param2, 0);
     realm.runCommand("die");
     tick(1);

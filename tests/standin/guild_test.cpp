@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "base/bytes.h"
+#include "net/codec.h"
 #include "standin/modules/guild/guild_module.h"
 #include "standin/modules/shop/store_module.h"
 #include "standin/modules/world/stats.h"
@@ -159,6 +160,65 @@ TEST_F(StandinGuild, TheGuildsAffairsCheckRightsAndFunds) {
     EXPECT_THAT(ask({.id = 5279}), ElementsAre(6109));
     EXPECT_EQ(last().recog, 1);
     EXPECT_TRUE(ask({.id = 5276}).size() == 1 && last().decoded().empty());
+}
+
+// The guild list is the ranking, and a guild's own window gives its place in it; an upgrade that takes the
+// guild past another moves it up, and the log says so at the level that the window shows.
+TEST_F(StandinGuild, TheRankAndLevelInTheWindowAreThoseOfTheListAndTheLog) {
+    struct Row {
+        std::string name;
+        int level;
+    };
+    const auto list = [&] {
+        ask({.id = 1078});
+        std::vector<Row> rows;
+        for (const std::string_view record : base::split(last().body, '/')) {
+            if (record.empty()) continue;
+            const std::string bytes = Decode6BitBuf(record);
+            base::ByteReader reader(bytes);
+            std::string name = reader.countedText(29);
+            rows.push_back({std::move(name), reader.seek(64).i32()});
+        }
+        return rows;
+    };
+    const auto rankAndLevel = [&] {
+        for (const Request& message : link.sent) {
+            if (message.id != 849) continue;
+            const std::string bytes = Decode6BitBuf(message.body);
+            base::ByteReader reader(bytes);
+            const int rank = reader.u16();
+            return std::pair{rank, int(reader.u16())};
+        }
+        return std::pair{0, 0};
+    };
+    const auto placeOf = [](const std::vector<Row>& rows, std::string_view name) {
+        return int(std::ranges::find(rows, name, &Row::name) - rows.begin()) + 1;
+    };
+
+    std::vector<Row> rows = list();
+    ASSERT_EQ(rows.size(), 8u);
+    EXPECT_TRUE(std::ranges::is_sorted(rows, std::greater{}, &Row::level));
+    ask({.id = 1035});
+    EXPECT_EQ(rankAndLevel(), std::pair(placeOf(rows, "Tester's Lanterns"), 3));
+    EXPECT_EQ(placeOf(rows, "Tester's Lanterns"), 4)
+        << "ahead of Stormcrows, also of level 3, which has fewer members";
+
+    ask({.id = 5276});
+    EXPECT_THAT(last().decoded(), testing::HasSubstr(",k:6,a:3/"));
+
+    Guild& own = *realm.module<GuildModule>().guildOf(player);
+    own.progress = own.funds = 100000;
+    ask({.id = 5275});
+    rows = list();
+    EXPECT_EQ(placeOf(rows, "Tester's Lanterns"), 3) << "of level 4 with more members than Greenmantle";
+    ask({.id = 5275});
+    EXPECT_EQ(link.sent.front().recog, 0) << "upgraded";
+    rows = list();
+    ask({.id = 1035});
+    EXPECT_EQ(rankAndLevel(), std::pair(placeOf(rows, "Tester's Lanterns"), 5));
+    ask({.id = 5276});
+    EXPECT_TRUE(last().decoded().starts_with("t:")) << last().decoded();
+    EXPECT_THAT(std::string(base::split(last().decoded(), '/')[0]), testing::EndsWith(",k:6,a:5"));
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "base/format.h"
 #include "standin/modules/guild/guild_module.h"
 #include "standin/modules/items/items_module.h"
+#include "standin/modules/social/townsfolk.h"
 #include "standin/server/realm.h"
 
 namespace standin {
@@ -57,7 +58,7 @@ constexpr std::array<ScriptedLine, 8> kScript{{
 // What the guild's members said before the hero came in, so that its tab does not open blank.
 constexpr std::array<std::string_view, 3> kGuildGreetings{"0#Marigold:Old Graves tonight, anyone? <1|0>",
                                                           "2#Cedric:Count me in. I'll bring potions.",
-                                                          "0#Wynne:Donate to the guild when you can!"};
+                                                          "0#Dervla:Donate to the guild when you can!"};
 
 constexpr std::array<std::string_view, 4> kAnswers{"Well met! <1|0>", "Ha, quite so. <1|2>",
                                                    "Busy fighting! <1|22>", "See you soon. <1|4>"};
@@ -120,6 +121,12 @@ ChatModule::ChatModule(Realm& realm) : Module(realm) {
     on(kSay, say);
     on(kLinkRequest, followLink);
     for (const int horn : {kHeraldsHorn, kGoldenHorn}) realm.module<ItemsModule>().onUse(horn, soundHorn);
+}
+
+void ChatModule::whisper(Player& player, std::string_view from, std::string_view text) {
+    const Townsman* sender = findTownsman(from);
+    player.send(
+        {.id = kPrivateLine, .body = base::format("%s[0]=>%d#%s", from, sender ? sender->vip : 0, text)});
 }
 
 void ChatModule::onEnter(Player& player) {

@@ -63,7 +63,8 @@ std::string announcementDocument() {
   "welcome": "Welcome to Tilerealm!",
   "news": "The gates of Dawnreach are open. Answer the call of the elder and drive the goblins from the fields.",
   "roles": "Play the seasoned warrior, or create a hero of your own.",
-  "note": "This is a practice realm: it forgets everything when it stops. It takes no payments: type recharge 1 at its console to credit one."
+  "note": "This is a practice realm: it forgets everything when it stops. It takes no payments: type recharge 1 at its console to credit one.",
+  "arena": "The team arena opens from Events, tab Timed, row Team Arena, for a team of three: type arena party at the console for one."
 })";
 }
 

@@ -4,8 +4,26 @@
 
 #include "base/files.h"
 #include "base/log.h"
+#include "engine/time/clock.h"
 
 namespace standin {
+
+Realm::Realm(Folders folders) : folders_(std::move(folders)), start_(engine::clock::seconds()) {}
+
+std::tm Realm::today() const {
+    const auto seconds = static_cast<std::time_t>(now());
+    std::tm local{};
+    localtime_r(&seconds, &local);
+    return local;
+}
+
+std::string stamp(long long seconds) {
+    const auto moment = static_cast<std::time_t>(seconds);
+    std::tm local{};
+    localtime_r(&moment, &local);
+    return fmt::format("{:04}-{:02}-{:02} {:02}:{:02}", local.tm_year + 1900, local.tm_mon + 1, local.tm_mday,
+                       local.tm_hour, local.tm_min);
+}
 
 std::optional<std::string> Realm::readResource(const std::string& path) const {
     auto content = base::readFile(folders_.resources + "/" + path);

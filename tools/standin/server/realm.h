@@ -1,6 +1,7 @@
 // The game world of the stand-in: its modules, the players in it, and the routing between the two.
 #pragma once
 
+#include <ctime>
 #include <map>
 #include <memory>
 #include <optional>
@@ -20,7 +21,7 @@ struct Folders {
 
 class Realm {
 public:
-    explicit Realm(Folders folders) : folders_(std::move(folders)) {}
+    explicit Realm(Folders folders);
 
     template <class T>
     void add() {
@@ -41,6 +42,12 @@ public:
     const std::vector<Player*>& players() const { return players_; }
     // Seconds that the stand-in has been advanced by.
     double time() const { return time_; }
+    // The realm's one calendar, in seconds since 1970: the client's clock when the realm began, moved on
+    // with time(). Mails, log lines and the hours of activities all read it, so they agree with each other
+    // and with the client.
+    long long now() const { return start_ + static_cast<long long>(time_); }
+    // The calendar's local date and hour.
+    std::tm today() const;
 
     void addHandler(int id, Handler handler);
     void addCommand(std::string name, std::string help, Command action);
@@ -67,6 +74,10 @@ private:
     std::map<std::string, ConsoleCommand> commands_;
     std::vector<Player*> players_;
     double time_ = 0;
+    long long start_;
 };
+
+// "2026-12-29 09:05", the local time of a moment of the calendar.
+std::string stamp(long long seconds);
 
 }  // namespace standin

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 
 #include "base/bytes.h"
 #include "standin/modules/activity/escort_module.h"
@@ -11,6 +12,7 @@
 #include "standin/modules/combat/combat_module.h"
 #include "standin/modules/guides/tracker_module.h"
 #include "standin/modules/items/inventory.h"
+#include "standin/modules/social/townsfolk.h"
 #include "standin/modules/world/npc_module.h"
 #include "standin/modules/world/population.h"
 #include "standin/modules/world/scene.h"
@@ -54,35 +56,101 @@ constexpr const char* kDailyList =
     "0;0;0;0;1;Daily Progress;0;0;-;100;0;0*4;0;0;0;10;Caravan Escort;0;1;-;3;1;1*"
     "2;0;0;0;10;Guild Raid;0;1;-;1;0;0*18;0;0;0;10;Guild Service;0;1;-;1;0;0*5;0;0;0;80;Tower "
     "Trial;0;0;-;5;0;0";
-// The client opens this tab on the guild boss, so it is listed.
-constexpr const char* kTimedList =
-    "9;1;0;0;10;Guild Boss;0;1;All day;1;0;0*"
-    "10;1;0;0;14;Masked Brawl;0;1;Open now;1;0;1*13;1;0;0;20;Team Arena;0;0;Wed and Sat 21:00;1;0;1*"
-    "16;1;0;0;12;Kingdom War;0;1;Sat 20:00;1;0;0*14;1;0;0;20;Castle Hunt;0;0;Sun 19:00;1;0;0*"
-    "15;1;0;0;90;Night Raid;0;0;Fri 22:00;1;0;0";
+
+// A timed activity, open on its days from its hour for its minutes by the realm's calendar.
+struct Timed {
+    int id;
+    int level;
+    const char* name;
+    const char* when;  // the list's text while it is closed, and the description's time
+    int days;          // bits by weekday, Sunday the lowest; 0 for every day
+    int hour;
+    int minutes;  // 24 * 60 for all day
+    int action;
+};
+
+constexpr int kSunday = 1 << 0, kFriday = 1 << 5, kSaturday = 1 << 6;
+constexpr int kAllDay = 24 * 60;
+// The client opens this tab on the guild boss, so it is listed; each of the guild's bosses keeps the hour
+// that the master sets, so the row itself is never open. The arena's sign-ups keep their own conditions.
+constexpr Timed kTimedActivities[] = {
+    {9, 10, "Guild Boss", "At the master's hours", 0, 0, 0, 0},
+    {10, 14, "Masked Brawl", "All day", 0, 0, kAllDay, 1},
+    {13, 20, "Team Arena", "All day", 0, 0, kAllDay, 1},
+    {16, 12, "Kingdom War", "Sat 20:00", kSaturday, 20, 60, 0},
+    {14, 20, "Castle Hunt", "Sun 19:00", kSunday, 19, 60, 0},
+    {15, 90, "Night Raid", "Fri 22:00", kFriday, 22, 60, 0},
+};
+
+constexpr size_t kWarRow = 3;
+
+bool isOpen(const Timed& timed, const std::tm& now) {
+    if (timed.days != 0 && (timed.days & (1 << now.tm_wday)) == 0) return false;
+    const int minute = now.tm_hour * 60 + now.tm_min;
+    return minute >= timed.hour * 60 && minute < timed.hour * 60 + timed.minutes;
+}
+
+std::string timedList(const std::tm& now) {
+    std::vector<std::string> records;
+    for (const Timed& timed : kTimedActivities) {
+        const bool open = isOpen(timed, now);
+        records.push_back(fmt::format("{};1;0;0;{};{};0;{:d};{};1;0;{}", timed.id, timed.level, timed.name,
+                                      open, open ? "Open now" : timed.when, timed.action));
+    }
+    return fmt::format("{}", fmt::join(records, "*"));
+}
+
+// Minutes until the kingdom war next opens, from the calendar's minute on.
+int minutesToKingdomWar(const std::tm& now) {
+    constexpr Timed war = kTimedActivities[kWarRow];
+    const int minuteOfWeek = (now.tm_wday * 24 + now.tm_hour) * 60 + now.tm_min;
+    // The war opens on one day of the week.
+    constexpr int kWeek = 7 * 24 * 60, kOpening = (std::countr_zero(unsigned(war.days)) * 24 + war.hour) * 60;
+    return ((kOpening - minuteOfWeek) % kWeek + kWeek) % kWeek;
+}
 
 struct Progress {
     int required;
     const char* rewards;
 };
-constexpr std::array<Progress, 4> kProgress{{{20, "1:2#3:1"}, {40, "4:1"}, {60, "5:3"}, {100, "6:1#7:1"}}};
+constexpr std::array<Progress, 4> kProgress{{{20, "1:2#3:1"}, {40, "4:1"}, {60, "5:3"}, {100, "16:1#41:2"}}};
 
 // id*time*level*count*lines*rewards*available*consume count*consume text
 std::string description(int id) {
     switch (id) {
+        case 2:
+            return "2*All day*10*1*Raid the goblin camp with your guild.#Each member's kills count for all."
+                   "*41:2;17:1*1*1*-1";
         case kEscort:
             return "4*All day*10*3*Escort a cart to the Fields.#Robbers lie in wait on the "
                    "road.*1:5;2:2;17:2*1*2*-1";
+        case 5:
+            return "5*All day*80*5*Climb the tower, a floor a fight.#Each floor is harder than the last."
+                   "*41:3;42:1*1*5*-1";
+        case 9:
+            return "9*At the master's hours*10*1*The guild's bosses rise at the hours its master sets.#Fight "
+                   "them on the "
+                   "guild's boss page while one is open.*53:1;41:2*1*1*1";
         case kBrawl:
-            return "10*20:00 - 20:10*14*1*Everyone wears the same mask.#Each kill scores a "
+            return "10*All day*14*1*Everyone wears the same mask.#Each kill scores a "
                    "point.*3:2;4:1*1*1*1";
         case kArena:
             // Lines 2 and 5 take the fights a day and the team size of the sign-up conditions below.
             return "13*-*20*1*Teams meet in the arena.#Sign up with your team."
                    "#Up to %d fights a day, in teams of %d.#Win to climb.#Rewards every week."
                    "#Each of the %d fights counts for the week.*5:2*0*0*0";
+        case 14:
+            return "14*Sun 19:00*20*1*Hunt the beasts of the castle grounds.#The first to the keep wins."
+                   "*5:2;41:1*1*1*1";
+        case 15:
+            return "15*Fri 22:00*90*1*The night's raid is for the strongest.#Bring a full "
+                   "team.*16:1;42:2*1*1*1";
         case 16:
-            return "16*Sat 20:00*12*1*Guilds fight for the kingdom.#The holders rule for a week.*6:1*1*0*0";
+            return "16*Sat 20:00*12*1*Guilds fight for the kingdom.#The holders rule for a week."
+                   "*5:3;16:1*1*0*0";
+        case 18:
+            return "18*All day*10*1*Serve your guild with a donation.#Each gift raises its funds and your "
+                   "merit.*41:1*1*1*-1";
     }
     return fmt::format("{}*All day*10*1*An activity of the realm.*1:1*1*1*1", id);
 }
@@ -93,6 +161,35 @@ std::string progressText(int points) {
         text += fmt::format("{}{};{};0", text.empty() ? "" : "*", step.required, step.rewards);
     (void)points;
     return text;
+}
+
+// --- Camp battle
+
+// The role's score among its rivals'; the tracker and the ranking read the same standings.
+constexpr int kCampScore = 120;
+constexpr std::array<std::pair<const char*, int>, 2> kCampRivals{{{"Garrick", 150}, {"Orla", 90}}};
+
+std::vector<std::pair<std::string, int>> campStandings(const Player& player) {
+    std::vector<std::pair<std::string, int>> standings{{player.role().name, kCampScore}};
+    for (const auto& [name, score] : kCampRivals) standings.emplace_back(name, score);
+    std::ranges::stable_sort(standings, std::greater{}, &std::pair<std::string, int>::second);
+    return standings;
+}
+
+void sendCampStanding(Player& player) {
+    const auto standings = campStandings(player);
+    const auto own = std::ranges::find(standings, player.role().name, &std::pair<std::string, int>::first);
+    player.send({.id = kActivity,
+                 .recog = kCampStanding,
+                 .param2 = own->second,
+                 .param3 = static_cast<int>(own - standings.begin()) + 1});
+}
+
+void sendCampRanking(Player& player) {
+    std::vector<std::string> rows;
+    for (const auto& [name, score] : campStandings(player))
+        rows.push_back(fmt::format("{}/{}/{}", rows.size() + 1, name, score));
+    player.send({.id = kActivity, .recog = kCampRanking, .body = fmt::format("{}", fmt::join(rows, "#"))});
 }
 
 // --- Field bosses
@@ -146,9 +243,9 @@ void sendBosses(Player& player) {
 
 // --- Battlefield
 
-constexpr std::array kFighters{"Garrick", "Ysolde", "Brannoc", "Tamsin", "Orla",  "Fenwick",
-                               "Idris",   "Mabyn",  "Corwen",  "Elowen", "Kitto", "Rhoswen"};
-constexpr std::array kGuilds{"Iron Wolves", "Dawnguard", "Ashen Hand"};
+// The dozen ahead of the role, as the table of townsfolk has them.
+constexpr std::array kFighters{"Brannoc", "Garrick", "Kestrel", "Isolde", "Orla",   "Dunstan",
+                               "Sigrid",  "Maren",   "Lorcan",  "Elowen", "Quilla", "Rowan"};
 
 struct Standing {
     int score = 0;
@@ -162,7 +259,8 @@ void sendRanking(Player& player) {
     std::vector<std::string> records;
     for (size_t index = 0; index < kFighters.size(); ++index)
         records.push_back(rankRecord(static_cast<int>(index) + 1, kFighters[index],
-                                     kGuilds[index % kGuilds.size()], 500 - static_cast<int>(index) * 30));
+                                     std::string(findTownsman(kFighters[index])->guild),
+                                     500 - static_cast<int>(index) * 30));
     records.push_back(rankRecord(0, player.role().name, "", player.state<Standing>().score));
     player.send({.id = kRanking, .records = std::move(records)});
 }
@@ -186,13 +284,24 @@ void noteKill(Player& player) {
 
 // --- Kingdom war
 
-void sendKingdomWar(Player& player) {
+// The war's state by its names: 1 sign-up, 2 under way.
+enum WarState { kSigningUp = 1, kUnderWay = 2 };
+constexpr int kWarGuilds = 4;
+
+// Ironhold holds the kingdom; its master stands in the middle.
+void sendKingdomWar(Player& player, const std::tm& now) {
     base::ByteWriter body;
+    constexpr std::array kFigures{"Seraphine", "Brannoc", "Brenna"};
     // Sex, then the cloth in the top byte and the weapon in bits 8 to 15; the wing in bits 16 to 23.
-    const std::array<std::array<int, 3>, 3> figures{
-        {{0, 3 << 24 | 2 << 8, 1 << 16}, {1, 2 << 24 | 1 << 8, 0}, {0, 1 << 24 | 3 << 8, 0}}};
-    for (const auto& figure : figures) body.i32(figure[0]).i32(figure[1]).i32(figure[2]);
-    body.u8(0).text("Iron Wolves/Garrick/Ysolde/Brannoc", 81).text("2890/1/4", 22);
+    const std::array<std::array<int, 2>, 3> looks{
+        {{3 << 24 | 2 << 8, 1 << 16}, {2 << 24 | 1 << 8, 0}, {1 << 24 | 3 << 8, 0}}};
+    for (size_t place = 0; place < kFigures.size(); ++place)
+        body.i32(findTownsman(kFigures[place])->sex).i32(looks[place][0]).i32(looks[place][1]);
+    const bool open = isOpen(kTimedActivities[kWarRow], now);
+    body.u8(0).text(fmt::format("{}/{}", findTownsman(kFigures[0])->guild, fmt::join(kFigures, "/")), 81);
+    body.text(fmt::format("{}/{}/{}", open ? 0 : minutesToKingdomWar(now), open ? kUnderWay : kSigningUp,
+                          kWarGuilds),
+              22);
     player.send({.id = kKingdomWar, .body = body.str()});
 }
 
@@ -206,7 +315,7 @@ constexpr int kShowFromScript = 999, kShowFromScriptToo = 1000;
 constexpr const char* kNpcShowData[] = {
     "",
     // Zmg: hunt seals, of which the ready-made hero has enough for the first two difficulties.
-    "Easy;Goblin Chief;30;1;5;180;180;17;1;{1};Gold Coins=5#Healing Potion=2;zmg;It leads the goblins of the "
+    "Easy;Goblin Chief;20;1;5;180;180;17;1;{1};Gold Coins=5#Healing Potion=2;zmg;It leads the goblins of the "
     "meadow.$"
     "Normal;Wyvern;45;20;9;160;160;17;2;{1};Gold Coins=9#Iron Sword=1;zmg;It rules the sky above the fields.$"
     "Hard;Minotaur;60;{0};8;150;150;17;5;{1};Gold Coins=20;zmg;The beast of the deep cave.",
@@ -287,7 +396,7 @@ ActivityModule::ActivityModule(Realm& realm) : Module(realm) {
     realm.module<CombatModule>().onKill([](Player& player, const Actor&) { noteKill(player); });
     on(kRankRequest, [](Player& player, const Request&) { sendRanking(player); });
     on(kBossRequest, [](Player& player, const Request&) { sendBosses(player); });
-    on(kSiege, [](Player& player, const Request&) { sendKingdomWar(player); });
+    on(kSiege, [this](Player& player, const Request&) { sendKingdomWar(player, this->realm().today()); });
     on(kBubble, [](Player& player, const Request& request) {
         if (Scene(player).map().code != kTown) return;
         Bubble& bubble = player.state<Bubble>();
@@ -304,9 +413,7 @@ ActivityModule::ActivityModule(Realm& realm) : Module(realm) {
         }
     });
     command("camp", "opens the camp battle's tracker, whose ranking then answers",
-            [](Player& player, const auto&) {
-                player.send({.id = kActivity, .recog = kCampStanding, .param2 = 120, .param3 = 3});
-            });
+            [](Player& player, const auto&) { sendCampStanding(player); });
     on(kNpcShow, [this](Player& player, const Request& request) {
         const base::Fields words = base::split(request.body, ',');
         const std::string label = words.text(0);
@@ -382,11 +489,10 @@ void ActivityModule::tick(Player& player, float seconds) {
 
 void ActivityModule::answerActivity(Player& player, const Request& request) {
     if (request.recog == kDaily) player.send({.id = kActivity, .recog = kDaily, .body = kDailyList});
-    if (request.recog == kTimed) player.send({.id = kActivity, .recog = kTimed, .body = kTimedList});
-    if (request.recog == kCampRanking)
-        player.send({.id = kActivity,
-                     .recog = kCampRanking,
-                     .body = fmt::format("1/Garrick/150#2/{}/120#3/Orla/90", player.role().name)});
+    if (request.recog == kTimed)
+        player.send({.id = kActivity, .recog = kTimed, .body = timedList(realm().today())});
+    if (request.recog == kCampStanding) sendCampStanding(player);
+    if (request.recog == kCampRanking) sendCampRanking(player);
     if (request.recog == kTask) answerTask(player, request);
 }
 
@@ -402,9 +508,10 @@ void ActivityModule::answerTask(Player& player, const Request& request) {
             {.id = kActivity, .recog = kTask, .param2 = request.param2, .body = reached ? "1" : "0"});
     }
     if (id == kArena && request.param2 == 50) {
-        // Wednesday and Saturday; the client puts the time right after the days, so it brings its own space.
-        // Then the fights a day, the team size, the level, the fights left and whether one may sign up.
-        return player.send({.id = kArenaConditions, .body = "x#3,6# 21:00 - 22:00#5#3#20#5#1"});
+        // Every day, as the stand-in takes sign-ups at any hour; the client puts the time right after the
+        // days, so it brings its own separator. Then the fights a day, the team size, the level, the fights
+        // left and whether one may sign up.
+        return player.send({.id = kArenaConditions, .body = "x#0#, all day#5#3#20#5#1"});
     }
     if (request.param2 == kDescription) {
         return player.send({.id = kActivity, .recog = kTask, .param1 = id, .body = description(id)});

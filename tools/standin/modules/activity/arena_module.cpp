@@ -37,7 +37,8 @@ constexpr int kDiedInFight = 1;  // Param2 of kIntoFightRoom
 constexpr int kRounds = 3;
 // The outcome of each round; the last one has no opponent.
 constexpr std::array kOutcomes{kWin, kDefeat, kWalkover};
-constexpr std::array kOpposingTeams{"0,Garrick/1,Ysolde/2,Brannoc", "2,Tamsin/0,Orla/1,Fenwick", ""};
+// Jobs and names as the table of townsfolk has them.
+constexpr std::array kOpposingTeams{"0,Garrick/1,Elspeth/0,Brannoc", "1,Kestrel/0,Orla/2,Lysander", ""};
 constexpr int kOpponentsLeft = 3;
 constexpr float kMarkSeconds = 1;
 constexpr int kWaitSeconds = 15;
@@ -124,7 +125,8 @@ ArenaModule::ArenaModule(Realm& realm) : Module(realm) {
         [this](Player& player, const base::Fields& words) {
             Arena& arena = player.state<Arena>();
             const std::string what = words.text(0);
-            if (what == "party") TeamModule::lead(player, {"Seraphine", "Cora"});
+            // Seraphine brings Elowen, with whom she teams up in the town.
+            if (what == "party") TeamModule::lead(player, {"Seraphine", "Elowen"});
             if (what == "refuse" && words.number(1) >= kFirstRefusal && words.number(1) <= 0)
                 arena.refusal = words.number(1);
             if (what == "next" && arena.phase != Arena::Phase::Idle) advance(player);

@@ -48,6 +48,8 @@ constexpr int kDreamSeconds = 600;
 constexpr int kStageSeconds = 100;
 constexpr int kStages = 13;
 constexpr int kContinueSeconds = 5;
+// The VIP level from which the challenge goes on to the next stage by itself; the ready-made hero has it.
+constexpr int kAutoContinueVip = 3;
 constexpr const char* kRunRewards = "Whetstone#3#Healing Potion#2|0,150,300";
 constexpr const char* kStageRewards = "Whetstone=2;Healing Potion=1";
 
@@ -215,7 +217,8 @@ void RunsModule::countKill(Player& player) {
         if (challenge.stage >= kStages) {
             sendChallenge(player, kFinalResult, kStageRewards);
         } else {
-            sendChallenge(player, kStageResult, fmt::format("{}#0#{}", kStageRewards, kContinueSeconds));
+            sendChallenge(player, kStageResult,
+                          fmt::format("{}#{}#{}", kStageRewards, kAutoContinueVip, kContinueSeconds));
         }
     }
 }

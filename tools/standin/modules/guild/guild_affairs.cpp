@@ -3,11 +3,11 @@
 #include <fmt/format.h>
 
 #include <algorithm>
-#include <ctime>
 
 #include "base/bytes.h"
 #include "standin/modules/guild/guild_module.h"
 #include "standin/modules/shop/store_module.h"
+#include "standin/modules/social/townsfolk.h"
 #include "standin/modules/world/population.h"
 #include "standin/modules/world/stats.h"
 #include "standin/modules/world/world_module.h"
@@ -58,31 +58,36 @@ constexpr int kWarFunds = 1000;
 constexpr int kWarSeconds = 3725;
 constexpr int kOpenSeconds = 1800;
 constexpr int kHighestLevel = 9;
+enum BossState { kBossWaiting = 1, kBossOpen = 2, kBossFought = 3 };
 enum AllianceAnswer { kProposed = 1, kMade = 2 };
 enum Refusal { kNoRight = 1, kUnknownGuild = 2, kAlready = 3 };
 
-// The log's lines: time and type, then what each type tells.
-std::vector<std::string> sampleLog(const std::string& master) {
-    const auto now = static_cast<long long>(std::time(nullptr));
-    const auto line = [](long long time, int type, std::vector<std::string> values) {
-        std::string text = fmt::format("t:{},k:{}", time, type);
-        for (size_t i = 0; i < values.size(); ++i) text += fmt::format(",{}:{}", char('a' + i), values[i]);
-        return text;
-    };
+// A line of the log: time and type, then what each type tells.
+std::string logLine(long long time, int type, const std::vector<std::string>& values) {
+    std::string text = fmt::format("t:{},k:{}", time, type);
+    for (size_t i = 0; i < values.size(); ++i) text += fmt::format(",{}:{}", char('a' + i), values[i]);
+    return text;
+}
+
+enum LogType { kRoseToLevel = 6 };
+
+// What the guild went through in the last week, up to `now`, told of its present members at their positions;
+// it reached its present level today.
+std::vector<std::string> sampleLog(const std::string& master, int level, long long now) {
     return {
-        line(now + 86400 * 3, 6, {"4"}),
-        line(now - 90, 1, {"5", "Pellam", "41"}),
-        line(now - 600, 5, {"5", "Brisa", "1", "2000"}),
-        line(now - 3 * 3600, 3, {"1", master, "Oswin", "3"}),
-        line(now - 5 * 3600, 4, {"2", "Torvin", "Cedric", "5"}),
-        line(now - 7 * 3600, 2, {"5", "Wynne"}),
-        line(now - 2 * 86400, 7, {master}),
-        line(now - 2 * 86400 - 60, 8, {"Greenmantle"}),
-        line(now - 3 * 86400, 9, {"Hollis", "3"}),
-        line(now - 4 * 86400, 10, {"Stormcrows"}),
-        line(now - 5 * 86400, 11, {"Emberwatch"}),
-        line(now - 6 * 86400, 12, {"1", master, "Fenwick"}),
-        line(now - 7 * 86400, 13, {"Marigold", "Sun Elixir"}),
+        logLine(now - 90, 1, {"5", "Emrys", std::to_string(levelOf("Emrys", 1))}),
+        logLine(now - 600, 5, {"4", "Briony", "1", "2000"}),
+        logLine(now - 3 * 3600, 3, {"1", master, "Oswin", "3"}),
+        logLine(now - 5 * 3600, 4, {"2", "Torvin", "Cedric", "5"}),
+        logLine(now - 7 * 3600, 2, {"5", "Wynne"}),
+        logLine(now - 9 * 3600, kRoseToLevel, {std::to_string(level)}),
+        logLine(now - 2 * 86400, 7, {master}),
+        logLine(now - 2 * 86400 - 60, 8, {"Greenmantle"}),
+        logLine(now - 3 * 86400, 9, {"Hollis", "3"}),
+        logLine(now - 4 * 86400, 10, {"Stormcrows"}),
+        logLine(now - 5 * 86400, 11, {"Emberwatch"}),
+        logLine(now - 6 * 86400, 12, {"1", master, "Fenwick"}),
+        logLine(now - 7 * 86400, 13, {"Marigold", "Sun Elixir"}),
     };
 }
 
@@ -99,7 +104,8 @@ std::string bossRecord(const GuildBoss& boss) {
 }  // namespace
 
 void GuildModule::fillAffairs(Guild& guild) const {
-    guild.log = sampleLog(guild.members.empty() ? "-" : guild.members.front().name);
+    guild.log =
+        sampleLog(guild.members.empty() ? "-" : guild.members.front().name, guild.level, realm().now());
     // Weapons of each calling, a ring of each, and a signet for all.
     const std::string drops = "2100#2110#2120#2106#2116#2126#2134#16";
     guild.bosses = {
@@ -109,8 +115,6 @@ void GuildModule::fillAffairs(Guild& guild) const {
          .figure = 3,
          .guildLevel = 1,
          .hour = 21,
-         .state = 2,
-         .secondsLeft = 75,
          .description = "A hulk of roots and mud that guards the marsh.",
          .drops = drops},
         {.number = 2,
@@ -128,7 +132,6 @@ void GuildModule::fillAffairs(Guild& guild) const {
          .figure = 9,
          .guildLevel = 5,
          .hour = 23,
-         .state = 3,
          .description = "Only the strongest guilds dare its lair.",
          .drops = drops},
     };
@@ -151,7 +154,7 @@ void GuildModule::addAffairs() {
     on(kEndRelation, &GuildModule::endRelation);
     on(kAllianceAgree, &GuildModule::acceptAlliance);
     const auto bosses = [this](Player& player, const Request&) {
-        if (const Guild* guild = guildOf(player)) sendBosses(player, *guild);
+        if (Guild* guild = guildOf(player)) sendBosses(player, *guild);
     };
     on(kBossList, bosses);
     on(kBossStateRequest, bosses);
@@ -256,8 +259,12 @@ void GuildModule::upgrade(Player& player, const Request&) {
     guild->progress -= needed;
     guild->funds -= fundsNeeded;
     ++guild->level;
+    guild->log.insert(guild->log.begin(),
+                      logLine(realm().now(), kRoseToLevel, {std::to_string(guild->level)}));
+    // A higher level may take the guild up the ranking, which moves it in the list.
+    rank();
     player.send({.id = kUpgradeAnswer, .recog = 0});
-    sendBuildInfo(player, *guild);
+    sendBuildInfo(player, *guildOf(player));
 }
 
 void GuildModule::proposeAlliance(Player& player, const Request& request) {
@@ -313,7 +320,29 @@ void GuildModule::endRelation(Player& player, const Request& request) {
     player.send({.id = kRelationEnded, .recog = request.recog, .body = name});
 }
 
-void GuildModule::sendBosses(Player& player, const Guild& guild) const {
+void GuildModule::refreshBosses(Guild& guild) const {
+    const long long now = realm().now();
+    const std::tm today = realm().today();
+    const int minute = today.tm_hour * 60 + today.tm_min;
+    for (GuildBoss& boss : guild.bosses) {
+        const int opens = boss.hour * 60, closes = opens + kOpenSeconds / 60;
+        boss.secondsLeft = 0;
+        if (guild.level < boss.guildLevel) {
+            boss.state = kBossWaiting;
+        } else if (now < boss.openUntil) {
+            boss.state = kBossOpen;
+            boss.secondsLeft = static_cast<double>(boss.openUntil - now);
+        } else if (minute >= opens && minute < closes) {
+            boss.state = kBossOpen;
+            boss.secondsLeft = (closes - minute) * 60 - today.tm_sec;
+        } else {
+            boss.state = minute >= closes ? kBossFought : kBossWaiting;
+        }
+    }
+}
+
+void GuildModule::sendBosses(Player& player, Guild& guild) const {
+    refreshBosses(guild);
     Message message{.id = kBossList};
     for (const GuildBoss& boss : guild.bosses) message.records.push_back(bossRecord(boss));
     player.send(message);
@@ -331,21 +360,23 @@ void GuildModule::setBossHour(Player& player, const Request& request) {
 void GuildModule::enterBoss(Player& player, const Request& request) {
     Guild* guild = guildOf(player);
     if (!guild) return;
+    refreshBosses(*guild);
     const auto boss = std::ranges::find(guild->bosses, request.recog, &GuildBoss::number);
-    if (boss == guild->bosses.end() || boss->state != 2 || guild->level < boss->guildLevel) return;
+    if (boss == guild->bosses.end() || boss->state != kBossOpen) return;
     auto& world = realm().module<WorldModule>();
     if (const Map* lair = world.findMap(kCave)) world.teleport(player, *lair, lair->start);
 }
 
-// "guild boss N" opens boss N for half an hour; "guild ally" has the proposed guild accept.
+// "guild boss N" opens boss N for half an hour from now; "guild ally" has the proposed guild accept.
 void GuildModule::affairsCommand(Player& player, const base::Fields& words) {
     Guild* guild = guildOf(player);
     if (!guild) return;
     if (words[0] == "boss") {
         const auto boss = std::ranges::find(guild->bosses, words.number(1), &GuildBoss::number);
         if (boss == guild->bosses.end()) return;
-        boss->state = 2;
-        boss->secondsLeft = kOpenSeconds;
+        // Opened now, so its hour is this one.
+        boss->hour = realm().today().tm_hour;
+        boss->openUntil = realm().now() + kOpenSeconds;
         player.send({.id = kEnterBoss, .recog = boss->number});
         sendBosses(player, *guild);
     }

@@ -84,28 +84,33 @@ std::string applicantRecord(const GuildApplicantEntry& applicant) {
     return record.i32(applicant.level).i32(applicant.power).str();
 }
 
-Guild makeGuild(std::string name, int level, int memberCount, bool acceptsAtOnce, int firstName) {
-    static const char* const kNames[] = {
-        "Brannoc", "Elspeth",  "Torvin", "Maelis", "Oswin",     "Rhiannon", "Garrick", "Isolde",
-        "Fenwick", "Marigold", "Cedric", "Wynne",  "Hollis",    "Tamsin",   "Alden",   "Briony",
-        "Corwin",  "Dervla",   "Emrys",  "Fionn",  "Gwendolyn", "Hale",     "Ione",    "Jorah",
-        "Kestrel", "Lorcan",   "Morwen", "Niall",  "Orla",      "Percival", "Quill",   "Rowena",
-        "Sorrel",  "Tiernan",  "Ulric",  "Vesna",  "Wren",      "Yorick",   "Zara",    "Aeron"};
+// A guild of the realm with the townsfolk whom the table puts in it, its first one as the master.
+Guild makeGuild(std::string name, int level, bool acceptsAtOnce, std::string_view tableGuild = {}) {
     Guild guild{.name = std::move(name), .level = level, .acceptsAtOnce = acceptsAtOnce};
     guild.introduction = fmt::format("{} welcomes heroes of every calling.", guild.name);
     guild.notice = "Hunt together at dusk; the boss rises at nine.";
-    for (int i = 0; i < memberCount; ++i) {
-        const size_t name = (firstName + i) % std::size(kNames);
-        const std::string member = kNames[name];
-        guild.members.push_back({.name = member,
-                                 .job = i % 3,
-                                 .level = levelOf(member, 30 + int(name * 7) % 40),
+    if (tableGuild.empty()) tableGuild = guild.name;
+    for (const Townsman& person : townsfolk()) {
+        if (person.guild != tableGuild) continue;
+        const int i = static_cast<int>(guild.members.size());
+        guild.members.push_back({.name = std::string(person.name),
+                                 .job = person.job,
+                                 .level = person.level,
                                  .position = i == 0 ? kMaster : std::min(2 + i / 3, kLowestPosition),
                                  .merit = (i * 37) % 500,
-                                 .power = 2000 + (i * 311) % 4000,
-                                 .online = i % 3 != 2});
+                                 .power = person.fightPower,
+                                 .online = person.online});
     }
     return guild;
+}
+
+GuildApplicantEntry applicantFromTable(std::string_view name) {
+    const Townsman& person = *findTownsman(name);
+    return {std::string(person.name), person.job, person.level, person.fightPower};
+}
+
+int powerOf(const Player& player) {
+    return fightPower(abilitiesOf(player.role()));
 }
 
 Player* onlinePlayer(const Realm& realm, std::string_view name) {
@@ -122,11 +127,12 @@ GuildMember* Guild::member(std::string_view name) {
 }
 
 GuildModule::GuildModule(Realm& realm) : Module(realm) {
-    guilds_ = {makeGuild("Ironhold", 6, 40, false, 0),      makeGuild("Emberwatch", 5, 33, false, 5),
-               makeGuild("Greenmantle", 4, 24, false, 11),  makeGuild("Stormcrows", 3, 18, false, 17),
-               makeGuild("Open Hearth", 2, 9, true, 23),    makeGuild("Riverfolk", 1, 5, false, 29),
-               makeGuild("Night Lanterns", 1, 7, false, 34)};
-    guilds_[3].applicants = {{"Pellam", 0, 41, 3100}};
+    guilds_ = {makeGuild("Ironhold", 6, false),      makeGuild("Emberwatch", 5, false),
+               makeGuild("Greenmantle", 4, false),   makeGuild("Stormcrows", 3, false),
+               makeGuild("Open Hearth", 2, true),    makeGuild("Riverfolk", 1, false),
+               makeGuild("Night Lanterns", 1, false)};
+    find("Stormcrows")->applicants = {applicantFromTable("Pellam")};
+    rank();
     on(kOpen, &GuildModule::open);
     on(kListRequest, &GuildModule::list);
     on(kSearch, &GuildModule::search);
@@ -146,40 +152,42 @@ GuildModule::GuildModule(Realm& realm) : Module(realm) {
     on(kInvite, &GuildModule::invite);
     on(kAcceptInvitation, &GuildModule::acceptInvitation);
 
-    command(
-        "guild", "none | lead | position N | accept | invite | dissolve SECONDS: sets the hero's guild",
-        [this](Player& player, const base::Fields& words) {
-            Guild* guild = guildOf(player);
-            if (words[0] == "none" && guild) leave(player);
-            // Back to the head of the guild that the ready-made role leads.
-            Guild* own = find(fmt::format("{}'s Lanterns", player.role().name));
-            if (words[0] == "lead" && !guild && own) {
-                join(player, *own, kMaster);
-                player.send({.id = kApplyResult, .recog = 0, .body = own->name});
-                sendOwnPosition(player);
-            }
-            if (words[0] == "position" && guild) {
-                guild->member(player.role().name)->position = std::clamp(words.number(1), 1, kLowestPosition);
-                sendOwnPosition(player);
-            }
-            if (words[0] == "accept") {
-                GuildStanding& standing = player.state<GuildStanding>();
-                Guild* target = standing.appliedTo.empty() ? &guilds_[3] : find(standing.appliedTo.front());
-                if (guild || !target) return;
-                join(player, *target, kLowestPosition);
-                player.send({.id = kApplyResult, .recog = 0, .body = target->name});
-            }
-            if (words[0] == "invite")
-                player.send({.id = kInvited,
-                             .body = fmt::format("{}/{}/{}/{}/{}", guilds_[1].name, 5,
-                                                 guilds_[1].members.front().name, 33, 35)});
-            if (words[0] == "dissolve" && guild) {
-                guild->dissolving = true;
-                guild->dissolveSeconds = std::max(words.number(1), 1);
-                sendBuildInfo(player, *guild);
-            }
-            affairsCommand(player, words);
-        });
+    command("guild", "none | lead | position N | accept | invite | dissolve SECONDS: sets the hero's guild",
+            [this](Player& player, const base::Fields& words) {
+                Guild* guild = guildOf(player);
+                if (words[0] == "none" && guild) leave(player);
+                // Back to the head of the guild that the ready-made role leads.
+                Guild* own = find(herosGuildName(player.role()));
+                if (words[0] == "lead" && !guild && own) {
+                    join(player, *own, kMaster);
+                    player.send({.id = kApplyResult, .recog = 0, .body = own->name});
+                    sendOwnPosition(player);
+                }
+                if (words[0] == "position" && guild) {
+                    guild->member(player.role().name)->position =
+                        std::clamp(words.number(1), 1, kLowestPosition);
+                    sendOwnPosition(player);
+                }
+                if (words[0] == "accept") {
+                    GuildStanding& standing = player.state<GuildStanding>();
+                    Guild* target =
+                        standing.appliedTo.empty() ? find("Stormcrows") : find(standing.appliedTo.front());
+                    if (guild || !target) return;
+                    join(player, *target, kLowestPosition);
+                    player.send({.id = kApplyResult, .recog = 0, .body = target->name});
+                }
+                if (const Guild* inviting = find("Emberwatch"); words[0] == "invite" && inviting)
+                    player.send({.id = kInvited,
+                                 .body = fmt::format("{}/{}/{}/{}/{}", inviting->name, inviting->level,
+                                                     inviting->members.front().name, inviting->members.size(),
+                                                     inviting->maxMembers())});
+                if (words[0] == "dissolve" && guild) {
+                    guild->dissolving = true;
+                    guild->dissolveSeconds = std::max(words.number(1), 1);
+                    sendBuildInfo(player, *guild);
+                }
+                affairsCommand(player, words);
+            });
     addAffairs();
 }
 
@@ -196,15 +204,16 @@ Guild* GuildModule::guildOf(const Player& player) {
 // The ready-made role leads a guild of its own.
 void GuildModule::onFirstEnter(Role& role) {
     if (!role.veteran) return;
-    Guild guild = makeGuild(fmt::format("{}'s Lanterns", role.name), 3, 13, false, 8);
-    guild.members.front() = {.name = role.name,
-                             .job = role.job,
-                             .level = role.level,
-                             .position = kMaster,
-                             .merit = 120,
-                             .power = 5200,
-                             .online = true};
-    guild.applicants = {{"Pellam", 0, 41, 3100}, {"Brisa", 1, 36, 2800}, {"Anselm", 2, 44, 3350}};
+    Guild guild = makeGuild(herosGuildName(role), 3, false, kHerosGuild);
+    for (GuildMember& member : guild.members) member.position = std::max(member.position, kViceMaster);
+    guild.members.insert(guild.members.begin(), {.name = role.name,
+                                                 .job = role.job,
+                                                 .level = role.level,
+                                                 .position = kMaster,
+                                                 .merit = 120,
+                                                 .online = true});
+    guild.applicants = {applicantFromTable("Pellam"), applicantFromTable("Brisa"),
+                        applicantFromTable("Anselm")};
     guild.allies = {"Greenmantle"};
     guild.enemies = {"Emberwatch*86400"};
     guild.funds = 4200;
@@ -212,14 +221,23 @@ void GuildModule::onFirstEnter(Role& role) {
     fillAffairs(guild);
     role.state<GuildStanding>().guild = guild.name;
     if (!find(guild.name)) guilds_.push_back(std::move(guild));
+    rank();
+}
+
+// The guild list is the ranking: the higher level first, and of one level the guild with more members.
+void GuildModule::rank() {
+    std::ranges::stable_sort(guilds_, [](const Guild& a, const Guild& b) {
+        return a.level != b.level ? a.level > b.level : a.members.size() > b.members.size();
+    });
+}
+
+int GuildModule::rankOf(const Guild& guild) const {
+    return 1 + static_cast<int>(std::ranges::find(guilds_, guild.name, &Guild::name) - guilds_.begin());
 }
 
 void GuildModule::tick(Player& player, float seconds) {
     Guild* guild = guildOf(player);
-    if (!guild) return;
-    for (GuildBoss& boss : guild->bosses)
-        if (boss.state == 2) boss.secondsLeft = std::max(0.0, boss.secondsLeft - seconds);
-    if (!guild->dissolving) return;
+    if (!guild || !guild->dissolving) return;
     guild->dissolveSeconds -= seconds;
     if (guild->dissolveSeconds > 0) return;
     const std::string name = guild->name;
@@ -240,9 +258,7 @@ void GuildModule::sendOwnPosition(Player& player) {
 void GuildModule::sendBuildInfo(Player& player, Guild& guild) const {
     const GuildMember* self = guild.member(player.role().name);
     base::ByteWriter body;
-    body.u16(1 + static_cast<int>(&guild - guilds_.data()) % 9)
-        .u16(static_cast<uint16_t>(guild.level))
-        .u16(0);
+    body.u16(static_cast<uint16_t>(rankOf(guild))).u16(static_cast<uint16_t>(guild.level)).u16(0);
     body.u16(static_cast<uint16_t>(guild.maxMembers()))
         .u16(static_cast<uint16_t>(guild.members.size()))
         .u16(0);
@@ -345,7 +361,8 @@ void GuildModule::apply(Player& player, const Request& request) {
         std::erase_if(guild->applicants, [&](const auto& each) { return each.name == player.role().name; });
     } else {
         applied.push_back(guild->name);
-        guild->applicants.push_back({player.role().name, player.role().job, player.role().level, 3000});
+        guild->applicants.push_back(
+            {player.role().name, player.role().job, player.role().level, powerOf(player)});
     }
     // The answer names the guild that changed, whose mark the client turns over.
     player.send({.id = kApplyAnswer, .recog = withdrawing ? kWithdrawn : kApplied, .records = {guild->name}});
@@ -376,6 +393,7 @@ void GuildModule::found(Player& player, const Request& request) {
     guild.introduction = fmt::format("{} is a new guild.", name);
     guilds_.push_back(std::move(guild));
     join(player, guilds_.back(), kMaster);
+    rank();
     player.send({.id = kFoundAnswer, .recog = kFounded});
     // The new guild's window takes the place of the list and of the founding box.
     open(player, {});
@@ -391,8 +409,11 @@ void GuildModule::members(Player& player, const Request&) {
         std::string group = fmt::format("{}/{}", position, kTitles[position]);
         for (const GuildMember& member : guild->members) {
             if (member.position != position) continue;
-            group += fmt::format("/{}/{}/{}/{}/{}/{}/{:d}", member.name, 0, member.job, member.level,
-                                 member.merit, member.power, member.online);
+            // A player in the world shows the level and power that the portrait shows.
+            const Player* online = onlinePlayer(realm(), member.name);
+            group += fmt::format("/{}/{}/{}/{}/{}/{}/{:d}", member.name, 0, member.job,
+                                 online ? online->role().level : member.level, member.merit,
+                                 online ? powerOf(*online) : member.power, member.online || online);
         }
         groups.push_back(group);
     }
@@ -517,7 +538,7 @@ void GuildModule::join(Player& player, Guild& guild, int position) {
                              .level = player.role().level,
                              .position = position,
                              .merit = 0,
-                             .power = 3000,
+                             .power = powerOf(player),
                              .online = true});
     showOnNameplate(player);
 }

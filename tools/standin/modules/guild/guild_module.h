@@ -34,8 +34,11 @@ struct GuildBoss {
     int figure = 0;
     int guildLevel = 1;  // needed to fight it
     int hour = 21;
+    // Both follow from the hour and the realm's calendar: open for half an hour from the hour, fought after
+    // it.
     int state = 1;  // 1 waiting, 2 open, 3 fought
     double secondsLeft = 0;
+    long long openUntil = 0;  // on the calendar, when the console opened it out of its hour
     std::string description;
     std::string drops;  // type ids joined by "#"
 };
@@ -122,7 +125,8 @@ private:
     void declareWar(Player& player, const Request& request);
     void endRelation(Player& player, const Request& request);
     void acceptAlliance(Player& player, const Request& request);
-    void sendBosses(Player& player, const Guild& guild) const;
+    void refreshBosses(Guild& guild) const;
+    void sendBosses(Player& player, Guild& guild) const;
     void setBossHour(Player& player, const Request& request);
     void enterBoss(Player& player, const Request& request);
     void affairsCommand(Player& player, const base::Fields& words);
@@ -137,6 +141,10 @@ private:
     void sendOwnPosition(Player& player);
     void sendBuildInfo(Player& player, Guild& guild) const;
     void sendGuild(Player& player, const Guild& guild) const;
+
+    // Keeps the guilds in the order of their ranks.
+    void rank();
+    int rankOf(const Guild& guild) const;
 
     std::vector<Guild> guilds_;
 };

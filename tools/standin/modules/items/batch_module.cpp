@@ -11,11 +11,12 @@ namespace standin {
 namespace {
 
 enum RequestId { kUse = 1006, kDecompose = 1056, kBatchUse = 5167 };
-enum MessageId { kAdded = 200, kUpdated = 203, kDecomposed = 5213 };
+enum MessageId { kUsedUp = 635, kDecomposed = 5213 };
 
 constexpr int kChestOfChoice = 63;
 constexpr int kGiftOffer = 1400;  // Recog of the script message
-constexpr int kBroken = 0, kNoRoom = -1;
+constexpr int kBroken = 0, kCannot = 1;
+constexpr int kCrystal = 4;
 
 struct Gift {
     std::string_view name;
@@ -28,19 +29,16 @@ void useMany(ItemsModule& items, Player& player, const Request& request) {
         if (!items.use(player, request.recog)) break;
 }
 
-// Splits the count off into a stack of its own.
+// Breaks that many of a stack down into crystals, one for each; the rest of the stack stays.
 void decompose(Player& player, const Request& request) {
     Inventory inventory(player);
-    Item* stack = inventory.findInBag(request.recog);
-    if (!stack || request.param1 < 1 || request.param1 >= stack->count) return player.send({kDecomposed, 1});
-    if (inventory.freeSlots() < 1) return player.send({kDecomposed, kNoRoom});
-    stack->count -= request.param1;
-    player.send({.id = kUpdated, .body = itemRecord(*stack)});
-    Belongings& owned = player.state<Belongings>();
-    Item part = *stack;
-    part.id = 0;
-    part.count = request.param1;
-    player.send({.id = kAdded, .body = itemRecord(owned.add(owned.bag, part))});
+    const Item* stack = inventory.findInBag(request.recog);
+    if (!stack || request.param1 < 1 || request.param1 > stack->count)
+        return player.send({kDecomposed, kCannot});
+    const int stackId = stack->id;
+    // Crystals go into the purse, so they need no room in the bag.
+    if (!inventory.give(kCrystal, request.param1)) return player.send({kDecomposed, kCannot});
+    inventory.takeFrom(stackId, request.param1);
     player.send({kDecomposed, kBroken});
 }
 
@@ -73,7 +71,17 @@ void BatchModule::giveChoice(Player& player, const Request& request) {
     if (!chest || chest->type != kChestOfChoice || choice < 1 || choice > int(std::size(kGifts))) return;
     const Gift& gift = kGifts[choice - 1];
     const ItemType* type = inventory.types().find(gift.name);
-    if (type && inventory.give(type->id, gift.count)) inventory.takeFrom(chest->id, 1);
+    if (!type) return;
+    // The chest goes first, as a use takes an item, so that the client's line on what was used names the
+    // chest and not the gift that then joins a stack.
+    const int chestId = chest->id;
+    if (chest->count > 1) {
+        inventory.takeFrom(chestId, 1);
+    } else {
+        player.state<Belongings>().bag.erase(chestId);
+        player.send({kUsedUp, chestId});
+    }
+    if (!inventory.give(type->id, gift.count)) inventory.give(kChestOfChoice);
 }
 
 }  // namespace standin

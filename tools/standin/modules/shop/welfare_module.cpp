@@ -119,9 +119,10 @@ const std::vector<Tier> kRebateTiers{{100, {{kHealingPotion, 10}}},
                                      {500, {{kEvolutionStone, 2}, {kPurseOfGold, 1}}}};
 const std::vector<Tier> kTreasureTiers{
     {10, {{kWhetstone, 2}}}, {30, {{kRoyalElixir, 3}}}, {50, {{kEvolutionStone, 1}, {kPurseOfGold, 2}}}};
-const Box kBoxes[] = {{60, 6, 0, 1, {{kWhetstone, 5}, {kHealingPotion, 5}}, "Starter Box"},
-                      {300, 68, 3, 2, {{kEvolutionStone, 2}, {kPurseOfGold, 2}}, "Hero Box"},
-                      {120, 30, 0, 3, {{kRoyalElixir, 3}, {kTownScroll, 5}}, "Traveller Box"}};
+// The client puts a box's limits right after its name, so the name brings the space between them.
+const Box kBoxes[] = {{60, 6, 0, 1, {{kWhetstone, 5}, {kHealingPotion, 5}}, "Starter Box "},
+                      {300, 68, 3, 2, {{kEvolutionStone, 2}, {kPurseOfGold, 2}}, "Hero Box "},
+                      {120, 30, 0, 3, {{kRoyalElixir, 3}, {kTownScroll, 5}}, "Traveller Box "}};
 const Reward kLoginPool[] = {{kHealingPotion, 5},  {kManaPotion, 5},      {kWhetstone, 2},
                              {kRoyalElixir, 1},    {kTownScroll, 3},      {kPurseOfGold, 1},
                              {kEvolutionStone, 1}, {kExperiencePearl, 1}, {kGreatHealingPotion, 3},

@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 #include <vector>
 
 #include "base/bytes.h"
 #include "base/format.h"
+#include "standin/modules/chat_module.h"
 #include "standin/modules/social/townsfolk.h"
 #include "standin/server/realm.h"
 
@@ -30,6 +32,8 @@ enum AddResult { kAccepted = 0, kUnknown = 2, kAlreadyFriend = 3, kOnBlacklist =
 enum ChatRefusal { kNotAFriend = 1, kOffline = 2 };
 enum LineKind { kReceived = 1, kOwn = 2 };
 
+// A player whom the friend requests can name: the townsman's calling, level, power and guild, and where they
+// stand while online.
 struct Person {
     std::string name;
     int job = 0;
@@ -43,31 +47,42 @@ struct Person {
     int power = 0;
 };
 
-// Everybody the friend requests can name, with the level that every window shows. Names fit the record's 31
-// bytes.
-const std::vector<Person>& people() {
-    static const std::vector<Person> all = [] {
-        std::vector<Person> listed{
-            {"Torvald", 0, 0, 0, true, "Dawnguard", "C001", 18, 40, 5120},
-            {"Elowen", 1, 1, 0, true, "Dawnguard", "C001", 22, 37, 7400},
-            {"Osric", 2, 0, 0, false, "Greywatch", "C003", 0, 0, 3900},
-            {"Brunhild", 0, 1, 0, false, "Ashen Hand", "C001", 0, 0, 7100},
-            {"Seraphine", 1, 1, 0, true, "Dawnguard", "C001", 30, 44, 6050},
-            {"Cedric", 2, 0, 0, true, "Greywatch", "C003", 9, 12, 3300},
-            {"Rowena", 2, 1, 0, true, "Ashen Hand", "C001", 14, 52, 4480},
-            {"Mira", 1, 1, 0, true, "Lone Wolves", "C001", 40, 20, 2100},
-            {"Grimwald", 0, 0, 0, true, "Red Fang", "C001", 12, 40, 8800},
-            {"Vesper", 2, 1, 0, false, "Red Fang", "C003", 0, 0, 6600},
-        };
-        for (Person& person : listed) person.level = levelOf(person.name, 1);
-        return listed;
-    }();
-    return all;
+struct Whereabouts {
+    std::string_view name;
+    std::string_view map;
+    int x;
+    int y;
+};
+
+// Where the players of the starting lists stand; anybody else in the table is somewhere in town. Names fit
+// the record's 31 bytes.
+constexpr Whereabouts kPeople[] = {
+    {"Torvald", "C001", 18, 40}, {"Elowen", "C001", 22, 37},    {"Osric", "C003", 0, 0},
+    {"Brunhild", "C001", 0, 0},  {"Seraphine", "C001", 30, 44}, {"Cedric", "C003", 9, 12},
+    {"Rowena", "C001", 14, 52},  {"Mira", "C001", 40, 20},      {"Grimwald", "C001", 12, 40},
+    {"Vesper", "C003", 0, 0},
+};
+
+// The person as `viewer` sees them.
+std::optional<Person> personFor(std::string_view name, const Role& viewer) {
+    const Townsman* townsman = findTownsman(name);
+    if (!townsman) return std::nullopt;
+    const auto known = std::ranges::find(kPeople, name, &Whereabouts::name);
+    const Whereabouts where = known == std::end(kPeople) ? Whereabouts{name, "C001", 0, 0} : *known;
+    return Person{.name = std::string(name),
+                  .job = townsman->job,
+                  .sex = townsman->sex,
+                  .level = townsman->level,
+                  .online = townsman->online,
+                  .guild = guildShown(*townsman, viewer),
+                  .map = std::string(where.map),
+                  .x = where.x,
+                  .y = where.y,
+                  .power = townsman->fightPower};
 }
 
-const Person* findPerson(std::string_view name) {
-    const auto found = std::ranges::find(people(), name, &Person::name);
-    return found == people().end() ? nullptr : &*found;
+std::optional<Person> findPerson(const Player& player, std::string_view name) {
+    return personFor(name, player.role());
 }
 
 struct Lists {
@@ -106,7 +121,8 @@ void drop(std::vector<std::string>& names, std::string_view name) {
 void sendList(Player& player, int number) {
     Message message{.id = kList, .recog = number};
     for (const std::string& name : player.state<Lists>().names[number])
-        if (const Person* person = findPerson(name)) message.records.push_back(entry(*person));
+        if (const std::optional<Person> person = findPerson(player, name))
+            message.records.push_back(entry(*person));
     player.send(message);
 }
 
@@ -119,7 +135,7 @@ void befriend(Player& player, const Person& person) {
 
 void addTo(Player& player, const Request& request) {
     Lists& lists = player.state<Lists>();
-    const Person* person = findPerson(request.body);
+    const std::optional<Person> person = findPerson(player, request.body);
     if (request.recog == kBlacklist) {
         if (!person) return player.send({kAdd, kUnknown});
         drop(lists.names[kFriends], person->name);
@@ -136,7 +152,7 @@ void addTo(Player& player, const Request& request) {
 
 void removeFrom(Player& player, const Request& request) {
     Lists& lists = player.state<Lists>();
-    const Person* person = findPerson(request.body);
+    const std::optional<Person> person = findPerson(player, request.body);
     if (request.recog < kFriends || request.recog > kEnemies) return;
     drop(lists.names[request.recog], request.body);
     if (!person || request.recog == kEnemies) return;
@@ -147,23 +163,28 @@ void removeFrom(Player& player, const Request& request) {
 
 void answerApplication(Player& player, const Request& request) {
     if (request.recog != 1) return;
-    if (const Person* person = findPerson(request.body)) befriend(player, *person);
+    if (const std::optional<Person> person = findPerson(player, request.body)) befriend(player, *person);
+}
+
+// A field of a "/" text: the client drops an empty one, which would shift those after it.
+std::string textOf(const std::string& field) {
+    return field.empty() ? "-" : field;
 }
 
 void search(Player& player, const Request& request) {
-    const Person* person = findPerson(request.body);
+    const std::optional<Person> person = findPerson(player, request.body);
     if (!person && request.body != player.role().name) return player.send({kSearch, 1});
     if (!person)
         return player.send({.id = kSearch, .body = base::format("%s/-/1/0/0/0", player.role().name)});
     player.send({.id = kSearch,
-                 .body = base::format("%s/%s/%d/%d/%d/%d", person->name, person->guild, person->level,
+                 .body = base::format("%s/%s/%d/%d/%d/%d", person->name, textOf(person->guild), person->level,
                                       person->job, person->sex, person->power)});
 }
 
 void apply(Player& player, const Person& person) {
     player.send({.id = kApplication,
-                 .body = base::format("%s/%d/%d/%s/%d", person.name, person.job, person.level, person.guild,
-                                      person.power)});
+                 .body = base::format("%s/%d/%d/%s/%d", person.name, person.job, person.level,
+                                      textOf(person.guild), person.power)});
 }
 
 void writeLine(Player& player, std::string_view partner, int kind, std::string_view text) {
@@ -174,7 +195,7 @@ void writeLine(Player& player, std::string_view partner, int kind, std::string_v
 // The body is "partner/text", encoded.
 void chat(Player& player, const Request& request) {
     const base::Fields fields = base::split(request.decoded(), '/', 2);
-    const Person* person = findPerson(fields[0]);
+    const std::optional<Person> person = findPerson(player, fields[0]);
     if (!person || !holds(player.state<Lists>().names[kFriends], person->name))
         return player.send({kChat, kNotAFriend});
     if (!person->online) return player.send({kChat, kOffline});
@@ -188,8 +209,8 @@ struct ScriptedEvent {
 };
 
 constexpr std::array<ScriptedEvent, 3> kScript{{
-    {90, [](Player& player) { apply(player, *findPerson("Rowena")); }},
-    {92, [](Player& player) { apply(player, *findPerson("Torvald")); }},
+    {90, [](Player& player) { apply(player, *findPerson(player, "Rowena")); }},
+    {92, [](Player& player) { apply(player, *findPerson(player, "Torvald")); }},
     {120, [](Player& player) { writeLine(player, "Torvald", kReceived, "Fancy a hunt by the old crypt?"); }},
 }};
 
@@ -206,14 +227,16 @@ FriendsModule::FriendsModule(Realm& realm) : Module(realm) {
     on(kChat, chat);
     command("apply", "NAME: that player asks to be a friend (Rowena, Seraphine, Cedric, Torvald...)",
             [](Player& player, const base::Fields& words) {
-                if (const Person* person = findPerson(words[0])) apply(player, *person);
+                if (const std::optional<Person> person = findPerson(player, words[0])) apply(player, *person);
             });
-    command("whisper", "NAME TEXT: a friend writes to the player",
+    command("whisper", "NAME TEXT: a friend writes to the player, in the chat and the friends window",
             [](Player& player, const base::Fields& words) {
                 std::string text;
                 for (size_t index = 1; index < words.size(); ++index)
                     text += (index > 1 ? " " : "") + words.text(index);
-                writeLine(player, words[0], kReceived, text.empty() ? "Hello!" : text);
+                if (text.empty()) text = "Hello!";
+                ChatModule::whisper(player, words[0], text);
+                writeLine(player, words[0], kReceived, text);
             });
 }
 

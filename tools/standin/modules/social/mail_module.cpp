@@ -50,15 +50,17 @@ constexpr std::array<std::string_view, 5> kBodies{
     "Welcome, traveller! Speak to the \a0002town guard\a0012 to begin your first mission.",
     "The quartermaster sends supplies for the road. Take them before they spoil.",
     "The arena season is over. Thank you for fighting; the next season opens at dawn.",
-    "The Dawnguard recruits brave heroes. Look for its banner in the town square.",
-    "Your goods were sold at the market. The gold is yours to take."};
-constexpr std::array<std::string_view, 5> kItems{"", "Healing Potion", "", "", "Sun Elixir"};
+    "Open Hearth takes in new heroes at once. Look for it in the guild list.",
+    "Your goods were sold at the market. The purse holds the gold they fetched."};
+constexpr std::array<std::string_view, 5> kItems{"", "Healing Potion", "", "", "Purse of Gold"};
+// Between two of the starting mails, the oldest of which came about four days ago.
+constexpr long long kSecondsBetweenMails = 4 * 3600 + 7 * 60;
 
-void addMail(Mailbox& box, std::string title, std::string body, std::string item, int day) {
+void addMail(Mailbox& box, std::string title, std::string body, std::string item, long long sent) {
     box.mails.push_back({.id = box.nextId++,
                          .sender = "System",
                          .title = std::move(title),
-                         .time = base::format("2026-12-%02d 09:%02d", 1 + day % 28, day % 60),
+                         .time = stamp(sent),
                          .body = std::move(body),
                          .item = std::move(item)});
 }
@@ -127,10 +129,10 @@ MailModule::MailModule(Realm& realm) : Module(realm) {
         sendPage(player, 0);
     });
     command("mail", "TITLE [ITEM]: a new mail, with an item of that name (underscores for spaces)",
-            [](Player& player, const base::Fields& words) {
+            [this](Player& player, const base::Fields& words) {
                 const std::string item = base::replaceAll(words[1], "_", " ");
                 addMail(player.state<Mailbox>(), base::replaceAll(words[0], "_", " "),
-                        "A mail from the console.", item, 27);
+                        "A mail from the console.", item, this->realm().now());
                 player.send({kNewMail});
             });
 }
@@ -140,7 +142,7 @@ void MailModule::onFirstEnter(Role& role) {
     for (int index = 0; index < kStartingMails; ++index) {
         const size_t kind = index % kTitles.size();
         addMail(box, std::string(kTitles[kind]), std::string(kBodies[kind]), std::string(kItems[kind]),
-                index);
+                realm().now() - (kStartingMails - index) * kSecondsBetweenMails);
         box.mails.back().read = index < kStartingMails - 3;
     }
 }

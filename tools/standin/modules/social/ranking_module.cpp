@@ -4,8 +4,10 @@
 #include <vector>
 
 #include "base/bytes.h"
+#include "standin/modules/guild/guild_module.h"
 #include "standin/modules/items/inventory.h"
 #include "standin/modules/social/townsfolk.h"
+#include "standin/server/realm.h"
 
 namespace standin {
 namespace {
@@ -21,21 +23,22 @@ constexpr int kSlots = 20;
 constexpr int kFirstItemId = 700000;
 
 // 76 bytes.
-std::string rankRecord(int rank, const Townsman& person) {
+std::string rankRecord(int rank, const Townsman& person, std::string_view guild) {
     base::ByteWriter record;
     record.u16(static_cast<uint16_t>(rank)).u16(static_cast<uint16_t>(person.level));
     record.u8(static_cast<uint8_t>(person.job)).zeros(3).i32(person.fightPower).zeros(1);
-    return record.text(person.name, 31).text(person.guild, 32).str();
+    return record.text(person.name, 31).text(guild, 32).str();
 }
 
-// Best first, the role among them.
+// Best first, the role among the best of the townsfolk.
 std::vector<Townsman> board(Player& player, int which, int filter) {
-    std::vector<Townsman> entries(townsfolk().begin(), townsfolk().end());
-    entries.resize(kBoardSize - 1);
-    entries.push_back(roleAsTownsman(player));
     const auto key = [which](const Townsman& person) {
         return which == kLevelBoard ? person.level : person.fightPower;
     };
+    std::vector<Townsman> entries(townsfolk().begin(), townsfolk().end());
+    std::ranges::stable_sort(entries, std::greater{}, key);
+    entries.resize(kBoardSize - 1);
+    entries.push_back(roleAsTownsman(player));
     std::ranges::stable_sort(entries, std::greater{}, key);
     if (filter != kAllJobs)
         std::erase_if(entries,
@@ -43,8 +46,15 @@ std::vector<Townsman> board(Player& player, int which, int filter) {
     return entries;
 }
 
+// The guild beside a name on the board.
+std::string guildOn(Player& player, const Townsman& person, const Realm& realm) {
+    if (person.name != player.role().name) return guildShown(person, player.role());
+    const Guild* own = realm.module<GuildModule>().guildOf(player);
+    return own ? own->name : std::string();
+}
+
 // Recog the page, Param1 the board, Param2 the job filter.
-void sendPage(Player& player, const Request& request) {
+void sendPage(Player& player, const Request& request, const Realm& realm) {
     const int which = request.param1 == kLevelBoard ? kLevelBoard : kMightBoard;
     const std::vector<Townsman> entries = board(player, which, request.param2);
     const int page = std::max(request.recog, 0);
@@ -52,11 +62,12 @@ void sendPage(Player& player, const Request& request) {
     if (page == 0) {
         const auto own = std::ranges::find(entries, std::string_view(player.role().name), &Townsman::name);
         const int rank = own == entries.end() ? 0 : int(own - entries.begin()) + 1;
-        records.push_back(rankRecord(rank, roleAsTownsman(player)));
+        const Townsman self = roleAsTownsman(player);
+        records.push_back(rankRecord(rank, self, guildOn(player, self, realm)));
     }
     for (int index = page * kPageSize; index < std::min<int>((page + 1) * kPageSize, int(entries.size()));
          ++index)
-        records.push_back(rankRecord(index + 1, entries[index]));
+        records.push_back(rankRecord(index + 1, entries[index], guildOn(player, entries[index], realm)));
     player.send(
         {.id = kPage, .recog = int(entries.size()), .param1 = page, .param2 = which, .records = records});
 }
@@ -91,7 +102,8 @@ void sendEquipment(Player& player, const Request& request) {
 }  // namespace
 
 RankingModule::RankingModule(Realm& realm) : Module(realm) {
-    on(kAskPage, sendPage);
+    on(kAskPage,
+       [this](Player& player, const Request& request) { sendPage(player, request, this->realm()); });
     on(kAskEquipment, sendEquipment);
 }
 

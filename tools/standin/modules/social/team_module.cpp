@@ -59,14 +59,20 @@ struct TeamState {
     bool scripted = false;
 };
 
+// A field of a "/" text, which the client drops when it is empty.
+std::string fieldOf(const std::string& text) {
+    return text.empty() ? "-" : text;
+}
+
 // "name/job/sex/level/guild/leader/cloth/weapon/map/wing/", with item types plus 1.
-std::string memberEntry(const Townsman& person, bool leads) {
+std::string memberEntry(const Townsman& person, bool leads, const Role& viewer) {
     const auto wornPlusOne = [&](int slot) {
         const auto found = person.worn.find(slot);
         return found == person.worn.end() ? 0 : found->second + 1;
     };
     return fmt::format("{}/{}/{}/{}/{}/{}/{}/{}/C001/{}/", person.name, person.job, person.sex, person.level,
-                       person.guild, leads ? 1 : 0, wornPlusOne(0), wornPlusOne(1), wornPlusOne(13));
+                       fieldOf(guildShown(person, viewer)), leads ? 1 : 0, wornPlusOne(0), wornPlusOne(1),
+                       wornPlusOne(13));
 }
 
 void sendMembers(Player& player) {
@@ -75,7 +81,7 @@ void sendMembers(Player& player) {
     for (const std::string& name : team.members) {
         const bool leads = name == team.members.front();
         const Townsman* known = findTownsman(name);
-        body += memberEntry(known ? *known : roleAsTownsman(player), leads);
+        body += memberEntry(known ? *known : roleAsTownsman(player), leads, player.role());
     }
     player.send({.id = kMembers, .body = body});
 }
@@ -117,7 +123,7 @@ void listNearby(Player& player, const Request&) {
     std::vector<std::string> entries;
     const auto add = [&](const Townsman& person) {
         entries.push_back(fmt::format("{}/{}/{}/{}/{}/{}", person.level, person.name, person.job,
-                                      person.fightPower, person.guild.empty() ? "-" : person.guild,
+                                      person.fightPower, fieldOf(guildShown(person, player.role())),
                                       person.teamSize));
     };
     Townsman own = roleAsTownsman(player);
@@ -230,16 +236,18 @@ void TeamModule::tick(Player& player, float seconds) {
     team.scripted = true;
     if (team.members.empty()) {
         const Townsman& inviter = *findTownsman(kInviter);
-        return player.send({.id = kInvited,
-                            .body = fmt::format("{}/{}/{}/{}/{}", inviter.name, inviter.guild, inviter.level,
-                                                inviter.fightPower, inviter.job)});
+        return player.send(
+            {.id = kInvited,
+             .body = fmt::format("{}/{}/{}/{}/{}", inviter.name, fieldOf(guildShown(inviter, player.role())),
+                                 inviter.level, inviter.fightPower, inviter.job)});
     }
     if (leads(player) && int(team.members.size()) < kMostMembers) {
         const Townsman& applicant = *findTownsman(kApplicant);
-        player.send({.id = kJoinResult,
-                     .recog = kNewApplication,
-                     .body = fmt::format("{}/{}/{}/{}/{}", applicant.level, applicant.name, applicant.job,
-                                         applicant.fightPower, applicant.guild)});
+        player.send(
+            {.id = kJoinResult,
+             .recog = kNewApplication,
+             .body = fmt::format("{}/{}/{}/{}/{}", applicant.level, applicant.name, applicant.job,
+                                 applicant.fightPower, fieldOf(guildShown(applicant, player.role())))});
     }
     const auto mate = std::ranges::find_if(
         team.members, [&](const std::string& name) { return name != player.role().name; });

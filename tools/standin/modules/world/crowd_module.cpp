@@ -36,7 +36,7 @@ const std::vector<Stroller>& strollers() {
                    .sex = 1,
                    .weapon = 8,
                    .wings = 2,
-                   .guild = "Dawnguard"},
+                   .guild = std::string(findTownsman("Seraphine")->guild)},
          .stops = {{{33, 34}, {30, 38}, {24, 35}, {29, 36}}}},
         {.actor = {.id = 800002,
                    .kind = ActorKind::Player,
