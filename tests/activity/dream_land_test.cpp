@@ -74,6 +74,14 @@ TEST_F(DreamLand, TheLeaveBoxAsksAndTheResultLeaves) {
     game.tap(std::string(kPanel) + "/close");
     ASSERT_TRUE(game.shows("hlsy_activity_exit_panel"));
     EXPECT_EQ(game.textOf("hlsy_activity_exit_panel/TextYS"), tr(31106));
+    // Confirm stands left of cancel, as in every other box.
+    const auto across = [this](const char* name) {
+        return game.find<engine::Widget>(std::string("hlsy_activity_exit_panel/") + name)
+            ->screenBounds()
+            .center()
+            .x;
+    };
+    EXPECT_LT(across("button_yes"), across("button_no"));
     game.tap("hlsy_activity_exit_panel/button_no");
     EXPECT_FALSE(game.shows("hlsy_activity_exit_panel"));
     EXPECT_FALSE(server.sent(5285));
