@@ -84,6 +84,10 @@ TEST_F(DreamLand, TheLeaveBoxAsksAndTheResultLeaves) {
     EXPECT_LT(across("button_yes"), across("button_no"));
     game.tap("hlsy_activity_exit_panel/button_no");
     EXPECT_FALSE(game.shows("hlsy_activity_exit_panel"));
+    game.tap(std::string(kPanel) + "/close");
+    game.tap("hlsy_activity_exit_panel/close");
+    EXPECT_FALSE(game.shows("hlsy_activity_exit_panel"));
+    EXPECT_TRUE(game.shows(kPanel));
     EXPECT_FALSE(server.sent(5285));
 
     game.tap(std::string(kPanel) + "/close");
