@@ -3,6 +3,8 @@
 #include "activity/instances/dream_land_layers.h"
 #include "activity/instances/dream_land_mgr.h"
 #include "common/tables/string_table.h"
+#include "engine/scene/stage.h"
+#include "engine/ui/widget.h"
 #include "hud/missions/mission_mgr.h"
 #include "support/world_test.h"
 
@@ -72,8 +74,20 @@ TEST_F(DreamLand, TheLeaveBoxAsksAndTheResultLeaves) {
     game.tap(std::string(kPanel) + "/close");
     ASSERT_TRUE(game.shows("hlsy_activity_exit_panel"));
     EXPECT_EQ(game.textOf("hlsy_activity_exit_panel/TextYS"), tr(31106));
+    // Confirm stands left of cancel, as in every other box.
+    const auto across = [this](const char* name) {
+        return game.find<engine::Widget>(std::string("hlsy_activity_exit_panel/") + name)
+            ->screenBounds()
+            .center()
+            .x;
+    };
+    EXPECT_LT(across("button_yes"), across("button_no"));
     game.tap("hlsy_activity_exit_panel/button_no");
     EXPECT_FALSE(game.shows("hlsy_activity_exit_panel"));
+    game.tap(std::string(kPanel) + "/close");
+    game.tap("hlsy_activity_exit_panel/close");
+    EXPECT_FALSE(game.shows("hlsy_activity_exit_panel"));
+    EXPECT_TRUE(game.shows(kPanel));
     EXPECT_FALSE(server.sent(5285));
 
     game.tap(std::string(kPanel) + "/close");
@@ -90,15 +104,31 @@ TEST_F(DreamLand, TheLeaveBoxAsksAndTheResultLeaves) {
     EXPECT_EQ(game.textOf("hlsy_text2"), tr(40402, "1:2:5"));
     EXPECT_EQ(game.textOf("hlsy_text3"), tr(40403, 5));
     game.picture("dream_land_result");
-    // Its close keeps the panel; its button leaves.
+    // Its close closes it alone, and sends nothing; its button leaves.
     game.tap("magic_land_activity_result_panel/close");
+    EXPECT_FALSE(game.shows("magic_land_activity_result_panel"));
+    EXPECT_EQ(DreamLandMgr::inst()->resultLayer(), nullptr);
     EXPECT_TRUE(game.shows(kPanel));
     EXPECT_FALSE(server.sent(5285));
     server.send({.id = 942, .recog = 1500, .param1 = 2, .body = "10:3725:5"});
     game.tap("magic_land_activity_result_panel/btn");
-    EXPECT_EQ(server.next(5285).recog, 1500);
+    const auto leave2 = server.next(5285);
+    EXPECT_EQ(std::tuple(leave2.recog, leave2.param1), std::tuple(1500, 1));
     EXPECT_FALSE(game.shows(kPanel));
     EXPECT_FALSE(game.shows("magic_land_activity_result_panel"));
+}
+
+TEST_F(DreamLand, ThePanelStandsAtTheLeftEdgeOfWhatANarrowWindowShows) {
+    game.resize(1024, 768);
+    sendPanel("Cave:3:20");
+    const engine::Rect shown = engine::stage::visibleRect();
+    ASSERT_GT(shown.origin.x, 0);
+    auto* info = game.find<engine::Widget>(std::string(kPanel) + "/info");
+    ASSERT_NE(info, nullptr);
+    EXPECT_GE(info->screenBounds().origin.x, shown.origin.x);
+    EXPECT_FLOAT_EQ(DreamLandMgr::inst()->leftLayer()->position().x, shown.origin.x);
+    game.resize(1136, 640);
+    EXPECT_FLOAT_EQ(DreamLandMgr::inst()->leftLayer()->position().x, 0);
 }
 
 }  // namespace

@@ -165,6 +165,11 @@ TEST_F(InstanceRuns, EveryLeaveBoxAsksAndOnlyYesAnswers) {
         EXPECT_EQ(game.textOf(box + "/Text"), tr(31105)) << c.module;
         EXPECT_EQ(game.showsText(tr(31107), box + "/button_yes"), c.captions) << c.module;
         EXPECT_EQ(game.showsText("Leave", box + "/button_yes"), !c.captions) << c.module;
+        // Confirm stands left of cancel, as in every other box.
+        const auto across = [&](const char* name) {
+            return game.find<engine::Widget>(box + "/" + name)->screenBounds().center().x;
+        };
+        EXPECT_LT(across("button_yes"), across("button_no")) << c.module;
         game.picture("run_leave_box_" + std::to_string(c.module));
         game.tap(box + "/button_no");
         EXPECT_EQ(c.run->GetPromptLayer(), nullptr);

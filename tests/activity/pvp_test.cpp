@@ -75,17 +75,25 @@ TEST_F(Arena, RefusalsShowOneHintPerMemberOrTheirFigure) {
 }
 
 TEST_F(Arena, ACancelWithoutReasonDoesNothingAndAReasonIsShown) {
+    server.send({.id = 6107, .recog = 1});
+    ASSERT_TRUE(game.runUntil([] { return arena().prepareLayer() != nullptr; }));
     server.send({.id = 6115, .recog = 1});
+    game.run(0.5f);
+    EXPECT_NE(arena().prepareLayer(), nullptr);
+    EXPECT_FALSE(game.showsText(tr(30814, "")));
     server.send({.id = 6115, .recog = 1, .body = "Bo"});
-    game.runUntil([this] { return game.showsText(tr(30814, "Bo")); });
+    EXPECT_TRUE(game.runUntil([this] { return game.showsText(tr(30814, "Bo")); }));
+    EXPECT_EQ(arena().prepareLayer(), nullptr);
 }
 
 TEST_F(Arena, AFightResultIsMarkedAndTheRequestsGoOutBare) {
-    arena().clearResultReceived();
-    server.send({.id = 6112, .recog = 2, .param1 = 5});
-    game.runUntil([] { return arena().resultReceived(); });
-    arena().clearResultReceived();
     EXPECT_FALSE(arena().resultReceived());
+    server.send({.id = 6112, .recog = 2, .param1 = 5});
+    EXPECT_TRUE(game.runUntil([] { return arena().resultReceived(); }));
+    // The mark outlives the result window.
+    game.run(6);
+    EXPECT_EQ(arena().resultLayer(), nullptr);
+    EXPECT_TRUE(arena().resultReceived());
 
     arena().sendSignUp();
     arena().sendReady();

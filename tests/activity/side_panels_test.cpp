@@ -197,8 +197,15 @@ TEST_F(SidePanels, TheWaitingRoomCountsToTheNextFightAndKeepsRowsOutOfView) {
     EXPECT_FALSE(game.shows("main_mission"));
     EXPECT_EQ(game.textOf("pvp_wait_ui/win_number"), "3");
     EXPECT_EQ(game.textOf("pvp_wait_ui/number"), "2/5");
-    EXPECT_EQ(game.textOf("pvp_wait_ui/timer"), "1:30");
+    // The clock and the bars wait for the first second: the clock shows nothing, the party's bars are empty.
+    EXPECT_EQ(game.textOf("pvp_wait_ui/timer"), "");
+    game.tap("pvp_wait_ui/team_");
+    engine::Node* own = rowOf("pvp_wait_ui/team_list", kHeroName);
+    ASSERT_NE(own, nullptr);
+    EXPECT_FLOAT_EQ(health(own), 0);
     game.run(1);
+    EXPECT_FLOAT_EQ(health(own), 80);
+    game.tap("pvp_wait_ui/image_no");
     EXPECT_EQ(game.textOf("pvp_wait_ui/timer"), "1:29");
     game.picture("pvp_waiting_room");
 
@@ -237,6 +244,13 @@ TEST_F(SidePanels, AFallenPlayerHearsTheRevivesOnceAndThenHowTheFightEnds) {
         server.send({.id = 6111, .recog = 7, .param1 = 30});
         EXPECT_EQ(game.textOf("pvp_attack_ui/pop_number"), "7");
         EXPECT_TRUE(game.showsString(40200, "pvp_attack_ui"));
+        EXPECT_EQ(game.textOf("pvp_attack_ui/timer"), "");
+        // Alive, the hero hears no revives and the line keeps telling of the fight.
+        game.run(8);
+        EXPECT_EQ(game.textOf("pvp_attack_ui/timer"), "0:22");
+        for (int revives = 6; revives >= 0; --revives)
+            EXPECT_FALSE(game.showsText(tr(30816, revives))) << revives;
+        EXPECT_TRUE(game.showsString(40200, "pvp_attack_ui/tishi"));
         setHp(0, 0);
         // The revives are counted on the clock's seconds, not on the room's news.
         server.send({.id = 6111, .recog = 7, .param1 = 30});

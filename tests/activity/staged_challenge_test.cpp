@@ -99,6 +99,20 @@ TEST_F(StagedChallengeRun, AStageResultGoesOnBySelfOnlyForItsVipLevel) {
     EXPECT_EQ(server.next(5285).param1, 2);
 }
 
+TEST_F(StagedChallengeRun, AStageResultsLeaveEndsTheRunBeforeItsCountDown) {
+    send(1, "3;Boss;40;100");
+    send(2, "Whetstone=2;Healing Potion=1#0#5");
+    game.run(3);
+    game.tap(std::string(kResult) + "/button_no");
+    const auto leave = server.next(5285);
+    EXPECT_EQ(std::tuple(leave.recog, leave.param1), std::tuple(200, 1));
+    EXPECT_FALSE(game.shows(kResult));
+    EXPECT_FALSE(game.shows(kPanel));
+    // The count-down went with its window: no next stage follows.
+    game.run(5);
+    EXPECT_FALSE(server.sent(5285));
+}
+
 TEST_F(StagedChallengeRun, TheResetBoxBuysOnlyWhenConfirmed) {
     send(5, "Reset this stage?", 0);
     ASSERT_TRUE(game.showsText("Reset this stage?"));

@@ -21,6 +21,7 @@
 #include "engine/io/resources.h"
 #include "engine/scene/stage.h"
 #include "engine/time/clock.h"
+#include "engine/ui/controls.h"
 #include "engine/ui/edit_box.h"
 #include "engine/ui/list_view.h"
 #include "guild/guild_info_layer.h"
@@ -364,9 +365,13 @@ private:
 
     // The main screen's controls lead out of no window, whatever their names.
     static bool looksLikeAWayOut(const Widget& control) {
-        return !isOnTheMainScreen(control) && std::ranges::any_of(kWaysOut, [&](const char* part) {
-            return base::contains(control.name(), part);
-        });
+        if (isOnTheMainScreen(control)) return false;
+        // The cross in a window's corner leads out, whatever its name.
+        if (const auto* button = dynamic_cast<const engine::Button*>(&control);
+            button && base::contains(button->imagePath(), "btn_close"))
+            return true;
+        return std::ranges::any_of(kWaysOut,
+                                   [&](const char* part) { return base::contains(control.name(), part); });
     }
 
     // Those of the topmost window first.

@@ -264,7 +264,10 @@ TEST_F(Reinforcement, InheritsBetweenAWornAndABagPiece) {
     game.tap("btn_inherit");
     const auto request = server.next(3074);
     EXPECT_EQ(std::pair(request.recog, request.param1), std::pair(7, 20));
+    // The button is out of use until the answer, so a second tap sends no second request.
     EXPECT_FALSE(usable("btn_inherit"));
+    game.tapAt(game.find<engine::Widget>("btn_inherit")->screenBounds().center());
+    EXPECT_FALSE(server.sent(3074));
 
     send203({.id = 7, .type = kKnightSword, .level = 0});
     send203({.id = 20, .type = kWarlordSword, .level = 3});

@@ -211,7 +211,9 @@ TEST_F(Trade, ARefusedLockCanBeTriedAgainAndFailuresShowTheirHint) {
     server.next(1030);
     server.send({.id = 718, .recog = -3});
     EXPECT_FALSE(game.showsString(30504));
-    EXPECT_TRUE(game.find<engine::Widget>("Button_31")->isEnabled());
+    // The refused lock can be asked for again.
+    game.tap("Button_31");
+    EXPECT_EQ(server.next(1030).recog, 1);
     server.send({.id = 718, .recog = -1});
     EXPECT_TRUE(game.showsString(30504));
     EXPECT_TRUE(game.shows("trading_ing_layer"));

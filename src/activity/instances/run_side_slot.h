@@ -2,7 +2,10 @@
 // little above the middle, over the mission tracker, which hides and slides aside while the panel is there.
 #pragma once
 
+#include <any>
+
 #include "common/kit/window_slot.h"
+#include "engine/events.h"
 #include "engine/scene/stage.h"
 #include "hud/main/main_item_mgr.h"
 #include "hud/missions/mission_mgr.h"
@@ -18,8 +21,14 @@ Panel* openRunSidePanel(WindowSlot<Panel>& slot) {
     if (slot) return slot.get();
     Panel* panel = slot.openIn(*mainItemMgr::Inst(), kRunSidePanelZ);
     if (!panel) return nullptr;
-    const float screenHeight = engine::stage::designSize().height;
-    panel->setPosition({0, screenHeight / 2 - panel->height() / 3 + 10});
+    // At the left edge of what the window shows, which in a narrow window lies right of the design's.
+    const auto place = [panel] {
+        const float screenHeight = engine::stage::designSize().height;
+        panel->setPosition(
+            {engine::stage::visibleRect().origin.x, screenHeight / 2 - panel->height() / 3 + 10});
+    };
+    place();
+    engine::events::listen(*panel, engine::stage::kVisibleRectChanged, [place](const std::any&) { place(); });
     MissionMgr::Inst()->MoveMissionDlg();
     return panel;
 }

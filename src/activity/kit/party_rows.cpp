@@ -47,7 +47,11 @@ Bar* addBar(Node& track, std::string_view image, float percent, int z) {
 }  // namespace
 
 PartyRows::Style activityPartyStyle(PartyRows::OutOfView outOfView) {
-    return {.jobIcon = rowImage("team_job_icon_%d"), .levelColor = kYellow, .outOfView = outOfView};
+    // The side panels' bars start empty and fill on the first second.
+    return {.jobIcon = rowImage("team_job_icon_%d"),
+            .levelColor = kYellow,
+            .outOfView = outOfView,
+            .healthAtOnce = false};
 }
 
 void PartyRows::attach(ListView& list, Style style, OnChoose onChoose) {
@@ -66,8 +70,7 @@ size_t PartyRows::rebuild() {
     }
     int tag = style_.firstTag;
     for (const TeamMemberInfo& member : members) addMember(member, tag++);
-    // The bars are right from the start rather than empty for a second.
-    updateTeamPlayerHP();
+    if (style_.healthAtOnce) updateTeamPlayerHP();
     if (!isScheduled(kHealthTimer)) schedule(kHealthTimer, 1, [this](float) { updateTeamPlayerHP(); });
     return rows_.size();
 }

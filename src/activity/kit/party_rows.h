@@ -27,6 +27,8 @@ public:
         engine::Color levelColor;
         int firstTag = 0;  // the first row's tag; the others count on
         OutOfView outOfView = OutOfView::kGreyLabels;
+        // The bars follow health from the rebuild on; otherwise they stand empty until the first second.
+        bool healthAtOnce = true;
     };
 
     // Called with the member's name after the row has been marked.
@@ -35,7 +37,7 @@ public:
     void attach(engine::ListView& list, Style style, OnChoose onChoose);
 
     // Empties the list and adds a row for each member of the team, in its order. Health follows every second
-    // while there is a row, and at once. Returns the number of rows.
+    // while there is a row, and at once if the style says so. Returns the number of rows.
     size_t rebuild();
     void updateTeamPlayerHP();
     // Marks the member's row in place of the one marked before, if either still has a row.

@@ -40,7 +40,6 @@ constexpr engine::Vec2 kPromptPlace{0.2f, 0.25f};
 
 void PvpRoomPanel::startClock(int seconds) {
     secondsLeft_ = std::max(seconds, 0);
-    showClock();
     if (!isScheduled(kClockKey)) schedule(kClockKey, 1, [this](float) { UpdateTimer(); });
 }
 

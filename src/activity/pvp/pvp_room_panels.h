@@ -14,7 +14,7 @@ public:
 protected:
     using ActivitySidePanel::ActivitySidePanel;
 
-    // Shows the seconds at once and counts them down every second from now on.
+    // Counts the seconds down every second from now on; the clock shows what is left from the first second.
     void startClock(int seconds);
     // Each second on which the clock still runs, after it has moved on.
     virtual void onClockSecond() {}
