@@ -221,10 +221,11 @@ TEST_F(Welfare, BoxesSoldOutGoDown) {
     open(4, "4;1;600");
     answer(
         11,
-        "50;100;0;1;Whetstone:2;1;Box A*80;200;3;1;Royal Elixir:1;0;Box B*20;100;0;2;Town Scroll:1;0;Box C");
+        "50;100;1;1;Whetstone:2;1;Box A*80;200;3;1;Royal Elixir:1;0;Box B*20;100;0;2;Town Scroll:1;0;Box C");
     hub.layer()->SetLayerTag(4);
     EXPECT_THAT(rowTags("panel_4"), ElementsAre(1, 2, 0));
     EXPECT_TRUE(row("panel_4", 0).find("already_get")->isVisible());
+    EXPECT_TRUE(game.showsText("(VIP1", row("panel_4", 0)));
     EXPECT_TRUE(game.showsText("(VIP3", row("panel_4", 1)));
     EXPECT_TRUE(game.showsText("(2 for each player)", row("panel_4", 2)));
     game.tap("btn_get", row("panel_4", 1));
@@ -236,6 +237,16 @@ TEST_F(Welfare, BoxesSoldOutGoDown) {
     ASSERT_EQ(host["buyItemWithYB"].size(), 1u);
     EXPECT_EQ(platform::textOf(host["buyItemWithYB"][0], "itemName"), "Box C");
     game.picture("welfare_boxes");
+
+    // The VIP level that a box names is enough, and so are exactly as many ingots as it costs.
+    server.send({.id = 6089, .param1 = 3});
+    setMoney(hero.gold, 199);
+    game.tap("btn_get", row("panel_4", 1));
+    EXPECT_TRUE(game.showsString(20848));
+    EXPECT_FALSE(server.sent(5282));
+    setMoney(hero.gold, 200);
+    game.tap("btn_get", row("panel_4", 1));
+    EXPECT_EQ(server.next(5282).param1, 2);
 }
 
 TEST_F(Welfare, DailyPagesHaveArrowsAndDots) {
