@@ -86,6 +86,10 @@ TEST_F(Chat, ChannelsRefuseByTheirRules) {
     setLevel(29);
     say("hi");
     expectRefusal(3115);
+    setLevel(30);  // the level that the world channel asks for
+    say("hi");
+    EXPECT_EQ(sentLine(), "!hi");
+    game.fill("chat_input", "hi");
     for (const auto& [tab, refusal] :
          {std::pair{"state_3_0", 3114}, {"state_4_0", 3113}, {"state_5_0", 3120}}) {
         game.tap(tab);
