@@ -77,9 +77,9 @@ TEST(WelfareProtocol, TurntableRankingAndDailyPages) {
     EXPECT_EQ(ranking.rows.at(4).amount, 0);
 
     const DayRechargeRewardData page =
-        parseDayRecharge("3*2*Whetstone:1*1;100;Town Scroll:2;1&2;300;A:1;2*a:b:2*75");
+        parseDayRecharge("3*2*Whetstone:1*1;100;Town Scroll:2;1&2;300;A:1;2*a:b:1*75");
     EXPECT_THAT(std::tie(page.days, page.day, page.firstState, page.text1, page.text2, page.rechargeText),
-                FieldsAre(3, 2, 2, "a", "b", "75"));
+                FieldsAre(3, 2, 1, "a", "b", "75"));
     ASSERT_EQ(page.tiers.size(), 2u);
     EXPECT_EQ(page.tiers[1].need, 300);
     EXPECT_EQ(page.tiers[1].state, 2);
