@@ -329,6 +329,11 @@ TEST_F(Targets, TomorrowShowsFromADayOn) {
 TEST_F(Targets, ADoneTargetIsTakenAndTheScriptMovesProgress) {
     openTargets(3600);
     EXPECT_TRUE(redDotOf(6));
+    // Below its first threshold the first group leaves the dot to the second, whose own progress is exactly
+    // its first requirement.
+    server.send({.id = 942, .recog = 1200, .param1 = 1, .param3 = 9, .body = "1"});
+    EXPECT_TRUE(redDotOf(6));
+    server.send({.id = 942, .recog = 1200, .param1 = 1, .param3 = 10, .body = "1"});
     EXPECT_EQ(progressOf(0), "50%");
     game.tap(game.find<engine::ListView>("head_list_view")->item(1));
     auto* items = game.find<engine::ListView>("item_list_view");
@@ -338,6 +343,7 @@ TEST_F(Targets, ADoneTargetIsTakenAndTheScriptMovesProgress) {
     EXPECT_EQ(take.param1, 2);
     EXPECT_EQ(take.param2, 1);
     answer(17, "0*7", 2, 1);
+    EXPECT_TRUE(redDotOf(6));  // the first group's progress is exactly its first threshold
     EXPECT_EQ(hub.data().targetPointsGot, 10);
     EXPECT_TRUE(game.showsText("(+7"));
     game.tap(items->item(2));

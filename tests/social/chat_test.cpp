@@ -101,6 +101,15 @@ TEST_F(Chat, ChannelsRefuseByTheirRules) {
     EXPECT_FALSE(game.find<engine::Widget>("btn_send")->isEnabled());
 }
 
+TEST_F(Chat, ALineMayFillTheInputToItsLastByte) {
+    open();
+    say(std::string(100, 'a'));
+    EXPECT_EQ(sentLine(), "!" + std::string(100, 'a'));
+    game.fill("chat_input", std::string(101, 'b'));
+    game.pressEnter();
+    expectRefusal(50900);
+}
+
 TEST_F(Chat, CoolDownsHoldButNotForTheAttackMode) {
     open();
     say("one");
