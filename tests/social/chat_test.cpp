@@ -102,10 +102,13 @@ TEST_F(Chat, ChannelsRefuseByTheirRules) {
 }
 
 TEST_F(Chat, ALineMayFillTheInputToItsLastByte) {
+    // The box takes fifty characters, so a hundred bytes need characters of three.
+    std::string line;
+    for (int i = 0; i < 33; ++i) line += "好";
     open();
-    say(std::string(100, 'a'));
-    EXPECT_EQ(sentLine(), "!" + std::string(100, 'a'));
-    game.fill("chat_input", std::string(101, 'b'));
+    say(line + "a");
+    EXPECT_EQ(sentLine(), "!" + line + "a");
+    game.fill("chat_input", line + "ab");
     game.pressEnter();
     expectRefusal(50900);
 }
