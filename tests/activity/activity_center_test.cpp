@@ -137,4 +137,51 @@ TEST_F(ActivityCenter, ServerLinesAreNoFormatsButForTheArenasNumbers) {
     game.tap("activity_msgbox/canel_btn");
 }
 
+TEST_F(ActivityCenter, TeamRowsHideTheirCountsAndTheLevelNeededIsEnough) {
+    open();
+    // Levels around the player's 30; ids 17 to 19 keep their counts to themselves.
+    server.send(
+        {.id = 5187,
+         .recog = 0,
+         .body = "0;0;0;0;1;Progress;0;0;-;0;0;0*16;0;0;0;30;Patrol;0;1;-;3;1;0*17;0;0;0;2;Guard;0;1;-;4;2;0*"
+                 "18;0;0;0;3;Rally;0;1;-;5;3;0*19;0;0;0;4;Feast;0;1;-;6;4;0*14;0;0;0;29;Forge;0;1;-;7;5;0*"
+                 "15;0;0;0;31;Siege;0;1;-;8;6;0"});
+    auto content = [&](int id) -> engine::Text& {
+        auto* list = game.find<engine::ListView>("activity_layer_ui/listview");
+        for (int index = 0; index < list->itemCount(); ++index) {
+            if (list->item(index)->tag() == id)
+                return *static_cast<engine::Text*>(list->item(index)->find("content"));
+        }
+        throw std::runtime_error("no row " + std::to_string(id));
+    };
+    for (const auto& [id, visible, text] : std::vector<std::tuple<int, bool, std::string>>{
+             {16, true, tr(40001, 1, 3)},
+             {17, false, tr(40001, 2, 4)},
+             {18, false, tr(40001, 3, 5)},
+             {19, false, tr(40001, 4, 6)},
+             {14, true, tr(40001, 5, 7)},
+             {15, true, tr(40002, 31)},
+         }) {
+        EXPECT_EQ(content(id).isVisible(), visible) << id;
+        EXPECT_EQ(content(id).text(), text) << id;
+    }
+
+    // The panel hides the counts of 17 and 18 only; the go button needs the level and something left to
+    // spend.
+    for (const auto& [id, body, counts, bright] : std::vector<std::tuple<int, std::string, bool, bool>>{
+             {16, "16*All day*30*5*Patrol.*5:1*0*1*-1", true, true},
+             {14, "14*All day*29*5*Forge.*5:1*0*0*-1", true, false},
+             {17, "17*All day*2*5*Guard.*5:1*0*1*-1", false, true},
+             {18, "18*All day*3*5*Rally.*5:1*0*1*-1", false, true},
+             {19, "19*All day*4*5*Feast.*5:1*0*1*-1", true, true},
+         }) {
+        tapRow(id);
+        EXPECT_EQ(sent(), (std::vector<Sent>{{20, id, 0}}));
+        server.send({.id = 5187, .recog = 20, .param1 = id, .body = body});
+        for (const char* name : {"count_label", "count", "consume_label", "consume"})
+            EXPECT_EQ(game.shows(std::string("task_info_panel/") + name), counts) << id << name;
+        EXPECT_EQ(game.find<engine::Widget>("task_info_panel/btn")->isBright(), bright) << id;
+    }
+}
+
 }  // namespace

@@ -139,9 +139,10 @@ protected:
     }
 };
 
-// The hero is level 50: the second difficulty needs 60, the third has no entries left.
+// The hero is level 50: the first difficulty needs as much and has one entry left, the second needs 60, the
+// third has no entries left.
 constexpr const char* kDemonRealm =
-    "1;Imp;20;10;5;100;100;3;Imps swarm.;Gold Coins=3#Healing Potion=1;10;fmmj$"
+    "1;Imp;20;50;5;100;100;1;Imps swarm.;Gold Coins=3#Healing Potion=1;10;fmmj$"
     "2;Fire Demon;40;60;8;90;90;2;Flames.;Gold Coins=6;20;fmmj$"
     "3;Demon Lord;70;50;9;80;80;0;The lord.;Gold Coins=12;30;fmmj";
 
@@ -151,7 +152,7 @@ TEST_F(ActivityNpcs, DemonRealmShowsDifficultiesAndSendsEnterAndSweep) {
     ASSERT_TRUE(game.shows("fmmj_activity_npc_layer"));
     game.picture("demon_realm");
     EXPECT_EQ(game.textOf("fmmj_activity_npc_layer/panel/boss_name"), "Imp");
-    EXPECT_EQ(game.textOf("panel/state_panel/label1"), tr(50500) + "3");
+    EXPECT_EQ(game.textOf("panel/state_panel/label1"), tr(50500) + "1");
     EXPECT_EQ(game.find<engine::ListView>("fmmj_activity_npc_layer/listview")->itemCount(), 3);
     EXPECT_TRUE(usable("panel/btn"));
 
@@ -236,7 +237,7 @@ TEST_F(ActivityNpcs, TheRunsStartClosesWindowAndBox) {
 TEST_F(ActivityNpcs, ZmgEntersWhenTheCostIsOwnedAndNotForAnUnknownItem) {
     show(1,
          "Easy;Ogre;30;25;5;100;100;10;1;3;Gold Coins=5;zmg;An ogre.$"
-         "Normal;Troll;40;40;8;90;90;10;3;3;Gold Coins=9;zmg;A troll.$"
+         "Normal;Troll;40;50;8;90;90;10;3;3;Gold Coins=9;zmg;A troll.$"
          "Hard;Wyvern;60;45;9;80;80;10;5;3;Gold Coins=20;zmg;A wyvern.$"
          "Odd;Ghost;60;45;9;80;80;99999;1;3;Gold Coins=20;zmg;A ghost.");
     ASSERT_TRUE(game.shows("zmg_activity_npc_layer"));
@@ -251,7 +252,7 @@ TEST_F(ActivityNpcs, ZmgEntersWhenTheCostIsOwnedAndNotForAnUnknownItem) {
     tapRow("zmg_activity_npc_layer", 2);
     EXPECT_FALSE(usable("panel/btn"));  // owns 3 of 5
     tapRow("zmg_activity_npc_layer", 1);
-    EXPECT_TRUE(usable("panel/btn"));  // owns as many as it costs
+    EXPECT_TRUE(usable("panel/btn"));  // owns as many as it costs, at the level it needs
     tapRow("zmg_activity_npc_layer", 3);
     EXPECT_EQ(game.textOf("zmg_activity_npc_layer/panel/boss_name"), "Ghost");
     EXPECT_FALSE(usable("panel/btn"));

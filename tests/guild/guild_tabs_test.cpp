@@ -345,10 +345,11 @@ TEST_F(GuildTabs, OthersOnlySelectARow) {
 
 class GuildBosses : public GuildTabs {
 protected:
+    // In a guild of level 3 the second boss needs as much, the third more.
     void sendBosses(int state1 = 2) {
         server.send({.id = 5183,
                      .records = {bossRecord({1, 1, state1, 75}, "2100#2110#2134#999999"),
-                                 bossRecord({2, 2, 1, 0, 22}, "16"), bossRecord({3, 5, 2, 75}, "")}});
+                                 bossRecord({2, 3, 1, 0, 22}, "16"), bossRecord({3, 5, 2, 75}, "")}});
     }
     // The set-hour (0) and enter (1) buttons are named after the boss whose details they stand under.
     engine::Widget* button(int boss, int tag) const {

@@ -143,7 +143,9 @@ TEST_F(Guild, FoundingNeedsTheTermsAndAUsableName) {
     EXPECT_THAT(game.texts("guild_create_bg"), testing::Contains("500 ingots"));
     game.tap("btn_return");
 
-    setMoney(100'000, 800);
+    // Exactly the level and the ingots that founding asks for.
+    setMoney(100'000, 500);
+    setLevel(30);
     server.send({.id = 199, .param1 = 30, .param2 = 500, .records = {guildRow({"Ironhold", 5, 4})}});
     game.tap("btn_2");
     game.tap("check_auto_accept");

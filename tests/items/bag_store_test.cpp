@@ -39,6 +39,10 @@ TEST_F(BagStore, BuysWhatIsChosenAndAffordable) {
     game.tapString(357);
     EXPECT_TRUE(game.showsString(2671));
     EXPECT_FALSE(server.sent(9002));
+    setMoney(5000, 0);  // exactly the price of the lot
+    game.tapString(357);
+    EXPECT_EQ(server.next(9002).decoded(), "Town Scroll");
+    server.send({.id = 9002});
     game.tapString(356);
     const auto request = server.next(9002);
     EXPECT_EQ(std::tuple(request.recog, request.param1, request.decoded()), std::tuple(1, 21, "Town Scroll"));

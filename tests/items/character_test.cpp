@@ -219,6 +219,9 @@ TEST_F(NewCharacter, AsksForThePowerGradeOnceAndCannotSeeItYet) {
     game.run(0.5f);
     EXPECT_TRUE(game.showsString(50610));
     EXPECT_FALSE(game.shows("updrage") || game.shows("role_layer/hint_2"));
+    setLevel(18);  // the level at which the grade opens
+    open();
+    EXPECT_TRUE(game.shows("role_layer/hint_2"));
 }
 
 TEST_F(Character, BetterPiecesAreOfferedInTurnAndWornAfterTheCountDown) {

@@ -101,7 +101,7 @@ protected:
 };
 
 TEST_F(Reinforcement, ReinforcesAWornSwordStepByStep) {
-    wear(server, {{kWeaponSlot, {.id = 7, .type = kKnightSword, .level = 2}},
+    wear(server, {{kWeaponSlot, {.id = 17, .type = kKnightSword, .level = 2}},
                   {kHelmSlot, {.id = 8, .type = kRecruitHelm}}});
     fillBag(server, {{20, kRecruitSword, 1, 5}});
     HostLog host;
@@ -109,7 +109,7 @@ TEST_F(Reinforcement, ReinforcesAWornSwordStepByStep) {
     EXPECT_TRUE(game.shows("reinforce_layer/panel_0"));
     EXPECT_FALSE(server.sent(3102)) << "the costs are asked for once";
 
-    pick(7);
+    pick(17);
     EXPECT_EQ(shownStars(), 2);
     EXPECT_EQ(game.textOf("panel_0/valve_1"), "12-32");
     EXPECT_EQ(game.textOf("panel_0/valve_2"), "+(6-12)") << "the bonus of the next level";
@@ -122,13 +122,13 @@ TEST_F(Reinforcement, ReinforcesAWornSwordStepByStep) {
     game.tap("btn_reinforce");
     auto request = server.next(5084);
     EXPECT_EQ(std::tuple(request.recog, request.param1, request.param2, request.param3),
-              std::tuple(7, 7, 3, 0));
+              std::tuple(17, 7, 3, 0));
     server.send({.id = 5087});
     EXPECT_EQ(engine::audio::lastEffect(), "android/zhcn/audio/3010.wav");
     EXPECT_TRUE(hinted(1350));
-    send203({.id = 7, .type = kKnightSword, .level = 3});
+    send203({.id = 17, .type = kKnightSword, .level = 3});
     EXPECT_EQ(shownStars(), 3);
-    EXPECT_EQ(cellOf(game, 7, "reinforce_layer/bagPanel")->find<engine::Text>("item_reinforce")->text(),
+    EXPECT_EQ(cellOf(game, 17, "reinforce_layer/bagPanel")->find<engine::Text>("item_reinforce")->text(),
               "+3");
 
     server.send({.id = 5088, .recog = -1});
@@ -152,8 +152,12 @@ TEST_F(Reinforcement, ReinforcesAWornSwordStepByStep) {
     game.tap("btn_reinforce");
     EXPECT_TRUE(hinted(1353));
     EXPECT_FALSE(server.sent(5084));
+    setMoney(4000, 40);  // exactly the gold and, protected, the ingots of the step
+    game.tap("panel_0/check_box");
+    game.tap("btn_reinforce");
+    EXPECT_EQ(server.next(5084).param3, 1);
 
-    send203({.id = 7, .type = kKnightSword, .level = 12});
+    send203({.id = 17, .type = kKnightSword, .level = 12});
     EXPECT_EQ(shownStars(), 12);
     EXPECT_TRUE(game.shows("reinforce_manji"));
     EXPECT_EQ(game.textOf("panel_0/valve_11"), "0");
@@ -419,8 +423,10 @@ TEST_F(Reinforcement, EvolvesArtifactsOfOneType) {
     game.tap("btn_evolution");
     EXPECT_TRUE(hinted(40301));
 
+    // Exactly the scrap and the ingots that the step costs.
     fillBag(server, {{20, kBear}, {21, kEvolutionStone, 3}});
-    server.send({.id = 864, .param3 = 0, .body = "0/60"});
+    server.send({.id = 864, .param3 = 0, .body = "0/50"});
+    setMoney(hero.gold, 100);
     pick(20);
     game.tap("btn_evolution");
     const auto request = server.next(5286);

@@ -316,6 +316,9 @@ TEST_F(LoginRoad, UnfitNamesAreNotSent) {
         game.run(5);
     }
     EXPECT_FALSE(server.sent(101));
+    enter("name_rect", "一二三四Ab");  // fourteen bytes, the most a name may have
+    game.tap("btn_start");
+    EXPECT_TRUE(server.sent(101));
 }
 
 TEST_F(LoginRoad, AFailedCreationDoesNotChangeWhoEnters) {

@@ -20,7 +20,7 @@ protected:
     void SetUp() override {
         game.writeFile("android/zhcn/data_config/money_layer_config.txt",
                        "1;Vouchers;For the mall.;1;1;1;2;1015;1018\n"
-                       "3;Guild contribution;For the guild store.;1;1;1;0\n"
+                       "3;Guild contribution;For the guild store.;1;30;1;0\n"
                        "4;Battle blood;The first row.;1;40;1;0\n"
                        "4;Battle blood;The second row.;1;1;1;0\n"
                        "10;Circulation coins;Never shown.;0;0;1;0\n"
@@ -64,7 +64,7 @@ TEST_F(Money, TheOverviewListsWhatIsHeldAndWhatCanBeUsed) {
 
     engine::Widget* blood = useButton(MoneyType::BattleBlood);
     EXPECT_FALSE(blood->isTouchable() || blood->isBright());
-    game.tap(useButton(MoneyType::GuildContribution));
+    game.tap(useButton(MoneyType::GuildContribution));  // from level 30, the hero's
     EXPECT_TRUE(game.showsString(3114));
     EXPECT_TRUE(game.shows("money_layer"));
 

@@ -64,6 +64,7 @@ TEST_F(Trade, ItemsAndIngotsGoInAndTheTradeEndsOnlyWhenBothConfirm) {
     EXPECT_EQ(game.textOf("mysqlfname"), kHeroName);
     EXPECT_EQ(game.textOf("have_ting"), "4");
     EXPECT_EQ(game.textOf("action"), "20");
+    EXPECT_EQ(game.find<engine::Text>("action")->color(), (engine::Color{255, 0, 0}));  // no coins for it
 
     game.tap(inBag(1));
     expectPutIn(1, "Healing Potion");
@@ -192,6 +193,20 @@ TEST_F(Trade, TheBagFillsPageByPageAndSkipsUnknownTypes) {
     EXPECT_TRUE(game.find<engine::CheckBox>("page_2")->isChecked());
 }
 
+TEST_F(Trade, AskingNeedsLevel47) {
+    for (const auto& [level, asks] : {std::pair{46, false}, {47, true}}) {
+        setLevel(level);
+        tapActor(kSeraphine);
+        game.tap("face");
+        game.tapString(1629, "action_menu");
+        EXPECT_EQ(server.sent(1025), asks) << level;
+        if (!asks) {
+            EXPECT_TRUE(seesHint(30512));
+        }
+        server.clear();
+    }
+}
+
 TEST_F(Trade, MoneyBeyondTheIngotsIsRefusedHere) {
     openTrade();
     for (const std::string amount : {"1001", "-5", "999999999999999"}) {
@@ -203,6 +218,10 @@ TEST_F(Trade, MoneyBeyondTheIngotsIsRefusedHere) {
     }
     server.send({.id = 689});
     EXPECT_TRUE(seesHint(30503));
+    // All of them may go in.
+    game.fill("money_box", "1000");
+    game.pressEnter();
+    EXPECT_EQ(server.next(1029).recog, 1000);
 }
 
 TEST_F(Trade, ARefusedLockCanBeTriedAgainAndFailuresShowTheirHint) {
@@ -237,8 +256,10 @@ TEST_F(Trade, APartnerCancelWaitsForTheTypingToEnd) {
 TEST_F(Trade, OnlyThePartnersLevelIsShown) {
     addPlayer({.id = 800002, .cell = {27, 33}, .name = "Torvald"});
     tapActor(800002);
+    server.send({.id = 864, .recog = 20, .body = "0/0"});  // exactly the trade's cost in coins
     openTrade();
     EXPECT_EQ(game.textOf("level_0"), "-");
+    EXPECT_NE(game.find<engine::Text>("action")->color(), (engine::Color{255, 0, 0}));
     game.tap("Button_43");
     EXPECT_EQ(server.next(1028).recog, 0);
     EXPECT_FALSE(game.shows("trading_ing_layer"));

@@ -77,9 +77,9 @@ TEST(WelfareProtocol, TurntableRankingAndDailyPages) {
     EXPECT_EQ(ranking.rows.at(4).amount, 0);
 
     const DayRechargeRewardData page =
-        parseDayRecharge("3*2*Whetstone:1*1;100;Town Scroll:2;1&2;300;A:1;2*a:b:2*75");
+        parseDayRecharge("3*2*Whetstone:1*1;100;Town Scroll:2;1&2;300;A:1;2*a:b:1*75");
     EXPECT_THAT(std::tie(page.days, page.day, page.firstState, page.text1, page.text2, page.rechargeText),
-                FieldsAre(3, 2, 2, "a", "b", "75"));
+                FieldsAre(3, 2, 1, "a", "b", "75"));
     ASSERT_EQ(page.tiers.size(), 2u);
     EXPECT_EQ(page.tiers[1].need, 300);
     EXPECT_EQ(page.tiers[1].state, 2);
@@ -95,6 +95,41 @@ TEST(WelfareProtocol, TargetGroupsAndTheirPercentages) {
     EXPECT_EQ(FWeekTarget::percentOf(2, info.heads[2]), 0);                 // no targets
     EXPECT_EQ(FWeekTarget::percentOf(0, {7, {{0, 0, 0, 0, 0, 0, 0}}}), 0);  // a last threshold of 0
     EXPECT_EQ(FWeekTarget::percentOf(1, {0, {{0, 2'000'000'000, 2'000'000'000, 0, 0, 0, 0}}}), 100);
+}
+
+TEST(WelfareProtocol, FirstWeekDaysAndTheirStates) {
+    EXPECT_THAT(parseFirstWeekDays("Day one;10:5,11:0,12:2*Day two;41:3*Day three"),
+                ElementsAre(FieldsAre("Day one", ElementsAre(FieldsAre("", 10, 5), FieldsAre("", 12, 2))),
+                            FieldsAre("Day two", ElementsAre(FieldsAre("", 41, 3))),
+                            FieldsAre("Day three", testing::IsEmpty())));
+    // The current day first, then the seven days' states; missing ones read as 0.
+    EXPECT_THAT(parseFirstWeekStates("4*2*2*1*0*1*0*2"), ElementsAre(4, 2, 2, 1, 0, 1, 0, 2));
+    EXPECT_THAT(parseFirstWeekStates("3*2*1"), ElementsAre(3, 2, 1, 0, 0, 0, 0, 0));
+}
+
+TEST(WelfareProtocol, ActivitiesBoxesWinnersAndResultsKeepEachField) {
+    EXPECT_THAT(parseActivities("7;1;90061*10;2;-1*4"),
+                ElementsAre(FieldsAre(7, 1, 90061), FieldsAre(10, 2, -1), FieldsAre(4, 0, 0)));
+
+    // value;price;vipLevel;limit;rewards;bought;name, every field a number of its own; a reward list left
+    // empty still takes its place.
+    const auto boxes =
+        parseCheapBoxes("50;120;3;4;Whetstone:6,Town Scroll:0;2;Box A*80;200;0;1;Royal Elixir:0;1;Box B");
+    ASSERT_EQ(boxes.size(), 2u);
+    EXPECT_THAT(std::tie(boxes[0].value, boxes[0].price, boxes[0].vipLevel, boxes[0].limit, boxes[0].bought,
+                         boxes[0].name),
+                FieldsAre(50, 120, 3, 4, 2, "Box A"));
+    EXPECT_THAT(boxes[0].rewards, ElementsAre(FieldsAre("Whetstone", 0, 6)));
+    EXPECT_THAT(std::tie(boxes[1].value, boxes[1].price, boxes[1].vipLevel, boxes[1].limit, boxes[1].bought,
+                         boxes[1].name),
+                FieldsAre(80, 200, 0, 1, 1, "Box B"));
+    EXPECT_TRUE(boxes[1].rewards.empty());
+
+    EXPECT_THAT(parseLotteryRecords("Aldra,Whetstone,3#Brom,Royal Elixir,12#Cato"),
+                ElementsAre(FieldsAre("Aldra", "Whetstone", 3), FieldsAre("Brom", "Royal Elixir", 12),
+                            FieldsAre("Cato", "", 0)));
+    EXPECT_EQ(parseResultPair("2*35"), std::make_pair(2, 35));
+    EXPECT_EQ(parseResultPair("1"), std::make_pair(1, 0));
 }
 
 }  // namespace

@@ -221,10 +221,11 @@ TEST_F(Welfare, BoxesSoldOutGoDown) {
     open(4, "4;1;600");
     answer(
         11,
-        "50;100;0;1;Whetstone:2;1;Box A*80;200;3;1;Royal Elixir:1;0;Box B*20;100;0;2;Town Scroll:1;0;Box C");
+        "50;100;1;1;Whetstone:2;1;Box A*80;200;3;1;Royal Elixir:1;0;Box B*20;100;0;2;Town Scroll:1;0;Box C");
     hub.layer()->SetLayerTag(4);
     EXPECT_THAT(rowTags("panel_4"), ElementsAre(1, 2, 0));
     EXPECT_TRUE(row("panel_4", 0).find("already_get")->isVisible());
+    EXPECT_TRUE(game.showsText("(VIP1", row("panel_4", 0)));
     EXPECT_TRUE(game.showsText("(VIP3", row("panel_4", 1)));
     EXPECT_TRUE(game.showsText("(2 for each player)", row("panel_4", 2)));
     game.tap("btn_get", row("panel_4", 1));
@@ -236,6 +237,16 @@ TEST_F(Welfare, BoxesSoldOutGoDown) {
     ASSERT_EQ(host["buyItemWithYB"].size(), 1u);
     EXPECT_EQ(platform::textOf(host["buyItemWithYB"][0], "itemName"), "Box C");
     game.picture("welfare_boxes");
+
+    // The VIP level that a box names is enough, and so are exactly as many ingots as it costs.
+    server.send({.id = 6089, .param1 = 3});
+    setMoney(hero.gold, 199);
+    game.tap("btn_get", row("panel_4", 1));
+    EXPECT_TRUE(game.showsString(20848));
+    EXPECT_FALSE(server.sent(5282));
+    setMoney(hero.gold, 200);
+    game.tap("btn_get", row("panel_4", 1));
+    EXPECT_EQ(server.next(5282).param1, 2);
 }
 
 TEST_F(Welfare, DailyPagesHaveArrowsAndDots) {
@@ -318,6 +329,11 @@ TEST_F(Targets, TomorrowShowsFromADayOn) {
 TEST_F(Targets, ADoneTargetIsTakenAndTheScriptMovesProgress) {
     openTargets(3600);
     EXPECT_TRUE(redDotOf(6));
+    // Below its first threshold the first group leaves the dot to the second, whose own progress is exactly
+    // its first requirement.
+    server.send({.id = 942, .recog = 1200, .param1 = 1, .param3 = 9, .body = "1"});
+    EXPECT_TRUE(redDotOf(6));
+    server.send({.id = 942, .recog = 1200, .param1 = 1, .param3 = 10, .body = "1"});
     EXPECT_EQ(progressOf(0), "50%");
     game.tap(game.find<engine::ListView>("head_list_view")->item(1));
     auto* items = game.find<engine::ListView>("item_list_view");
@@ -332,6 +348,7 @@ TEST_F(Targets, ADoneTargetIsTakenAndTheScriptMovesProgress) {
     EXPECT_EQ(take.param1, 2);
     EXPECT_EQ(take.param2, 1);
     answer(17, "0*7", 2, 1);
+    EXPECT_TRUE(redDotOf(6));  // the first group's progress is exactly its first threshold
     EXPECT_EQ(hub.data().targetPointsGot, 10);
     items = game.find<engine::ListView>("item_list_view");
     EXPECT_FALSE(claims(0));

@@ -86,6 +86,10 @@ TEST_F(Chat, ChannelsRefuseByTheirRules) {
     setLevel(29);
     say("hi");
     expectRefusal(3115);
+    setLevel(30);  // the level that the world channel asks for
+    say("hi");
+    EXPECT_EQ(sentLine(), "!hi");
+    game.fill("chat_input", "hi");
     for (const auto& [tab, refusal] :
          {std::pair{"state_3_0", 3114}, {"state_4_0", 3113}, {"state_5_0", 3120}}) {
         game.tap(tab);
@@ -95,6 +99,18 @@ TEST_F(Chat, ChannelsRefuseByTheirRules) {
     EXPECT_EQ(game.textOf("chat_input"), "hi");
     game.tap("state_0_0");
     EXPECT_FALSE(game.find<engine::Widget>("btn_send")->isEnabled());
+}
+
+TEST_F(Chat, ALineMayFillTheInputToItsLastByte) {
+    // The box takes fifty characters, so a hundred bytes need characters of three.
+    std::string line;
+    for (int i = 0; i < 33; ++i) line += "好";
+    open();
+    say(line + "a");
+    EXPECT_EQ(sentLine(), "!" + line + "a");
+    game.fill("chat_input", line + "ab");
+    game.pressEnter();
+    expectRefusal(50900);
 }
 
 TEST_F(Chat, CoolDownsHoldButNotForTheAttackMode) {

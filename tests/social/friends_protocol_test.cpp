@@ -39,7 +39,8 @@ TEST(FriendRecords, TextsStopAtTheirFieldsAndShortRecordsReadAsZeros) {
 
 TEST(FriendRecords, AListSkipsOverLongRecordsAndEndsWhereTheBodyDoes) {
     FriendBase torvald{.name = "Torvald", .level = 34, .online = true};
-    FriendBase elowen{.name = "Elowen", .level = 41};
+    // The first byte and the recent contacts' unread marks are the client's own: a list clears them.
+    FriendBase elowen{.firstByte = 9, .name = "Elowen", .level = 41, .unread = true, .unreadCount = 4};
     const std::string longer = friendBaseBytes(torvald) + std::string(20, 'X');
     base::ByteWriter body;
     body.u16(3).u32(static_cast<uint32_t>(longer.size())).bytes(longer);
@@ -49,7 +50,8 @@ TEST(FriendRecords, AListSkipsOverLongRecordsAndEndsWhereTheBodyDoes) {
     const auto entries = parseFriendList(body.str());
     ASSERT_EQ(entries.size(), 2u);
     EXPECT_EQ(std::tuple(entries[0].name, entries[0].level), std::tuple("Torvald", 34));
-    EXPECT_EQ(entries[1].name, "Elowen");
+    EXPECT_EQ(std::tuple(entries[1].name, entries[1].firstByte, entries[1].unread, entries[1].unreadCount),
+              std::tuple("Elowen", 0, false, 0));
 }
 
 TEST(FriendRecords, SplitTextsReadMissingFieldsAsEmpty) {

@@ -257,6 +257,10 @@ TEST_F(Friends, AFriendsLineShowsInTheOpenWindowAndMarksTheChatButton) {
     server.send({.id = kChatLine, .body = "Mira/1/Mira/Hello?"});
     EXPECT_FALSE(FriendMgr::Inst()->IsHaveRecent("Mira"));
     EXPECT_TRUE(FriendMgr::Inst()->IsHaveRecent("Torvald"));
+    // Reading the partner's lines takes the mark off the chat button.
+    FriendMgr::Inst()->ClearHint("Torvald");
+    FriendMgr::Inst()->UpdateHint();
+    EXPECT_FALSE(hasRedDot(*game.find("main_ui_5/btn_3")));
 }
 
 TEST_F(Friends, TheMailboxComesInPagesAndGivesUpItsAttachments) {

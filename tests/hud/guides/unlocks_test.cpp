@@ -37,6 +37,10 @@ TEST_F(Unlocks, FunctionIsAnnouncedThenOpensOnce) {
     EXPECT_TRUE(game.shows("func_btn_1/lockMark"));
     EXPECT_NE(MainPublicPanelMgr::Inst()->shownPanel(), 1);
 
+    // Announced from five levels below.
+    setLevel(19);
+    game.run(1);
+    EXPECT_EQ(game.textOf("public_panel/panel_1/desc"), "5");
     setLevel(20);
     game.run(1);
     EXPECT_EQ(game.textOf("public_panel/panel_1/desc"), "4");

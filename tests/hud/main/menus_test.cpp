@@ -133,6 +133,18 @@ TEST_F(MainScreen, MenuDotsWaitForTheirFeaturesLevel) {
     hud().SetTopBtnHintState(5, false);
     EXPECT_FALSE(hasRedDot(*game.find("func_btn_5")));
     EXPECT_FALSE(game.shows("func_btn_5/circle"));
+
+    // Each from the very level at which its feature opens.
+    for (const auto& [tag, level] : {std::pair{5, 16}, {1, 24}, {6, 14}}) {
+        const std::string button = "func_btn_" + std::to_string(tag);
+        setLevel(level - 1);
+        hud().SetTopBtnHintState(tag, true);
+        EXPECT_FALSE(hasRedDot(*game.find(button))) << tag;
+        setLevel(level);
+        hud().SetTopBtnHintState(tag, true);
+        EXPECT_TRUE(hasRedDot(*game.find(button))) << tag;
+        hud().SetTopBtnHintState(tag, false);
+    }
 }
 
 TEST_F(MainScreen, AutoFightTakesOverFromAWalk) {

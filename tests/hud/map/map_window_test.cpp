@@ -128,6 +128,20 @@ TEST_F(Teleport, WindowOffersWhatLevelAndVipLevelAllow) {
 
     server.send({.id = 5206, .recog = 3});
     EXPECT_TRUE(game.runUntil([this] { return game.showsString(5206); }));
+
+    // A level or VIP level equal to the one a destination asks for is enough.
+    hero.vipLevel = 1;
+    setLevel(15);
+    TransferMgr::inst()->createTransferLayer();
+    EXPECT_EQ(game.textOf("destination_10/level"), "Level 16-20");
+    EXPECT_EQ(game.textOf("destination_21/level"), "40+ to enter");
+    EXPECT_EQ(game.textOf("destination_21/button"), "");  // locked by its level alone
+    game.tap("destination_10/button");
+    EXPECT_EQ(server.next(5186).recog, 10);
+    setLevel(50);
+    TransferMgr::inst()->createTransferLayer();
+    EXPECT_EQ(game.textOf("destination_24/level"), "Level 60 boss");  // locked by its VIP level alone
+    EXPECT_EQ(game.textOf("destination_24/button"), "3");
 }
 
 }  // namespace

@@ -55,10 +55,12 @@ TEST_F(Skills, OneIsLearnedTakesAFreeSlotAndIsStored) {
 
 TEST_F(Skills, RaisingEndsAtTheTopLevelAndRefusalsAreExplained) {
     enterAsWarrior();
+    setLevel(40);
     skills().CreateSkillNewLayer();
     EXPECT_TRUE(game.shows("skill_exp")) << "the first skill grows by itself";
     game.tapText("Crescent Sweep");
     EXPECT_EQ(game.textOf("player_level"), "40");
+    EXPECT_EQ(game.find<engine::Text>("player_level")->color(), (engine::Color{72, 255, 0}));  // reached
     EXPECT_EQ(game.find<engine::Bar>("cur_slider")->percent(), 62);
     server.send({3202, 0, 25, 3});
     game.step(10);

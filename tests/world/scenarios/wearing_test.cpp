@@ -1,4 +1,5 @@
 #include "items/records/player_item_controller.h"
+#include "items/records/wearable.h"
 #include "support/test_items.h"
 #include "support/world_test.h"
 #include "world/auto/auto_item_pick.h"
@@ -19,6 +20,10 @@ TEST_F(Wearing, WhatDoesNotFitIsRefusedWithTheReason) {
         EXPECT_TRUE(game.showsString(reason)) << reason;
     }
     EXPECT_FALSE(server.sent(1003));
+    setLevel(10);  // the sword's own level
+    EXPECT_TRUE(playerMayWear(*ItemDataMgr::Inst()->FindItemDataByID(2100)));
+    EXPECT_EQ(PlayerPropertyMgr::Inst()->TakeOnEquip(3), 1);
+    EXPECT_EQ(server.next(1003).recog, 3);
 }
 
 TEST_F(Wearing, OneTakeOffAtATimeAndARefusalKeepsTheItem) {
