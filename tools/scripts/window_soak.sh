@@ -1,12 +1,12 @@
 #!/usr/bin/env bash
 # window_soak.sh BUILD_FOLDER [MINUTES] [SAMPLES_FILE]: plays the real window on a virtual display against the
-# stand-in. First it fills the town square with a crowd and prints the frame times there, with nothing open,
-# with the bag and with the skills. Then, for MINUTES (default 60), it prints the game's resident memory once a
-# minute. Every two minutes the hero goes to the next of two hunting grounds and the town, where it fights by
-# itself (in town the same tap meditates), and opens and closes a few windows. The memory rises and falls with
-# the places of that round of eight minutes, so at the end it compares the highest sample of the round from
-# minute 10 with the highest of the last round, and fails when that last peak is 250 MB or more or their ratio
-# above 1.05. BUILD_FOLDER is a release build, as ./run.sh makes it.
+# stand-in for MINUTES (default 60) and prints the game's resident memory once a minute. Every two minutes the
+# hero goes to the next of two hunting grounds and the town, where it fights by itself (in town the same tap
+# meditates), and opens and closes a few windows. Then it fills the town square with a crowd and prints the frame
+# times there, with nothing open, with the bag and with the skills; MINUTES 0 gives only those. The memory rises
+# and falls with the places of that round of eight minutes, so at the end it compares the highest sample of the
+# round from minute 10 with the highest of the last round, and fails when that last peak is 250 MB or more or
+# their ratio above 1.05. BUILD_FOLDER is a release build, as ./run.sh makes it.
 set -euo pipefail
 build=$(realpath "$1")
 minutes=${2:-60}
@@ -211,41 +211,43 @@ frame_times() {
         "$(share_of 5 0.5 <<<"$taken")" "$load" "$(cut -d ' ' -f 1 /proc/loadavg)"
 }
 
+# In the town, with the crowd about the hero: nothing open, then the bag, then the skills.
+time_frames() {
+    echo "goto C001 $centre_x $centre_y" >&3
+    sleep 5
+    fill_crowd
+    walk_crowd &
+    walkers=$!
+    sleep 10
+    frame_times "in the crowd" 20
+    click 78 78
+    sleep 1
+    click 358 590
+    sleep 5
+    frame_times "in the crowd with the bag" 20
+    click 1086 41
+    sleep 1
+    click 78 78
+    sleep 1
+    click 442 590
+    sleep 5
+    frame_times "in the crowd with the skills" 20
+    click 1086 41
+    kill "$walkers"
+    wait "$walkers" 2>/dev/null || true
+    walkers=
+}
+
 await "the first picture" has_drawn
 await "the world" has_entered
 sleep 3
 
-# The frame times come first, in the town, while no window has been opened yet.
-echo "goto C001 $centre_x $centre_y" >&3
-sleep 5
-fill_crowd
-walk_crowd &
-walkers=$!
-sleep 10
-frame_times "in the crowd" 20
-click 78 78
-sleep 1
-click 358 590
-sleep 5
-frame_times "in the crowd with the bag" 20
-click 1086 41
-sleep 1
-click 78 78
-sleep 1
-click 442 590
-sleep 5
-frame_times "in the crowd with the skills" 20
-click 1086 41
-kill "$walkers"
-wait "$walkers" 2>/dev/null || true
-walkers=
-
 maps=("C002 54 30" "C001 28 33" "C003 13 23" "C001 28 33")
 start=$SECONDS
 minute=0
-resident=()
+resident=("$(resident_mb)")
 echo "minute resident_mb" | tee "$samples"
-echo "0 $(resident_mb)" | tee -a "$samples"
+echo "0 ${resident[0]}" | tee -a "$samples"
 while ((minute < minutes)); do
     if ((minute % 2 == 0)); then
         echo "goto ${maps[minute / 2 % ${#maps[@]}]}" >&3
@@ -260,6 +262,9 @@ while ((minute < minutes)); do
     echo "$minute $now" | tee -a "$samples"
     resident[minute]=$now
 done
+
+# Last, as the crowd's pictures would weigh on the memory that follows.
+time_frames
 
 # The highest sample of the round of places that begins at minute FIRST.
 round_peak() {
@@ -278,5 +283,5 @@ if ((minutes >= 10 + 2 * round)); then
     echo "highest in minutes 10 to $((10 + round - 1)): $early MB; in the last $round minutes: $late MB; ratio $ratio"
     awk -v b="$late" -v r="$ratio" 'BEGIN { exit !(b < 250 && r <= 1.05) }' || fail "memory grew too much"
 else
-    echo "resident at minute $minutes: $(resident_mb) MB"
+    echo "resident at minute $minutes: ${resident[minutes]} MB"
 fi
