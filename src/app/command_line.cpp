@@ -67,6 +67,11 @@ CommandLine parseCommandLine(int count, const char* const* arguments) {
             "--window", [&](const std::string& size) { readWindowSize(size, options.window); },
             "The window's size (default: 1136x640)")
         ->type_name("WxH");
+    parser
+        .add_option("--frame-times", line.frameTimes,
+                    "Writes the milliseconds of each frame's update, drawing and presenting, and the "
+                    "processor time of all its threads, to FILE")
+        ->type_name("FILE");
     try {
         parser.parse(count, arguments);
     } catch (const CLI::Success& request) {

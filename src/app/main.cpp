@@ -2,8 +2,10 @@
 #include <unistd.h>
 
 #include <csignal>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
 
 #include "app/command_line.h"
 
@@ -45,8 +47,24 @@ int main(int count, char** arguments) {
         restart = true;
         engine::application::quit();
     };
+    // Line by line, so that a reader sees each frame as it ends.
+    const std::unique_ptr<FILE, int (*)(FILE*)> frameTimes(
+        line.frameTimes.empty() ? nullptr : std::fopen(line.frameTimes.c_str(), "w"), std::fclose);
+    if (!line.frameTimes.empty() && !frameTimes)
+        return fail(fmt::format("cannot write {}: {}", line.frameTimes, std::strerror(errno)));
+    if (frameTimes) {
+        std::setvbuf(frameTimes.get(), nullptr, _IOLBF, BUFSIZ);
+        engine::application::setFrameObserver([file = frameTimes.get()](const auto& frame) {
+            constexpr double kMilliseconds = 1000;
+            fmt::print(file, "{:.3f} {:.3f} {:.3f} {:.3f}\n", frame.update * kMilliseconds,
+                       frame.draw * kMilliseconds, frame.present * kMilliseconds,
+                       frame.processor * kMilliseconds);
+        });
+    }
+
     if (const std::string failure = app::launch(line.options); !failure.empty()) return fail(failure);
     if (!interrupted) engine::application::run();
+    engine::application::setFrameObserver(nullptr);
     app::shutDown();
     return restart && !interrupted ? startAgain(arguments) : EXIT_SUCCESS;
 }

@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <ctime>
 #include <thread>
 
 #include "engine/audio/audio.h"
@@ -32,6 +33,7 @@ struct Application {
     bool inBackground = false;
     std::function<void()> onBackground;
     std::function<void()> onForeground;
+    std::function<void(const FrameTimes&)> frameObserver;
 };
 
 Application& app() {
@@ -78,6 +80,13 @@ void pollEvents() {
     }
 }
 
+// Of all the program's threads.
+double processorSeconds() {
+    timespec time{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &time);
+    return static_cast<double>(time.tv_sec) + static_cast<double>(time.tv_nsec) * 1e-9;
+}
+
 }  // namespace
 
 std::string start(const WindowOptions& options) {
@@ -110,9 +119,21 @@ void run() {
             lastFrame = Clock::now();
             continue;
         }
+        const double processorAtStart = processorSeconds();
         const auto now = Clock::now();
         step(Seconds(now - std::exchange(lastFrame, now)).count());
-        render();
+        const auto updated = Clock::now();
+        Display& display = app().display;
+        if (display.isOpen()) display.draw();
+        const auto drawn = Clock::now();
+        if (display.isOpen()) display.present();
+        if (app().frameObserver) {
+            using Precise = std::chrono::duration<double>;
+            app().frameObserver({.update = Precise(updated - now).count(),
+                                 .draw = Precise(drawn - updated).count(),
+                                 .present = Precise(Clock::now() - drawn).count(),
+                                 .processor = processorSeconds() - processorAtStart});
+        }
         // A late frame is not made up for.
         due = std::max(due + std::chrono::duration_cast<Clock::duration>(app().frameInterval), Clock::now());
         std::this_thread::sleep_until(due);
@@ -126,6 +147,10 @@ void quit() {
 
 void setFrameInterval(float seconds) {
     app().frameInterval = Seconds(seconds);
+}
+
+void setFrameObserver(std::function<void(const FrameTimes&)> observer) {
+    app().frameObserver = std::move(observer);
 }
 
 void setBackgroundHandlers(std::function<void()> onBackground, std::function<void()> onForeground) {

@@ -40,6 +40,18 @@ void run();
 // Safe in a signal handler.
 void quit();
 void setFrameInterval(float seconds);
+
+// What a frame of run() took, in seconds. On the wall clock: its update, drawing the scene, and handing the
+// picture to the window, which waits for the driver to finish it. `processor` is the time that all the
+// program's threads spent meanwhile, the driver's among them, however many cores they were spread over.
+struct FrameTimes {
+    double update = 0;
+    double draw = 0;
+    double present = 0;
+    double processor = 0;
+};
+// Called after each frame of run(), before it waits for the next. Null stops it.
+void setFrameObserver(std::function<void(const FrameTimes&)> observer);
 // Minimising and restoring the window. No frames run between the two.
 void setBackgroundHandlers(std::function<void()> onBackground, std::function<void()> onForeground);
 

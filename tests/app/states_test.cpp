@@ -64,9 +64,10 @@ TEST(Environment, ThePackageVersionNeedsNameAndCode) {
 
 TEST(CommandLine, ReadsOptionsAndRefusesBadOnes) {
     setenv("XDG_DATA_HOME", "/somewhere", 1);
-    const auto line = parse({"--account", "ada", "--window", "800x600"});
+    const auto line = parse({"--account", "ada", "--window", "800x600", "--frame-times", "frames.txt"});
     EXPECT_FALSE(line.exitCode);
     EXPECT_EQ(line.options.account, "ada");
+    EXPECT_EQ(line.frameTimes, "frames.txt");
     EXPECT_EQ(line.options.data, "/somewhere/tilerealm");
     EXPECT_EQ(std::pair(line.options.window.width, line.options.window.height), std::pair(800, 600));
 

@@ -1,6 +1,7 @@
 // Timers, posts, actions and the keyframe player.
 #include <gmock/gmock.h>
 
+#include <ctime>
 #include <thread>
 
 #include "engine/action/actions.h"
@@ -74,6 +75,37 @@ TEST_F(Time, PostsRunInALaterFrameInOrder) {
     EXPECT_THAT(log, ElementsAre(1, 2));
     game.step();
     EXPECT_THAT(log, ElementsAre(1, 2, 3));
+}
+
+TEST_F(Time, TheFrameLoopTellsWhatEachFrameTook) {
+    std::vector<application::FrameTimes> frames;
+    application::setFrameObserver([&](const application::FrameTimes& frame) {
+        frames.push_back(frame);
+        if (frames.size() == 3) application::quit();
+    });
+    // Works for 5 ms of the processor.
+    node->schedule("slow", 0, [](float) {
+        const auto threadSeconds = [] {
+            timespec time{};
+            clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
+            return static_cast<double>(time.tv_sec) + static_cast<double>(time.tv_nsec) * 1e-9;
+        };
+        for (const double start = threadSeconds(); threadSeconds() < start + 0.005;) {
+        }
+    });
+    application::setFrameInterval(0);
+    application::run();
+    application::setFrameObserver(nullptr);
+
+    ASSERT_EQ(frames.size(), 3u);
+    for (const auto& [update, draw, present, processor] : frames) {
+        EXPECT_GE(update, 0.005);
+        EXPECT_GE(processor, 0.005);
+        EXPECT_LT(update, 1);
+        EXPECT_GE(draw, 0);
+        EXPECT_LT(draw, 0.005) << "the update belongs to the update alone";
+        EXPECT_GE(present, 0);
+    }
 }
 
 TEST_F(Time, ActionsEndOnTheirExactValues) {

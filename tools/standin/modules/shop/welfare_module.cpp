@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <map>
 #include <random>
 #include <set>
 
@@ -417,132 +418,185 @@ int takeTier(Player& player, const std::vector<Tier>& tiers, std::set<int>& take
     return 0;
 }
 
-void ask(Player& player, const Request& request, double now) {
+void describeFirstWeek(Player& player) {
+    std::vector<std::string> days;
+    for (int i = 0; i < 7; ++i)
+        days.push_back(fmt::format("{};{}", kFirstWeekTitles[i], byId(kFirstWeekGifts[i])));
+    answer(player, kFirstWeekInfo, fmt::to_string(fmt::join(days, "*")));
+}
+
+void takeFirstWeek(Player& player, const Request& request, double) {
+    Welfare& w = player.state<Welfare>();
+    const int day = request.param1;
+    int result = 1;
+    if (day >= 1 && day <= 7 && w.firstWeek[day - 1] == 2) result = 2;
+    if (day >= 1 && day <= 7 && w.firstWeek[day - 1] == 1 && give(player, kFirstWeekGifts[day - 1])) {
+        w.firstWeek[day - 1] = 2;
+        result = 0;
+    }
+    answer(player, kFirstWeekTake, std::to_string(result), day);
+}
+
+void takeRebate(Player& player, const Request& request, double) {
+    const int tier = request.param1;
+    const int result =
+        takeTier(player, kRebateTiers, player.state<Welfare>().rebateTaken, tier - 1, rebateTotal(player));
+    answer(player, kRebateTake, std::to_string(result), tier);
+}
+
+void takeTreasure(Player& player, const Request& request, double) {
+    Welfare& w = player.state<Welfare>();
+    const int tier = request.param1;
+    answer(player, kTreasureTake,
+           std::to_string(takeTier(player, kTreasureTiers, w.treasureTaken, tier - 1, w.treasureCount)),
+           tier);
+}
+
+// Param1 2 asks for the treasure count, anything else for the rebate total.
+void tellNumber(Player& player, const Request& request, double) {
+    const int which = request.param1;
+    answer(player, kNumber,
+           std::to_string(which == 2 ? player.state<Welfare>().treasureCount : rebateTotal(player)), which);
+}
+
+void takeLevel(Player& player, const Request& request, double) {
+    const int tier = request.param1;
+    const int result =
+        takeTier(player, levelTiers(player), player.state<Welfare>().levelTaken, tier - 1, level(player));
+    answer(player, kLevelTake, std::to_string(result), tier);
+}
+
+void buyBox(Player& player, const Request& request, double) {
     Welfare& w = player.state<Welfare>();
     const int p1 = request.param1;
-    switch (request.recog) {
-        case kFirstWeekInfo: {
-            std::vector<std::string> days;
-            for (int i = 0; i < 7; ++i)
-                days.push_back(fmt::format("{};{}", kFirstWeekTitles[i], byId(kFirstWeekGifts[i])));
-            return answer(player, kFirstWeekInfo, fmt::to_string(fmt::join(days, "*")));
-        }
-        case kFirstWeekState:
-            return sendFirstWeek(player);
-        case kFirstWeekTake: {
-            int result = 1;
-            if (p1 >= 1 && p1 <= 7 && w.firstWeek[p1 - 1] == 2) result = 2;
-            if (p1 >= 1 && p1 <= 7 && w.firstWeek[p1 - 1] == 1 && give(player, kFirstWeekGifts[p1 - 1])) {
-                w.firstWeek[p1 - 1] = 2;
-                result = 0;
-            }
-            return answer(player, kFirstWeekTake, std::to_string(result), p1);
-        }
-        case kTreasureInfo:
-            return sendTreasure(player);
-        case kRebateInfo:
-            return sendRebate(player);
-        case kOpenStates:
-            return sendOpenStates(player, now);
-        case kRebateTake:
-            return answer(
-                player, kRebateTake,
-                std::to_string(takeTier(player, kRebateTiers, w.rebateTaken, p1 - 1, rebateTotal(player))),
-                p1);
-        case kTreasureTake:
-            return answer(
-                player, kTreasureTake,
-                std::to_string(takeTier(player, kTreasureTiers, w.treasureTaken, p1 - 1, w.treasureCount)),
-                p1);
-        case kNumber:
-            return answer(player, kNumber, std::to_string(p1 == 2 ? w.treasureCount : rebateTotal(player)),
-                          p1);
-        case kLevelInfo:
-            return sendLevelTiers(player);
-        case kLevelTake:
-            return answer(
-                player, kLevelTake,
-                std::to_string(takeTier(player, levelTiers(player), w.levelTaken, p1 - 1, level(player))),
-                p1);
-        case kBoxInfo:
-            return sendBoxes(player);
-        case kBoxBuy: {
-            const int i = p1 - 1;
-            if (i < 0 || i >= std::ssize(kBoxes)) return answer(player, kBoxBuy, "4*0", p1);
-            const Box& box = kBoxes[i];
-            Stats& stats = player.state<Stats>();
-            int result = 0;
-            if (stats.vipLevel < box.vipLevel)
-                result = 1;
-            else if (stats.ingots < box.price)
-                result = 2;
-            else if (w.boxesBought[i] >= box.limit)
-                result = 3;
-            else if (!give(player, box.rewards))
-                result = 4;
-            if (result == 0) {
-                stats.ingots -= box.price;
-                ++w.boxesBought[i];
-                sendMoney(player);
-            }
-            return answer(player, kBoxBuy, fmt::format("{}*{}", result, w.boxesBought[i]), p1);
-        }
-        case kLoginInfo:
-            return sendLoginPool(player);
-        case kLoginState:
-            return sendLoginState(player, kLoginState);
-        case kLoginDraw: {
-            int& today = w.loginDays[w.loginToday - 1];
-            const int prize = std::uniform_int_distribution<int>(1, std::size(kLoginPool))(w.dice);
-            if (today == 0 && give(player, {kLoginPool[prize - 1]})) today = prize;
-            return sendLoginState(player, kLoginDraw);
-        }
-        case kTargetInfo:
-            return sendTargets(player);
-        case kTargetTake: {
-            const int g = p1 - 1, t = request.param2 - 1;
-            int result = 2;
-            if (g >= 0 && g < std::ssize(kTargets) && t >= 0 && t < std::ssize(kTargets[g])) {
-                if (w.targetsTaken.contains({g, t})) {
-                    result = 1;
-                } else if (targetDone(player, w, g, t)) {
-                    w.targetsTaken.insert({g, t});
-                    w.bonus += kTargets[g][t].points / 2;
-                    result = 0;
-                }
-            }
-            return answer(player, kTargetTake, fmt::format("{}*{}", result, w.bonus), p1, request.param2);
-        }
-        case kFund:
-            if (p1 == 2 && !w.fundBought && player.state<Stats>().ingots >= kFundPrice &&
-                player.state<Stats>().vipLevel >= kFundVipLevel) {
-                player.state<Stats>().ingots -= kFundPrice;
-                w.fundBought = true;
-                sendMoney(player);
-            }
-            if (p1 == 3) {
-                const int i = request.param2 - 1;
-                if (w.fundBought && i >= 0 && i < std::ssize(kFundLevels) &&
-                    level(player) >= kFundLevels[i].first && !w.fundTaken.contains(i) &&
-                    give(player, kFundLevels[i].second))
-                    w.fundTaken.insert(i);
-            }
-            return sendFund(player, p1);
-        case kDailyPage:
-            return sendDaily(player, kDailyPage, p1);
-        case kDailyTake: {
-            const int day = std::clamp(p1, 1, kDailyDays), tier = request.param2 - 1;
-            if (tier >= 0 && tier < std::ssize(kDailyTiers) && dailyTierState(player, day, tier) == 1 &&
-                give(player, kDailyTiers[tier].rewards))
-                w.dailyTaken.insert({day, tier});
-            sendDaily(player, kDailyTake, day);
-            return pushDailyStates(player);
-        }
-        case kWheel:
-            return wheel(player, p1);
-        case kRanking:
-            return sendRanking(player);
+    const int i = p1 - 1;
+    if (i < 0 || i >= std::ssize(kBoxes)) return answer(player, kBoxBuy, "4*0", p1);
+    const Box& box = kBoxes[i];
+    Stats& stats = player.state<Stats>();
+    int result = 0;
+    if (stats.vipLevel < box.vipLevel)
+        result = 1;
+    else if (stats.ingots < box.price)
+        result = 2;
+    else if (w.boxesBought[i] >= box.limit)
+        result = 3;
+    else if (!give(player, box.rewards))
+        result = 4;
+    if (result == 0) {
+        stats.ingots -= box.price;
+        ++w.boxesBought[i];
+        sendMoney(player);
     }
+    answer(player, kBoxBuy, fmt::format("{}*{}", result, w.boxesBought[i]), p1);
+}
+
+void drawLogin(Player& player) {
+    Welfare& w = player.state<Welfare>();
+    int& today = w.loginDays[w.loginToday - 1];
+    const int prize = std::uniform_int_distribution<int>(1, std::size(kLoginPool))(w.dice);
+    if (today == 0 && give(player, {kLoginPool[prize - 1]})) today = prize;
+    sendLoginState(player, kLoginDraw);
+}
+
+void takeTarget(Player& player, const Request& request, double) {
+    Welfare& w = player.state<Welfare>();
+    const int g = request.param1 - 1, t = request.param2 - 1;
+    int result = 2;
+    if (g >= 0 && g < std::ssize(kTargets) && t >= 0 && t < std::ssize(kTargets[g])) {
+        if (w.targetsTaken.contains({g, t})) {
+            result = 1;
+        } else if (targetDone(player, w, g, t)) {
+            w.targetsTaken.insert({g, t});
+            w.bonus += kTargets[g][t].points / 2;
+            result = 0;
+        }
+    }
+    answer(player, kTargetTake, fmt::format("{}*{}", result, w.bonus), request.param1, request.param2);
+}
+
+// Param1 2 buys the fund and 3 takes the rewards of level Param2; every step is answered with the fund.
+void fund(Player& player, const Request& request, double) {
+    Welfare& w = player.state<Welfare>();
+    const int step = request.param1;
+    Stats& stats = player.state<Stats>();
+    if (step == 2 && !w.fundBought && stats.ingots >= kFundPrice && stats.vipLevel >= kFundVipLevel) {
+        stats.ingots -= kFundPrice;
+        w.fundBought = true;
+        sendMoney(player);
+    }
+    if (step == 3) {
+        const int i = request.param2 - 1;
+        if (w.fundBought && i >= 0 && i < std::ssize(kFundLevels) && level(player) >= kFundLevels[i].first &&
+            !w.fundTaken.contains(i) && give(player, kFundLevels[i].second))
+            w.fundTaken.insert(i);
+    }
+    sendFund(player, step);
+}
+
+void showDaily(Player& player, const Request& request, double) {
+    sendDaily(player, kDailyPage, request.param1);
+}
+
+void takeDaily(Player& player, const Request& request, double) {
+    const int day = std::clamp(request.param1, 1, kDailyDays), tier = request.param2 - 1;
+    if (tier >= 0 && tier < std::ssize(kDailyTiers) && dailyTierState(player, day, tier) == 1 &&
+        give(player, kDailyTiers[tier].rewards))
+        player.state<Welfare>().dailyTaken.insert({day, tier});
+    sendDaily(player, kDailyTake, day);
+    pushDailyStates(player);
+}
+
+void spin(Player& player, const Request& request, double) {
+    wheel(player, request.param1);
+}
+
+void showOpenStates(Player& player, const Request&, double now) {
+    sendOpenStates(player, now);
+}
+
+// For the questions whose answer depends on nothing in them.
+template <void (*send)(Player&)>
+void plainAnswer(Player& player, const Request&, double) {
+    send(player);
+}
+
+void showLoginState(Player& player) {
+    sendLoginState(player, kLoginState);
+}
+
+// The welfare hub's questions, by sub-type, and what answers each. Param1 is mostly a day, tier or box,
+// from 1.
+using Answer = void (*)(Player& player, const Request& request, double now);
+const std::map<int, Answer> kAnswers{
+    {kFirstWeekInfo, plainAnswer<describeFirstWeek>},
+    {kFirstWeekState, plainAnswer<sendFirstWeek>},
+    {kFirstWeekTake, takeFirstWeek},
+    {kTreasureInfo, plainAnswer<sendTreasure>},
+    {kRebateInfo, plainAnswer<sendRebate>},
+    {kOpenStates, showOpenStates},
+    {kRebateTake, takeRebate},
+    {kTreasureTake, takeTreasure},
+    {kNumber, tellNumber},
+    {kLevelInfo, plainAnswer<sendLevelTiers>},
+    {kLevelTake, takeLevel},
+    {kBoxInfo, plainAnswer<sendBoxes>},
+    {kBoxBuy, buyBox},
+    {kLoginInfo, plainAnswer<sendLoginPool>},
+    {kLoginState, plainAnswer<showLoginState>},
+    {kLoginDraw, plainAnswer<drawLogin>},
+    {kTargetInfo, plainAnswer<sendTargets>},
+    {kTargetTake, takeTarget},
+    {kFund, fund},
+    {kDailyPage, showDaily},
+    {kDailyTake, takeDaily},
+    {kWheel, spin},
+    {kRanking, plainAnswer<sendRanking>},
+};
+
+// A sub-type that the hub does not know goes unanswered.
+void ask(Player& player, const Request& request, double now) {
+    if (const auto found = kAnswers.find(request.recog); found != kAnswers.end())
+        found->second(player, request, now);
 }
 
 // A known code gives its gift once.

@@ -1,6 +1,7 @@
 #include "standin/modules/social/ranking_module.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <vector>
 
 #include "base/bytes.h"
@@ -65,9 +66,12 @@ void sendPage(Player& player, const Request& request, const Realm& realm) {
         const Townsman self = roleAsTownsman(player);
         records.push_back(rankRecord(rank, self, guildOn(player, self, realm)));
     }
-    for (int index = page * kPageSize; index < std::min<int>((page + 1) * kPageSize, int(entries.size()));
-         ++index)
-        records.push_back(rankRecord(index + 1, entries[index], guildOn(player, entries[index], realm)));
+    // In 64 bits, as the client may ask for any page, up to the largest number that it can send.
+    const int64_t first = std::min(int64_t{page} * kPageSize, int64_t(entries.size()));
+    const int64_t end = std::min(first + kPageSize, int64_t(entries.size()));
+    for (int64_t index = first; index < end; ++index)
+        records.push_back(rankRecord(int(index) + 1, entries[size_t(index)],
+                                     guildOn(player, entries[size_t(index)], realm)));
     player.send(
         {.id = kPage, .recog = int(entries.size()), .param1 = page, .param2 = which, .records = records});
 }
