@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
+#include "activity/center/activity_mgr.h"
 #include "activity/center/auto_go_to_delegate.h"
 #include "activity/kit/reward_strip.h"
-#include "activity/script/activity_mgr.h"
 #include "base/format.h"
 #include "base/text.h"
 #include "common/kit/widget_kit.h"

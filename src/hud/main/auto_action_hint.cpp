@@ -1,6 +1,6 @@
 #include "hud/main/auto_action_hint.h"
 
-#include "activity/script/activity_mgr.h"
+#include "activity/center/activity_mgr.h"
 #include "common/hints/hint_mgr.h"
 #include "common/kit/widget_kit.h"
 #include "common/tables/string_table.h"

@@ -1,6 +1,6 @@
 #include "hud/main/hud_kit.h"
 
-#include "activity/script/activity_mgr.h"
+#include "activity/center/activity_mgr.h"
 #include "base/format.h"
 #include "common/kit/widget_kit.h"
 #include "hud/main/main_item_mgr.h"

@@ -1,9 +1,9 @@
 #include "hud/main/main_func_menu.h"
 
+#include "activity/center/activity_mgr.h"
 #include "activity/field_boss/field_boss_mgr.h"
 #include "activity/instances/dream_land_mgr.h"
 #include "activity/npc/activity_npc_mgr.h"
-#include "activity/script/activity_mgr.h"
 #include "common/audio/game_audio_controller.h"
 #include "common/hints/hint_mgr.h"
 #include "common/hints/unavailable.h"
