@@ -1,9 +1,9 @@
 #include "engine/ui/widgets.h"
-#include "hud/main/hud_kit.h"
 #include "items/cell/goods_item.h"
 #include "items/cell/item_slot.h"
 #include "support/game_test.h"
 #include "world/animation/actor_sequence_frame_anim.h"
+#include "world/animation/window_anims.h"
 
 namespace {
 
@@ -50,20 +50,20 @@ TEST_F(CellPlaces, SlotKeepsOneCellAndReplacesIt) {
 TEST_F(CellPlaces, OnceAnimReplacesTheOneBeforeAndLeavesAtItsEnd) {
     holder->setSize({100, 60});
     game.scene().addChild(holder);
-    auto* first = hud::playOnceAnim(*holder, kFlash);
+    auto* first = playOnceAnim(*holder, kFlash);
     int ended = 0;
-    auto* second = hud::playOnceAnim(*holder, kFlash, {.onEnd = [&] { ++ended; }});
+    auto* second = playOnceAnim(*holder, kFlash, {.onEnd = [&] { ++ended; }});
     EXPECT_EQ(children("onceAnim"), 1u);
     EXPECT_FALSE(first->parent());
     EXPECT_EQ(second->position(), holder->size().center());
-    auto* other = hud::playOnceAnim(*holder, kFlash, {.name = "kept", .removeAtEnd = false});
+    auto* other = playOnceAnim(*holder, kFlash, {.name = "kept", .removeAtEnd = false});
 
     game.run(3);
     EXPECT_EQ(ended, 1);
     EXPECT_EQ(children("onceAnim"), 0u);
     ASSERT_EQ(children("kept"), 1u) << "stands on its last frame";
     EXPECT_FALSE(other->isPlaying());
-    hud::removeOnceAnim(*holder, "kept");
+    removeOnceAnim(*holder, "kept");
     EXPECT_EQ(children("kept"), 0u);
 }
 

@@ -9,6 +9,7 @@
 #include "hud/missions/mission_mgr.h"
 #include "items/records/player_item_controller.h"
 #include "world/animation/actor_sequence_frame_anim.h"
+#include "world/animation/window_anims.h"
 #include "world/settings/assisitant_setting_mgr.h"
 
 using namespace engine;
@@ -66,7 +67,7 @@ bool AutoActionHint::init() {
 }
 
 actorSequenceFrameAnim* AutoActionHint::addBanner(int animId, std::string_view name) {
-    auto* banner = hud::addLoopingAnim(*this, animId);
+    auto* banner = addLoopingAnim(*this, animId);
     banner->setName(name);
     return banner;
 }

@@ -16,6 +16,7 @@
 #include "shop/vip/vip_mgr.h"
 #include "shop/welfare/gift_box_mgr.h"
 #include "world/animation/actor_sequence_frame_anim.h"
+#include "world/animation/window_anims.h"
 #include "world/player/player_property_mgr.h"
 
 using namespace engine;
@@ -151,7 +152,7 @@ void MainFuncMenu::SetBtnHintState(int tag, bool on) {
     if (!on)
         button->removeChildByName(kAttentionName);
     else if (!button->findChild(kAttentionName))
-        hud::addLoopingAnim(*button, kAttentionAnim)->setName(kAttentionName);
+        addLoopingAnim(*button, kAttentionAnim)->setName(kAttentionName);
 }
 
 void MainFuncMenu::SetFuncBtnState(int tag, int state) {
