@@ -1,6 +1,9 @@
+#include "common/tables/item_data_mgr.h"
+#include "engine/ui/list_view.h"
 #include "engine/ui/widgets.h"
 #include "items/cell/goods_item.h"
 #include "items/cell/item_slot.h"
+#include "items/cell/reward_strip.h"
 #include "support/game_test.h"
 #include "world/animation/actor_sequence_frame_anim.h"
 #include "world/animation/window_anims.h"
@@ -65,6 +68,31 @@ TEST_F(CellPlaces, OnceAnimReplacesTheOneBeforeAndLeavesAtItsEnd) {
     EXPECT_FALSE(other->isPlaying());
     removeOnceAnim(*holder, "kept");
     EXPECT_EQ(children("kept"), 0u);
+}
+
+TEST_F(CellPlaces, RewardStripShowsEachRewardByTypeOrNameWithItsCount) {
+    const std::string potion = ItemDataMgr::Inst()->FindItemDataByID(kPotion)->name;
+    auto list = engine::make<engine::ListView>();
+    list->pushItem(engine::make<engine::Widget>());
+    fillRewardStrip(*list,
+                    {{.typeId = kSword, .count = 3}, {.name = potion, .count = 2}, {.name = "no such item"}});
+
+    ASSERT_EQ(list->itemCount(), 3) << "what the list held before is gone";
+    const auto count = [&](int index) { return list->item(index)->find<engine::Text>("item_num")->text(); };
+    auto* sword = dynamic_cast<GoodsItem*>(list->item(0));
+    ASSERT_TRUE(sword);
+    EXPECT_EQ(std::tuple(sword->typeId(), sword->tag(), count(0)), std::tuple(kSword, kSword, "3"));
+    EXPECT_EQ(std::tuple(dynamic_cast<GoodsItem*>(list->item(1))->typeId(), count(1)),
+              std::tuple(kPotion, "2"));
+    EXPECT_EQ(dynamic_cast<GoodsItem*>(list->item(2))->typeId(), GoodsItem::kNone)
+        << "an unknown name empties";
+
+    // A run's result adds only the names that the table knows, after what the list holds.
+    appendRewardCells(*list, {{.name = "no such item", .count = 1}, {.name = potion, .count = 4}},
+                      RewardTooltip::None);
+    ASSERT_EQ(list->itemCount(), 4);
+    EXPECT_EQ(std::tuple(dynamic_cast<GoodsItem*>(list->item(3))->typeId(), count(3)),
+              std::tuple(kPotion, "4"));
 }
 
 }  // namespace
