@@ -1,7 +1,6 @@
 // What the widgets of the main screen share.
 #pragma once
 
-#include <functional>
 #include <string>
 #include <string_view>
 
