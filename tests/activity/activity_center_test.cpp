@@ -1,6 +1,6 @@
 #include "activity/center/activity_layer.h"
+#include "activity/center/activity_mgr.h"
 #include "activity/center/auto_go_to_delegate.h"
-#include "activity/script/activity_mgr.h"
 #include "common/tables/string_table.h"
 #include "engine/ui/widgets.h"
 #include "support/world_test.h"

@@ -3,10 +3,10 @@
 
 #include <algorithm>
 
+#include "activity/center/activity_mgr.h"
 #include "activity/pvp/pvp_is_meet_layer.h"
 #include "activity/pvp/pvp_mgr.h"
 #include "activity/pvp/pvp_vs_animation.h"
-#include "activity/script/activity_mgr.h"
 #include "common/kit/ui_paths.h"
 #include "common/tables/string_table.h"
 #include "engine/ui/widgets.h"

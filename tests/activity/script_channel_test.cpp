@@ -1,4 +1,4 @@
-#include "activity/script/activity_mgr.h"
+#include "activity/center/activity_mgr.h"
 #include "activity/script/script_to_client_mgr.h"
 #include "common/hints/hint_mgr.h"
 #include "common/loading/loading_mgr.h"

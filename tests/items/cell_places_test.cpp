@@ -1,9 +1,12 @@
+#include "common/tables/item_data_mgr.h"
+#include "engine/ui/list_view.h"
 #include "engine/ui/widgets.h"
-#include "hud/main/hud_kit.h"
 #include "items/cell/goods_item.h"
 #include "items/cell/item_slot.h"
+#include "items/cell/reward_strip.h"
 #include "support/game_test.h"
 #include "world/animation/actor_sequence_frame_anim.h"
+#include "world/animation/window_anims.h"
 
 namespace {
 
@@ -50,21 +53,46 @@ TEST_F(CellPlaces, SlotKeepsOneCellAndReplacesIt) {
 TEST_F(CellPlaces, OnceAnimReplacesTheOneBeforeAndLeavesAtItsEnd) {
     holder->setSize({100, 60});
     game.scene().addChild(holder);
-    auto* first = hud::playOnceAnim(*holder, kFlash);
+    auto* first = playOnceAnim(*holder, kFlash);
     int ended = 0;
-    auto* second = hud::playOnceAnim(*holder, kFlash, {.onEnd = [&] { ++ended; }});
+    auto* second = playOnceAnim(*holder, kFlash, {.onEnd = [&] { ++ended; }});
     EXPECT_EQ(children("onceAnim"), 1u);
     EXPECT_FALSE(first->parent());
     EXPECT_EQ(second->position(), holder->size().center());
-    auto* other = hud::playOnceAnim(*holder, kFlash, {.name = "kept", .removeAtEnd = false});
+    auto* other = playOnceAnim(*holder, kFlash, {.name = "kept", .removeAtEnd = false});
 
     game.run(3);
     EXPECT_EQ(ended, 1);
     EXPECT_EQ(children("onceAnim"), 0u);
     ASSERT_EQ(children("kept"), 1u) << "stands on its last frame";
     EXPECT_FALSE(other->isPlaying());
-    hud::removeOnceAnim(*holder, "kept");
+    removeOnceAnim(*holder, "kept");
     EXPECT_EQ(children("kept"), 0u);
+}
+
+TEST_F(CellPlaces, RewardStripShowsEachRewardByTypeOrNameWithItsCount) {
+    const std::string potion = ItemDataMgr::Inst()->FindItemDataByID(kPotion)->name;
+    auto list = engine::make<engine::ListView>();
+    list->pushItem(engine::make<engine::Widget>());
+    fillRewardStrip(*list,
+                    {{.typeId = kSword, .count = 3}, {.name = potion, .count = 2}, {.name = "no such item"}});
+
+    ASSERT_EQ(list->itemCount(), 3) << "what the list held before is gone";
+    const auto count = [&](int index) { return list->item(index)->find<engine::Text>("item_num")->text(); };
+    auto* sword = dynamic_cast<GoodsItem*>(list->item(0));
+    ASSERT_TRUE(sword);
+    EXPECT_EQ(std::tuple(sword->typeId(), sword->tag(), count(0)), std::tuple(kSword, kSword, "3"));
+    EXPECT_EQ(std::tuple(dynamic_cast<GoodsItem*>(list->item(1))->typeId(), count(1)),
+              std::tuple(kPotion, "2"));
+    EXPECT_EQ(dynamic_cast<GoodsItem*>(list->item(2))->typeId(), GoodsItem::kNone)
+        << "an unknown name empties";
+
+    // A run's result adds only the names that the table knows, after what the list holds.
+    appendRewardCells(*list, {{.name = "no such item", .count = 1}, {.name = potion, .count = 4}},
+                      RewardTooltip::None);
+    ASSERT_EQ(list->itemCount(), 4);
+    EXPECT_EQ(std::tuple(dynamic_cast<GoodsItem*>(list->item(3))->typeId(), count(3)),
+              std::tuple(kPotion, "4"));
 }
 
 }  // namespace

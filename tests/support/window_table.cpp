@@ -2,12 +2,12 @@
 
 #include "activity/battlefield/battle_mgr.h"
 #include "activity/bubble_point/bubble_point_mrg.h"
+#include "activity/center/activity_mgr.h"
 #include "activity/instances/dream_land_mgr.h"
 #include "activity/instances/hlsy_activity_mgr.h"
 #include "activity/instances/run_mgrs.h"
 #include "activity/npc/activity_npc_mgr.h"
 #include "activity/pvp/pvp_mgr.h"
-#include "activity/script/activity_mgr.h"
 #include "common/hints/hint_mgr.h"
 #include "common/tables/string_table.h"
 #include "engine/ui/widgets.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "activity/bubble_point/bubble_point_mrg.h"
-#include "activity/kit/reward_strip.h"
+#include "activity/kit/activity_kit.h"
 #include "base/format.h"
 #include "base/text.h"
 #include "common/hints/hint_mgr.h"

@@ -2,9 +2,8 @@
 
 #include <algorithm>
 
+#include "activity/center/activity_mgr.h"
 #include "activity/center/auto_go_to_delegate.h"
-#include "activity/kit/reward_strip.h"
-#include "activity/script/activity_mgr.h"
 #include "base/format.h"
 #include "base/text.h"
 #include "common/kit/widget_kit.h"
@@ -13,6 +12,7 @@
 #include "engine/ui/widgets.h"
 #include "guild/guild_mgr.h"
 #include "hud/notices/main_bubble_push_mgr.h"
+#include "items/cell/reward_strip.h"
 #include "world/player/player_property_mgr.h"
 
 using namespace engine;

@@ -1,7 +1,7 @@
 #include "activity/center/activity_msg_box.h"
 
+#include "activity/center/activity_mgr.h"
 #include "activity/pvp/pvp_mgr.h"
-#include "activity/script/activity_mgr.h"
 #include "base/format.h"
 #include "base/text.h"
 #include "common/kit/widget_kit.h"

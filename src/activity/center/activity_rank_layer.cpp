@@ -1,6 +1,6 @@
 #include "activity/center/activity_rank_layer.h"
 
-#include "activity/script/activity_mgr.h"
+#include "activity/center/activity_mgr.h"
 #include "base/format.h"
 #include "base/text.h"
 #include "common/kit/widget_kit.h"

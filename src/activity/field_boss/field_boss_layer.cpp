@@ -1,7 +1,7 @@
 #include "activity/field_boss/field_boss_layer.h"
 
 #include "activity/field_boss/field_boss_mgr.h"
-#include "activity/kit/reward_strip.h"
+#include "activity/kit/activity_kit.h"
 #include "base/format.h"
 #include "base/text.h"
 #include "common/kit/widget_kit.h"
@@ -10,6 +10,7 @@
 #include "common/tables/string_table.h"
 #include "engine/ui/widgets.h"
 #include "hud/missions/mission_mgr.h"
+#include "items/cell/reward_strip.h"
 #include "world/player/player_property_mgr.h"
 
 using namespace engine;

@@ -1,12 +1,12 @@
 #include "activity/instances/hlsy_activity_layers.h"
 
 #include "activity/instances/hlsy_activity_mgr.h"
-#include "activity/kit/reward_strip.h"
 #include "base/saturate.h"
 #include "common/kit/widget_kit.h"
 #include "common/tables/string_table.h"
 #include "engine/ui/widgets.h"
 #include "hud/main/main_item_mgr.h"
+#include "items/cell/reward_strip.h"
 #include "world/player/player_property_mgr.h"
 
 using namespace engine;

@@ -4,6 +4,7 @@
 #include "common/tables/string_table.h"
 #include "common/util/util.h"
 #include "engine/ui/widgets.h"
+#include "items/cell/reward_strip.h"
 
 using namespace engine;
 

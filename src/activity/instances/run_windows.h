@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "activity/kit/reward_strip.h"
+#include "common/kit/reward.h"
 #include "engine/scene/node.h"
 
 // Every run's leave box: "yes" does the run's leaving, "no" and "close" only close it.

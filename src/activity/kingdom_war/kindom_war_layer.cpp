@@ -1,8 +1,8 @@
 #include "activity/kingdom_war/kindom_war_layer.h"
 
+#include "activity/center/activity_mgr.h"
 #include "activity/kingdom_war/kindom_war_mgr.h"
 #include "activity/kingdom_war/kindom_war_protocol.h"
-#include "activity/script/activity_mgr.h"
 #include "base/format.h"
 #include "base/text.h"
 #include "common/kit/widget_kit.h"

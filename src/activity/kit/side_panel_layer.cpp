@@ -1,6 +1,6 @@
 #include "activity/kit/side_panel_layer.h"
 
-#include "activity/kit/reward_strip.h"
+#include "activity/kit/activity_kit.h"
 #include "common/kit/widget_kit.h"
 #include "engine/events.h"
 #include "engine/scene/stage.h"

@@ -1,6 +1,6 @@
 #include "activity/npc/activity_npc_layers.h"
 
-#include "activity/kit/reward_strip.h"
+#include "activity/kit/activity_kit.h"
 #include "activity/npc/activity_npc_mgr.h"
 #include "base/format.h"
 #include "common/hints/hint_mgr.h"
@@ -10,6 +10,7 @@
 #include "common/tables/string_table.h"
 #include "common/widgets/under_line_component.h"
 #include "engine/ui/widgets.h"
+#include "items/cell/reward_strip.h"
 #include "shop/money/money_mgr.h"
 #include "world/player/player_property_mgr.h"
 

@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "activity/kit/reward_strip.h"
+#include "common/kit/reward.h"
 
 namespace activity_npc {
 

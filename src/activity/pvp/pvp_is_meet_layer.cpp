@@ -1,7 +1,7 @@
 #include "activity/pvp/pvp_is_meet_layer.h"
 
+#include "activity/center/activity_mgr.h"
 #include "activity/pvp/pvp_mgr.h"
-#include "activity/script/activity_mgr.h"
 #include "common/hints/hint_mgr.h"
 #include "common/tables/string_table.h"
 #include "social/team/team_mgr.h"

@@ -2,11 +2,11 @@
 
 #include "activity/pvp/pvp_mgr.h"
 #include "base/format.h"
+#include "common/kit/ui_paths.h"
 #include "common/kit/widget_kit.h"
 #include "common/tables/string_table.h"
 #include "engine/scene/stage.h"
 #include "engine/ui/widgets.h"
-#include "hud/main/hud_kit.h"
 #include "social/team/team_mgr.h"
 #include "world/player/player_property_mgr.h"
 
@@ -53,7 +53,7 @@ void PvpPrepareLayer::UpdateTeamInfo() {
         const bool filled = index < members.size();
         slot.member = filled ? members[index].name : std::string();
         if (filled) {
-            slot.image->setImage(hud::roleIconPath(members[index].job, members[index].sex));
+            slot.image->setImage(roleIconPath(members[index].job, members[index].sex));
             slot.name->setText(members[index].name);
         } else {
             slot.image->setVisible(false);

@@ -2,12 +2,12 @@
 
 #include <optional>
 
+#include "activity/center/activity_mgr.h"
 #include "activity/field_boss/field_boss_mgr.h"
 #include "activity/instances/dream_land_mgr.h"
 #include "activity/instances/hlsy_activity_mgr.h"
 #include "activity/instances/run_mgrs.h"
 #include "activity/npc/activity_npc_mgr.h"
-#include "activity/script/activity_mgr.h"
 #include "activity/script/script_to_client_mgr.h"
 #include "guild/guild_mgr.h"
 #include "hud/guide/game_leader_mgr.h"

@@ -2,8 +2,8 @@
 
 #include <functional>
 
+#include "activity/center/activity_mgr.h"
 #include "activity/field_boss/field_boss_mgr.h"
-#include "activity/script/activity_mgr.h"
 #include "common/util/lookup.h"
 #include "common/util/text_table.h"
 #include "common/windows/ui_node.h"

@@ -1,6 +1,6 @@
 #include "hud/main/auto_action_hint.h"
 
-#include "activity/script/activity_mgr.h"
+#include "activity/center/activity_mgr.h"
 #include "common/hints/hint_mgr.h"
 #include "common/kit/widget_kit.h"
 #include "common/tables/string_table.h"
@@ -10,6 +10,7 @@
 #include "hud/missions/mission_mgr.h"
 #include "items/records/player_item_controller.h"
 #include "world/animation/actor_sequence_frame_anim.h"
+#include "world/animation/window_anims.h"
 #include "world/settings/assisitant_setting_mgr.h"
 
 using namespace engine;
@@ -73,7 +74,7 @@ bool AutoActionHint::init() {
 }
 
 actorSequenceFrameAnim* AutoActionHint::addBanner(int animId, std::string_view name) {
-    auto* banner = hud::addLoopingAnim(*this, animId);
+    auto* banner = addLoopingAnim(*this, animId);
     banner->setName(name);
     return banner;
 }

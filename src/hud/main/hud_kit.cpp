@@ -1,13 +1,10 @@
 #include "hud/main/hud_kit.h"
 
-#include "activity/script/activity_mgr.h"
-#include "base/format.h"
+#include "activity/center/activity_mgr.h"
 #include "common/kit/widget_kit.h"
 #include "hud/main/main_item_mgr.h"
 #include "platform/crash_log.h"
 #include "social/menu/func_btn_mgr.h"
-#include "world/animation/actor_sequ_frame_anim_manager.h"
-#include "world/animation/actor_sequence_frame_anim.h"
 #include "world/auto/auto_operation.h"
 
 using namespace engine;
@@ -20,45 +17,6 @@ constexpr Vec2 kDotInset{20, 20};
 constexpr int kTargetMenu = 24;
 
 }  // namespace
-
-std::string roleIconPath(int job, int sex) {
-    return uiImage(base::format("public_ui/role_icon/role_icon_%d_%d", job, sex));
-}
-
-actorSequenceFrameAnim* addLoopingAnim(Node& parent, int animId, int z) {
-    auto* anim = parent.addChild(actorSequFrameAnimManager::Inst()->CreateUIAnim(animId), z);
-    anim->place(parent.size().center(), kCenter);
-    anim->Play();
-    return anim;
-}
-
-actorSequenceFrameAnim* playOnceAnim(Node& holder, int animId, OnceAnim how) {
-    removeOnceAnim(holder, how.name);
-    auto* anim = holder.addChild(actorSequFrameAnimManager::Inst()->CreateUIAnim(animId), how.z);
-    anim->setName(how.name);
-    anim->place(holder.size().center(), kCenter);
-    anim->eventCallback = [removeAtEnd = how.removeAtEnd, onEnd = std::move(how.onEnd)](
-                              actorSequenceFrameAnim* ended, auto) {
-        ended->eventCallback = nullptr;
-        if (onEnd) onEnd();
-        if (!removeAtEnd) return;
-        ended->Stop();
-        ended->setVisible(false);
-        ended->removeFromParent();
-    };
-    anim->setVisible(true);
-    anim->Play(kActionIdle, 0, false);
-    return anim;
-}
-
-void removeOnceAnim(Node& holder, std::string_view name) {
-    auto* old = holder.findChild<actorSequenceFrameAnim>(name);
-    if (!old) return;
-    old->eventCallback = nullptr;
-    old->Stop();
-    old->setVisible(false);
-    old->removeFromParent();
-}
 
 void setLockState(Widget& button, int state) {
     if (state != mainItemMgr::kLocked && state != mainItemMgr::kUnlocked) return;

@@ -1,9 +1,9 @@
 #include "hud/main/main_func_menu.h"
 
+#include "activity/center/activity_mgr.h"
 #include "activity/field_boss/field_boss_mgr.h"
 #include "activity/instances/dream_land_mgr.h"
 #include "activity/npc/activity_npc_mgr.h"
-#include "activity/script/activity_mgr.h"
 #include "common/audio/game_audio_controller.h"
 #include "common/hints/hint_mgr.h"
 #include "common/hints/unavailable.h"
@@ -16,6 +16,7 @@
 #include "shop/vip/vip_mgr.h"
 #include "shop/welfare/gift_box_mgr.h"
 #include "world/animation/actor_sequence_frame_anim.h"
+#include "world/animation/window_anims.h"
 #include "world/player/player_property_mgr.h"
 
 using namespace engine;
@@ -151,7 +152,7 @@ void MainFuncMenu::SetBtnHintState(int tag, bool on) {
     if (!on)
         button->removeChildByName(kAttentionName);
     else if (!button->findChild(kAttentionName))
-        hud::addLoopingAnim(*button, kAttentionAnim)->setName(kAttentionName);
+        addLoopingAnim(*button, kAttentionAnim)->setName(kAttentionName);
 }
 
 void MainFuncMenu::SetFuncBtnState(int tag, int state) {

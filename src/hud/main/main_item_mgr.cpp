@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <limits>
 
+#include "activity/center/activity_mgr.h"
 #include "activity/instances/hlsy_activity_mgr.h"
-#include "activity/script/activity_mgr.h"
 #include "base/log.h"
 #include "base/text.h"
 #include "common/audio/game_audio_controller.h"

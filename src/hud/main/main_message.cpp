@@ -9,6 +9,7 @@
 #include "social/chat/chat_msg_item.h"
 #include "social/notices/message_center_mgr.h"
 #include "world/animation/actor_sequence_frame_anim.h"
+#include "world/animation/window_anims.h"
 
 using namespace engine;
 
@@ -59,7 +60,7 @@ void MainMessage::buildNotices() {
         auto* button = noticeBtns_[kind] = bg_->get<Button>(numbered("btn_", kind));
         button->onTap([this, kind] { noticeBtnCallBack(kind); });
         button->setVisible(false);
-        hud::addLoopingAnim(*button, kNoticeAnim)->setName("anim");
+        addLoopingAnim(*button, kNoticeAnim)->setName("anim");
     }
     noticeWidth_ = noticeBtns_[0]->width();
     noticeStart_ = noticeBtns_[0]->position();

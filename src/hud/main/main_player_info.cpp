@@ -3,6 +3,7 @@
 #include "common/audio/game_audio_controller.h"
 #include "common/hints/hint_mgr.h"
 #include "common/kit/fight_power.h"
+#include "common/kit/ui_paths.h"
 #include "common/kit/widget_kit.h"
 #include "common/tables/string_table.h"
 #include "hud/main/main_item_mgr.h"
@@ -66,7 +67,7 @@ void MainPlayerInfo::fillStateList() {
 void MainPlayerInfo::InitRoleInfo() {
     auto* player = PlayerPropertyMgr::Inst();
     // The name may arrive before the actor that tells the sex; this runs again then.
-    const std::string portrait = hud::roleIconPath(player->GetSample()->job, player->GetRoleSex());
+    const std::string portrait = roleIconPath(player->GetSample()->job, player->GetRoleSex());
     playerIcon_->setImage(imageOr(portrait, ""));
     playerName_->setText(player->playerName());
 }

@@ -1,6 +1,7 @@
 #include "hud/main/main_role_select.h"
 
 #include "common/hints/hint_mgr.h"
+#include "common/kit/ui_paths.h"
 #include "common/kit/widget_kit.h"
 #include "common/tables/string_table.h"
 #include "platform/crash_log.h"
@@ -56,10 +57,10 @@ void MainRoleSelect::showTarget(const actorPicker::Pickable& target) {
     if (target.kind == actorPicker::kMonster) {
         const auto* monster = actors.GetActor<gameActorMonster>(target.id);
         if (!monster) return;
-        showActor(*monster, hud::roleIconPath(kMonsterPortrait, kMonsterPortrait), kMonsterPortraitScale);
+        showActor(*monster, roleIconPath(kMonsterPortrait, kMonsterPortrait), kMonsterPortraitScale);
         showOwner(monster);
     } else if (const auto* player = actors.GetActor<gameActorPlayer>(target.id)) {
-        showActor(*player, hud::roleIconPath(player->secondValue(), player->variant()), 1);
+        showActor(*player, roleIconPath(player->secondValue(), player->variant()), 1);
         showOwner(nullptr);
     } else {
         if (const gameActor* other = actors.GetActor(target.id))

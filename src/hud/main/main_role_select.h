@@ -7,6 +7,7 @@
 #include "world/controllers/actor_picker.h"
 
 class MovingActor;
+class actorSequenceFrameAnim;
 class gameActorMonster;
 
 class MainRoleSelect : public HudWidget {

@@ -10,6 +10,7 @@
 #include "hud/main/shortcut_picker.h"
 #include "world/actors/actor_manager.h"
 #include "world/animation/actor_sequence_frame_anim.h"
+#include "world/animation/window_anims.h"
 #include "world/auto/auto_operation.h"
 #include "world/skills/skill_fast_set_mgr.h"
 #include "world/skills/skill_ids.h"
@@ -85,7 +86,7 @@ void MainSkills::buildSlot(int slot) {
     buttons_[slot].attach(*button, large);
 
     auto* frame = selectFrames_[slot] =
-        hud::addLoopingAnim(*button, large ? kLargeSelectAnim : kSelectAnim, kFrameZ);
+        addLoopingAnim(*button, large ? kLargeSelectAnim : kSelectAnim, kFrameZ);
     frame->setName("select_frame");
     frame->setPosition(buttons_[slot].faceCentre());
     frame->setVisible(false);
@@ -139,7 +140,7 @@ void MainSkills::ActivateNobleSkill(int state, int skillId) {
     noble_.widget().setVisible(true);
     if (nobleAnim_) nobleAnim_->removeFromParent();
     const int variant = (std::max(skillId, kFirstNobleSkill) - kFirstNobleSkill) % kNobleAnimCount;
-    nobleAnim_ = hud::addLoopingAnim(noble_.widget(), kFirstNobleAnim + variant, kFrameZ);
+    nobleAnim_ = addLoopingAnim(noble_.widget(), kFirstNobleAnim + variant, kFrameZ);
     nobleAnim_->setName("ready_anim");
     nobleAnim_->setVisible(false);
     noble_.setSkill(skillId);

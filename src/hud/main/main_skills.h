@@ -8,6 +8,8 @@
 #include "hud/main/hud_kit.h"
 #include "hud/main/skill_button.h"
 
+class actorSequenceFrameAnim;
+
 class MainSkills : public HudWidget {
 public:
     static constexpr int kNoSkill = SkillButton::kNoSkill;

@@ -15,7 +15,7 @@ void appendContent(std::vector<missionSolver::Content>& content, const base::Fie
 void readRewards(std::string_view field, missionSolver::MissInfo& mission) {
     for (const std::string_view entry : base::tokens(base::split(field, '|', 2)[1], "|", kMaxRewards)) {
         const base::Fields parts = base::tokens(entry, ":");
-        mission.rewards.push_back({parts.text(0), parts.number(1)});
+        mission.rewards.push_back({.name = parts.text(0), .count = parts.number(1)});
     }
 }
 

@@ -6,18 +6,14 @@
 #include <string_view>
 #include <vector>
 
+#include "common/kit/reward.h"
 #include "hud/missions/inline_text.h"
 
 class missionSolver {
 public:
     using Content = markup::Span;
 
-    struct Rewards {
-        bool operator==(const Rewards&) const = default;
-
-        std::string name;
-        int count = 0;
-    };
+    using Rewards = Reward;
 
     struct MissInfo {
         // The first piece of each; empty when there is none.

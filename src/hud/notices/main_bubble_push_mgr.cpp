@@ -1,7 +1,7 @@
 #include "hud/notices/main_bubble_push_mgr.h"
 
+#include "activity/center/activity_mgr.h"
 #include "activity/field_boss/field_boss_mgr.h"
-#include "activity/script/activity_mgr.h"
 #include "common/tables/string_table.h"
 #include "common/util/util.h"
 #include "hud/main/main_item_mgr.h"

@@ -1,9 +1,9 @@
 #include "hud/settings/setting_common.h"
 
+#include "common/kit/ui_paths.h"
 #include "common/kit/widget_kit.h"
 #include "common/tables/string_table.h"
 #include "engine/io/settings.h"
-#include "hud/main/hud_kit.h"
 #include "login/flow/game_login_in.h"
 #include "world/player/player_property_mgr.h"
 
@@ -29,7 +29,7 @@ void showLogin(Widget& page) {
 
     auto* player = PlayerPropertyMgr::Inst();
     page.get<Image>("circle")->setImage(
-        imageOr(hud::roleIconPath(player->GetSample()->job, player->GetRoleSex()), ""));
+        imageOr(roleIconPath(player->GetSample()->job, player->GetRoleSex()), ""));
 }
 
 }  // namespace

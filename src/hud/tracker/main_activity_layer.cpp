@@ -1,6 +1,6 @@
 #include "hud/tracker/main_activity_layer.h"
 
-#include "activity/script/activity_mgr.h"
+#include "activity/center/activity_mgr.h"
 #include "common/hints/hint_mgr.h"
 #include "common/kit/count_down.h"
 #include "common/kit/widget_kit.h"

@@ -7,12 +7,12 @@
 #include "common/tables/item_data_mgr.h"
 #include "common/tables/string_table.h"
 #include "common/util/lookup.h"
-#include "hud/main/hud_kit.h"
 #include "items/cell/goods_item.h"
 #include "items/records/player_item_controller.h"
 #include "items/reinforce/reinforce_mgr.h"
 #include "items/tooltips/item_info_mgr.h"
 #include "shop/money/money_mgr.h"
+#include "world/animation/window_anims.h"
 #include "world/player/player_property_mgr.h"
 
 using namespace engine;
@@ -181,8 +181,8 @@ void ReinforceEvolutionPanel::EvolutionBtnCallBack() {
 }
 
 void ReinforceEvolutionPanel::playAnimation(bool ok) {
-    hud::removeOnceAnim(*places_[kMaterial]);
-    if (ok) hud::playOnceAnim(*places_[kMaterial], kEffectAnim);
+    removeOnceAnim(*places_[kMaterial]);
+    if (ok) playOnceAnim(*places_[kMaterial], kEffectAnim);
 }
 
 void ReinforceEvolutionPanel::CancelOneEquip(int tag) {

@@ -8,12 +8,12 @@
 #include "common/tables/item_data_mgr.h"
 #include "common/tables/string_table.h"
 #include "common/util/lookup.h"
-#include "hud/main/hud_kit.h"
 #include "items/bag/bag_mgr.h"
 #include "items/cell/goods_item.h"
 #include "items/records/player_item_controller.h"
 #include "items/reinforce/reinforce_mgr.h"
 #include "platform/crash_log.h"
+#include "world/animation/window_anims.h"
 #include "world/player/player_property_mgr.h"
 
 using namespace engine;
@@ -220,7 +220,7 @@ void ReinforceInheritPanel::SetBtnEnable(bool on) {
 
 void ReinforceInheritPanel::PlayEffect(bool ok) {
     if (!ok) return;
-    hud::playOnceAnim(*effectNode_, kEffectAnim, {.removeAtEnd = false});
+    playOnceAnim(*effectNode_, kEffectAnim, {.removeAtEnd = false});
 }
 
 void ReinforceInheritPanel::emptySlot(Slot& slot) {
@@ -257,6 +257,6 @@ void ReinforceInheritPanel::CleanUp() {
         slot.listCode = -1;
     }
     inheritLevel_ = -1;
-    hud::removeOnceAnim(*effectNode_);
+    removeOnceAnim(*effectNode_);
     SetBtnEnable(false);
 }

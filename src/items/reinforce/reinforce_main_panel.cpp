@@ -9,13 +9,13 @@
 #include "common/tables/item_data_mgr.h"
 #include "common/tables/string_table.h"
 #include "common/util/lookup.h"
-#include "hud/main/hud_kit.h"
 #include "items/bag/bag_mgr.h"
 #include "items/cell/goods_item.h"
 #include "items/records/player_item_controller.h"
 #include "items/reinforce/reinforce_mgr.h"
 #include "platform/crash_log.h"
 #include "platform/host_bridge.h"
+#include "world/animation/window_anims.h"
 #include "world/player/player_property_mgr.h"
 
 using namespace engine;
@@ -96,7 +96,7 @@ bool ReinforceMainPanel::init() {
     rateImage_->setVisible(false);
     topMark_->setVisible(false);
     itemNode_ = root.get("item_node");
-    hud::addLoopingAnim(*root.get("circle_node"), kIdleAnim);
+    addLoopingAnim(*root.get("circle_node"), kIdleAnim);
     CleanUp();
     return true;
 }
@@ -250,11 +250,11 @@ void ReinforceMainPanel::ReinForceBtnCallBack() {
 }
 
 void ReinforceMainPanel::HandleReinforceResult(bool ok) {
-    hud::playOnceAnim(*itemNode_, kResultAnim, {.name = kFirstResult, .removeAtEnd = false});
-    hud::playOnceAnim(*itemNode_, ok ? kSuccessAnim : kFailureAnim,
-                      {.name = kSecondResult, .onEnd = [node = base::Weak<Node>(itemNode_)] {
-                           if (node) hud::removeOnceAnim(*node.get(), kFirstResult);
-                       }});
+    playOnceAnim(*itemNode_, kResultAnim, {.name = kFirstResult, .removeAtEnd = false});
+    playOnceAnim(*itemNode_, ok ? kSuccessAnim : kFailureAnim,
+                 {.name = kSecondResult, .onEnd = [node = base::Weak<Node>(itemNode_)] {
+                      if (node) removeOnceAnim(*node.get(), kFirstResult);
+                  }});
 }
 
 void ReinforceMainPanel::CleanUp() {

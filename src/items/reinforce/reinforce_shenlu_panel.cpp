@@ -9,13 +9,13 @@
 #include "common/tables/string_table.h"
 #include "common/util/lookup.h"
 #include "common/widgets/under_line_component.h"
-#include "hud/main/hud_kit.h"
 #include "items/cell/goods_item.h"
 #include "items/character/role_layer_mgr.h"
 #include "items/records/player_item_controller.h"
 #include "items/reinforce/reinforce_mgr.h"
 #include "platform/crash_log.h"
 #include "shop/money/money_mgr.h"
+#include "world/animation/window_anims.h"
 #include "world/player/player_property_mgr.h"
 
 using namespace engine;
@@ -284,7 +284,7 @@ void ReinforceShenLuPanel::UpgradeResponse(bool ok) {
 }
 
 void ReinforceShenLuPanel::PlayEffect(bool ok) {
-    if (ok) hud::playOnceAnim(*arrow_, kEffectAnim);
+    if (ok) playOnceAnim(*arrow_, kEffectAnim);
 }
 
 void ReinforceShenLuPanel::CleanUp(bool full) {

@@ -8,11 +8,11 @@
 #include "common/tables/item_data_mgr.h"
 #include "common/tables/string_table.h"
 #include "engine/ui/widgets.h"
-#include "hud/main/hud_kit.h"
 #include "items/cell/goods_item.h"
 #include "items/records/player_item_controller.h"
 #include "items/synthesis/synthesis_mgr.h"
 #include "items/tooltips/item_info_mgr.h"
+#include "world/animation/window_anims.h"
 #include "world/player/player_property_mgr.h"
 
 using namespace engine;
@@ -205,5 +205,5 @@ void SynthesisLayer::HindleResult(int result) {
         schedule(
             kReloadTimer, kSecondReload, [this](float) { loadItem(); }, 0);
     });
-    hud::playOnceAnim(*effectHolder_, kSuccessAnim);
+    playOnceAnim(*effectHolder_, kSuccessAnim);
 }

@@ -45,10 +45,10 @@ void FirstRechargeLayer::showFirstRechargeByType() {
 
 void FirstRechargeLayer::ShowRewards() {
     auto* list = root_->get<ListView>("list");
-    for (const RewardInfo& reward : VipMgr::Inst()->firstRecharge().rewards) {
+    for (const Reward& reward : VipMgr::Inst()->firstRecharge().rewards) {
         GoodsItem* cell = GoodsItem::createIn(*list->pushItem(make<Image>(uiImage("public_ui/p_grid_bg"))));
-        cell->setGoodsName(reward.itemName);
-        cell->setGoodsNum(reward.itemNum);
+        cell->setGoodsName(reward.name);
+        cell->setGoodsNum(reward.count);
         cell->addLookItemInfoEvent();
     }
 }

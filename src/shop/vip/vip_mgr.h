@@ -17,7 +17,6 @@ class VipMgr : public NetMgr {
 public:
     using VipInfo = vip::VipInfo;
     using RechargeInfo = vip::RechargeInfo;
-    using RewardInfo = vip::RewardInfo;
     enum Tab { kPrivilegesTab, kRechargeTab };
 
     static VipMgr* Inst();

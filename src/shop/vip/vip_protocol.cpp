@@ -24,7 +24,7 @@ FirstRechargeOffer parseOffer(std::string_view text) {
     FirstRechargeOffer offer{fields.number(0), fields.number(1), fields.number(2)};
     for (const std::string_view reward : util::splitNetString(fields[3], ",", kMostRewards)) {
         const base::Fields parts = util::splitNetString(reward, ":");
-        offer.rewards.push_back({parts.text(0), parts.number(1)});
+        offer.rewards.push_back({.name = parts.text(0), .count = parts.number(1)});
     }
     return offer;
 }

@@ -5,6 +5,8 @@
 #include <string_view>
 #include <vector>
 
+#include "common/kit/reward.h"
+
 namespace vip {
 
 enum MessageId {
@@ -32,18 +34,13 @@ struct RechargeInfo {
     bool isFirst = false;  // that bonus is still open
 };
 
-struct RewardInfo {
-    std::string itemName;
-    int itemNum = 0;
-};
-
 struct FirstRechargeOffer {
     static constexpr int kWithAmount = 2;
 
     int state = kRewardTaken;
     int type = 0;
     int amount = 0;  // to recharge; shown by the type kWithAmount only
-    std::vector<RewardInfo> rewards;
+    std::vector<Reward> rewards;
 };
 
 // Missing fields read as 0.

@@ -4,6 +4,7 @@
 #include "base/text.h"
 #include "common/messages/message_mgr.h"
 #include "common/tables/string_table.h"
+#include "items/cell/reward_strip.h"
 #include "shop/vip/vip_mgr.h"
 #include "shop/welfare/gift_box_mgr.h"
 #include "world/player/player_property_mgr.h"
@@ -65,7 +66,7 @@ void CheapGiftBox::InitInfo() {
         const CheapBoxData& box = boxes[i];
         const bool canBuy = box.bought < box.limit;
         Widget& row = rows_.add(i, canBuy, [](int tag) { buyBtnCallBack(tag); });
-        showRewards(*row.get<ListView>("list_view"), box.rewards);
+        fillRewardStrip(*row.get<ListView>("list_view"), box.rewards);
         Widget& button = *row.get("btn_get");
         button.setVisible(canBuy);
         setCaption(button, tr(kBuyString));

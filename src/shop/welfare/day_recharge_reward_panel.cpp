@@ -5,6 +5,7 @@
 #include "base/text.h"
 #include "common/tables/string_table.h"
 #include "items/cell/goods_item.h"
+#include "items/cell/reward_strip.h"
 #include "shop/welfare/gift_box_mgr.h"
 
 using namespace engine;
@@ -128,7 +129,7 @@ void DayRechargeRewardPanel::InitInfo() {
         const TreasureData& tier = data.tiers[i];
         Widget& row = rows_.add(i, tier.state != 2, [this](int tag) { rewardBtnCallBack(tag); });
         row.get<Text>("title")->setText(tr(kTierString, tier.need));
-        showRewards(*row.get<ListView>("list_view"), tier.rewards);
+        fillRewardStrip(*row.get<ListView>("list_view"), tier.rewards);
         showTake(row, tier.state == 1   ? TakeLook::Open
                       : tier.state == 2 ? TakeLook::Taken
                                         : TakeLook::Locked);

@@ -3,6 +3,7 @@
 #include "base/format.h"
 #include "base/text.h"
 #include "engine/action/actions.h"
+#include "items/cell/reward_strip.h"
 #include "shop/welfare/gift_box_mgr.h"
 #include "world/player/player_property_mgr.h"
 
@@ -111,7 +112,7 @@ void FirstWeekPanel::SetOnDay(int index) {
     dayNumber_->setText(std::to_string(index + 1));
     currentDay_->setText(std::to_string(GiftBoxMgr::Inst()->data().firstWeekDay));
     UpdateRewardBtn();
-    showRewards(*layout().get<ListView>("list_view"), GiftBoxMgr::Inst()->GetFirstWeekReward(index));
+    fillRewardStrip(*layout().get<ListView>("list_view"), GiftBoxMgr::Inst()->GetFirstWeekReward(index));
 }
 
 void FirstWeekPanel::UpdateRewardBtn() {

@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+#include "common/kit/reward.h"
+
 namespace welfare {
 
 enum MessageId {
@@ -66,11 +68,7 @@ enum Tab {
 
 enum ActivityState { kNotOpen = 0, kOpen = 1, kEnded = 2 };
 
-struct Reward {
-    std::string name;  // empty when it is given by id
-    int itemId = 0;    // 0 when it is given by name
-    int count = 0;
-};
+using Reward = ::Reward;
 using Rewards = std::vector<Reward>;
 
 struct FirstWeekData {

@@ -6,6 +6,7 @@
 #include "common/tables/item_data_mgr.h"
 #include "common/tables/string_table.h"
 #include "items/cell/goods_item.h"
+#include "items/cell/reward_strip.h"
 #include "platform/host_bridge.h"
 #include "shop/welfare/gift_box_mgr.h"
 #include "world/player/player_property_mgr.h"

@@ -8,6 +8,7 @@
 #include "common/tables/string_table.h"
 #include "engine/action/actions.h"
 #include "items/cell/goods_item.h"
+#include "items/cell/reward_strip.h"
 #include "shop/welfare/gift_box_mgr.h"
 #include "shop/welfare/lottery_record_layer.h"
 

@@ -3,6 +3,7 @@
 #include "base/format.h"
 #include "base/text.h"
 #include "common/tables/string_table.h"
+#include "items/cell/reward_strip.h"
 #include "shop/welfare/gift_box_mgr.h"
 
 using namespace engine;
@@ -77,7 +78,7 @@ void RechargeRankPanel::InitInfo() {
                  r > kTopPlaces ? GetOtherRankDesc(entry.rankFrom, entry.rankTo)
                                 : GetTheFirstThreeDesc(entry.rankFrom, entry.name, entry.amount),
                  {kTitleX, 0});
-        showRewards(*row->get<ListView>("list_view"), entry.rewards);
+        fillRewardStrip(*row->get<ListView>("list_view"), entry.rewards);
         list_->pushItem(make<Image>(uiImage("layers_ui/activity_layer/activity_line")));
     }
 }

@@ -4,6 +4,7 @@
 #include "base/text.h"
 #include "common/loading/loading_mgr.h"
 #include "common/tables/string_table.h"
+#include "items/cell/reward_strip.h"
 #include "shop/treasure/treasure_mgr.h"
 #include "shop/welfare/gift_box_mgr.h"
 #include "world/player/player_property_mgr.h"
@@ -105,7 +106,7 @@ void TierRewardPanel::InitInfo() {
         const bool taken = reached && tier.state == 1;
         Widget& row = rows_.add(i, !taken, [this](int tag) { rewardBtnCallBack(tag); });
         row.get<Text>("title")->setText(tr(kind_.titleString, tier.need));
-        showRewards(*row.get<ListView>("list_view"), tier.rewards);
+        fillRewardStrip(*row.get<ListView>("list_view"), tier.rewards);
         showTake(row, !reached ? TakeLook::Locked : taken ? TakeLook::Taken : TakeLook::Open);
         canTake = canTake || (reached && tier.state == 0);
     }

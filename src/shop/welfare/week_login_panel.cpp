@@ -8,6 +8,7 @@
 #include "engine/action/actions.h"
 #include "engine/time/clock.h"
 #include "items/cell/goods_item.h"
+#include "items/cell/reward_strip.h"
 #include "shop/welfare/gift_box_mgr.h"
 #include "world/animation/actor_sequ_frame_anim_manager.h"
 #include "world/animation/actor_sequence_frame_anim.h"

@@ -5,7 +5,6 @@
 #include "common/kit/count_down.h"
 #include "common/tables/string_table.h"
 #include "common/widgets/line_layout.h"
-#include "items/cell/goods_item.h"
 #include "shop/vip/vip_mgr.h"
 #include "shop/welfare/gift_box_mgr.h"
 
@@ -17,22 +16,6 @@ constexpr std::string_view kLineImage = "layers_ui/activity_layer/activity_line"
 
 std::string art(std::string_view name) {
     return uiImage(std::string("layers_ui/gift_box_layer/").append(name));
-}
-
-Ref<GoodsItem> rewardCell(const Reward& reward) {
-    auto cell = GoodsItem::create();
-    if (!cell) return nullptr;
-    reward.name.empty() ? cell->setGoodsId(reward.itemId) : cell->setGoodsName(reward.name);
-    cell->addLookItemInfoEvent(ItemViewSource::TypeOnly);
-    cell->setGoodsNum(reward.count);
-    return cell;
-}
-
-void showRewards(ListView& list, const Rewards& rewards) {
-    list.clearItems();
-    for (const Reward& reward : rewards) {
-        if (auto cell = rewardCell(reward)) list.pushItem(cell);
-    }
 }
 
 Piece words(std::string_view text, Color color, float fontSize) {

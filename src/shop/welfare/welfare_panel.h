@@ -1,5 +1,5 @@
-// What the welfare tabs share: the count-down, the recharge button, the list of reward tiers, the row of
-// reward cells and the coloured line of texts.
+// What the welfare tabs share: the count-down, the recharge button, the list of reward tiers and the coloured
+// line of texts.
 #pragma once
 
 #include <initializer_list>
@@ -9,8 +9,6 @@
 #include "common/kit/widget_kit.h"
 #include "common/windows/base_panel.h"
 #include "shop/welfare/gift_box_protocol.h"
-
-class GoodsItem;
 
 namespace welfare {
 
@@ -27,11 +25,6 @@ inline constexpr engine::Color kEnoughColor{114, 255, 0};
 
 // The picture of the welfare window's folder.
 std::string art(std::string_view name);
-
-// A reward cell by id or by name, with its tooltip and count.
-engine::Ref<GoodsItem> rewardCell(const Reward& reward);
-// Replaces the cells of a list.
-void showRewards(engine::ListView& list, const Rewards& rewards);
 
 // One piece of a coloured line.
 struct Piece {

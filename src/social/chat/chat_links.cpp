@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <array>
 
-#include "activity/script/activity_mgr.h"
+#include "activity/center/activity_mgr.h"
 #include "common/hints/hint_mgr.h"
 #include "common/tables/item_data_mgr.h"
 #include "common/tables/scene_node_mgr.h"

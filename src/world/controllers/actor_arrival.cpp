@@ -1,6 +1,6 @@
 #include "world/controllers/actor_arrival.h"
 
-#include "activity/script/activity_mgr.h"
+#include "activity/center/activity_mgr.h"
 #include "world/actors/actor_manager.h"
 #include "world/actors/game_actor_monster.h"
 #include "world/actors/game_actor_npc.h"

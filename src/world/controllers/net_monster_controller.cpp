@@ -1,6 +1,6 @@
 #include "world/controllers/net_monster_controller.h"
 
-#include "activity/script/activity_mgr.h"
+#include "activity/center/activity_mgr.h"
 #include "base/log.h"
 #include "base/text.h"
 #include "common/tables/string_table.h"

@@ -1,10 +1,10 @@
 #include "world/settings/game_setting_page.h"
 
+#include "common/kit/ui_paths.h"
 #include "common/kit/widget_kit.h"
 #include "common/messages/message_mgr.h"
 #include "common/settings/game_setting.h"
 #include "common/tables/string_table.h"
-#include "hud/main/hud_kit.h"
 #include "login/flow/game_login_in.h"
 #include "shop/welfare/gift_box_mgr.h"
 #include "world/player/player_property_mgr.h"
@@ -52,7 +52,7 @@ void bindUnavailableBox(CheckBox* box) {
 void showLogin(Widget& page) {
     auto& player = *PlayerPropertyMgr::Inst();
     page.get<Image>("img_role_face_board")
-        ->setImage(hud::roleIconPath(player.GetSample()->job, std::max(player.GetRoleSex(), 0)));
+        ->setImage(roleIconPath(player.GetSample()->job, std::max(player.GetRoleSex(), 0)));
     const auto& login = *gameLoginIn::Inst();
     page.get<Text>("txt_account_name")->setText(login.account());
     page.get<Text>("txt_role_name")->setText(login.roleName());

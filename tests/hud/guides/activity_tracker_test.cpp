@@ -1,4 +1,4 @@
-#include "activity/script/activity_mgr.h"
+#include "activity/center/activity_mgr.h"
 #include "engine/ui/widgets.h"
 #include "hud/missions/mission_mgr.h"
 #include "support/world_test.h"

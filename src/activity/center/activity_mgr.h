@@ -1,9 +1,11 @@
-// Receives the events of the server's scripts, and keeps the data of the activity center and the tracker.
+// The activity center's manager: the center's data, requests and windows. It also receives the events of the
+// server's scripts and keeps what the tracker follows; that side of it lives with the script channel, in
+// activity/script/activity_script_events.cpp, and knows none of the center's windows.
 #pragma once
 
 #include <map>
 
-#include "activity/script/activity_protocol.h"
+#include "activity/center/activity_protocol.h"
 #include "common/kit/net_mgr.h"
 #include "common/kit/window_slot.h"
 
@@ -99,7 +101,11 @@ public:
     void CloseMsgBox() { msgBox_.close(); }
 
 private:
+    // The script channel's side.
     int Handle_MSG_SC_ACTIVITY_SCRIPT_GENERAL(const netMessage& message);
+    void noteStateText(int activityId, std::string_view text);
+    void setBrawlState(int state, int seconds, int runningState);
+
     int Handle_MSG_SC_ACTIVITY_DATA(const netMessage& message);
     int Handle_MSG_DATA(const netMessage& message);
 
@@ -110,8 +116,6 @@ private:
     void DecodeTaskInfo(int activityId, std::string_view text);
     void DecodeProgressInfo(std::string_view text);
     void PushMessageBox(int activityId, std::string_view text);
-    void noteStateText(int activityId, std::string_view text);
-    void setBrawlState(int state, int seconds, int runningState);
 
     Tracked tracked_ = kTrackNone;
     int escortState_ = 0;

@@ -1,45 +1,26 @@
-#include "activity/script/activity_mgr.h"
+#include "activity/center/activity_mgr.h"
 
 #include "activity/center/activity_layer.h"
 #include "activity/center/activity_msg_box.h"
 #include "activity/center/activity_rank_layer.h"
 #include "activity/script/script_protocol.h"
-#include "activity/script/script_routes.h"
 #include "base/format.h"
 #include "base/log.h"
-#include "common/hints/hint_mgr.h"
+#include "base/text.h"
 #include "common/loading/loading_mgr.h"
-#include "common/tables/string_table.h"
 #include "common/util/lookup.h"
-#include "common/util/util.h"
 #include "hud/missions/mission_mgr.h"
 #include "hud/tracker/tracker_kinds.h"
-#include "platform/crash_log.h"
-#include "world/actors/game_actor_player.h"
 
 namespace {
 
-constexpr int kNoticeModule = 1300;
-constexpr int kMaskedName = 51051;
-constexpr int kBrawlRefusedText = 51052;
 constexpr int kMsgBoxZ = 3;
 constexpr size_t kMostBrawlRows = 30;
 constexpr size_t kMostCampRows = 15;
 
-// A running brawl has one number in a script's event and another in the activity's state text.
-enum BrawlState { kBrawlRefused = -1, kBrawlOver = 0, kBrawlRunsInText = 1, kBrawlRunsInEvent = 2 };
-enum EscortState { kEscortOver = 0, kEscorting = 1 };
-enum ActivityId { kProgressRow = 0, kEscortActivity = 4, kBrawlActivity = 10 };
+enum ActivityId { kProgressRow = 0 };
 // `Param2` of the answers about one activity. For the progress row, 1 to 5 are its rewards instead.
 enum TaskAnswer { kDescription = 0, kMessageBox = 1, kStateText = 2, kLastProgressReward = 5 };
-
-// Its confirm button must not answer the question of an earlier box.
-void showNotice(std::string_view text) {
-    HintMgr::Inst()->ClenanEventListener();
-    HintMgr::Inst()->ShowHint(HintKind::Box, text);
-    // It asks nothing, so it only needs to be put away.
-    HintMgr::Inst()->keepConfirmOnly();
-}
 
 }  // namespace
 
@@ -57,63 +38,6 @@ void ActivityMgr::Cleanup() {
     campBattle_.ranking.clear();
     tracked_ = kTrackNone;
     MissionMgr::Inst()->closeMainActivityLayer();
-}
-
-// --- Script events
-
-int ActivityMgr::Handle_MSG_SC_ACTIVITY_SCRIPT_GENERAL(const netMessage& message) {
-    const std::string trace =
-        base::format("MSG_SC_ACTIVITY_SCRIPT_GENERAL: recog:%d, p1:%d", message.recog(), message.param1());
-    base::logDebug(trace);
-    if (message.body().empty()) return kNotMine;
-    platform::setCrashValue("lastActivity", trace);
-
-    if (message.recog() == kNoticeModule) {
-        if (message.body().size() > script::kLongestPrompt) return kBadBody;
-        showNotice(message.text());
-    } else {
-        routeScriptEvent(message);
-    }
-    return kConsumed;
-}
-
-void ActivityMgr::handleBrawlEvent(int state, int seconds) {
-    setBrawlState(state, seconds, kBrawlRunsInEvent);
-    if (state == kBrawlRefused) showNotice(tr(kBrawlRefusedText));
-}
-
-void ActivityMgr::setBrawlState(int state, int seconds, int runningState) {
-    brawl_.state = state;
-    brawl_.seconds = seconds;
-    if (state == runningState) {
-        tracked_ = kTrackBrawl;
-        MissionMgr::Inst()->updateMainActivityLayer(tracker::kBrawl, tracker::kStart);
-    } else if (state == kBrawlOver && tracked_ == kTrackBrawl) {
-        tracked_ = kTrackNone;
-        MissionMgr::Inst()->closeMainActivityLayer();
-    }
-}
-
-void ActivityMgr::setEscortState(int state) {
-    escortState_ = state;
-    if (state == kEscorting) {
-        tracked_ = kTrackEscort;
-        MissionMgr::Inst()->updateMainActivityLayer(tracker::kEscort, tracker::kStart);
-    } else if (state == kEscortOver && tracked_ == kTrackEscort) {
-        tracked_ = kTrackNone;
-        MissionMgr::Inst()->closeMainActivityLayer();
-        MissionMgr::Inst()->MoveMissionDlg();
-    }
-}
-
-void ActivityMgr::updateYbHp(float fraction) {
-    cartHealthPercent_ = fraction * 100;
-    if (escortState_ == kEscorting)
-        MissionMgr::Inst()->updateMainActivityLayer(tracker::kEscort, tracker::kStart);
-}
-
-void ActivityMgr::Handle_MSG_SC_ADD_PLAYER_TO_ACTIVITY_MAP(gameActorPlayer& player) {
-    if (base::contains(player.GetName(), tr(kMaskedName))) player.SetNameHUDVisible(false);
 }
 
 // --- Activity data
@@ -206,14 +130,6 @@ void ActivityMgr::DecodeProgressInfo(std::string_view text) {
 void ActivityMgr::PushMessageBox(int activityId, std::string_view text) {
     msgBoxLines_ = activity::parseLines(text);
     CreateMsgBox(activityId);
-}
-
-// "unused,state,seconds"
-void ActivityMgr::noteStateText(int activityId, std::string_view text) {
-    base::logDebug(base::format("state of activity %d: %s", activityId, text));
-    const auto fields = util::splitNetString(text, ",");
-    if (activityId == kBrawlActivity) setBrawlState(fields.number(1), fields.number(2), kBrawlRunsInText);
-    if (activityId == kEscortActivity) setEscortState(fields.number(1));
 }
 
 int ActivityMgr::Handle_MSG_DATA(const netMessage& message) {

@@ -1,4 +1,4 @@
-#include "activity/script/activity_protocol.h"
+#include "activity/center/activity_protocol.h"
 
 #include "common/util/util.h"
 
