@@ -3,6 +3,8 @@
 
 #include <climits>
 
+#include "standin/modules/guild/guild_module.h"
+#include "standin/modules/shop/store_module.h"
 #include "standin/modules/social/ranking_module.h"
 #include "standin/recording_link.h"
 #include "standin/server/realm.h"
@@ -13,6 +15,9 @@ namespace {
 class StandinRanking : public testing::Test {
 protected:
     StandinRanking() {
+        // The boards name each player's guild, whose module asks the store's.
+        realm.add<StoreModule>();
+        realm.add<GuildModule>();
         realm.add<RankingModule>();
         realm.enter(player);
     }
