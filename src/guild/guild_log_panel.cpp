@@ -7,6 +7,7 @@
 #include "common/hints/hint_mgr.h"
 #include "common/kit/widget_kit.h"
 #include "common/tables/string_table.h"
+#include "engine/time/clock.h"
 #include "engine/ui/widgets.h"
 #include "guild/guild_rows.h"
 
@@ -153,7 +154,7 @@ void GuildLogPanel::CleanLogView() {
 void GuildLogPanel::UpdatePanelView() {
     clearButton_->setVisible(GuildMgr::Inst()->guildInfo().position == GuildMgr::kMaster);
     CleanLogView();
-    const std::time_t now = std::time(nullptr);
+    const std::time_t now = engine::clock::seconds();
     for (const GuildMgr::LogEntry& entry : GuildMgr::Inst()->logEntries()) {
         auto line = make<RichText>();
         line->setSize({list_->width(), kLineHeight});

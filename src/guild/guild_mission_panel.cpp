@@ -1,7 +1,6 @@
 #include "guild/guild_mission_panel.h"
 
 #include <algorithm>
-#include <ctime>
 
 #include "base/format.h"
 #include "base/text.h"
@@ -10,6 +9,7 @@
 #include "common/kit/widget_kit.h"
 #include "common/tables/item_data_mgr.h"
 #include "common/tables/string_table.h"
+#include "engine/time/clock.h"
 #include "guild/guild_mgr.h"
 #include "items/cell/goods_item.h"
 #include "items/tooltips/item_info_mgr.h"
@@ -248,10 +248,7 @@ void GuildSetTimeLayer::ButtonCallBack(int tag) {
         default:
             break;
     }
-    const std::time_t now = std::time(nullptr);
-    std::tm local{};
-    localtime_r(&now, &local);
-    if (hour_ >= local.tm_hour) return send();
+    if (hour_ >= engine::clock::localTime().tm_hour) return send();
     HintMgr::Inst()->ShowHint(HintKind::Box, tr(kPastHourString));
     HintMgr::Inst()->addHintEventListener(
         *this, [this](HintEventType event, int, int) { SetTimeHintCallBack(event); });

@@ -19,6 +19,7 @@ TEST(DreamLandBodies, ReadFieldsAndMissingOnesAsZeroOrEmpty) {
     EXPECT_EQ(std::tie(cut.kills, cut.total), std::make_tuple(0, 0));
     const ResultInfo result = parseResult("10:3725");
     EXPECT_EQ(std::tie(result.first, result.seconds, result.third), std::make_tuple(10, 3725, 0));
+    EXPECT_EQ(parseResult("10:-5:2").seconds, 0);
     EXPECT_EQ(clockText(3725), "1:2:5");
     EXPECT_EQ(clockText(59), "0:0:59");
 }

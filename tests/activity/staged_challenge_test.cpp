@@ -19,6 +19,8 @@ TEST(StagedChallengeBodies, ReadFieldsCutTheBossAndCountMissingAsZero) {
               std::make_tuple(3, "Stone", 40, 100));
     const hlsy::LeftInfo cut = hlsy::parseLeftInfo("3");
     EXPECT_EQ(std::tie(cut.bossName, cut.bossLevel, cut.seconds), std::make_tuple("", 0, 0));
+    // A time below zero has run out.
+    EXPECT_EQ(hlsy::parseLeftInfo("3;Boss;40;-90").seconds, 0);
     EXPECT_THAT(hlsy::parseRewards("Whetstone=2;Healing Potion"),
                 ElementsAre(Reward{"Whetstone", 2}, Reward{"Healing Potion", 0}));
     EXPECT_TRUE(hlsy::parseRewards("").empty());
@@ -87,6 +89,7 @@ TEST_F(StagedChallengeRun, AStageResultGoesOnBySelfOnlyForItsVipLevel) {
 
     // A wait from the lowest number has run out.
     send(2, "Whetstone=2#0#-2147483648");
+    EXPECT_EQ(game.textOf("hlsy_text2"), tr(40028, 0));
     game.run(1);
     EXPECT_EQ(server.next(5285).param1, 2);
     EXPECT_FALSE(game.shows(kResult));

@@ -5,6 +5,7 @@
 #include "common/kit/ui_paths.h"
 #include "common/tables/string_table.h"
 #include "engine/scene/stage.h"
+#include "engine/time/clock.h"
 #include "engine/ui/widgets.h"
 #include "guild/guild_mgr.h"
 #include "guild/guild_mission_panel.h"
@@ -91,7 +92,7 @@ TEST_F(GuildTabs, TheLogShowsAgesAndEventsPagesOnceADragAndIsClearedByTheMaster)
     openGuild(1);
     showTab(4);
     EXPECT_EQ(server.next(5276).recog, 0);
-    const long long now = std::time(nullptr);
+    const long long now = engine::clock::seconds();
     const auto line = [](long long time, const std::string& rest) {
         return "t:" + std::to_string(time) + rest;
     };
@@ -431,16 +432,18 @@ TEST_F(GuildBosses, TheLeadersPickerStopsAtTheEndsOfTheDayAndAsksForAPastHour) {
     EXPECT_EQ(guild.guildSetTimeLayer()->boss(), 2);
     game.tap("guild_set_time_layer/btn_1");
     EXPECT_EQ(game.textOf("guild_set_time_layer/desc_2"), "0:00");
-    std::tm local{};
-    const std::time_t now = std::time(nullptr);
-    localtime_r(&now, &local);
+
+    // The game's clock stands at 12:00: the hour now goes out at once, the hour before it asks first.
+    ASSERT_EQ(engine::clock::localTime().tm_hour, 12);
+    for (int i = 0; i < 12; ++i) game.tap("guild_set_time_layer/btn_2");
     game.tap("guild_set_time_layer/btn_3");
-    if (local.tm_hour > 0) {
-        EXPECT_TRUE(game.showsString(863));
-        EXPECT_FALSE(server.sent(5262));
-        game.tap("btn_confirm");
-    }
-    EXPECT_EQ(server.next(5262).param1, 0);
+    EXPECT_EQ(server.next(5262).param1, 12);
+    guild.CreateGuildSetTimeLayer(2, 11);
+    game.tap("guild_set_time_layer/btn_3");
+    EXPECT_TRUE(game.showsString(863));
+    EXPECT_FALSE(server.sent(5262));
+    game.tap("btn_confirm");
+    EXPECT_EQ(server.next(5262).param1, 11);
 }
 
 TEST_F(GuildBosses, OnlyTheLeaderSetsTheHour) {

@@ -1,5 +1,7 @@
 #include "activity/instances/dream_land_mgr.h"
 
+#include <algorithm>
+
 #include "activity/instances/dream_land_layers.h"
 #include "activity/instances/run_side_slot.h"
 #include "activity/instances/run_windows.h"
@@ -26,7 +28,7 @@ LeftInfo parseLeftInfo(std::string_view body) {
 
 ResultInfo parseResult(std::string_view body) {
     const auto fields = util::splitNetString(body, ":", kFields);
-    return {.first = fields.number(0), .seconds = fields.number(1), .third = fields.number(2)};
+    return {.first = fields.number(0), .seconds = std::max(fields.number(1), 0), .third = fields.number(2)};
 }
 
 std::string clockText(int seconds) {

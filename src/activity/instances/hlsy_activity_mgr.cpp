@@ -1,5 +1,7 @@
 #include "activity/instances/hlsy_activity_mgr.h"
 
+#include <algorithm>
+
 #include "activity/instances/hlsy_activity_layers.h"
 #include "activity/instances/run_side_slot.h"
 #include "activity/instances/run_windows.h"
@@ -28,7 +30,7 @@ LeftInfo parseLeftInfo(std::string_view body) {
     return {.stage = fields.number(0),
             .bossName = activity_npc::cutName(fields[1]),
             .bossLevel = fields.number(2),
-            .seconds = fields.number(3)};
+            .seconds = std::max(fields.number(3), 0)};
 }
 
 std::vector<HlsyActivityMgr::ResultData> parseRewards(std::string_view list) {
@@ -157,7 +159,8 @@ void HlsyActivityMgr::decodeResultData(std::string_view body, int param1) {
         const auto fields = util::splitNetString(body, "#", kStageResultFields);
         rewards_ = hlsy::parseRewards(fields[0]);
         requiredVip_ = fields.number(1);
-        continueSeconds_ = fields.number(2);
+        // A time below zero has run out.
+        continueSeconds_ = std::max(fields.number(2), 0);
         createHlsyResultLayer(kStageResult);
     } else {
         rewards_ = hlsy::parseRewards(body);
