@@ -91,12 +91,14 @@ void GuildNoticeLayer::editBoxEditingDidEnd() {
     editBox_->setText(" ");
 }
 
-// The box draws nothing, so while it is edited the shown text is its text, with a mark at the caret.
+// The box draws nothing, so while it is edited the shown text is its text, with what an input method is
+// composing and then a mark at the caret.
 void GuildNoticeLayer::update(float) {
     if (!editBox_ || !editBox_->isEditing()) return;
     const std::string& typed = editBox_->text();
     const size_t caret = std::min(editBox_->caret(), typed.size());
     std::string shown = typed.substr(0, caret);
+    shown += editBox_->composition();
     shown += kCaretMark;
     shown += typed.substr(caret);
     if (shown != notice_->text()) notice_->setText(shown);

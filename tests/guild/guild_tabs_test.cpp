@@ -4,6 +4,7 @@
 #include "common/hints/hint_mgr.h"
 #include "common/kit/ui_paths.h"
 #include "common/tables/string_table.h"
+#include "engine/input/input.h"
 #include "engine/scene/stage.h"
 #include "engine/time/clock.h"
 #include "engine/ui/widgets.h"
@@ -196,6 +197,13 @@ TEST_F(GuildTabs, TheNoticeShowsWhatIsTypedAndTheCaretWhileItIsEdited) {
     EXPECT_EQ(game.textOf("guild_notice_layer/notice"), "Hunt at dusk and dawn|");
     for (int i = 0; i < 4; ++i) game.pressKey(engine::Key::Left);
     game.pressKey(engine::Key::Backspace);
+    EXPECT_EQ(game.textOf("guild_notice_layer/notice"), "Hunt at dusk and|dawn");
+    // What an input method is still putting together shows at the caret too, and only what it types stays.
+    engine::input::compose("\xe9\xbb\x8e");
+    game.step();
+    EXPECT_EQ(game.textOf("guild_notice_layer/notice"), "Hunt at dusk and\xe9\xbb\x8e|dawn");
+    engine::input::compose("");
+    game.step();
     EXPECT_EQ(game.textOf("guild_notice_layer/notice"), "Hunt at dusk and|dawn");
     game.picture("guild_notice_typing");
     // Saving ends the typing first, so the mark is not sent.

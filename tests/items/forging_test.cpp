@@ -91,9 +91,16 @@ TEST_F(Forging, BeadsShowTheirProgressAndTheNextStep) {
     game.tap("tag_3_0");
     EXPECT_EQ(server.next(1098).recog, 1504);
     EXPECT_TRUE(game.shows("desc_panel_0"));
+    // Like every label of these tabs, the descriptions are outlined.
+    const auto outlined = [this](const char* description) {
+        const auto* text = game.find<engine::Text>(description);
+        return text && text->outlineWidth() > 0;
+    };
+    EXPECT_TRUE(outlined("desc_panel_0/desc_text"));
     const std::string beads = "Bead of Jade|Bead of Amber|Bead of Ruby|Bead of Pearl|Bead of Onyx";
     reply(1504, 4 << 16 | 10, 3, beads);
     EXPECT_TRUE(game.shows("desc_panel_1"));
+    EXPECT_TRUE(outlined("desc_panel_1/desc_text"));
     EXPECT_FLOAT_EQ(game.find<engine::Bar>("exp_bar")->percent(), 40);
     const auto* step = game.find<engine::Button>("panel_3/btn_step");
     ASSERT_TRUE(step);

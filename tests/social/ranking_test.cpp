@@ -176,6 +176,10 @@ TEST_F(Rankings, TheLevelTabAsksAgainAndEmptiesTheOther) {
     firstPage();
     game.tap("layer_tag_1_0");
     EXPECT_THAT(asked(), ElementsAre(0, 2, 1));
+    // The rule under the tabs runs between them and the job filters, through no caption.
+    const engine::Rect rule = game.find("tabs_rule")->screenBounds();
+    for (const char* look : {"layer_tag_0_0", "layer_tag_1_1", "profession_1"})
+        EXPECT_FALSE(rule.intersects(game.find(look)->screenBounds())) << look;
     EXPECT_FALSE(game.shows("rank_layer_layout/panel_0"));
     answer(0, ranks(1, 4), 2, 3);
     EXPECT_EQ(game.find<engine::ListView>("panel_1/rank_listView")->itemCount(), 3);

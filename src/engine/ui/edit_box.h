@@ -32,6 +32,8 @@ public:
     bool isEditing() const;
     // Where the next character goes, in bytes of the text.
     size_t caret() const { return caret_; }
+    // What an input method is putting together at the caret and has not yet typed.
+    const std::string& composition() const { return composition_; }
 
     void update(float dt) override;
 

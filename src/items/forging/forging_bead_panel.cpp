@@ -36,7 +36,9 @@ bool ForgingBeadPanel::init() {
     currentBead_->setPosition({holder->width() / 2, holder->height() / 2});
     for (int page = 0; page < 2; ++page) {
         Widget* description = descriptions_[page] = layout().get(numbered("desc_panel_", page));
-        auto* text = description->add<Text>(tr(kFirstDescriptionString + page), 22, kDescriptionColor);
+        auto* text =
+            description->add<OutLineLabel>(tr(kFirstDescriptionString + page), 22, kDescriptionColor);
+        text->setName("desc_text");
         text->setArea(description->size() * 0.85f);
         text->setPosition({description->width() / 2, description->height() / 2});
     }
