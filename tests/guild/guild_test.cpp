@@ -202,6 +202,23 @@ TEST_F(Guild, MembersAreOrderedAndTheirManagerActsOnThem) {
     EXPECT_THAT(column(0), ElementsAre("Brannoc", "Aldric", "Cara", "Dunstan"));
 }
 
+// The member list is asked for in pages of eight, one request a page; the member limit that sets the pages
+// stops at the 720 members that a member list can carry, however large the server's number.
+TEST_F(Guild, TheMemberListIsAskedPageByPageUpToWhatAGuildCanHold) {
+    struct Case {
+        int maxMembers;
+        size_t requests;
+    };
+    const Case cases[] = {{7, 1}, {40, 6}, {719, 90}, {720, 91}, {728, 91}, {32767, 91}, {-8, 1}};
+    for (const Case& each : cases) {
+        server.send({.id = 849, .body = buildInfo(3, each.maxMembers)});
+        server.send({.id = 1086, .recog = 0});
+        const auto requests = server.takeAll(1037);
+        ASSERT_EQ(requests.size(), each.requests) << each.maxMembers;
+        EXPECT_EQ(requests.back().param3, static_cast<int>(each.requests) - 1) << each.maxMembers;
+    }
+}
+
 TEST_F(Guild, AMemberLeavesAndTheMasterCannot) {
     openGuild(5);
     game.tap("panel_member/btn_3");
