@@ -345,6 +345,34 @@ TEST_F(Guild, AnInvitationKeepsItsGuildNameWhateverFieldsFollow) {
     EXPECT_EQ(guild.guildInvites().size(), std::size(cases));
 }
 
+// Invitations and alliance proposals keep the newest fifty; one answered leaves room for the next.
+TEST_F(Guild, InvitationsAndProposalsKeepTheNewestFifty) {
+    for (int index = 0; index <= 50; ++index) {
+        const std::string number = std::to_string(index);
+        server.send({.id = 3194, .body = "Guild " + number + "/" + number + "/Leader " + number + "/0/0"});
+        server.send({.id = 944, .body = "Envoy " + number + "/Banner " + number});
+    }
+    const auto& invites = guild.guildInvites();
+    ASSERT_EQ(invites.size(), 50u);
+    EXPECT_EQ(std::tuple(invites.front().guildName, invites.front().number1), std::tuple("Guild 1", 1));
+    EXPECT_EQ(std::tuple(invites.back().guildName, invites.back().text2),
+              std::tuple("Guild 50", "Leader 50"));
+
+    const auto& proposals = guild.allyApplies();
+    EXPECT_EQ(proposals.size(), 50u);
+    EXPECT_FALSE(proposals.contains("Banner 0"));
+    ASSERT_TRUE(proposals.contains("Banner 1") && proposals.contains("Banner 50"));
+    EXPECT_EQ(proposals.at("Banner 50").replyName, "Envoy 50");
+
+    guild.removeAllyApplyHintItem("Banner 7");
+    server.send({.id = 944, .body = "Envoy 51/Banner 51"});
+    EXPECT_EQ(proposals.size(), 50u);
+    EXPECT_TRUE(proposals.contains("Banner 1") && proposals.contains("Banner 51"));
+    server.send({.id = 944, .body = "Envoy 52/Banner 52"});
+    EXPECT_FALSE(proposals.contains("Banner 1"));
+    EXPECT_TRUE(proposals.contains("Banner 2"));
+}
+
 TEST_F(Guild, BossesKeepTheirDropsAndHours) {
     std::string boss = base::ByteWriter().u8(2).countedText("Old Grim", 40).padTo(313).bytes("12#34").str();
     boss.resize(416, '\0');
