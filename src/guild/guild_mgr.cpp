@@ -358,6 +358,7 @@ void GuildMgr::removeOpenedSkillHintItem(int skillIndex) {
 
 void GuildMgr::removeAllyApplyHintItem(std::string_view shownName) {
     allyApplies_.erase(std::string(shownName));
+    std::erase(allyApplyOrder_, shownName);
 }
 
 void GuildMgr::ClearBossHintData() {
@@ -370,6 +371,7 @@ void GuildMgr::ClearOpenedSkillHintData() {
 
 void GuildMgr::ClearAllyApplyHintData() {
     allyApplies_.clear();
+    allyApplyOrder_.clear();
 }
 
 void GuildMgr::Cleanup() {

@@ -48,6 +48,10 @@ public:
     enum Tab { kInfoTab = 0, kRelationsTab = 1, kBossTab = 2, kStoreTab = 3, kLogTab = 4, kTabCount = 5 };
     enum Relation { kNoRelation = 0, kAlly = 1, kEnemy = 2 };
     static constexpr int kMaster = 1;
+    // Invitations and alliance proposals each keep the newest of at most this many. Any guild may send them,
+    // a message each, and the player answers them one at a time from the notice center, so fifty is more than
+    // anyone works through, while a stream of them under ever new names holds no more.
+    static constexpr size_t kMostPending = 50;
 
     // The own guild.
     struct GuildInfo {
@@ -319,6 +323,7 @@ private:
     std::string buffBlock_ = std::string(64, '\0');
     std::map<int, std::string> openedSkillHints_;
     std::map<std::string, AllyApply> allyApplies_;
+    std::vector<std::string> allyApplyOrder_;  // the shown names of the proposals, oldest first
     std::map<int, int> bossHints_;
     std::vector<GuildDonateOption> donateOptions_;
     std::vector<LogEntry> log_;

@@ -66,7 +66,7 @@ void readBuildInfo(std::string_view body, GuildMgr::GuildInfo& info) {
     info.rank = reader.i16();
     info.level = reader.i16();
     info.unnamedShort = reader.i16();
-    info.maxMembers = reader.i16();
+    info.maxMembers = std::clamp<int>(reader.i16(), 0, kMostMembers);
     info.memberCount = reader.i16();
     reader.skip(2);
     info.funds = reader.i32();
@@ -91,7 +91,6 @@ std::optional<OpenGuild> parseOpenGuild(std::string_view text) {
 }
 
 std::vector<GuildMgr::GuildMember> parseMembers(std::string_view text) {
-    constexpr size_t kMostGroups = 10, kMostFields = 512, kFieldsAMember = 7;
     std::vector<GuildMgr::GuildMember> members;
     for (std::string_view group : base::tokens(text, "#", kMostGroups)) {
         const base::Fields fields = base::tokens(group, "/", kMostFields);

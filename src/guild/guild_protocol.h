@@ -16,7 +16,13 @@ GuildMgr::GuildList parseGuildRow(std::string_view record);
 GuildApplicant parseApplicant(std::string_view record);
 GuildMgr::OneBossData parseBoss(std::string_view record);
 
-// Fills the numbers of the build-info body; missing bytes read as 0.
+// A member list holds at most ten position groups of 72 members each (512 fields less the position and the
+// title, seven fields a member): no guild holds more members than its list can carry.
+inline constexpr size_t kMostGroups = 10, kMostFields = 512, kFieldsAMember = 7;
+inline constexpr int kMostMembers = static_cast<int>(kMostGroups * ((kMostFields - 2) / kFieldsAMember));
+
+// Fills the numbers of the build-info body; missing bytes read as 0. The member limit is kept within 0 to
+// kMostMembers, since every eight members of it cost a request for the member list.
 void readBuildInfo(std::string_view body, GuildMgr::GuildInfo& info);
 
 struct OpenGuild {

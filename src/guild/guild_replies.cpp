@@ -291,6 +291,7 @@ int GuildMgr::handle_MSG_SC_GUILD_INVITE_ENTER_GUILD(const netMessage& message) 
                             .text2 = fields.text(2),
                             .number2 = fields.number(3),
                             .number3 = fields.number(4)});
+    if (invitations_.size() > kMostPending) invitations_.erase(invitations_.begin());
     MessageCenterMgr::Inst()->UpdateMessageCount(kMessageCenterGuildKind);
     return kConsumed;
 }
@@ -353,6 +354,11 @@ int GuildMgr::handle_MSG_SC_GUILD_ALLIANCE_OTHER_REQUEST(const netMessage& messa
     const std::string shown = parts.text(1);
     if (allyApplies_.contains(shown)) return kConsumed;
     allyApplies_[shown] = {.shownName = shown, .replyName = parts.text(0)};
+    allyApplyOrder_.push_back(shown);
+    if (allyApplyOrder_.size() > kMostPending) {
+        allyApplies_.erase(allyApplyOrder_.front());
+        allyApplyOrder_.erase(allyApplyOrder_.begin());
+    }
     MessageCenterMgr::Inst()->UpdateMessageCount(kMessageCenterGuildKind);
     return kConsumed;
 }

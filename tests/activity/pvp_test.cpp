@@ -27,6 +27,10 @@ TEST(PvpRefusals, ListOnlyTheRecordsInsideTheBody) {
         {"a record past the end stops the walk", refusals(2, {"Ann", "Bo"}, 40), Names{"Ann"}},
         {"the count bounds the walk", refusals(1, {"Ann", "Bo"}), Names{"Ann"}},
         {"a negative count lists nothing", refusals(-1, {"Ann"}), Names{}},
+        {"a full team", refusals(5, {"Ann", "Bo", "Cy", "Dee", "Eli"}),
+         Names{"Ann", "Bo", "Cy", "Dee", "Eli"}},
+        {"names past a team's five are dropped", refusals(7, {"Ann", "Bo", "Cy", "Dee", "Eli", "Fay", "Gus"}),
+         Names{"Ann", "Bo", "Cy", "Dee", "Eli"}},
         {"an empty body", "", std::nullopt},
         {"a body over the limit", refusals(1, {std::string(kRefusedLimit, 'x')}), std::nullopt},
     };

@@ -204,6 +204,23 @@ TEST_F(Guild, MembersAreOrderedAndTheirManagerActsOnThem) {
     EXPECT_THAT(column(0), ElementsAre("Brannoc", "Aldric", "Cara", "Dunstan"));
 }
 
+// The member list is asked for in pages of eight, one request a page; the member limit that sets the pages
+// stops at the 720 members that a member list can carry, however large the server's number.
+TEST_F(Guild, TheMemberListIsAskedPageByPageUpToWhatAGuildCanHold) {
+    struct Case {
+        int maxMembers;
+        size_t requests;
+    };
+    const Case cases[] = {{7, 1}, {40, 6}, {719, 90}, {720, 91}, {728, 91}, {32767, 91}, {-8, 1}};
+    for (const Case& each : cases) {
+        server.send({.id = 849, .body = buildInfo(3, each.maxMembers)});
+        server.send({.id = 1086, .recog = 0});
+        const auto requests = server.takeAll(1037);
+        ASSERT_EQ(requests.size(), each.requests) << each.maxMembers;
+        EXPECT_EQ(requests.back().param3, static_cast<int>(each.requests) - 1) << each.maxMembers;
+    }
+}
+
 TEST_F(Guild, AMemberLeavesAndTheMasterCannot) {
     openGuild(5);
     game.tap("panel_member/btn_3");
@@ -328,6 +345,34 @@ TEST_F(Guild, AnInvitationKeepsItsGuildNameWhateverFieldsFollow) {
             << each.body;
     }
     EXPECT_EQ(guild.guildInvites().size(), std::size(cases));
+}
+
+// Invitations and alliance proposals keep the newest fifty; one answered leaves room for the next.
+TEST_F(Guild, InvitationsAndProposalsKeepTheNewestFifty) {
+    for (int index = 0; index <= 50; ++index) {
+        const std::string number = std::to_string(index);
+        server.send({.id = 3194, .body = "Guild " + number + "/" + number + "/Leader " + number + "/0/0"});
+        server.send({.id = 944, .body = "Envoy " + number + "/Banner " + number});
+    }
+    const auto& invites = guild.guildInvites();
+    ASSERT_EQ(invites.size(), 50u);
+    EXPECT_EQ(std::tuple(invites.front().guildName, invites.front().number1), std::tuple("Guild 1", 1));
+    EXPECT_EQ(std::tuple(invites.back().guildName, invites.back().text2),
+              std::tuple("Guild 50", "Leader 50"));
+
+    const auto& proposals = guild.allyApplies();
+    EXPECT_EQ(proposals.size(), 50u);
+    EXPECT_FALSE(proposals.contains("Banner 0"));
+    ASSERT_TRUE(proposals.contains("Banner 1") && proposals.contains("Banner 50"));
+    EXPECT_EQ(proposals.at("Banner 50").replyName, "Envoy 50");
+
+    guild.removeAllyApplyHintItem("Banner 7");
+    server.send({.id = 944, .body = "Envoy 51/Banner 51"});
+    EXPECT_EQ(proposals.size(), 50u);
+    EXPECT_TRUE(proposals.contains("Banner 1") && proposals.contains("Banner 51"));
+    server.send({.id = 944, .body = "Envoy 52/Banner 52"});
+    EXPECT_FALSE(proposals.contains("Banner 1"));
+    EXPECT_TRUE(proposals.contains("Banner 2"));
 }
 
 TEST_F(Guild, BossesKeepTheirDropsAndHours) {

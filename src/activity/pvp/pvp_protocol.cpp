@@ -8,8 +8,10 @@ namespace pvp {
 std::optional<std::vector<std::string>> parseRefusedNames(std::string_view body) {
     if (body.empty() || body.size() > kRefusedLimit) return std::nullopt;
     std::vector<std::string> names;
-    for (std::string_view record : base::readLeadingRecords(body))
+    for (std::string_view record : base::readLeadingRecords(body)) {
+        if (names.size() == kMostRefused) break;
         names.emplace_back(base::untilZero(record));
+    }
     return names;
 }
 

@@ -30,6 +30,9 @@ constexpr size_t kNameLimit = 20459;
 // The opposing team's list holds fewer bytes than this.
 constexpr size_t kOpponentsLimit = 4096;
 constexpr size_t kMaxOpponents = 10;
+// A refusal names members of the player's team, and a team holds five: names beyond that are no member's, and
+// each would cost a hint line.
+constexpr size_t kMostRefused = 5;
 
 struct Opponent {
     int job = 0;
@@ -37,8 +40,8 @@ struct Opponent {
 };
 
 // The members named by a refusal: a counted list of records, each holding a name that ends at its first
-// zero byte or at the record's end. Only records that lie whole inside the body count. Nothing for an empty
-// or too long body.
+// zero byte or at the record's end. Only records that lie whole inside the body count, and the first
+// kMostRefused of them. Nothing for an empty or too long body.
 std::optional<std::vector<std::string>> parseRefusedNames(std::string_view body);
 
 // "job,name" entries separated by "/", up to the first zero byte; a missing job reads as 0 and a missing name
