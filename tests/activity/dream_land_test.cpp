@@ -119,6 +119,41 @@ TEST_F(DreamLand, TheLeaveBoxAsksAndTheResultLeaves) {
     EXPECT_FALSE(game.shows("magic_land_activity_result_panel"));
 }
 
+// Players reported that a tap on the result's cross opened the map under it and left the result unanswerable.
+// The cross takes the whole of its square, in a window of the design's shape and in a cropped one, and a
+// result over the map that a tap beside it opened still leaves.
+TEST_F(DreamLand, TheResultsCrossTakesItsWholeSquareAndItsLeaveWorksOverTheMap) {
+    constexpr const char* kResult = "magic_land_activity_result_panel";
+    const auto sendResult = [this] {
+        server.send({.id = 942, .recog = 1500, .param1 = 2, .body = "10:3725:5"});
+    };
+    sendPanel("Cave:3:20");
+    for (const auto& [width, height] : {std::pair{1136, 640}, {1280, 800}}) {
+        game.resize(width, height);
+        sendResult();
+        const engine::Rect cross = game.find<engine::Widget>(std::string(kResult) + "/close")->screenBounds();
+        constexpr float kIn = 0.03f, kOut = 0.97f;
+        for (const engine::Vec2 corner :
+             {cross.at(kIn, kIn), cross.at(kOut, kIn), cross.at(kIn, kOut), cross.at(kOut, kOut)}) {
+            SCOPED_TRACE(testing::Message()
+                         << width << "x" << height << " at " << corner.x << "," << corner.y);
+            sendResult();
+            game.tapAt(corner);
+            EXPECT_FALSE(game.shows(kResult));
+            EXPECT_FALSE(game.shows("small_map_layer"));
+        }
+    }
+    EXPECT_FALSE(server.sent(5285));
+
+    sendResult();
+    game.tap("small_map_touch");
+    ASSERT_TRUE(game.shows("small_map_layer"));
+    game.tap(std::string(kResult) + "/btn");
+    const auto leave = server.next(5285);
+    EXPECT_EQ(std::tuple(leave.recog, leave.param1), std::tuple(1500, 1));
+    EXPECT_FALSE(game.shows(kResult));
+}
+
 TEST_F(DreamLand, ThePanelStandsAtTheLeftEdgeOfWhatANarrowWindowShows) {
     game.resize(1024, 768);
     sendPanel("Cave:3:20");
