@@ -1,5 +1,7 @@
 #include "hud/main/main_func_menu.h"
 
+#include <algorithm>
+
 #include "activity/center/activity_mgr.h"
 #include "activity/field_boss/field_boss_mgr.h"
 #include "activity/instances/dream_land_mgr.h"
@@ -116,6 +118,7 @@ bool MainFuncMenu::init() {
     panel0_->setVisible(true);
     panel1_->setVisible(false);
     panel0Home_ = panel0_->position();
+    topRows_ = {panel0_->get<Node>("top_row"), panel1_->get<Node>("top_row")};
 
     changeBtn_ = host().get("change_btn");
     for (Widget* button : {changeBtn_, host().get("change_btn_a")})
@@ -137,7 +140,10 @@ Button* MainFuncMenu::GetBtnById(int tag) const {
 }
 
 void MainFuncMenu::SetBtnVisible(int tag, bool visible) {
-    if (Button* button = GetBtnById(tag)) button->setVisible(visible);
+    Button* button = GetBtnById(tag);
+    if (!button) return;
+    button->setVisible(visible);
+    fitTopRow(topRowLeft_);
 }
 
 bool MainFuncMenu::GetBtnVisible(int tag) const {
@@ -166,6 +172,22 @@ void MainFuncMenu::showAutoFight(bool running) {
                               uiImage("public_ui/p_guaji_btn_cancel2"));
         else
             button->setImages("hang_btn_1.png", "hang_btn_2.png");
+    }
+}
+
+void MainFuncMenu::fitTopRow(float left) {
+    topRowLeft_ = left;
+    for (Node* row : topRows_) {
+        // The row's anchor lies by the change arrow; the picture of its first shown button begins `reach`
+        // further left.
+        float first = row->width();
+        for (const auto& button : row->children()) {
+            if (button->isVisible()) first = std::min(first, button->bounds().left());
+        }
+        const float reach = row->width() * row->anchor().x - first;
+        const Vec2 home = row == topRows_[0] ? panel0Home_ : panel1_->position();
+        const float room = home.x + row->position().x - left;
+        row->setScale(room > 0 && room < reach ? room / reach : 1);
     }
 }
 

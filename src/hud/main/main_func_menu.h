@@ -1,6 +1,8 @@
 // The function menu: the buttons that open the game's features, on two panels that take turns.
 #pragma once
 
+#include <limits>
+
 #include "hud/main/hud_kit.h"
 #include "hud/main/main_item_mgr.h"
 
@@ -22,6 +24,9 @@ public:
     void SetMenuType(int type);
     // Makes the auto-fight buttons offer to stop it, or to start it.
     void showAutoFight(bool running);
+    // Shrinks the top row of each panel towards the change arrow as far as it takes for its shown buttons to
+    // begin no further left than `left`, in the menu's space; with room enough a row keeps its full size.
+    void fitTopRow(float left);
 
 private:
     engine::Button* buttonOf(int tag) const;
@@ -31,6 +36,8 @@ private:
     engine::Widget* panel0_ = nullptr;
     engine::Widget* panel1_ = nullptr;
     engine::Widget* changeBtn_ = nullptr;
+    std::array<engine::Node*, 2> topRows_{};
+    float topRowLeft_ = std::numeric_limits<float>::lowest();
     std::array<engine::Button*, mainItemMgr::kMenuButtonCount> funcBtns_{};
     engine::Vec2 panel0Home_;
     int menuType_ = 0;

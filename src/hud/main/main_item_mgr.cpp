@@ -59,7 +59,8 @@ constexpr std::array kPanelsUnderToolBar{mainItemMgr::kSkills, mainItemMgr::kExp
 // From the top-right corner: where the target frame goes on a screen too narrow for it beside the menu.
 constexpr Vec2 kSpareTargetPlace{-260, -280};
 constexpr int kWheelButtons = 6;
-constexpr float kChatToWheel = 6;  // the least gap, in screen points
+constexpr float kChatToWheel = 6;         // the least gap, in screen points
+constexpr float kMenuToPlayerFrame = 24;  // likewise
 
 enum FuncButton { kFuncTeleport = 0, kFuncAutoFight = 1, kFuncBubbleBegin = 2, kFuncBubbleEnd = 3 };
 enum TopButton { kTopMarket = 0, kTopActivities = 2 };
@@ -77,6 +78,7 @@ enum ReviveRequest { kPlainRevive = 0, kConfirmedRevive = 1, kDeclinedRevive = 2
 struct mainItemMgr::Parts {
     void fitToScreen(const mainItemMgr& hud) const;
     void fitChatStrip(const mainItemMgr& hud) const;
+    void fitTopRow(const mainItemMgr& hud) const;
 
     Widget* screen = nullptr;
     ScreenPins pins;
@@ -97,6 +99,7 @@ void mainItemMgr::Parts::fitToScreen(const mainItemMgr& hud) const {
     const float toolBarY = toolBar.position().y;
     pins.apply({{}, visible.size});
     toolBar.setY(toolBarY);
+    fitTopRow(hud);
 
     Widget& target = *hud.panels_[kRoleSelect];
     if (target.bounds().intersects(hud.panels_[kFuncMenu]->bounds()))
@@ -128,6 +131,14 @@ void mainItemMgr::Parts::fitChatStrip(const mainItemMgr& hud) const {
     const float drift =
         parent.toLocal({shrunk.left() + shrunk.size.width / 2, 0}).x - parent.toLocal({middle, 0}).x;
     chat.setX(chat.position().x - drift);
+}
+
+// Below about 11:8 the menu's top row would come close to the player's frame, and run into it on a screen
+// narrower than 4:3: it shrinks towards the map frame until it keeps a clear gap.
+void mainItemMgr::Parts::fitTopRow(const mainItemMgr& hud) const {
+    const float frameRight = hud.panels_[kPlayerInfo]->screenBounds().right();
+    const Widget& menu = *hud.panels_[kFuncMenu];
+    hud.item<MainFuncMenu>(kFuncMenu)->fitTopRow(menu.toLocal({frameRight + kMenuToPlayerFrame, 0}).x);
 }
 
 mainItemMgr* mainItemMgr::Inst() {

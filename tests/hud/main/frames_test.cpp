@@ -297,3 +297,47 @@ TEST_F(MainScreen, FitsEveryWindow) {
         EXPECT_FLOAT_EQ(game.find("ex_loadbar_full")->width(), screen.size.width);
     }
 }
+
+// Narrower than the design, the menu's top row gives up a little of its size rather than crowd the frames.
+TEST_F(MainScreen, MenuTopRowKeepsClearOfTheFrames) {
+    struct Window {
+        int width;
+        int height;
+        bool topUp;              // the row's last button, shown to those who never paid
+        float leastButtonWidth;  // of 60 in the design
+    };
+    // A window narrower than 4:3 has the least room; without its last button the row fits 4:3 whole, and the
+    // design's own size keeps it whole.
+    for (const Window window :
+         {Window{800, 600, true, 54}, {1280, 1024, true, 45}, {800, 600, false, 60}, {1136, 640, true, 60}}) {
+        const std::string size = std::to_string(window.width) + "x" + std::to_string(window.height);
+        SCOPED_TRACE(size + (window.topUp ? " with top-up" : ""));
+        game.resize(window.width, window.height);
+        for (const int tag : {4, 11}) hud().SetTopBtnVisible(tag, window.topUp);
+        game.run(0.1f);
+        game.picture("main_top_row_" + size + (window.topUp ? "" : "_short"));
+
+        const Rect frame = game.find("main_ui_0")->screenBounds();
+        std::vector<Rect> frames{game.find("small_map_bg")->screenBounds(),
+                                 game.find("map_button")->screenBounds(),
+                                 game.find("change_btn")->screenBounds()};
+        // On either page, whichever is turned to.
+        for (const auto& row : {std::vector{0, 3, 1, 2, 5, 4}, std::vector{18, 12, 13, 11}}) {
+            std::vector<Rect> discs;
+            for (const int tag : row) {
+                const Node* button = hud().find(numbered("func_btn_", tag));
+                if (!button->isVisible()) continue;
+                const Rect box = button->screenBounds();
+                EXPECT_GE(box.size.width, window.leastButtonWidth) << tag;
+                // The button's disc, without the picture's clear margins.
+                const float scale = box.size.width / 60;
+                discs.emplace_back(box.left() + 4 * scale, box.bottom() + 14 * scale, 52 * scale, 52 * scale);
+                for (const Rect& other : frames) EXPECT_FALSE(discs.back().intersects(other)) << tag;
+                for (size_t before = 0; before + 1 < discs.size(); ++before)
+                    EXPECT_FALSE(discs.back().intersects(discs[before])) << tag << " on " << before;
+            }
+            // The row reads as apart from the player's frame, not as one with it.
+            EXPECT_GE(discs.back().left() - frame.right(), 16);
+        }
+    }
+}
