@@ -97,8 +97,8 @@ TEST_F(StandinCalendar, MailsAndTheGuildLogLieInThePast) {
     beginAt(9, 30);
     realm->tick(90);
     realm->runCommand("mail Fresh_news");
-    const Request page = answer({.id = 3078, .recog = 2}, 874);
-    const base::Fields mails = base::split(page.decoded(), '#');
+    const std::string page = answer({.id = 3078, .recog = 2}, 874).decoded();
+    const base::Fields mails = base::split(page, '#');
     ASSERT_FALSE(mails.empty());
     // The console's mail is the newest, sent as the calendar has it now; every other is older.
     EXPECT_EQ(base::split(mails[mails.size() - 1], '|').text(2), "2024-03-09 09:31");
