@@ -249,6 +249,9 @@ public:
     GuildSetTimeLayer* guildSetTimeLayer() const;
 
 private:
+    // The notice centre's kind for guild entries.
+    static constexpr int kMessageCenterGuildKind = 1;
+
     int handle_MSG_SC_GUILD_JOIN_LIST_RESPONSE(const netMessage& message);
     int handle_MSG_SC_GUILD_APPLY_RESPONSE(const netMessage& message);
     int handle_MSG_SC_GUILD_LIST_RESPONSE(const netMessage& message);

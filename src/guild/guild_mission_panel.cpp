@@ -69,16 +69,14 @@ bool GuildMissionPanel::init() {
     bosses_ = page.get<ListView>("boss_list");
     drops_ = page.get<ListView>("fall_list");
     figure_ = page.get("boss_big_icon");
-    Widget* model = page.get("item");
-    template_ = std::static_pointer_cast<Widget>(model->shared_from_this());
-    model->setVisible(false);
-    model->removeFromParent();
+    bossRows_.bind(*bosses_, *page.get("item"), "select");
+    bossRows_.onSelect([this](int index) { SelectOneBoss(rows_[index].number); });
     GuildMgr::Inst()->Send_MSG_CS_GUILD_BOSS_LIST_REQUEST();
     return true;
 }
 
 void GuildMissionPanel::ClearBossData() {
-    bosses_->clearItems();
+    bossRows_.clear();
     rows_.clear();
 }
 
@@ -88,13 +86,10 @@ void GuildMissionPanel::UpdatePanelView() {
     buttons_[kSetHour]->setVisible(info.position == GuildMgr::kMaster);
     ClearBossData();
     for (const GuildMgr::OneBossData& boss : bosses) {
-        auto row = template_->clone<Widget>();
-        row->setVisible(true);
+        Widget* row = &bossRows_.addRow();
         row->setEnabled(true);
-        row->setTag(boss.number());
         row->setName(numbered("boss_", boss.number()));
-        row->onTap([this](Widget& sender) { SelectOneBoss(sender.tag()); });
-        GuildBossRow& record = rows_.emplace_back(GuildBossRow{.number = boss.number(), .row = row.get()});
+        GuildBossRow& record = rows_.emplace_back(GuildBossRow{.number = boss.number(), .row = row});
         row->get<Image>("icon")->setImage(
             uiImage(numbered("layers_ui/guild_layer/boss_icon/guild_boss_1_", boss.number() - 1)));
         record.name = row->get<Text>("name");
@@ -130,17 +125,16 @@ void GuildMissionPanel::UpdatePanelView() {
         // Open bosses count down even while the guild's level hides their clock.
         if (record.state == kOpen && !isScheduled(kClockKey))
             schedule(kClockKey, 1.0f, [this](float dt) { UpdateTime(dt); });
-        row->get("select")->setVisible(false);
-        bosses_->pushItem(row);
     }
     SelectOneBoss(selected_ > 0 ? selected_ : 1);
 }
 
 void GuildMissionPanel::SelectOneBoss(int boss) {
     selected_ = boss;
-    for (const GuildBossRow& row : rows_) row.row->get("select")->setVisible(row.number == boss);
-    // Without a row of that number the details and the buttons stay with the boss shown before.
+    // Without a row of that number none is marked, and the details and the buttons stay with the boss shown
+    // before.
     const auto found = std::ranges::find(rows_, boss, &GuildBossRow::number);
+    bossRows_.select(found != rows_.end() ? static_cast<int>(found - rows_.begin()) : -1);
     if (found != rows_.end()) showDetails(*found);
     showDrops(boss);
 }

@@ -7,6 +7,7 @@
 
 #include "common/hints/hint_mgr.h"
 #include "common/kit/popup.h"
+#include "common/kit/row_list.h"
 #include "common/windows/base_panel.h"
 #include "engine/ui/widgets.h"
 
@@ -48,8 +49,8 @@ private:
     engine::ListView* bosses_ = nullptr;
     engine::ListView* drops_ = nullptr;
     engine::Widget* figure_ = nullptr;
-    engine::Ref<engine::Widget> template_;
-    std::vector<GuildBossRow> rows_;
+    RowList bossRows_;
+    std::vector<GuildBossRow> rows_;  // the rows of bossRows_, in its order
     int selected_ = 0;
 };
 

@@ -1,9 +1,11 @@
 #include <optional>
 
 #include "common/hints/hint_mgr.h"
+#include "common/kit/result_hints.h"
 #include "common/loading/loading_mgr.h"
 #include "common/messages/message_mgr.h"
 #include "common/tables/item_data_mgr.h"
+#include "common/tables/string_table.h"
 #include "engine/ui/text.h"
 #include "support/game_test.h"
 
@@ -173,6 +175,22 @@ TEST_F(Services, TheThirdOfThreeHintsWaitsForTheFirstToMakeWay) {
     EXPECT_THAT(game.texts("panel_0"), ElementsAre("Hint three"));
     game.run(0.2f);
     EXPECT_FALSE(game.showsText("Hint"));
+}
+
+// A code shows the line of its first entry; a code that the table lacks shows nothing.
+TEST_F(Services, AResultCodeShowsTheLineItsTableGivesIt) {
+    const ResultHints hints{{-1, 755}, {0, 751}, {2, 2607}, {0, 760}};
+    const struct {
+        int code;
+        std::optional<int> string;
+    } cases[] = {{-1, 755}, {0, 751}, {2, 2607}, {1, std::nullopt}, {-2, std::nullopt}, {760, std::nullopt}};
+    for (const auto& [code, string] : cases) EXPECT_EQ(hints.stringOf(code), string) << code;
+
+    EXPECT_FALSE(hints.show(1));
+    EXPECT_TRUE(hints.show(0));
+    game.run(0.5f);
+    ASSERT_FALSE(tr(751).empty());
+    EXPECT_THAT(game.texts("panel_0"), ElementsAre(tr(751)));
 }
 
 TEST_F(Services, ABurstOfHintsKeepsTheNewestTwentyWaiting) {

@@ -24,6 +24,10 @@ void WindowSlotBase::close() {
     if (hosting_ == Hosting::FullScreen) UINode::Inst()->CloseUILayer(type_, false);
 }
 
+void WindowSlotBase::hide() {
+    if (Node* window = node()) window->setVisible(false);
+}
+
 void WindowSlotBase::host(UILayerType type, const Ref<Node>& window, std::function<void()> closeWindow) {
     window_ = window;
     hosting_ = Hosting::FullScreen;

@@ -13,6 +13,8 @@ public:
     // Removes and forgets the window, or hides a cached one, and tells the host. Safe inside the window's own
     // callbacks, and when nothing is open.
     void close();
+    // Hides the window and keeps it, when one is open.
+    void hide();
 
 protected:
     // Null once the window has left its parent, whoever removed it.

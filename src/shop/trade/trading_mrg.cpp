@@ -2,10 +2,10 @@
 
 #include <algorithm>
 #include <charconv>
-#include <map>
 
 #include "base/bytes.h"
 #include "common/hints/hint_mgr.h"
+#include "common/kit/result_hints.h"
 #include "common/tables/item_data_mgr.h"
 #include "common/tables/string_table.h"
 #include "hud/main/main_item_mgr.h"
@@ -37,9 +37,9 @@ constexpr int kBoundEquipString = 30518;
 constexpr int kSlotsFullString = 30519;
 
 // The hints of a refused request (674) and of a failed step (718), by code.
-const std::map<int, int> kRefusalStrings{{-6, 30511}, {-7, 30516}, {-11, 30515}};
-const std::map<int, int> kFailureStrings{{-1, 30504}, {-2, 30505}, {-4, 30506}, {-6, 30508},
-                                         {-7, 30509}, {-8, 30524}, {-9, 30523}};
+const ResultHints kRefusalStrings{{-6, 30511}, {-7, 30516}, {-11, 30515}};
+const ResultHints kFailureStrings{{-1, 30504}, {-2, 30505}, {-4, 30506}, {-6, 30508},
+                                  {-7, 30509}, {-8, 30524}, {-9, 30523}};
 
 constexpr int kNameRefusal = -21;
 
@@ -53,10 +53,6 @@ bool isUsableBody(std::string_view body) {
 // The body up to its first zero, as the server's texts end.
 std::string textOf(std::string_view body) {
     return std::string(body.substr(0, body.find('\0')));
-}
-
-void showHintOf(const std::map<int, int>& strings, int code) {
-    if (const auto entry = strings.find(code); entry != strings.end()) showHint(tr(entry->second));
 }
 
 void hideTradeNotice() {
@@ -299,7 +295,7 @@ int TradingMrg::handle_MSG_CS_TRADING_AGREEN(const netMessage& message) {
 
 int TradingMrg::handle_MSG_CS_TRADING_OTHER_REFUSED(const netMessage& message) {
     if (message.recog() != kNameRefusal) {
-        showHintOf(kRefusalStrings, message.recog());
+        kRefusalStrings.show(message.recog());
         return kConsumed;
     }
     if (!isUsableBody(message.body())) return kRefusedBody;
@@ -396,7 +392,7 @@ int TradingMrg::handle_MSG_SC_TRADING_MONEY_OTHER_SUCCESSFUL(const netMessage& m
 }
 
 int TradingMrg::handle_MSG_SC_TRADING_FAILED(const netMessage& message) {
-    showHintOf(kFailureStrings, message.recog());
+    kFailureStrings.show(message.recog());
     // A refused lock must not leave the button out of use.
     if (trade_) trade_->lockRefused();
     return kConsumed;

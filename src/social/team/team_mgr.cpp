@@ -1,9 +1,9 @@
 #include "social/team/team_mgr.h"
 
 #include <algorithm>
-#include <span>
 
 #include "common/hints/hint_mgr.h"
+#include "common/kit/result_hints.h"
 #include "common/tables/string_table.h"
 #include "engine/io/settings.h"
 #include "hud/missions/mission_mgr.h"
@@ -30,14 +30,9 @@ constexpr int kJoinRefusedString = 950;  // less the result code
 enum JoinResult { kLowestResult = -10, kSilentResult = -8, kNoResult = 0, kNewApplication = 1 };
 
 // The Recog of kQuickResult, with its line.
-constexpr std::pair<int, int> kQuickResultStrings[] = {{1, 913}, {2, 914}, {-1, 912}};
+const ResultHints kQuickResultStrings{{1, 913}, {2, 914}, {-1, 912}};
 // The Recog of kEnded, with its line.
-constexpr std::pair<int, int> kEndStrings[] = {{1, 918}, {2, 919}, {3, 917}};
-
-void showStringFor(int code, std::span<const std::pair<int, int>> strings) {
-    const auto found = std::ranges::find(strings, code, &std::pair<int, int>::first);
-    if (found != strings.end()) showHint(tr(found->second));
-}
+const ResultHints kEndStrings{{1, 918}, {2, 919}, {3, 917}};
 
 void updateNoticeCount() {
     MessageCenterMgr::Inst()->UpdateMessageCount(kNoticeKind);
@@ -92,12 +87,7 @@ TeamNearLayer* TeamMgr::CreateTeamNearLayer() {
 }
 
 void TeamMgr::CloseTeamNearLayer() {
-    if (!nearWindow_) return;
-    if (teamWindow_) {
-        nearWindow_->setVisible(false);
-    } else {
-        nearWindow_.close();
-    }
+    teamWindow_ ? nearWindow_.hide() : nearWindow_.close();
 }
 
 TeamApplyLayer* TeamMgr::CreateTeamApplyLayer() {
@@ -107,12 +97,7 @@ TeamApplyLayer* TeamMgr::CreateTeamApplyLayer() {
 }
 
 void TeamMgr::CloseTeamApplyLayer() {
-    if (!applyWindow_) return;
-    if (teamWindow_) {
-        applyWindow_->setVisible(false);
-    } else {
-        applyWindow_.close();
-    }
+    teamWindow_ ? applyWindow_.hide() : applyWindow_.close();
 }
 
 void TeamMgr::Send_MSG_CS_TEAM_AUTO_QUERY_REQUEST() {
@@ -260,7 +245,7 @@ int TeamMgr::addApplication(std::string_view body) {
 }
 
 int TeamMgr::handle_MSG_SC_TEAM_CANCEL(const netMessage& message) {
-    showStringFor(message.recog(), kEndStrings);
+    kEndStrings.show(message.recog());
     role_ = TeamRole::None;
     ClearTeamData();
     if (teamWindow_) teamWindow_->UpdateTeamLayer();
@@ -297,7 +282,7 @@ int TeamMgr::handle_MSG_SC_TEAM_INVITE(const netMessage& message) {
 }
 
 int TeamMgr::handle_MSG_SC_TEAM_FAST_APPLY_RESPONSE(const netMessage& message) {
-    showStringFor(message.recog(), kQuickResultStrings);
+    kQuickResultStrings.show(message.recog());
     return kConsumed;
 }
 

@@ -1,0 +1,112 @@
+// The guild bosses and buffs, their opening hours, and the notices of opened bosses.
+#include <algorithm>
+
+#include "base/bytes.h"
+#include "base/text.h"
+#include "guild/guild_mgr.h"
+#include "guild/guild_mission_panel.h"
+#include "guild/guild_protocol.h"
+#include "social/notices/message_center_mgr.h"
+
+using namespace guild;
+
+// Requests.
+
+void GuildMgr::Send_MSG_CS_GUILD_BOSS_LIST_REQUEST() {
+    SendMsg(kBossList);
+}
+
+void GuildMgr::Send_MSG_CS_GUILD_BOSS_STATE_REQUEST() {
+    SendMsg(kBossStateRequest);
+}
+
+void GuildMgr::Send_MSG_CS_GUILD_BOSS_SET_TIME_REQUEST(int boss, int hour) {
+    SendMsg(kBossSetTime, boss, hour);
+}
+
+void GuildMgr::Send_MSG_SC_GUILD_ENTER_OPENED_BOSS_MAP_REQUEST(int boss) {
+    SendMsg(kBossOpened, boss);
+}
+
+// Replies.
+
+int GuildMgr::handle_MSG_SC_GUILD_BOSS_LIST_RESPONSE(const netMessage& message) {
+    if (message.body().empty() || message.body().size() > kMostText) return kNotMine;
+    bosses_.clear();
+    bossDrops_.clear();
+    constexpr size_t kMostDrops = 30;
+    for (std::string_view record : base::readLeadingRecords(message.body())) {
+        bosses_.push_back(guild::parseBoss(record));
+        std::vector<int>& drops = bossDrops_[static_cast<int>(bosses_.size())];
+        const std::string dropText = bosses_.back().dropText();
+        for (std::string_view id : base::tokens(dropText, "#", kMostDrops)) drops.push_back(base::toInt(id));
+    }
+    redrawTab(kBossTab);
+    return kConsumed;
+}
+
+int GuildMgr::handle_MSG_CS_GUILD_BOSS_SET_TIME_RESPONSE(const netMessage& message) {
+    const auto boss = std::ranges::find(bosses_, message.recog(), &OneBossData::number);
+    if (boss != bosses_.end()) boss->setOpeningHour(message.param1());
+    redrawTab(kBossTab);
+    return kConsumed;
+}
+
+int GuildMgr::handle_MSG_SC_GUILD_ENTER_OPENED_BOSS_MAP_NOTICE(const netMessage& message) {
+    bossHints_[message.recog()] = message.recog();
+    MessageCenterMgr::Inst()->UpdateMessageCount(kMessageCenterGuildKind);
+    return kConsumed;
+}
+
+int GuildMgr::handle_MSG_SC_GUILD_BUFF_DESCRIBE_RESPONSE(const netMessage& message) {
+    if (message.body().empty()) return kNotMine;
+    buffBlock_ = base::exactly(message.body(), 64);
+    redrawTab(kBossTab);
+    return kConsumed;
+}
+
+int GuildMgr::handle_MSG_SC_GUILD_BOSS_STATE_RESPONSE(const netMessage&) {
+    return kNotMine;
+}
+
+int GuildMgr::handle_MSG_SC_GUILD_BOSS_OPEN_MISSION_RESPONSE(const netMessage&) {
+    return kNotMine;
+}
+
+int GuildMgr::handle_MSG_SC_GUILD_BUFF_UPGRADE_RESPONSE(const netMessage&) {
+    return kConsumed;
+}
+
+// The notice centre's entries.
+
+void GuildMgr::removeBossHintItem(int bossIndex) {
+    bossHints_.erase(bossIndex);
+}
+
+void GuildMgr::removeOpenedSkillHintItem(int skillIndex) {
+    openedSkillHints_.erase(skillIndex);
+}
+
+void GuildMgr::ClearBossHintData() {
+    bossHints_.clear();
+}
+
+void GuildMgr::ClearOpenedSkillHintData() {
+    openedSkillHints_.clear();
+}
+
+// The boss-hour picker.
+
+void GuildMgr::CreateGuildSetTimeLayer(int boss, int hour) {
+    // A second call keeps the open picker's boss and hour.
+    if (GuildSetTimeLayer* picker = setTimeWindow_.openIn(*UINode::Inst(), 3, boss, hour))
+        picker->setVisible(true);
+}
+
+void GuildMgr::CloseGuildSetTimeLayer(bool remove) {
+    remove ? setTimeWindow_.close() : setTimeWindow_.hide();
+}
+
+GuildSetTimeLayer* GuildMgr::guildSetTimeLayer() const {
+    return setTimeWindow_.get();
+}
