@@ -10,7 +10,8 @@ using testing::FieldsAre;
 namespace {
 
 struct PetMgr : NetMgr {
-    PetMgr() : NetMgr({{7, &PetMgr::handle}, forwarded({8, &PetMgr::handle})}) {}
+    PetMgr()
+        : NetMgr({{7, &PetMgr::handle}, forwarded({8, &PetMgr::handle}), handedOn({10, &PetMgr::handle})}) {}
 
     int handle(const netMessage& message) {
         seen.push_back(message.id());
@@ -45,6 +46,19 @@ TEST_F(NetMgrTest, ABadAnswerEndsTheBusyIndicator) {
     LoadingMgr::Inst()->SetLoading();
     pets.handleMessage(netMessage({.MsgId = 7}));
     EXPECT_FALSE(game.isBusy());
+}
+
+TEST_F(NetMgrTest, OnlyARouteThatIsHandedOnLeavesTheWaitToItsForwarder) {
+    const std::pair<int, bool> cases[] = {{7, false}, {8, false}, {10, true}};
+    pets.SetNetClientPtr(&client);
+    for (const auto& [id, stillBusy] : cases) {
+        LoadingMgr::Inst()->SetLoading();
+        EXPECT_EQ(pets.handleMessage(netMessage({.MsgId = id})), -2) << id;
+        EXPECT_EQ(game.isBusy(), stillBusy) << id;
+        LoadingMgr::Inst()->DidLoading(true);
+    }
+    client.solveNetMessage(netMessage({.MsgId = 10}));
+    EXPECT_THAT(pets.seen, ElementsAre(7, 8, 10)) << "a route handed on is not registered";
 }
 
 TEST_F(NetMgrTest, SendsWithTheSessionNumberOnceConnected) {

@@ -124,6 +124,20 @@ TEST(ArtifactStates, NameIsBoundedAndLongBodiesAreRefused) {
     EXPECT_FALSE(super_equip::parseState(artifactMessage("")));
 }
 
+TEST(ArtifactStates, EveryStatisticIsDecodedAndNoneLiesOutside) {
+    base::ByteWriter body;
+    body.padTo(12);
+    for (int i = 0; i < 5; ++i) body.u16(10 * i + 1).u16(10 * i + 2);
+    body.u16(99).u16(99);
+    const auto state = super_equip::parseState(artifactMessage(body.str()));
+    ASSERT_TRUE(state);
+    const std::tuple<int, int, int> cases[] = {{0, 1, 2}, {4, 41, 42}, {5, 0, 0}, {-1, 0, 0}};
+    for (const auto& [index, low, high] : cases) {
+        EXPECT_EQ(std::tuple(state->stat(index).low, state->stat(index).high), std::tuple(low, high))
+            << index;
+    }
+}
+
 TEST(GiftOffers, ParseSkipsShortEntriesAndNeedsOne) {
     auto offer =
         item_select::parseOffer("7;1:Healing Potion:1,2:Evolution Stone:20,3:Short,2:Whetstone:5:extra");

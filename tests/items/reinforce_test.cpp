@@ -1,4 +1,5 @@
 #include <climits>
+#include <optional>
 
 #include "base/bytes.h"
 #include "common/tables/string_table.h"
@@ -7,6 +8,7 @@
 #include "items/cell/goods_item.h"
 #include "items/reinforce/reinforce_layer.h"
 #include "items/reinforce/reinforce_mgr.h"
+#include "items/reinforce/reinforce_protocol.h"
 #include "items/tooltips/item_info_mgr.h"
 #include "net/net_message.h"
 #include "support/host_log.h"
@@ -489,6 +491,24 @@ TEST(ReinforceTables, ReadLengthsWithinTheBody) {
         << "missing bytes read as 0";
     const auto row = reinforcing::parseBonusRows(listBody(1, {{18, level3}}));
     EXPECT_EQ(row[0].bonus, (std::array<int16_t, 6>{1, 2, 3, 4, 5, 6}));
+}
+
+TEST(ReinforceTables, BonusRowsKeepOnlyTheTwoKindsAndEvolutionAnswersAreBounded) {
+    const auto rows = reinforcing::parseBonusRows(listBody(4, {{18, bonusRecord(1, 0, {})},
+                                                               {18, bonusRecord(2, 2, {})},
+                                                               {18, bonusRecord(3, 3, {})},
+                                                               {18, bonusRecord(4, 1, {})}}));
+    ASSERT_EQ(rows.size(), 2u) << "another kind is dropped and the list goes on";
+    EXPECT_EQ(std::tuple(rows[0].level, rows[0].kind, rows[1].level, rows[1].kind), std::tuple(2, 2, 4, 1));
+
+    const std::pair<std::string, std::optional<bool>> answers[] = {
+        {"success", true},  {std::string("success\0tail", 12), true}, {"successes", false},
+        {"failed", false},  {std::string(127, 'x'), false},           {std::string(128, 'x'), std::nullopt},
+        {"", std::nullopt},
+    };
+    for (const auto& [body, expected] : answers) {
+        EXPECT_EQ(reinforcing::parseEvolutionAnswer(body), expected) << body.size();
+    }
 }
 
 TEST_F(Reinforcement, AnswersOutsideTheirBoundsChangeNothing) {

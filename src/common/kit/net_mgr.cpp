@@ -20,6 +20,10 @@ NetMgr::Route NetMgr::pushed(Route route) {
     return route;
 }
 
+NetMgr::Route NetMgr::handedOn(Route route) {
+    return pushed(forwarded(std::move(route)));
+}
+
 void NetMgr::addRoute(Route route) {
     routes_.push_back(std::move(route));
 }

@@ -72,6 +72,9 @@ protected:
     static Route forwarded(Route route);
     // A route of messages that the server sends unasked: no busy indicator waits for them.
     static Route pushed(Route route);
+    // A forwarded route whose forwarder answers for it: that manager's own route ends the wait after a
+    // refusal, so this one leaves the busy indicator alone.
+    static Route handedOn(Route route);
 
     explicit NetMgr(std::vector<Route> routes = {});
 

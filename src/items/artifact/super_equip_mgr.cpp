@@ -25,10 +25,8 @@ SuperEquipMgr* SuperEquipMgr::inst() {
     return base::singleton<SuperEquipMgr>();
 }
 
-int SuperEquipMgr::handleMessage(const netMessage& message) {
-    if (message.id() != kArtifact) return netMessageHandler::kNotMine;
-    return handle_MSG_SC_SHENQI_RESPONSE(message);
-}
+SuperEquipMgr::SuperEquipMgr()
+    : NetMgr({handedOn({kArtifact, &SuperEquipMgr::handle_MSG_SC_SHENQI_RESPONSE})}) {}
 
 void SuperEquipMgr::send(int recog) {
     UINetDataMgr::Inst()->SendMsg(kArtifact, recog);

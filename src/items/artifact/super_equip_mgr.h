@@ -2,20 +2,19 @@
 // window that shows both states side by side.
 #pragma once
 
+#include "base/lifetime.h"
+#include "common/kit/net_mgr.h"
 #include "common/kit/window_slot.h"
 #include "items/artifact/super_equip_protocol.h"
 
 class SuperEquipLayer;
-class netMessage;
 
 // Its replies come through UINetDataMgr, and its requests go out there.
-class SuperEquipMgr {
+class SuperEquipMgr : public NetMgr {
 public:
     using SuperEquipData = super_equip::SuperEquipData;
 
     static SuperEquipMgr* inst();
-
-    int handleMessage(const netMessage& message);
 
     void requestSuperEquipData();
     void requestSuperEquipUpgrade();
@@ -29,6 +28,9 @@ public:
     SuperEquipLayer* layer() const;
 
 private:
+    friend SuperEquipMgr* base::singleton<SuperEquipMgr>();
+    SuperEquipMgr();
+
     void send(int recog);
     int handle_MSG_SC_SHENQI_RESPONSE(const netMessage& message);
 

@@ -6,37 +6,31 @@
 namespace super_equip {
 namespace {
 
-constexpr size_t kLevelOffset = 1;
-constexpr size_t kSecondOffset = 2;
+constexpr size_t kLevelOffset = 1;  // the second follows
 constexpr size_t kFirstStatOffset = 12;
-constexpr size_t kStatWidth = 4;
+constexpr size_t kNameOffset = 60;
 
 }  // namespace
 
-int SuperEquipData::level() const {
-    return base::ByteReader(bytes).seek(kLevelOffset).i8();
-}
-
-int SuperEquipData::second() const {
-    return base::ByteReader(bytes).seek(kSecondOffset).i8();
-}
-
 SuperEquipData::Range SuperEquipData::stat(int index) const {
-    base::ByteReader reader(bytes);
-    reader.seek(kFirstStatOffset + index * kStatWidth);
-    const int low = reader.i16();
-    return {low, reader.i16()};
-}
-
-std::string SuperEquipData::name() const {
-    return base::ByteReader(bytes).seek(kNameOffset).text(kNameWidth);
+    if (index < 0 || static_cast<size_t>(index) >= stats_.size()) return {};
+    return stats_[static_cast<size_t>(index)];
 }
 
 std::optional<SuperEquipData> parseState(const netMessage& message) {
     const std::string_view body = message.body();
     if (body.empty() || body.size() > SuperEquipData::kBodySize) return std::nullopt;
+    const std::string bytes = base::padded(body, SuperEquipData::kBodySize);
+    base::ByteReader reader(bytes);
     SuperEquipData data;
-    data.bytes = base::padded(body, SuperEquipData::kBodySize);
+    data.level_ = reader.seek(kLevelOffset).i8();
+    data.second_ = reader.i8();
+    reader.seek(kFirstStatOffset);
+    for (SuperEquipData::Range& range : data.stats_) {
+        range.low = reader.i16();
+        range.high = reader.i16();
+    }
+    data.name_ = reader.seek(kNameOffset).text(SuperEquipData::kBodySize - kNameOffset);
     data.materialTypeId = message.param4();
     data.materialCount = message.param3();
     data.experience = message.param2();

@@ -29,10 +29,8 @@ ForgingMgr* ForgingMgr::Inst() {
     return base::singleton<ForgingMgr>();
 }
 
-int ForgingMgr::handleMessage(const netMessage& message) {
-    if (message.id() != kDataReply) return netMessageHandler::kNotMine;
-    return handle_MSG_SC_FORGING_DATA_RESPONSE(message);
-}
+ForgingMgr::ForgingMgr()
+    : NetMgr({handedOn({kDataReply, &ForgingMgr::handle_MSG_SC_FORGING_DATA_RESPONSE})}) {}
 
 ForgingLayer* ForgingMgr::CreateForgingLayer() {
     return window_.open(UILayerType::Forging, [this] { CloseForgingLayer(); });

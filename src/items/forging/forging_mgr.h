@@ -5,14 +5,15 @@
 #include <utility>
 #include <vector>
 
+#include "base/lifetime.h"
+#include "common/kit/net_mgr.h"
 #include "common/kit/window_slot.h"
 #include "items/forging/forging_protocol.h"
 
 class ForgingLayer;
-class netMessage;
 
 // Its reply is forwarded by gamePlayerController; requests go out through PlayerPropertyMgr.
-class ForgingMgr {
+class ForgingMgr : public NetMgr {
 public:
     using RuneEntry = forging::RuneEntry;
     using ShieldEntry = forging::ShieldEntry;
@@ -26,8 +27,6 @@ public:
     enum Tab { kEquipTab = 0, kRuneTab = 1, kShieldTab = 2, kBeadTab = 3 };
 
     static ForgingMgr* Inst();
-
-    int handleMessage(const netMessage& message);
 
     ForgingLayer* CreateForgingLayer();
     void CloseForgingLayer();
@@ -49,6 +48,9 @@ public:
     BeadLevel GetBeadLevel() const { return bead_; }
 
 private:
+    friend ForgingMgr* base::singleton<ForgingMgr>();
+    ForgingMgr();
+
     int handle_MSG_SC_FORGING_DATA_RESPONSE(const netMessage& message);
 
     WindowSlot<ForgingLayer> window_;

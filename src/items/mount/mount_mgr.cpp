@@ -17,10 +17,7 @@ MountMgr* MountMgr::Inst() {
     return base::singleton<MountMgr>();
 }
 
-int MountMgr::handleMessage(const netMessage& message) {
-    if (message.id() != kDataReply) return netMessageHandler::kNotMine;
-    return handle_MSG_SC_MOUNT_DATA_RESBONSE(message);
-}
+MountMgr::MountMgr() : NetMgr({handedOn({kDataReply, &MountMgr::handle_MSG_SC_MOUNT_DATA_RESBONSE})}) {}
 
 MountLayer* MountMgr::CreateMountLayer() {
     if (!window_) Send_MSG_CS_MOUNT_DATA_REQUEST();

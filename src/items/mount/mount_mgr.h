@@ -3,20 +3,19 @@
 
 #include <map>
 
+#include "base/lifetime.h"
+#include "common/kit/net_mgr.h"
 #include "common/kit/window_slot.h"
 #include "items/mount/mount_protocol.h"
 
 class MountLayer;
-class netMessage;
 
 // Its reply is forwarded by gamePlayerController; requests go out through PlayerPropertyMgr.
-class MountMgr {
+class MountMgr : public NetMgr {
 public:
     using MountData = mount::MountData;
 
     static MountMgr* Inst();
-
-    int handleMessage(const netMessage& message);
 
     MountLayer* CreateMountLayer();
     void CloseMountLayer();
@@ -32,6 +31,9 @@ public:
     const MountData* record(int grade) const;
 
 private:
+    friend MountMgr* base::singleton<MountMgr>();
+    MountMgr();
+
     int handle_MSG_SC_MOUNT_DATA_RESBONSE(const netMessage& message);
 
     int grade_ = 0;

@@ -1,7 +1,5 @@
 #include "items/reinforce/reinforce_mgr.h"
 
-#include <climits>
-
 #include "base/bytes.h"
 #include "base/format.h"
 #include "common/audio/game_audio_controller.h"
@@ -34,39 +32,13 @@ constexpr int kEvolveScript = 1001;
 constexpr size_t kEvolveBodySize = 64;
 
 constexpr size_t kLargestTableBody = 4095;
-constexpr size_t kLargestAnswer = 127;
-constexpr std::string_view kEvolvedText = "success";
 
 constexpr int kReinforcedString = 1350;
 constexpr int kInheritedString = 1360;
 constexpr int kRefineFailedString = 1395;
 
-// The text of a refusal code: `base` less the code. An id past the range of ids is one that no text has.
-int codeText(int base, int code) {
-    const int64_t id = int64_t{base} - code;
-    return static_cast<int>(std::clamp<int64_t>(id, INT_MIN, INT_MAX));
-}
-
 bool isTableBody(const netMessage& message) {
     return !message.body().empty() && message.body().size() <= kLargestTableBody;
-}
-
-// A signed 16-bit count, then a signed 32-bit length and the bytes of each record. A negative length ends
-// the list; so does a record that runs past the body, which `keepCut` keeps as far as it goes.
-std::vector<std::string_view> readRecords(std::string_view body, bool keepCut) {
-    std::vector<std::string_view> records;
-    base::ByteReader reader(body);
-    const int count = reader.i16();
-    for (int i = 0; i < count; ++i) {
-        const int32_t length = reader.i32();
-        if (!reader.ok() || length < 0) break;
-        if (static_cast<size_t>(length) > reader.remaining()) {
-            if (keepCut) records.push_back(reader.rest());
-            break;
-        }
-        records.push_back(reader.bytes(static_cast<size_t>(length)));
-    }
-    return records;
 }
 
 ReinforceLayer* openLayer() {
@@ -76,37 +48,6 @@ ReinforceLayer* openLayer() {
 }  // namespace
 
 namespace reinforcing {
-
-std::vector<ReinforceMgr::ReinforceData> parseBonusRows(std::string_view body) {
-    std::vector<ReinforceMgr::ReinforceData> rows;
-    for (const std::string_view record : readRecords(body, false)) {
-        base::RecordReader reader(record, ReinforceMgr::ReinforceData::kWireSize);
-        ReinforceMgr::ReinforceData row;
-        row.level = reader.i8();
-        reader.skip(1);
-        for (int16_t& value : row.bonus) value = reader.i16();
-        row.kind = reader.i16();
-        rows.push_back(row);
-    }
-    return rows;
-}
-
-std::vector<ReinforceMgr::ReinfoceCostData> parseCostRows(std::string_view body) {
-    std::vector<ReinforceMgr::ReinfoceCostData> rows;
-    for (const std::string_view record : readRecords(body, true)) {
-        base::RecordReader reader(record, ReinforceMgr::ReinfoceCostData::kWireSize);
-        ReinforceMgr::ReinfoceCostData row;
-        row.level = reader.i8();
-        reader.skip(3);
-        row.goldCost = reader.i32();
-        row.protectCost = reader.i32();
-        row.successRate = reader.i8();
-        reader.seek(32);
-        row.inheritCost = reader.i32();
-        rows.push_back(row);
-    }
-    return rows;
-}
 
 ReinforceMgr::ShenLuConfigData initDataToBuff(const base::Fields& row) {
     ReinforceMgr::ShenLuConfigData data{.name = row.text(0),
@@ -141,7 +82,15 @@ ReinforceMgr* ReinforceMgr::Inst() {
     return base::singleton<ReinforceMgr>();
 }
 
-ReinforceMgr::ReinforceMgr() {
+// The main player's controller hands these on and ends the wait after a refusal.
+ReinforceMgr::ReinforceMgr()
+    : NetMgr({handedOn({kBonusData, &ReinforceMgr::handle_MSG_SC_REINFORCE_DATA}),
+              handedOn({kCostData, &ReinforceMgr::handle_MSG_SC_REINFORCE_INFO_RESPONSE}),
+              handedOn({kReinforced, &ReinforceMgr::handle_MSG_SC_REINFORCE_SUCCESS}),
+              handedOn({kReinforceFailed, &ReinforceMgr::handle_MSG_SC_REINFORCE_FAIL}),
+              handedOn({kInherited, &ReinforceMgr::handle_MSG_SC_INHERIT_SUCCESS}),
+              handedOn({kRefined, &ReinforceMgr::handle_MSG_SC_SHENLU_UP_RESPONSE}),
+              handedOn({kEvolved, &ReinforceMgr::handle_MSG_SC_EVOLUTION_RESPONSE})}) {
     Send_MSG_CS_REINFORCE_INFO_QUERY();
     loadLocalData();
 }
@@ -170,32 +119,11 @@ void ReinforceMgr::CloseReinforceLayer() {
     window_.close();
 }
 
-int ReinforceMgr::handleMessage(const netMessage& message) {
-    switch (message.id()) {
-        case kBonusData:
-            return handle_MSG_SC_REINFORCE_DATA(message);
-        case kCostData:
-            return handle_MSG_SC_REINFORCE_INFO_RESPONSE(message);
-        case kReinforced:
-            return handle_MSG_SC_REINFORCE_SUCCESS(message);
-        case kReinforceFailed:
-            return handle_MSG_SC_REINFORCE_FAIL(message);
-        case kInherited:
-            return handle_MSG_SC_INHERIT_SUCCESS(message);
-        case kRefined:
-            return handle_MSG_SC_SHENLU_UP_RESPONSE(message);
-        case kEvolved:
-            return handle_MSG_SC_EVOLUTION_RESPONSE(message);
-        default:
-            return netMessageHandler::kNotMine;
-    }
-}
-
 int ReinforceMgr::handle_MSG_SC_REINFORCE_DATA(const netMessage& message) {
     for (auto& table : bonuses_) table.clear();
     if (!isTableBody(message)) return netMessageHandler::kBadBody;
     for (const ReinforceData& row : reinforcing::parseBonusRows(message.body())) {
-        if (row.kind == 1 || row.kind == 2) bonuses_[row.kind - 1].emplace(row.level, row);
+        bonuses_[row.kind - 1].emplace(row.level, row);
     }
     return netMessageHandler::kConsumed;
 }
@@ -218,7 +146,7 @@ int ReinforceMgr::handle_MSG_SC_REINFORCE_SUCCESS(const netMessage&) {
 
 int ReinforceMgr::handle_MSG_SC_REINFORCE_FAIL(const netMessage& message) {
     gameAudioController::Inst()->PlayPlayerSound(gameAudioController::kReinforceFailed);
-    showHint(tr(codeText(kReinforcedString, message.recog())));
+    showHint(tr(shiftedId(kReinforcedString, -int64_t{message.recog()})));
     if (ReinforceLayer* layer = openLayer()) {
         layer->SetReinforceCost();
         layer->HandleReinforce(false);
@@ -237,16 +165,15 @@ int ReinforceMgr::handle_MSG_SC_INHERIT_SUCCESS(const netMessage&) {
 
 int ReinforceMgr::handle_MSG_SC_SHENLU_UP_RESPONSE(const netMessage& message) {
     const bool ok = message.recog() == 1;
-    if (!ok) showHint(tr(codeText(kRefineFailedString, message.recog())));
+    if (!ok) showHint(tr(shiftedId(kRefineFailedString, -int64_t{message.recog()})));
     if (ReinforceLayer* layer = openLayer()) layer->UpdateShenLuPanel(ok);
     return netMessageHandler::kConsumed;
 }
 
 int ReinforceMgr::handle_MSG_SC_EVOLUTION_RESPONSE(const netMessage& message) {
-    const std::string_view body = message.body();
-    if (body.empty() || body.size() > kLargestAnswer) return netMessageHandler::kBadBody;
-    const bool ok = base::untilZero(body) == kEvolvedText;
-    if (ReinforceLayer* layer = openLayer()) layer->EvolutionResponse(ok);
+    const std::optional<bool> ok = reinforcing::parseEvolutionAnswer(message.body());
+    if (!ok) return netMessageHandler::kBadBody;
+    if (ReinforceLayer* layer = openLayer()) layer->EvolutionResponse(*ok);
     return netMessageHandler::kConsumed;
 }
 

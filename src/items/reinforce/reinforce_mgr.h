@@ -11,14 +11,16 @@
 
 #include "base/lifetime.h"
 #include "base/text.h"
+#include "common/kit/net_mgr.h"
 #include "common/kit/window_slot.h"
+#include "items/reinforce/reinforce_protocol.h"
 
-class netMessage;
 class ReinforceLayer;
 
-// It has no connection: the main player's controller hands it its messages. Creating it asks the server for
-// the costs, so nothing may create it before the world's connection is up.
-class ReinforceMgr {
+// It has no connection: the main player's controller hands it its messages, and its requests go out through
+// PlayerPropertyMgr. Creating it asks the server for the costs, so nothing may create it before the world's
+// connection is up.
+class ReinforceMgr : public NetMgr {
 public:
     // The lists in which a chosen item lies.
     static constexpr int kWornList = 7;
@@ -26,22 +28,9 @@ public:
     static constexpr int kTopLevel = 12;
     enum Tab { kDefaultTab = -1, kReinforceTab = 0, kInheritTab = 1, kRefiningTab = 2, kEvolutionTab = 3 };
 
-    // What a reinforcement level adds.
-    struct ReinforceData {
-        static constexpr size_t kWireSize = 18;
-        int level = 0;
-        std::array<int16_t, 6> bonus{};  // low and high of attack, defence and magic defence
-        int kind = 0;                    // 1 or 2
-    };
-    // What the next level costs, by the level it leads to.
-    struct ReinfoceCostData {
-        static constexpr size_t kWireSize = 36;
-        int level = 0;
-        int32_t goldCost = 0;
-        int32_t protectCost = 0;  // ingots, for an attempt that cannot fail
-        int successRate = 0;      // percent
-        int32_t inheritCost = 0;  // gold, to pass on a level of this value
-    };
+    using ReinforceData = reinforcing::ReinforceData;
+    using ReinfoceCostData = reinforcing::ReinfoceCostData;
+
     // A grade of a refining series: a row of "shenlu_config.txt".
     struct ShenLuConfigData {
         struct Attribute {
@@ -79,8 +68,6 @@ public:
     ReinforceLayer* CreateReinforceLayer(int tab);
     void CloseReinforceLayer();
     ReinforceLayer* layer() const;
-
-    int handleMessage(const netMessage& message);
 
     // Null when there is none.
     const ReinfoceCostData* GetCostData(int level) const;
@@ -131,11 +118,6 @@ private:
 
 namespace reinforcing {
 
-// The bonus records of message 909 in order. A record that runs past the body is dropped and ends the list.
-std::vector<ReinforceMgr::ReinforceData> parseBonusRows(std::string_view body);
-// The cost records of message 5108. One that runs past the body keeps what it has, with the rest 0, and
-// ends the list.
-std::vector<ReinforceMgr::ReinfoceCostData> parseCostRows(std::string_view body);
 // A row of the refining table, and one of the evolution table.
 ReinforceMgr::ShenLuConfigData initDataToBuff(const base::Fields& row);
 ReinforceMgr::JinJieConfigData initDataToBuff2(const base::Fields& row);
