@@ -2,6 +2,7 @@
 
 #include "activity/instances/hlsy_activity_mgr.h"
 #include "base/saturate.h"
+#include "common/kit/count_down.h"
 #include "common/kit/widget_kit.h"
 #include "common/tables/string_table.h"
 #include "engine/ui/widgets.h"
@@ -25,7 +26,9 @@ constexpr int kNext = 2;
 constexpr int kLeave = 1;
 
 void showTimeIn(Text& text, int seconds) {
-    text.setText(tr(kTimeText, seconds % 3600 / 60, seconds % 3600 % 60));
+    // The hours are not shown.
+    const ClockParts clock = splitSeconds(seconds);
+    text.setText(tr(kTimeText, clock.minutes, clock.seconds));
 }
 
 }  // namespace
