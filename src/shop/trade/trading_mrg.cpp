@@ -6,6 +6,7 @@
 
 #include "base/bytes.h"
 #include "common/hints/hint_mgr.h"
+#include "common/kit/count_down.h"
 #include "common/tables/item_data_mgr.h"
 #include "common/tables/string_table.h"
 #include "hud/main/main_item_mgr.h"
@@ -265,8 +266,7 @@ void TradingMrg::refuse(std::string_view body) const {
     SendMsg({.id = kAnswer, .recog = kRefuse, .body = body});
 }
 
-void TradingMrg::UpdateAcceptTimer(float) {
-    if (--acceptCounter_ > 0) return;
+void TradingMrg::UpdateAcceptTimer() {
     hideTradeNotice();
     // The whole field goes out, zeros and all.
     refuse(base::padded(partnerName_, kNameField));
@@ -284,7 +284,9 @@ int TradingMrg::handle_MSG_SC_TRADING_ASKQUEST(const netMessage& message) {
     mainItemMgr::Inst()->updateHintNummber(kTradeNotice, 1, -1);
     // A second request keeps the count of the first.
     if (!timers_.isScheduled(kAcceptTimer))
-        timers_.schedule(kAcceptTimer, 1.0f, [this](float dt) { UpdateAcceptTimer(dt); });
+        startCountDown(
+            timers_, kAcceptTimer, kAcceptSeconds, [this](int secondsLeft) { acceptCounter_ = secondsLeft; },
+            [this] { UpdateAcceptTimer(); });
     return kConsumed;
 }
 
