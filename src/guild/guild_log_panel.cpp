@@ -5,6 +5,7 @@
 #include "base/format.h"
 #include "base/text.h"
 #include "common/hints/hint_mgr.h"
+#include "common/kit/count_down.h"
 #include "common/kit/widget_kit.h"
 #include "common/tables/string_table.h"
 #include "engine/time/clock.h"
@@ -82,8 +83,9 @@ std::string logAge(std::time_t eventTime, std::time_t now) {
                   local.tm_min);
     }
     if (const auto days = static_cast<int>(age / 86400); days >= 1) return tr(kDaysString, days);
-    if (const auto hours = static_cast<int>(age / 3600 % 24); hours >= 1) return tr(kHoursString, hours);
-    return tr(kMinutesString, std::max(1, static_cast<int>(age % 3600 / 60)));
+    const ClockParts clock = splitSeconds(age);
+    if (const auto hours = clock.hours % 24; hours >= 1) return tr(kHoursString, hours);
+    return tr(kMinutesString, std::max<int64_t>(1, clock.minutes));
 }
 
 std::string logEventText(const GuildMgr::LogEntry& entry) {

@@ -2,6 +2,7 @@
 
 #include "base/format.h"
 #include "base/text.h"
+#include "common/kit/count_down.h"
 #include "common/kit/widget_kit.h"
 #include "common/tables/string_table.h"
 #include "guild/guild_mgr.h"
@@ -30,7 +31,8 @@ constexpr const char* kEnemyTimeKey = "guild_enemy_time_key";
 enum Column { kRank = 0, kName = 1, kMaster = 2, kMembers = 3, kRelation = 4 };
 
 std::string timeLeft(int seconds) {
-    return base::format("(%02d:%02d)", seconds / 3600, seconds / 60 % 60);
+    const ClockParts clock = splitSeconds(seconds);
+    return base::format("(%02d:%02d)", clock.hours, clock.minutes);
 }
 
 // A line of the ally or enemy list: a dot at its left, the name in its middle.

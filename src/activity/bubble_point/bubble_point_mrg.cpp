@@ -5,6 +5,7 @@
 #include "activity/bubble_point/bubble_point_layer.h"
 #include "base/saturate.h"
 #include "common/hints/hint_mgr.h"
+#include "common/kit/count_down.h"
 #include "common/tables/string_table.h"
 #include "engine/scene/stage.h"
 #include "hud/main/main_item_mgr.h"
@@ -67,8 +68,9 @@ void BubblePointMrg::CloseBubblePointLayer() {
 void BubblePointMrg::UpdateBubblePointTimer(int seconds) {
     if (!panel_) return;
     if (expPerTenSeconds_ == 0 || ceiling_ == 0) GetVipLevelAndExp();
-    panel_->UpdateBubblePointData({.hours = seconds / 3600,
-                                   .minutes = seconds % 3600 / 60,
+    const ClockParts clock = splitSeconds(seconds);
+    panel_->UpdateBubblePointData({.hours = static_cast<int>(clock.hours),
+                                   .minutes = static_cast<int>(clock.minutes),
                                    .exp = base::saturated(int64_t{seconds / 10} * expPerTenSeconds_),
                                    .ceiling = ceiling_,
                                    .rewards = seconds / 600});

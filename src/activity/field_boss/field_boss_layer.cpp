@@ -4,6 +4,7 @@
 #include "activity/kit/activity_kit.h"
 #include "base/format.h"
 #include "base/text.h"
+#include "common/kit/count_down.h"
 #include "common/kit/widget_kit.h"
 #include "common/messages/message_mgr.h"
 #include "common/tables/scene_node_mgr.h"
@@ -35,9 +36,9 @@ void showCountDown(Text& text, int64_t seconds) {
         text.setColor(kGreen);
         return;
     }
-    const int64_t minutes = seconds % kHour / 60;
-    text.setText(seconds >= kHour ? tr(kHoursText, seconds / kHour, minutes)
-                                  : tr(kMinutesText, minutes, seconds % 60));
+    const ClockParts clock = splitSeconds(seconds);
+    text.setText(seconds >= kHour ? tr(kHoursText, clock.hours, clock.minutes)
+                                  : tr(kMinutesText, clock.minutes, clock.seconds));
     text.setColor(kAlertRed);
 }
 
@@ -144,9 +145,10 @@ void FieldBossLayer::updateInfoPanel(int bossId) {
     alive_->get<Text>("address")->setText(address);
     const int64_t seconds = boss->respawnSeconds;
     if (seconds != 0) {
+        const ClockParts clock = splitSeconds(seconds);
         respawning_->get<Text>("time")->setText(
-            seconds >= kHour ? tr(kHoursText, seconds / kHour, seconds % kHour / 60, seconds % 60)
-                             : tr(kMinutesText, seconds % kHour / 60, seconds % 60));
+            seconds >= kHour ? tr(kHoursText, clock.hours, clock.minutes, clock.seconds)
+                             : tr(kMinutesText, clock.minutes, clock.seconds));
         ajustTextPosition(*respawning_, {"time", "label1", "address", "label2"});
     } else {
         ajustTextPosition(*alive_, {"label1", "address", "label2"});
@@ -174,9 +176,10 @@ void FieldBossLayer::updateInfoPanelTime() {
         ajustTextPosition(*alive_, {"label1", "address", "label2"});
         return;
     }
+    const ClockParts clock = splitSeconds(left);
     respawning_->get<Text>("time")->setText(
-        left >= kHour ? tr(kPanelHoursText, left / kHour, left % kHour / 60, left % 60)
-                      : tr(kMinutesText, left % kHour / 60, left % 60));
+        left >= kHour ? tr(kPanelHoursText, clock.hours, clock.minutes, clock.seconds)
+                      : tr(kMinutesText, clock.minutes, clock.seconds));
     ajustTextPosition(*respawning_, {"time", "label1", "address", "label2"});
     showState(false);
 }

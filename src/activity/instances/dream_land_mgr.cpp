@@ -6,6 +6,7 @@
 #include "activity/instances/run_side_slot.h"
 #include "activity/instances/run_windows.h"
 #include "base/format.h"
+#include "common/kit/count_down.h"
 #include "common/util/util.h"
 #include "common/windows/ui_node.h"
 #include "engine/scene/stage.h"
@@ -32,7 +33,8 @@ ResultInfo parseResult(std::string_view body) {
 }
 
 std::string clockText(int seconds) {
-    return base::format("%d:%d:%d", seconds / 3600, seconds % 3600 / 60, seconds % 60);
+    const ClockParts clock = splitSeconds(seconds);
+    return base::format("%d:%d:%d", clock.hours, clock.minutes, clock.seconds);
 }
 
 }  // namespace dream_land

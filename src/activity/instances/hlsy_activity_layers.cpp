@@ -2,6 +2,7 @@
 
 #include "activity/instances/hlsy_activity_mgr.h"
 #include "base/saturate.h"
+#include "common/kit/count_down.h"
 #include "common/kit/widget_kit.h"
 #include "common/tables/string_table.h"
 #include "engine/ui/widgets.h"
@@ -25,7 +26,9 @@ constexpr int kNext = 2;
 constexpr int kLeave = 1;
 
 void showTimeIn(Text& text, int seconds) {
-    text.setText(tr(kTimeText, seconds % 3600 / 60, seconds % 3600 % 60));
+    // The hours are not shown.
+    const ClockParts clock = splitSeconds(seconds);
+    text.setText(tr(kTimeText, clock.minutes, clock.seconds));
 }
 
 }  // namespace
@@ -51,8 +54,14 @@ void HlsyActivityLeftLayer::updataLayer() {
     showTimeIn(*timer_, info.seconds);
     unscheduleAll();
     scheduleOnce(kRestartAutoFight, 1, [this] { doSomething(); });
-    ticks_ = kFirstTick;
-    schedule(kRemainTime, 1, [this](float) { updataRemainTime(); });
+    startCountDown(
+        *this, kRemainTime, base::saturated(int64_t{info.seconds} - kFirstTick),
+        [this](int secondsLeft) { updataRemainTime(secondsLeft); },
+        [this] {
+            timer_->setVisible(false);
+            unscheduleAll();
+        },
+        {.callNow = false});
 }
 
 // Auto-fight ends as it was, but a running one starts afresh on the new stage.
@@ -61,15 +70,8 @@ void HlsyActivityLeftLayer::doSomething() {
     mainItemMgr::Inst()->GuajiButtonCallBack();
 }
 
-void HlsyActivityLeftLayer::updataRemainTime() {
-    ++ticks_;
-    const int left = base::saturated(int64_t{HlsyActivityMgr::inst()->leftInfo().seconds} - ticks_);
-    if (left <= 0) {
-        timer_->setVisible(false);
-        unscheduleAll();
-        return;
-    }
-    showTimeIn(*timer_, left);
+void HlsyActivityLeftLayer::updataRemainTime(int secondsLeft) {
+    showTimeIn(*timer_, secondsLeft);
 }
 
 bool HlsyActivityResultLayer::init() {
@@ -112,24 +114,21 @@ void HlsyActivityResultLayer::updataLayer() {
         texts_->setVisible(true);
         texts_->get<Text>("hlsy_text1")->setText("vip" + std::to_string(challenge->requiredVip()));
         unscheduleAll();
-        ticks_ = 0;
-        schedule(kContinue, 1, [this](float) { updataTime(); });
+        startCountDown(
+            *this, kContinue, challenge->continueSeconds(),
+            [this](int secondsLeft) { updataTime(secondsLeft); },
+            [] {
+                auto* challenge = HlsyActivityMgr::inst();
+                challenge->send(kNext);
+                challenge->CloseHlsyResultLayer();
+            },
+            {.callNow = false});
     }
     texts_->get<Text>("hlsy_text2")->setText(tr(kNextStageText, challenge->continueSeconds()));
 }
 
-void HlsyActivityResultLayer::updataTime() {
-    ++ticks_;
-    const int left = base::saturated(int64_t{HlsyActivityMgr::inst()->continueSeconds()} - ticks_);
-    if (left <= 0) {
-        unscheduleAll();
-        ticks_ = 0;
-        auto* challenge = HlsyActivityMgr::inst();
-        challenge->send(kNext);
-        challenge->CloseHlsyResultLayer();
-        return;
-    }
-    texts_->get<Text>("hlsy_text2")->setText(tr(kNextStageText, left));
+void HlsyActivityResultLayer::updataTime(int secondsLeft) {
+    texts_->get<Text>("hlsy_text2")->setText(tr(kNextStageText, secondsLeft));
 }
 
 // Leaving after clearing all stages needs no answer.

@@ -11,12 +11,11 @@ public:
 
 private:
     void doSomething();
-    void updataRemainTime();
+    void updataRemainTime(int secondsLeft);
 
     engine::Text* stage_ = nullptr;
     engine::Text* name_ = nullptr;
     engine::Text* timer_ = nullptr;
-    int ticks_ = 0;
 };
 
 class HlsyActivityResultLayer : public engine::Layer {
@@ -29,10 +28,9 @@ public:
 private:
     void onClickedExitCallback();
     void onClickedNextCallback();
-    void updataTime();
+    void updataTime(int secondsLeft);
 
     int kind_;
-    int ticks_ = 0;
     engine::ListView* list_ = nullptr;
     engine::Widget* texts_ = nullptr;
 };

@@ -3,6 +3,7 @@
 #include "activity/instances/run_mgrs.h"
 #include "base/format.h"
 #include "common/hints/hint_mgr.h"
+#include "common/kit/count_down.h"
 #include "common/tables/string_table.h"
 #include "engine/ui/widgets.h"
 #include "hud/missions/mission_mgr.h"
@@ -59,9 +60,11 @@ void RunTimerLayer::UpdateTimes(int goal, int seconds) {
 
 void RunTimerLayer::showGoal(int goal, int seconds) {
     setText("info", tr(shiftedId(member_.goalBase, goal)));
-    // The count under way takes the new seconds and keeps its beat.
-    secondsLeft_ = seconds;
-    if (!isScheduled(kClockKey)) schedule(kClockKey, 1, [this](float) { UpdateTimer(); });
+    // The count under way takes the new seconds and keeps its beat. Each tick shows the seconds that were
+    // left before it, so the last one shows 1, and the tick after it stops the clock and leaves what it
+    // showed; seconds of 0 or less stop it at the first tick.
+    startCountDown(*this, kClockKey, seconds, [this](int secondsLeft) { UpdateTimer(secondsLeft + 1); }, {},
+                   {.keepBeat = true, .doneAfterZero = true, .callNow = false});
 }
 
 void RunTimerLayer::UpdateInfo(int count) {
@@ -72,16 +75,9 @@ void RunTimerLayer::UpdateInfo(int count) {
     }
 }
 
-// Seconds of 0 or less stop the clock and leave what it showed.
-void RunTimerLayer::UpdateTimer() {
-    if (secondsLeft_ <= 0) {
-        unschedule(kClockKey);
-        return;
-    }
-    if (secondsLeft_ <= kHintFromSeconds)
-        HintMgr::Inst()->ShowHint(HintKind::Line, tr(kLastSecondsText, secondsLeft_));
-    setText("timer", tr(kClockText, secondsLeft_ / 60, secondsLeft_ % 60));
-    --secondsLeft_;
+void RunTimerLayer::UpdateTimer(int seconds) {
+    if (seconds <= kHintFromSeconds) HintMgr::Inst()->ShowHint(HintKind::Line, tr(kLastSecondsText, seconds));
+    setText("timer", tr(kClockText, seconds / 60, seconds % 60));
     // Whatever showed the tracker meanwhile, the run's panel stands in its place.
     MissionMgr::Inst()->SetVisibleMainMissionLayer(false);
 }

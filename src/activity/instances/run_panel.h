@@ -30,8 +30,9 @@ public:
     void UpdateInfo(int count);
     // The exit button pulses from now on, to say that the run may be left.
     void playExitBtnAnim();
-    // A second off the clock: shows what was left before it, and hints at the end from thirty seconds on.
-    void UpdateTimer();
+    // A second off the clock: shows the `seconds` that were left before it, and hints at the end from thirty
+    // seconds on.
+    void UpdateTimer(int seconds);
 
     // The exit button's pulse, when it plays.
     const actorSequenceFrameAnim* exitAnim() const { return exitAnim_; }
@@ -43,7 +44,6 @@ private:
     instances::RunMgr& run_;
     const Member& member_;
     int required_ = 0;
-    int secondsLeft_ = 0;
     actorSequenceFrameAnim* exitAnim_ = nullptr;
 };
 

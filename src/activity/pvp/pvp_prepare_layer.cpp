@@ -2,6 +2,7 @@
 
 #include "activity/pvp/pvp_mgr.h"
 #include "base/format.h"
+#include "common/kit/count_down.h"
 #include "common/kit/ui_paths.h"
 #include "common/kit/widget_kit.h"
 #include "common/tables/string_table.h"
@@ -41,7 +42,9 @@ bool PvpPrepareLayer::init() {
         slots_[index].name = panel->get<Text>(numbered("name_", number));
         slots_[index].state = panel->get<Image>(numbered("state_", number));
     }
-    schedule(kTimerKey, 1.0f, [this](float) { UpdateTimer(); });
+    startCountDown(
+        *this, kTimerKey, kSeconds, [this](int secondsLeft) { UpdateTimer(secondsLeft); },
+        [] { PvpMgr::Inst()->sendDecline(); }, {.doneAfterZero = true, .callNow = false});
     UpdateTeamInfo();
     return true;
 }
@@ -73,15 +76,8 @@ void PvpPrepareLayer::UpdatePlayerState(std::string_view name) {
 }
 
 // The button counts 29 down to 0; the tick after that declines for the player, once.
-void PvpPrepareLayer::UpdateTimer() {
-    --seconds_;
-    if (seconds_ < 0) {
-        unschedule(kTimerKey);
-        seconds_ = kSeconds;
-        PvpMgr::Inst()->sendDecline();
-        return;
-    }
-    prepare_->setText(tr(kPrepareText) + base::format("%ds", seconds_));
+void PvpPrepareLayer::UpdateTimer(int secondsLeft) {
+    prepare_->setText(tr(kPrepareText) + base::format("%ds", secondsLeft));
 }
 
 void PvpPrepareLayer::ButtonCallBack(int tag) {

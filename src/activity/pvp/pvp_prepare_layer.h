@@ -32,11 +32,10 @@ private:
     };
 
     void UpdateTeamInfo();
-    void UpdateTimer();
+    void UpdateTimer(int secondsLeft);
     void ButtonCallBack(int tag);
 
     engine::Button* prepare_ = nullptr;
     engine::Node* prompt_ = nullptr;
     std::array<Slot, 5> slots_;
-    int seconds_ = kSeconds;
 };

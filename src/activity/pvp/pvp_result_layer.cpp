@@ -1,9 +1,8 @@
 #include "activity/pvp/pvp_result_layer.h"
 
-#include <algorithm>
-
 #include "activity/pvp/pvp_mgr.h"
 #include "base/format.h"
+#include "common/kit/count_down.h"
 #include "common/kit/widget_kit.h"
 #include "common/tables/string_table.h"
 #include "engine/ui/widgets.h"
@@ -38,11 +37,16 @@ bool PvpResultLayer::init() {
 
 void PvpResultLayer::UpdateExitTimer(int code, int seconds) {
     for (const Part& part : parts_) part.panel->setVisible(false);
-    // Any count below 0 closes at the first tick, as 0 does.
-    seconds_ = std::max(seconds, 0);
     IsWiatRoom(false);
     switchText(code);
-    schedule(kTimerKey, 1.0f, [this](float) { UpdateTimer(); });
+    // Any count below 0 closes at the first tick, as 0 does; a new count keeps the beat of the one before.
+    startCountDown(
+        *this, kTimerKey, seconds, [this](int secondsLeft) { UpdateTimer(secondsLeft); },
+        [this] {
+            showSeconds(0);
+            PvpMgr::Inst()->CloseResultLayer();
+        },
+        {.keepBeat = true, .callNow = false});
 }
 
 void PvpResultLayer::switchText(int code) {
@@ -79,10 +83,6 @@ void PvpResultLayer::showSeconds(int seconds) {
     for (const Part& part : parts_) part.timer->setText(text);
 }
 
-void PvpResultLayer::UpdateTimer() {
-    --seconds_;
-    if (seconds_ >= 1) return showSeconds(seconds_);
-    unschedule(kTimerKey);
-    showSeconds(0);
-    PvpMgr::Inst()->CloseResultLayer();
+void PvpResultLayer::UpdateTimer(int secondsLeft) {
+    showSeconds(secondsLeft);
 }

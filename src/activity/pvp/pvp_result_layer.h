@@ -31,10 +31,9 @@ private:
     void switchText(int code);
     // In the waiting room, or when asked, the count-downs and their headings are hidden.
     void IsWiatRoom(bool flag);
-    void UpdateTimer();
+    void UpdateTimer(int secondsLeft);
     void showSeconds(int seconds);
 
     std::array<Part, kPanelCount> parts_;
     engine::Image* winImage_ = nullptr;
-    int seconds_ = 0;
 };

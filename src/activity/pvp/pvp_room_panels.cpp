@@ -1,7 +1,5 @@
 #include "activity/pvp/pvp_room_panels.h"
 
-#include <algorithm>
-
 #include "activity/pvp/pvp_mgr.h"
 #include "base/format.h"
 #include "common/hints/hint_mgr.h"
@@ -39,23 +37,18 @@ constexpr engine::Vec2 kPromptPlace{0.2f, 0.25f};
 }  // namespace
 
 void PvpRoomPanel::startClock(int seconds) {
-    secondsLeft_ = std::max(seconds, 0);
-    if (!isScheduled(kClockKey)) schedule(kClockKey, 1, [this](float) { UpdateTimer(); });
+    startCountDown(
+        *this, kClockKey, seconds, [this](int secondsLeft) { UpdateTimer(secondsLeft); },
+        [this] { showClock(0); }, {.keepBeat = true, .callNow = false});
 }
 
-void PvpRoomPanel::UpdateTimer() {
-    if (--secondsLeft_ <= 0) {
-        secondsLeft_ = 0;
-        unschedule(kClockKey);
-        showClock();
-        return;
-    }
-    showClock();
+void PvpRoomPanel::UpdateTimer(int secondsLeft) {
+    showClock(secondsLeft);
     onClockSecond();
 }
 
-void PvpRoomPanel::showClock() const {
-    setText("timer", base::format("%d:%02d", secondsLeft_ / 60, secondsLeft_ % 60));
+void PvpRoomPanel::showClock(int seconds) const {
+    setText("timer", base::format("%d:%02d", seconds / 60, seconds % 60));
 }
 
 void PvpRoomPanel::onLeave() {

@@ -8,8 +8,8 @@
 // Both rooms' panels: the clock as minutes and seconds, the party, and the way out.
 class PvpRoomPanel : public ActivitySidePanel {
 public:
-    // A second off the clock.
-    void UpdateTimer();
+    // A second off the clock, with the seconds that are left.
+    void UpdateTimer(int secondsLeft);
 
 protected:
     using ActivitySidePanel::ActivitySidePanel;
@@ -21,9 +21,7 @@ protected:
     void onLeave() override;
 
 private:
-    void showClock() const;
-
-    int secondsLeft_ = 0;
+    void showClock(int seconds) const;
 };
 
 // The waiting room between fights.

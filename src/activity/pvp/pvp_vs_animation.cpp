@@ -1,9 +1,8 @@
 #include "activity/pvp/pvp_vs_animation.h"
 
-#include <algorithm>
-
 #include "activity/pvp/pvp_mgr.h"
 #include "base/format.h"
+#include "common/kit/count_down.h"
 #include "common/kit/widget_kit.h"
 #include "engine/ui/widgets.h"
 #include "social/team/team_mgr.h"
@@ -63,18 +62,13 @@ void PvpVSAnimation::UpdateTeam() {
 }
 
 void PvpVSAnimation::UpdateTimer(int seconds) {
-    // Any count below 0 closes at the first tick, as 0 does.
-    seconds_ = std::max(seconds, 0);
-    schedule(kTimerKey, 1.0f, [this](float) { UpdateDisplay(); });
+    // Any count below 0 closes at the first tick, as 0 does; a new count keeps the beat of the one before.
+    startCountDown(
+        *this, kTimerKey, seconds, [this](int secondsLeft) { UpdateDisplay(secondsLeft); },
+        [] { PvpMgr::Inst()->CloseVSAnimation(); }, {.keepBeat = true, .callNow = false});
 }
 
 // With seven seconds the pictures run 5, 4, 3, 2, 1 and the call to fight, and the seventh second closes.
-void PvpVSAnimation::UpdateDisplay() {
-    --seconds_;
-    if (seconds_ <= 0) {
-        unschedule(kTimerKey);
-        PvpMgr::Inst()->CloseVSAnimation();
-        return;
-    }
-    timeout_->setImage(countPicture(seconds_ == 1 ? kFightPicture : seconds_ - 1));
+void PvpVSAnimation::UpdateDisplay(int secondsLeft) {
+    timeout_->setImage(countPicture(secondsLeft == 1 ? kFightPicture : secondsLeft - 1));
 }

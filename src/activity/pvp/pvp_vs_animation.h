@@ -37,12 +37,11 @@ private:
         engine::Text* name = nullptr;
     };
 
-    void UpdateDisplay();
+    void UpdateDisplay(int secondsLeft);
     static void fill(Slot& slot, int job, const std::string& name);
 
     // By side, then slot.
     std::array<std::array<Slot, kSlots>, 2> slots_;
     engine::Image* timeout_ = nullptr;
-    int seconds_ = 7;
     std::vector<OtherTema> opponents_;
 };

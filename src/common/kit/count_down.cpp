@@ -3,27 +3,97 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <map>
+#include <memory>
+#include <utility>
+
+namespace {
+
+struct Counts {
+    std::vector<int> left;
+    std::vector<bool> done;
+    std::function<void(std::size_t, int)> onSecond;
+    std::function<void(std::size_t)> onDone;
+    bool doneAfterZero = false;
+};
+
+using CountKey = std::pair<const engine::TimerOwner*, std::string>;
+
+// The counts that run, so that a renewed count can keep its beat. A count lives as long as its timer.
+std::map<CountKey, std::weak_ptr<Counts>>& runningCounts() {
+    static std::map<CountKey, std::weak_ptr<Counts>> counts;
+    return counts;
+}
+
+// Takes its own copies: the timer that holds them may be dropped on the way.
+void tick(engine::TimerOwner& owner, std::string key, std::shared_ptr<Counts> counts) {
+    std::vector<std::pair<std::size_t, int>> seconds;
+    std::vector<std::size_t> finished;
+    for (std::size_t row = 0; row < counts->left.size(); ++row) {
+        if (counts->done[row]) continue;
+        int& left = counts->left[row];
+        if (counts->doneAfterZero ? left == 0 : --left <= 0) {
+            counts->done[row] = true;
+            finished.push_back(row);
+        } else {
+            if (counts->doneAfterZero) --left;
+            seconds.emplace_back(row, left);
+        }
+    }
+    if (std::ranges::all_of(counts->done, [](bool done) { return done; })) owner.unschedule(key);
+    for (const auto& [row, left] : seconds) counts->onSecond(row, left);
+    if (counts->onDone)
+        for (const std::size_t row : finished) counts->onDone(row);
+}
+
+}  // namespace
+
+void startCountDowns(engine::TimerOwner& owner, std::string_view key, std::vector<int> seconds,
+                     std::function<void(std::size_t, int)> onSecond, std::function<void(std::size_t)> onDone,
+                     CountDownOptions options) {
+    for (int& row : seconds) row = std::max(row, 0);
+    auto& running = runningCounts();
+    std::erase_if(running, [](const auto& entry) { return entry.second.expired(); });
+    CountKey countKey{&owner, std::string(key)};
+    std::shared_ptr<Counts> counts;
+    if (options.keepBeat && owner.isScheduled(key))
+        if (const auto found = running.find(countKey); found != running.end()) counts = found->second.lock();
+    const bool renewed = counts != nullptr;
+    if (!renewed) counts = std::make_shared<Counts>();
+    counts->done.assign(seconds.size(), false);
+    counts->left = std::move(seconds);
+    counts->onSecond = std::move(onSecond);
+    counts->onDone = std::move(onDone);
+    counts->doneAfterZero = options.doneAfterZero;
+    if (options.callNow)
+        for (std::size_t row = 0; row < counts->left.size(); ++row) counts->onSecond(row, counts->left[row]);
+    if (renewed) return;
+    owner.unschedule(key);
+    running[countKey] = counts;
+    owner.schedule(key, 1,
+                   [&owner, key = std::string(key), counts](float /*dt*/) { tick(owner, key, counts); });
+}
 
 void startCountDown(engine::TimerOwner& owner, std::string_view key, int seconds,
-                    std::function<void(int)> onSecond, std::function<void()> onDone) {
-    seconds = std::max(seconds, 0);
-    onSecond(seconds);
-    owner.unschedule(key);
-    owner.schedule(key, 1,
-                   [&owner, key = std::string(key), seconds, onSecond = std::move(onSecond),
-                    onDone = std::move(onDone)](float /*dt*/) mutable {
-                       if (--seconds > 0) return onSecond(seconds);
-                       owner.unschedule(key);
-                       if (onDone) onDone();
-                   });
+                    std::function<void(int)> onSecond, std::function<void()> onDone,
+                    CountDownOptions options) {
+    startCountDowns(
+        owner, key, {seconds}, [onSecond = std::move(onSecond)](std::size_t, int left) { onSecond(left); },
+        onDone ? [onDone = std::move(onDone)](std::size_t) { onDone(); } : std::function<void(std::size_t)>(),
+        options);
+}
+
+ClockParts splitSeconds(int64_t seconds) {
+    seconds = std::max<int64_t>(seconds, 0);
+    return {.hours = seconds / 3600, .minutes = seconds % 3600 / 60, .seconds = seconds % 60};
 }
 
 std::string minutesAndSeconds(int seconds) {
-    seconds = std::max(seconds, 0);
-    return fmt::format("{:02}:{:02}", seconds / 60, seconds % 60);
+    const ClockParts clock = splitSeconds(seconds);
+    return fmt::format("{:02}:{:02}", clock.hours * 60 + clock.minutes, clock.seconds);
 }
 
 std::string hoursMinutesAndSeconds(int seconds) {
-    seconds = std::max(seconds, 0);
-    return fmt::format("{:02}:{}", seconds / 3600, minutesAndSeconds(seconds % 3600));
+    const ClockParts clock = splitSeconds(seconds);
+    return fmt::format("{:02}:{:02}:{:02}", clock.hours, clock.minutes, clock.seconds);
 }

@@ -1,17 +1,47 @@
 // Counting seconds down, and showing them as a clock.
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/time/timers.h"
 
-// Calls `onSecond` with the seconds left, now and after every second, and `onDone` in place of the call for
-// 0, which comes a second from now at the earliest. Replaces a count under the same key; unscheduling the key
-// stops it.
+struct CountDownOptions {
+    // Starting a count under a key that still counts changes its seconds and calls but not its beat: the
+    // next second falls when it would have. Otherwise the count starts afresh, a second from now.
+    bool keepBeat = false;
+    // 0 is a second of its own, passed to `onSecond`, and `onDone` comes on the tick after it.
+    bool doneAfterZero = false;
+    // Without the call for the seconds at the start: the first call comes with the first tick.
+    bool callNow = true;
+};
+
+// Calls `onSecond` with the seconds left, now (unless told otherwise) and after every second, and `onDone` in
+// place of the call for 0, which comes a second from now at the earliest. Replaces a count under the same
+// key; unscheduling the key stops it.
 void startCountDown(engine::TimerOwner& owner, std::string_view key, int seconds,
-                    std::function<void(int secondsLeft)> onSecond, std::function<void()> onDone = {});
+                    std::function<void(int secondsLeft)> onSecond, std::function<void()> onDone = {},
+                    CountDownOptions options = {});
+
+// Several counts on one clock: each row counts its own seconds the same way, on the same beat, and the timer
+// stops once every row is done.
+void startCountDowns(engine::TimerOwner& owner, std::string_view key, std::vector<int> seconds,
+                     std::function<void(std::size_t row, int secondsLeft)> onSecond,
+                     std::function<void(std::size_t row)> onDone = {}, CountDownOptions options = {});
+
+// Whole hours, the minutes of the hour and the seconds of the minute. What is below 0 counts as 0.
+struct ClockParts {
+    int64_t hours = 0;
+    int64_t minutes = 0;
+    int64_t seconds = 0;
+
+    bool operator==(const ClockParts&) const = default;
+};
+ClockParts splitSeconds(int64_t seconds);
 
 // "02:05" and "00:02:05" for 125. What is below 0 shows as 0.
 std::string minutesAndSeconds(int seconds);

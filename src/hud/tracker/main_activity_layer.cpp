@@ -144,13 +144,13 @@ void MainActivityLayer::start() {
                    : shown_ == tracker::kBrawl ? activities().brawl().seconds
                                                : activities().campBattle().seconds;
     requestStanding();
-    unschedule(kClockTimer);
-    schedule(kClockTimer, 1, [this](float) { updateTime(); });
+    // 0 is shown for a second of its own; the tick after it stops the clock.
+    startCountDown(*this, kClockTimer, secondsLeft_, [this](int secondsLeft) { updateTime(secondsLeft); }, {},
+                   {.doneAfterZero = true, .callNow = false});
 }
 
-void MainActivityLayer::updateTime() {
-    if (secondsLeft_ < 1) return unschedule(kClockTimer);
-    --secondsLeft_;
+void MainActivityLayer::updateTime(int secondsLeft) {
+    secondsLeft_ = secondsLeft;
     redraw();
     if (secondsLeft_ % kStandingEverySeconds == 0) requestStanding();
 }

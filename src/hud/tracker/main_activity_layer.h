@@ -23,7 +23,7 @@ private:
 
     void showPanel(int kind);
     void start();
-    void updateTime();
+    void updateTime(int secondsLeft);
     void requestStanding() const;
     void redraw();
     void updateFengMoTaPanel(engine::Widget& panel) const;

@@ -35,13 +35,14 @@ bool TradingAskLayer::init() {
     }
     setCaption(*panel->get("agreed"), tr(kAgreeString), kCaptionSize);
     rejectLabel_ = setCaption(*panel->get("reject"), tr(kRejectString), kCaptionSize);
-    // A tick a second; the 21st, with nothing left to show, refuses.
+    // A tick a second shows 19 down to 0; the tick after 0 refuses.
     startCountDown(
-        *this, kCountDown, trading::kPromptSeconds + 1, [this](int left) { UpdateTimer(left); },
+        *this, kCountDown, trading::kPromptSeconds, [this](int left) { UpdateTimer(left); },
         [this] {
             TimeOut();
             close();
-        });
+        },
+        {.doneAfterZero = true, .callNow = false});
     return true;
 }
 
@@ -50,8 +51,7 @@ void TradingAskLayer::UpdateLayer(std::string_view partnerName) {
 }
 
 void TradingAskLayer::UpdateTimer(int secondsLeft) {
-    if (secondsLeft > trading::kPromptSeconds) return;
-    rejectLabel_->setText(tr(kSecondsLeftString) + " " + std::to_string(secondsLeft - 1) + "s");
+    rejectLabel_->setText(tr(kSecondsLeftString) + " " + std::to_string(secondsLeft) + "s");
 }
 
 void TradingAskLayer::TimeOut() {

@@ -5,6 +5,7 @@
 
 #include "base/bytes.h"
 #include "common/hints/hint_mgr.h"
+#include "common/kit/count_down.h"
 #include "common/kit/result_hints.h"
 #include "common/tables/item_data_mgr.h"
 #include "common/tables/string_table.h"
@@ -261,8 +262,7 @@ void TradingMrg::refuse(std::string_view body) const {
     SendMsg({.id = kAnswer, .recog = kRefuse, .body = body});
 }
 
-void TradingMrg::UpdateAcceptTimer(float) {
-    if (--acceptCounter_ > 0) return;
+void TradingMrg::UpdateAcceptTimer() {
     hideTradeNotice();
     // The whole field goes out, zeros and all.
     refuse(base::padded(partnerName_, kNameField));
@@ -280,7 +280,9 @@ int TradingMrg::handle_MSG_SC_TRADING_ASKQUEST(const netMessage& message) {
     mainItemMgr::Inst()->updateHintNummber(kTradeNotice, 1, -1);
     // A second request keeps the count of the first.
     if (!timers_.isScheduled(kAcceptTimer))
-        timers_.schedule(kAcceptTimer, 1.0f, [this](float dt) { UpdateAcceptTimer(dt); });
+        startCountDown(
+            timers_, kAcceptTimer, kAcceptSeconds, [this](int secondsLeft) { acceptCounter_ = secondsLeft; },
+            [this] { UpdateAcceptTimer(); });
     return kConsumed;
 }
 

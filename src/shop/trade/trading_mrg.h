@@ -49,7 +49,8 @@ public:
     // Null when no trade is open.
     TradingLayer* tradingLayer() const;
 
-    void UpdateAcceptTimer(float dt);
+    // The wait for an answer is over: the request is refused.
+    void UpdateAcceptTimer();
     void closeAcceptTimer();
     // Sends 5272 and then the refusal with `body` as the partner's name.
     void refuse(std::string_view body) const;

@@ -5,6 +5,7 @@
 #include "base/format.h"
 #include "base/lifetime.h"
 #include "base/text.h"
+#include "common/kit/count_down.h"
 #include "common/loading/loading_mgr.h"
 #include "common/tables/string_table.h"
 #include "engine/time/clock.h"
@@ -288,12 +289,12 @@ std::vector<GiftBoxMgr::Reward> GiftBoxMgr::GetFirstWeekReward(int i) const {
 }
 
 std::string GiftBoxMgr::GetCountDownTimeStr(int seconds) {
-    const int days = seconds / 86400;
-    const int hours = seconds % 86400 / 3600;
-    const int rest = seconds % 86400 % 3600;
-    if (days <= 0) return base::format("%02d:%02d:%02d", hours, rest / 60, rest % 60);
+    const ClockParts clock = splitSeconds(seconds);
+    const int64_t days = clock.hours / 24;
+    const int64_t hours = clock.hours % 24;
+    if (days <= 0) return base::format("%02d:%02d:%02d", hours, clock.minutes, clock.seconds);
     return base::format("%d", days) + tr(kDaysString) + base::format("%02d", hours) + tr(kHoursString) +
-           base::format("%02d", rest / 60) + tr(kMinutesString);
+           base::format("%02d", clock.minutes) + tr(kMinutesString);
 }
 
 // Once a second while any activity is counted: one that opens asks for the open states again.
