@@ -47,28 +47,6 @@ int codeText(int base, int code) {
     return static_cast<int>(std::clamp<int64_t>(id, INT_MIN, INT_MAX));
 }
 
-bool isTableBody(const netMessage& message) {
-    return !message.body().empty() && message.body().size() <= kLargestTableBody;
-}
-
-// A signed 16-bit count, then a signed 32-bit length and the bytes of each record. A negative length ends
-// the list; so does a record that runs past the body, which `keepCut` keeps as far as it goes.
-std::vector<std::string_view> readRecords(std::string_view body, bool keepCut) {
-    std::vector<std::string_view> records;
-    base::ByteReader reader(body);
-    const int count = reader.i16();
-    for (int i = 0; i < count; ++i) {
-        const int32_t length = reader.i32();
-        if (!reader.ok() || length < 0) break;
-        if (static_cast<size_t>(length) > reader.remaining()) {
-            if (keepCut) records.push_back(reader.rest());
-            break;
-        }
-        records.push_back(reader.bytes(static_cast<size_t>(length)));
-    }
-    return records;
-}
-
 ReinforceLayer* openLayer() {
     return ReinforceMgr::Inst()->layer();
 }
@@ -79,7 +57,7 @@ namespace reinforcing {
 
 std::vector<ReinforceMgr::ReinforceData> parseBonusRows(std::string_view body) {
     std::vector<ReinforceMgr::ReinforceData> rows;
-    for (const std::string_view record : readRecords(body, false)) {
+    for (const std::string_view record : base::readLeadingRecords(body)) {
         base::RecordReader reader(record, ReinforceMgr::ReinforceData::kWireSize);
         ReinforceMgr::ReinforceData row;
         row.level = reader.i8();
@@ -93,7 +71,9 @@ std::vector<ReinforceMgr::ReinforceData> parseBonusRows(std::string_view body) {
 
 std::vector<ReinforceMgr::ReinfoceCostData> parseCostRows(std::string_view body) {
     std::vector<ReinforceMgr::ReinfoceCostData> rows;
-    for (const std::string_view record : readRecords(body, true)) {
+    // A cost row that runs past the body is read as far as it goes.
+    const auto records = base::readRecords(body, {.cut = base::CutRecord::KeptAsRest});
+    for (const std::string_view record : *records) {
         base::RecordReader reader(record, ReinforceMgr::ReinfoceCostData::kWireSize);
         ReinforceMgr::ReinfoceCostData row;
         row.level = reader.i8();
@@ -193,7 +173,7 @@ int ReinforceMgr::handleMessage(const netMessage& message) {
 
 int ReinforceMgr::handle_MSG_SC_REINFORCE_DATA(const netMessage& message) {
     for (auto& table : bonuses_) table.clear();
-    if (!isTableBody(message)) return netMessageHandler::kBadBody;
+    if (!message.boundedText(kLargestTableBody, base::TextEnd::BodyEnd)) return netMessageHandler::kBadBody;
     for (const ReinforceData& row : reinforcing::parseBonusRows(message.body())) {
         if (row.kind == 1 || row.kind == 2) bonuses_[row.kind - 1].emplace(row.level, row);
     }
@@ -201,7 +181,7 @@ int ReinforceMgr::handle_MSG_SC_REINFORCE_DATA(const netMessage& message) {
 }
 
 int ReinforceMgr::handle_MSG_SC_REINFORCE_INFO_RESPONSE(const netMessage& message) {
-    if (!isTableBody(message)) return netMessageHandler::kBadBody;
+    if (!message.boundedText(kLargestTableBody, base::TextEnd::BodyEnd)) return netMessageHandler::kBadBody;
     // The first answer of the run stands for good.
     if (!costs_.empty()) return netMessageHandler::kConsumed;
     for (const ReinfoceCostData& row : reinforcing::parseCostRows(message.body())) costs_[row.level] = row;
@@ -243,9 +223,9 @@ int ReinforceMgr::handle_MSG_SC_SHENLU_UP_RESPONSE(const netMessage& message) {
 }
 
 int ReinforceMgr::handle_MSG_SC_EVOLUTION_RESPONSE(const netMessage& message) {
-    const std::string_view body = message.body();
-    if (body.empty() || body.size() > kLargestAnswer) return netMessageHandler::kBadBody;
-    const bool ok = base::untilZero(body) == kEvolvedText;
+    const auto answer = message.boundedText(kLargestAnswer, base::TextEnd::FirstZero);
+    if (!answer) return netMessageHandler::kBadBody;
+    const bool ok = *answer == kEvolvedText;
     if (ReinforceLayer* layer = openLayer()) layer->EvolutionResponse(ok);
     return netMessageHandler::kConsumed;
 }
