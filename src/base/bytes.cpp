@@ -139,25 +139,25 @@ ByteWriter& ByteWriter::padTo(size_t offset) {
     return *this;
 }
 
-std::optional<std::vector<std::string_view>> readRecordList(std::string_view body, int recordsPerEntry) {
+std::optional<std::vector<std::string_view>> readRecords(std::string_view body, RecordListForm form) {
+    const bool refuses = form.cut == CutRecord::RefusesList;
     std::vector<std::string_view> records;
     if (body.empty()) return records;
     ByteReader reader(body);
-    const int count = reader.u16() * recordsPerEntry;
-    for (int i = 0; i < count && reader.ok(); ++i) records.push_back(reader.bytes(reader.u32()));
-    if (!reader.ok()) return std::nullopt;
-    return records;
-}
-
-std::vector<std::string_view> readLeadingRecords(std::string_view body, int recordsPerEntry) {
-    std::vector<std::string_view> records;
-    ByteReader reader(body);
-    for (int left = reader.i16() * recordsPerEntry; left > 0; --left) {
-        const std::string_view record = reader.bytes(reader.u32());
-        if (!reader.ok()) break;
-        records.push_back(record);
+    const int count = reader.i16() * form.recordsPerEntry;
+    if (refuses && (!reader.ok() || count < 0)) return std::nullopt;
+    for (int left = count; left > 0; --left) {
+        const uint32_t length = reader.u32();
+        const bool cut = !reader.ok() || length > uint32_t{INT32_MAX} || length > reader.remaining();
+        if (cut) {
+            if (refuses) return std::nullopt;
+            if (form.cut == CutRecord::KeptAsRest && reader.ok() && length <= uint32_t{INT32_MAX})
+                records.push_back(reader.rest());
+            break;
+        }
+        records.push_back(reader.bytes(length));
     }
-    records.resize(records.size() - records.size() % recordsPerEntry);
+    if (!refuses) records.resize(records.size() - records.size() % form.recordsPerEntry);
     return records;
 }
 

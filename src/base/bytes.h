@@ -69,11 +69,30 @@ private:
     std::string bytes_;
 };
 
-// A 16-bit count, then for each record a 32-bit length and its bytes. An empty body is an empty list; a
-// truncated one is refused. `recordsPerEntry` is 2 for lists that count pairs.
-std::optional<std::vector<std::string_view>> readRecordList(std::string_view body, int recordsPerEntry = 1);
-// The same list as the game's handlers take it: the count is signed, and an entry that is cut short ends it.
-std::vector<std::string_view> readLeadingRecords(std::string_view body, int recordsPerEntry = 1);
+// What a record list does with a record that runs past the end of the body.
+enum class CutRecord {
+    RefusesList,  // the whole list is refused, and so is a short or negative count
+    EndsList,     // the whole entries before it stand
+    KeptAsRest,   // what is left of the body stands as the last record
+};
+struct RecordListForm {
+    int recordsPerEntry = 1;  // 2 for lists that count pairs
+    CutRecord cut = CutRecord::EndsList;
+};
+
+// A signed 16-bit count of entries, then for each record a 32-bit length and its bytes. An empty body is an
+// empty list; a negative count is one too unless the list is refused. A length past the signed range ends the
+// list. Nothing only when `form.cut` refuses.
+std::optional<std::vector<std::string_view>> readRecords(std::string_view body, RecordListForm form = {});
+// The list as the tools check it: whole or refused.
+inline std::optional<std::vector<std::string_view>> readRecordList(std::string_view body,
+                                                                   int recordsPerEntry = 1) {
+    return readRecords(body, {recordsPerEntry, CutRecord::RefusesList});
+}
+// The list as the game's handlers take it: an entry that is cut short ends it.
+inline std::vector<std::string_view> readLeadingRecords(std::string_view body, int recordsPerEntry = 1) {
+    return *readRecords(body, {recordsPerEntry, CutRecord::EndsList});
+}
 
 // For a record whose missing bytes read as 0: at least `size` bytes, with zeros added at the end.
 std::string padded(std::string_view bytes, size_t size);

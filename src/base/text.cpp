@@ -72,6 +72,12 @@ std::string_view untilZero(std::string_view bytes) {
     return bytes.substr(0, bytes.find('\0'));
 }
 
+std::optional<std::string_view> boundedText(std::string_view body, size_t longest, TextEnd end,
+                                            EmptyBody empty) {
+    if (body.size() > longest || (body.empty() && empty == EmptyBody::Refused)) return std::nullopt;
+    return end == TextEnd::FirstZero ? untilZero(body) : body;
+}
+
 std::string_view trim(std::string_view text) {
     text.remove_prefix(std::min(text.find_first_not_of(kBlanks), text.size()));
     return text.substr(0, text.find_last_not_of(kBlanks) + 1);

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -39,6 +40,18 @@ Fields split(std::string_view text, char separator, size_t limit = SIZE_MAX);
 Fields tokens(std::string_view text, std::string_view separators, size_t limit = SIZE_MAX);
 
 std::string_view untilZero(std::string_view bytes);
+
+// Where a server's text inside a body ends.
+enum class TextEnd {
+    BodyEnd,    // the whole body is the text
+    FirstZero,  // the text ends at its first zero byte, or with the body
+};
+// Whether a body with no bytes at all is refused or reads as an empty text.
+enum class EmptyBody { Refused, Allowed };
+// The text of a body of at most `longest` bytes, or nothing when the body is longer (or empty and refused).
+// The bound is on the body as it came, before the text is cut at its end.
+std::optional<std::string_view> boundedText(std::string_view body, size_t longest, TextEnd end,
+                                            EmptyBody empty = EmptyBody::Refused);
 std::string_view trim(std::string_view text);
 bool contains(std::string_view text, std::string_view part);
 std::string replaceAll(std::string_view text, std::string_view pattern, std::string_view replacement);

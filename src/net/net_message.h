@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "base/text.h"
+
 // In wire order; each field is a signed 32-bit little-endian number.
 struct netMsgHeader {
     static constexpr size_t kSize = 24;
@@ -48,7 +50,12 @@ public:
     // Of a received message: already decoded.
     std::string_view body() const { return body_; }
     // The body as a text, which ends at its first zero byte.
-    std::string_view text() const { return body().substr(0, body_.find('\0')); }
+    std::string_view text() const { return base::untilZero(body_); }
+    // The body as a text of a bounded length, or nothing when it is too long or empty and refused.
+    std::optional<std::string_view> boundedText(size_t longest, base::TextEnd end,
+                                                base::EmptyBody empty = base::EmptyBody::Refused) const {
+        return base::boundedText(body_, longest, end, empty);
+    }
 
     const netMsgHeader& GetHeader() const { return header_; }
     const char* GetData() const { return body_.c_str(); }

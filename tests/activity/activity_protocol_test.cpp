@@ -2,16 +2,21 @@
 
 #include <gmock/gmock.h>
 
+#include "base/text.h"
+
 namespace {
 
 using testing::ElementsAre;
 using testing::FieldsAre;
 
 TEST(ActivityProtocol, TakesBodiesOfOneTo1023Bytes) {
-    EXPECT_FALSE(activity::textOf(""));
-    EXPECT_TRUE(activity::textOf(std::string(1023, 'a')));
-    EXPECT_FALSE(activity::textOf(std::string(1024, 'a')));
-    EXPECT_EQ(activity::textOf(std::string("ab\0cd", 5)), "ab");
+    const auto textOf = [](std::string_view body) {
+        return base::boundedText(body, activity::kLongestBody, base::TextEnd::FirstZero);
+    };
+    EXPECT_FALSE(textOf(""));
+    EXPECT_TRUE(textOf(std::string(1023, 'a')));
+    EXPECT_FALSE(textOf(std::string(1024, 'a')));
+    EXPECT_EQ(textOf(std::string("ab\0cd", 5)), "ab");
 }
 
 TEST(ActivityProtocol, ReadsFieldsByPositionAndMissingOnesAsZero) {

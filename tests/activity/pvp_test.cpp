@@ -1,5 +1,6 @@
 #include "activity/pvp/pvp_mgr.h"
 #include "base/bytes.h"
+#include "base/text.h"
 #include "common/tables/string_table.h"
 #include "support/world_test.h"
 
@@ -59,6 +60,9 @@ TEST(PvpOpponents, ReadJobAndNameAndMissingFieldsAsZeroOrEmpty) {
 }
 
 TEST(PvpNames, AreBoundedAndEndAtTheirZero) {
+    const auto parseNameBody = [](std::string_view body) {
+        return base::boundedText(body, kNameLimit, base::TextEnd::FirstZero);
+    };
     EXPECT_EQ(parseNameBody(std::string("Ann\0junk", 8)), "Ann");
     EXPECT_FALSE(parseNameBody(""));
     EXPECT_FALSE(parseNameBody(std::string(kNameLimit + 1, 'x')));

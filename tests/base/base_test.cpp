@@ -10,6 +10,7 @@
 #include "base/text.h"
 
 using namespace std::string_literals;
+using namespace std::string_view_literals;
 using testing::ElementsAre;
 
 namespace {
@@ -71,6 +72,65 @@ TEST(Bytes, LeadingRecordsEndBeforeAnEntryThatIsCutShort) {
     EXPECT_THAT(base::readLeadingRecords(list, 2), ElementsAre("a", "b"));
     EXPECT_THAT(base::readLeadingRecords(list.substr(0, 11)), ElementsAre("a"));
     EXPECT_TRUE(base::readLeadingRecords("\xFF\xFF" + list.substr(2)).empty());
+}
+
+TEST(Bytes, ACutRecordIsRefusedEndsTheListOrIsKeptAsTheRest) {
+    // Two entries of two records; the fourth record says 3 bytes and has 2.
+    const std::string list =
+        "\2\0"
+        "\1\0\0\0a"
+        "\1\0\0\0b"
+        "\1\0\0\0c"
+        "\3\0\0\0de"s;
+    using base::CutRecord;
+    using Records = std::vector<std::string_view>;
+    const struct {
+        const char* what;
+        std::string body;
+        base::RecordListForm form;
+        std::optional<Records> records;
+    } cases[] = {
+        {"refused", list, {2, CutRecord::RefusesList}, std::nullopt},
+        {"ends at the whole entries", list, {2, CutRecord::EndsList}, Records{"a", "b"}},
+        {"kept as the rest", list, {1, CutRecord::KeptAsRest}, Records{"a", "b"}},
+        {"kept as the second of a pair", list, {2, CutRecord::KeptAsRest}, Records{"a", "b", "c", "de"}},
+        {"a cut length is not kept",
+         "\3\0\1\0\0\0a\1\0\0\0b\1"s,
+         {1, CutRecord::KeptAsRest},
+         Records{"a", "b"}},
+        {"nor a length past the signed range",
+         "\2\0\1\0\0\0a\0\0\0\x80xyz"s,
+         {1, CutRecord::KeptAsRest},
+         Records{"a"}},
+        {"a negative count is empty", "\xFF\xFF\1\0\0\0a"s, {1, CutRecord::KeptAsRest}, Records{}},
+        {"unless refused", "\xFF\xFF\1\0\0\0a"s, {1, CutRecord::RefusesList}, std::nullopt},
+        {"a short count is refused", "\1"s, {1, CutRecord::RefusesList}, std::nullopt},
+        {"or empty", "\1"s, {1, CutRecord::EndsList}, Records{}},
+    };
+    for (const auto& c : cases) EXPECT_EQ(base::readRecords(c.body, c.form), c.records) << c.what;
+}
+
+TEST(Text, BoundedTextsKeepTheirLimitTheirEndAndTheirEmptyBody) {
+    using base::EmptyBody;
+    using base::TextEnd;
+    const struct {
+        std::string body;
+        size_t longest;
+        TextEnd end;
+        EmptyBody empty;
+        std::optional<std::string_view> text;
+    } cases[] = {
+        {"ab\0cd"s, 5, TextEnd::FirstZero, EmptyBody::Refused, "ab"},
+        {"ab\0cd"s, 5, TextEnd::BodyEnd, EmptyBody::Refused, "ab\0cd"sv},
+        {"ab\0cd"s, 4, TextEnd::FirstZero, EmptyBody::Refused, std::nullopt},  // bound on the whole body
+        {"abc", 3, TextEnd::BodyEnd, EmptyBody::Refused, "abc"},
+        {"abc", 2, TextEnd::BodyEnd, EmptyBody::Allowed, std::nullopt},
+        {"", 3, TextEnd::BodyEnd, EmptyBody::Refused, std::nullopt},
+        {"", 3, TextEnd::FirstZero, EmptyBody::Allowed, ""},
+        {"\0x"s, 3, TextEnd::FirstZero, EmptyBody::Refused, ""},  // empty once cut, but the body was not
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(base::boundedText(c.body, c.longest, c.end, c.empty), c.text) << c.body << " " << c.longest;
 }
 
 TEST(Text, NumbersAreReadFromTheFrontAndSaturate) {

@@ -113,3 +113,11 @@ TEST(NetMessage, RefusesBytesThatDoNotFitAndKeepsItsBody) {
     expected += 'y';
     EXPECT_EQ(message.body(), expected);
 }
+
+TEST(NetMessage, ReadsItsBodyAsABoundedText) {
+    const netMessage message({.MsgId = 5}, std::string("Ann\0junk", 8));
+    EXPECT_THAT(message.boundedText(8, base::TextEnd::FirstZero), Optional(std::string_view("Ann")));
+    EXPECT_FALSE(message.boundedText(7, base::TextEnd::FirstZero));
+    EXPECT_FALSE(netMessage().boundedText(8, base::TextEnd::BodyEnd));
+    EXPECT_TRUE(netMessage().boundedText(8, base::TextEnd::BodyEnd, base::EmptyBody::Allowed));
+}

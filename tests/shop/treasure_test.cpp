@@ -5,6 +5,7 @@
 #include "common/tables/string_table.h"
 #include "engine/ui/widgets.h"
 #include "items/cell/goods_item.h"
+#include "shop/treasure/treasure_lottery_mgr.h"
 #include "shop/treasure/treasure_mgr.h"
 #include "shop/treasure/treasure_protocol.h"
 #include "support/host_log.h"
@@ -294,6 +295,15 @@ TEST_F(Treasure, TheTickerKeepsTheLatestTwenty) {
     EXPECT_EQ(game.find<engine::ListView>("prompt")->itemCount(), 20);
     EXPECT_FALSE(game.showsText("Finder 4", "prompt"));
     EXPECT_TRUE(game.showsText("Finder 24", "prompt"));
+}
+
+TEST_F(Treasure, AnEmptyTickerSaysThatNobodyHasWonAndALongOneIsRefused) {
+    const auto& ticker = TreasureLotteryMgr::inst()->ticker();
+    server.send({.id = 5212, .body = "Bram/16"});
+    server.send({.id = 5212, .body = std::string(4096, '#')});
+    EXPECT_EQ(ticker.size(), 1u);
+    server.send({.id = 5212, .body = ""});
+    EXPECT_TRUE(ticker.empty());
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "base/text.h"
 #include "shop/welfare/fweek_target.h"
 #include "shop/welfare/gift_box_protocol.h"
 
@@ -11,6 +12,9 @@ using testing::FieldsAre;
 namespace {
 
 TEST(WelfareProtocol, BodiesAreBounded) {
+    const auto readBody = [](std::string_view body) {
+        return base::boundedText(body, kLongestAnswer, base::TextEnd::FirstZero);
+    };
     EXPECT_FALSE(readBody(""));
     EXPECT_FALSE(readBody(std::string(4096, 'a')));
     EXPECT_EQ(readBody(std::string(4095, 'a'))->size(), 4095u);

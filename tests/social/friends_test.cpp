@@ -203,6 +203,16 @@ TEST_F(Friends, ARowsBoxActsOnThatPlayer) {
     EXPECT_TRUE(ChatMgr::Inst()->isWindowOpen());
 }
 
+TEST_F(Friends, AnApplicationFillsLessThanItsBufferAndIsNotEmpty) {
+    const std::string head = "Rowena/2/31/Ashen Hand/";
+    server.send({.id = kApplication, .body = ""});
+    server.send({.id = kApplication, .body = head + std::string(friends::kTextBuffer - head.size(), '4')});
+    EXPECT_TRUE(FriendMgr::Inst()->applies().empty());
+    server.send(
+        {.id = kApplication, .body = head + std::string(friends::kTextBuffer - 1 - head.size(), '4')});
+    EXPECT_EQ(FriendMgr::Inst()->applies().size(), 1u);
+}
+
 TEST_F(Friends, ApplicationsAreTickedAndAnsweredTogether) {
     sendList(1, {person("Torvald", 34, true)});
     server.send({.id = kApplication, .body = "Rowena/2/31/Ashen Hand/4480"});

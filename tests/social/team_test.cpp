@@ -6,6 +6,7 @@
 #include "engine/io/settings.h"
 #include "engine/ui/widgets.h"
 #include "social/team/team_mgr.h"
+#include "social/team/team_protocol.h"
 #include "support/world_test.h"
 
 using testing::ElementsAre;
@@ -48,6 +49,13 @@ protected:
 
     TeamMgr& team = *TeamMgr::Inst();
 };
+
+TEST(TeamProtocol, AnEmptyTextIsAnEmptyListAndALongOneIsRefused) {
+    EXPECT_THAT(team::parseMembers(""), testing::Optional(testing::IsEmpty()));
+    EXPECT_THAT(team::parseNearby(std::string("\0junk", 5)), testing::Optional(testing::IsEmpty()));
+    EXPECT_TRUE(team::parseNearby(std::string(team::kLongestText, '#')));
+    EXPECT_FALSE(team::parseNearby(std::string(team::kLongestText + 1, '#')));
+}
 
 TEST_F(Team, TheTabOpensTheWindowWhereTheLeaderStandsFirstAndLeaves) {
     openWindow();

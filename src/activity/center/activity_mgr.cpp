@@ -74,7 +74,7 @@ int ActivityMgr::noteStanding(Contest& contest, int trackerKind, const netMessag
 }
 
 int ActivityMgr::noteRanking(Contest& contest, size_t mostRows, std::string_view body) {
-    const auto text = activity::textOf(body);
+    const auto text = base::boundedText(body, activity::kLongestBody, base::TextEnd::FirstZero);
     if (!text) return kBadBody;
     brawl_.ranking.clear();
     campBattle_.ranking.clear();
@@ -84,7 +84,7 @@ int ActivityMgr::noteRanking(Contest& contest, size_t mostRows, std::string_view
 }
 
 int ActivityMgr::DecodeActivityListViewState(int tab, std::string_view body) {
-    const auto text = activity::textOf(body);
+    const auto text = base::boundedText(body, activity::kLongestBody, base::TextEnd::FirstZero);
     if (!text) return kBadBody;  // which ends the busy indicator too
     LoadingMgr::Inst()->DidLoading();
     for (const auto& row : activity::parseList(*text)) activities_[row.id] = row;
@@ -96,7 +96,7 @@ int ActivityMgr::handleTaskAnswer(const netMessage& message) {
     const int id = message.param1();
     const int answer = message.param2();
     if (answer < kDescription || answer > kLastProgressReward) return kNotMine;
-    const auto text = activity::textOf(message.body());
+    const auto text = message.boundedText(activity::kLongestBody, base::TextEnd::FirstZero);
     const bool isRewardResult = answer > kStateText || (id == kProgressRow && answer != kDescription);
 
     if (isRewardResult) {
@@ -133,7 +133,7 @@ void ActivityMgr::PushMessageBox(int activityId, std::string_view text) {
 }
 
 int ActivityMgr::Handle_MSG_DATA(const netMessage& message) {
-    const auto text = activity::textOf(message.body());
+    const auto text = message.boundedText(activity::kLongestBody, base::TextEnd::FirstZero);
     if (!text) return kBadBody;
     base::logDebug(base::format("arena conditions: %s", *text));
     arenaConditions_ = activity::parseArenaConditions(*text);

@@ -7,7 +7,6 @@ using util::splitNetString;
 namespace activity {
 namespace {
 
-constexpr size_t kLongestBody = 1023;
 constexpr size_t kMostRecords = 20;
 constexpr size_t kMostLines = 10;
 constexpr size_t kMostTaskRewards = 20;
@@ -25,11 +24,6 @@ std::vector<ItemBase> parseRewards(const base::Fields& entries) {
 }
 
 }  // namespace
-
-std::optional<std::string_view> textOf(std::string_view body) {
-    if (body.empty() || body.size() > kLongestBody) return std::nullopt;
-    return base::untilZero(body);
-}
 
 // Fields 2, 3 and 6 mean nothing to the client.
 std::vector<ActivityListviewData> parseList(std::string_view text) {

@@ -90,8 +90,9 @@ struct ArenaConditions {
     int availableCount = 0;
 };
 
-// The text in a body of 1 to 1023 bytes. In each parser, a missing field reads as 0 or as empty.
-std::optional<std::string_view> textOf(std::string_view body);
+// A body holds a text of 1 to 1023 bytes, read up to a zero byte. In each parser, a missing field reads as 0
+// or as empty.
+inline constexpr size_t kLongestBody = 1023;
 
 std::vector<ActivityListviewData> parseList(std::string_view text);
 DescribeBase parseTask(std::string_view text);

@@ -6,6 +6,7 @@
 #include "activity/instances/run_side_slot.h"
 #include "activity/instances/run_windows.h"
 #include "base/format.h"
+#include "base/text.h"
 #include "common/kit/count_down.h"
 #include "common/util/util.h"
 #include "common/windows/ui_node.h"
@@ -48,10 +49,6 @@ enum Event { kLeftInfo = 1, kResult = 2 };
 constexpr size_t kLongestBody = 1023;
 constexpr int kWindowZ = 3;
 
-bool refused(std::string_view body) {
-    return body.empty() || body.size() > kLongestBody;
-}
-
 }  // namespace
 
 DreamLandMgr* DreamLandMgr::inst() {
@@ -71,7 +68,7 @@ int DreamLandMgr::handleMessage(const netMessage& message) {
 }
 
 int DreamLandMgr::decodeLeftInfoData(std::string_view body) {
-    if (refused(body)) return kNotMine;
+    if (!base::boundedText(body, kLongestBody, base::TextEnd::BodyEnd)) return kNotMine;
     leftInfo_ = dream_land::parseLeftInfo(body);
     CreateDreamLandLeftLayer();
     updataLeftLayer();
@@ -79,7 +76,7 @@ int DreamLandMgr::decodeLeftInfoData(std::string_view body) {
 }
 
 int DreamLandMgr::decodeResultData(std::string_view body) {
-    if (refused(body)) return kNotMine;
+    if (!base::boundedText(body, kLongestBody, base::TextEnd::BodyEnd)) return kNotMine;
     resultInfo_ = dream_land::parseResult(body);
     CreateDreamLandResultLayer();
     updataResultLayer();

@@ -79,10 +79,6 @@ constexpr int kCheapResetName = 991103, kCheapResetPrice = 90;
 constexpr int kResetName = 991104, kResetPrice = 120;
 constexpr int kClearAllName = 991105, kClearAllPrice = 20;
 
-bool refused(std::string_view body) {
-    return body.empty() || body.size() > kLongestBody;
-}
-
 void buy(int nameText, int price) {
     platform::HostBridge::Inst()->send("buyItemWithYB",
                                        {{"itemName", tr(nameText)}, {"itemCount", 1}, {"itemPrice", price}});
@@ -144,14 +140,14 @@ void HlsyActivityMgr::send(int choice) const {
 }
 
 void HlsyActivityMgr::decodeLeftInfoData(std::string_view body) {
-    if (refused(body)) return;
+    if (!base::boundedText(body, kLongestBody, base::TextEnd::BodyEnd)) return;
     leftInfo_ = hlsy::parseLeftInfo(body);
     createHlsyLeftLayer();
     updataLeftLayer();
 }
 
 void HlsyActivityMgr::decodeResultData(std::string_view body, int param1) {
-    if (refused(body)) return;
+    if (!base::boundedText(body, kLongestBody, base::TextEnd::BodyEnd)) return;
     rewards_.clear();
     requiredVip_ = 0;
     continueSeconds_ = 0;
@@ -170,14 +166,14 @@ void HlsyActivityMgr::decodeResultData(std::string_view body, int param1) {
 }
 
 void HlsyActivityMgr::popClearAllCurLevelResult(std::string_view body) {
-    if (refused(body)) return;
+    if (!base::boundedText(body, kLongestBody, base::TextEnd::BodyEnd)) return;
     rewards_ = hlsy::parseRewards(body);
     createHlsyResultLayer(kClearAllResult);
     updataResultLayer();
 }
 
 void HlsyActivityMgr::popResetCurLevelMsgBox(std::string_view text) {
-    if (refused(text)) return;
+    if (!base::boundedText(text, kLongestBody, base::TextEnd::BodyEnd)) return;
     auto* hints = HintMgr::Inst();
     hints->ShowHint(HintKind::Box, base::untilZero(text));
     hints->setConfirmTextalign(kLeftAligned);
@@ -185,7 +181,7 @@ void HlsyActivityMgr::popResetCurLevelMsgBox(std::string_view text) {
 }
 
 void HlsyActivityMgr::popClearAllCurLevelMsgBox(std::string_view text) {
-    if (refused(text)) return;
+    if (!base::boundedText(text, kLongestBody, base::TextEnd::BodyEnd)) return;
     auto* hints = HintMgr::Inst();
     hints->ShowHint(HintKind::Box, base::untilZero(text));
     hints->setConfirmTextalign(kLeftAligned);
@@ -193,7 +189,7 @@ void HlsyActivityMgr::popClearAllCurLevelMsgBox(std::string_view text) {
 }
 
 void HlsyActivityMgr::popResetCurLevelMsgBoxReturn(std::string_view text) {
-    if (refused(text)) return;
+    if (!base::boundedText(text, kLongestBody, base::TextEnd::BodyEnd)) return;
     MessageMgr::Inst()->ShowSystemMsg(base::untilZero(text));
 }
 

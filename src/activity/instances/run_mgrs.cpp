@@ -35,9 +35,9 @@ RunGoal parseRunGoal(GoalShape shape, std::string_view body) {
 }
 
 int RunMgr::handleMessage(const netMessage& message) {
-    const std::string_view body = message.body();
-    if (body.empty() || body.size() > kMaxRunBody) return 0;
-    const std::string_view text = message.text();
+    const auto bounded = message.boundedText(kMaxRunBody, base::TextEnd::FirstZero);
+    if (!bounded) return 0;
+    const std::string_view text = *bounded;
     switch (message.param2()) {
         case kGoal:
             handleQuest(text);

@@ -105,9 +105,9 @@ int PvpMgr::handle_MSG_SC_PVP_QUEST(const netMessage& message) {
 int PvpMgr::handle_MSG_SC_PVP_PLAYER_INTO(const netMessage& message) {
     switch (message.recog()) {
         case 1: {
-            const auto name = parseNameBody(message.body());
+            const auto name = message.boundedText(kNameLimit, base::TextEnd::FirstZero);
             if (!name) return kNotMine;
-            if (auto* window = prepare_.get()) window->UpdatePlayerState(*name);
+            if (auto* window = prepare_.get()) window->UpdatePlayerState(std::string(*name));
             break;
         }
         case 2:
@@ -168,11 +168,12 @@ int PvpMgr::handle_MSG_SC_PVP_OVER(const netMessage&) {
 }
 
 int PvpMgr::handle_MSG_SC_PVP_CANAEL(const netMessage& message) {
-    const auto reason = parseNameBody(message.body());
-    if (!reason) return kNotMine;
+    const auto text = message.boundedText(kNameLimit, base::TextEnd::FirstZero);
+    if (!text) return kNotMine;
+    const std::string reason(*text);
     ClosePrepareLayer();
-    if (message.recog() == 1) hint(tr(kDeclinedByText, *reason));
-    if (message.recog() == 2) hint(tr(kCancelledByText, *reason));
+    if (message.recog() == 1) hint(tr(kDeclinedByText, reason));
+    if (message.recog() == 2) hint(tr(kCancelledByText, reason));
     return kConsumed;
 }
 

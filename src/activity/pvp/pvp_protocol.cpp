@@ -6,7 +6,7 @@
 namespace pvp {
 
 std::optional<std::vector<std::string>> parseRefusedNames(std::string_view body) {
-    if (body.empty() || body.size() > kRefusedLimit) return std::nullopt;
+    if (!base::boundedText(body, kRefusedLimit, base::TextEnd::BodyEnd)) return std::nullopt;
     std::vector<std::string> names;
     for (std::string_view record : base::readLeadingRecords(body)) {
         if (names.size() == kMostRefused) break;
@@ -16,18 +16,14 @@ std::optional<std::vector<std::string>> parseRefusedNames(std::string_view body)
 }
 
 std::optional<std::vector<Opponent>> parseOpponents(std::string_view body) {
-    if (body.empty() || body.size() >= kOpponentsLimit) return std::nullopt;
+    const auto text = base::boundedText(body, kOpponentsLimit - 1, base::TextEnd::FirstZero);
+    if (!text) return std::nullopt;
     std::vector<Opponent> opponents;
-    for (std::string_view entry : base::tokens(base::untilZero(body), "/", kMaxOpponents)) {
+    for (std::string_view entry : base::tokens(*text, "/", kMaxOpponents)) {
         const base::Fields fields = base::split(entry, ',', 2);
         opponents.push_back({fields.number(0), fields.text(1)});
     }
     return opponents;
-}
-
-std::optional<std::string> parseNameBody(std::string_view body) {
-    if (body.empty() || body.size() > kNameLimit) return std::nullopt;
-    return std::string(base::untilZero(body));
 }
 
 }  // namespace pvp

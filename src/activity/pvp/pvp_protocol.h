@@ -25,7 +25,8 @@ enum MessageId {
 
 // A list of refused members may hold this many bytes at most.
 constexpr size_t kRefusedLimit = 4096;
-// A member's name in a ready-check message, or a cancel reason, holds at most this many bytes.
+// A member's name in a ready-check message, or a cancel reason, holds at most this many bytes; it is not
+// empty and ends at its first zero byte.
 constexpr size_t kNameLimit = 20459;
 // The opposing team's list holds fewer bytes than this.
 constexpr size_t kOpponentsLimit = 4096;
@@ -47,8 +48,5 @@ std::optional<std::vector<std::string>> parseRefusedNames(std::string_view body)
 // "job,name" entries separated by "/", up to the first zero byte; a missing job reads as 0 and a missing name
 // as empty. Nothing for an empty or too long body.
 std::optional<std::vector<Opponent>> parseOpponents(std::string_view body);
-
-// A name or reason body: nothing when empty or too long, else its text up to the first zero byte.
-std::optional<std::string> parseNameBody(std::string_view body);
 
 }  // namespace pvp

@@ -43,8 +43,10 @@ int ActivityMgr::Handle_MSG_SC_ACTIVITY_SCRIPT_GENERAL(const netMessage& message
     platform::setCrashValue("lastActivity", trace);
 
     if (message.recog() == kNoticeModule) {
-        if (message.body().size() > script::kLongestPrompt) return kBadBody;
-        showNotice(message.text());
+        const auto text =
+            message.boundedText(script::kLongestPrompt, base::TextEnd::FirstZero, base::EmptyBody::Allowed);
+        if (!text) return kBadBody;
+        showNotice(*text);
     } else {
         routeScriptEvent(message);
     }

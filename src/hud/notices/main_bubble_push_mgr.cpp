@@ -52,19 +52,20 @@ MainBubblePushMgr::MainBubblePushMgr() : NetMgr({pushed({kPush, &MainBubblePushM
 // Only the bosses' push counts as taken; the others go on to the next handler, although they have been
 // applied.
 int MainBubblePushMgr::handlePush(const netMessage& message) {
-    if (message.body().empty() || message.body().size() > kLongestBody) return kBadBody;
+    const auto text = message.boundedText(kLongestBody, base::TextEnd::FirstZero);
+    if (!text) return kBadBody;
     switch (message.recog()) {
         case kFieldBosses:
-            announceBosses(message.text());
+            announceBosses(*text);
             return kConsumed;
         case kActivities:
-            noteActivities(message.text());
+            noteActivities(*text);
             break;
         case kDayRecharge:
-            noteDayRecharge(message.text());
+            noteDayRecharge(*text);
             break;
         case kTurntable:
-            GiftBoxMgr::Inst()->SetLotteryTurntableState(message.text() == "open");
+            GiftBoxMgr::Inst()->SetLotteryTurntableState(*text == "open");
             break;
     }
     return kNotMine;

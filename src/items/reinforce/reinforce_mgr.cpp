@@ -37,10 +37,6 @@ constexpr int kReinforcedString = 1350;
 constexpr int kInheritedString = 1360;
 constexpr int kRefineFailedString = 1395;
 
-bool isTableBody(const netMessage& message) {
-    return !message.body().empty() && message.body().size() <= kLargestTableBody;
-}
-
 ReinforceLayer* openLayer() {
     return ReinforceMgr::Inst()->layer();
 }
@@ -121,7 +117,7 @@ void ReinforceMgr::CloseReinforceLayer() {
 
 int ReinforceMgr::handle_MSG_SC_REINFORCE_DATA(const netMessage& message) {
     for (auto& table : bonuses_) table.clear();
-    if (!isTableBody(message)) return netMessageHandler::kBadBody;
+    if (!message.boundedText(kLargestTableBody, base::TextEnd::BodyEnd)) return netMessageHandler::kBadBody;
     for (const ReinforceData& row : reinforcing::parseBonusRows(message.body())) {
         bonuses_[row.kind - 1].emplace(row.level, row);
     }
@@ -129,7 +125,7 @@ int ReinforceMgr::handle_MSG_SC_REINFORCE_DATA(const netMessage& message) {
 }
 
 int ReinforceMgr::handle_MSG_SC_REINFORCE_INFO_RESPONSE(const netMessage& message) {
-    if (!isTableBody(message)) return netMessageHandler::kBadBody;
+    if (!message.boundedText(kLargestTableBody, base::TextEnd::BodyEnd)) return netMessageHandler::kBadBody;
     // The first answer of the run stands for good.
     if (!costs_.empty()) return netMessageHandler::kConsumed;
     for (const ReinfoceCostData& row : reinforcing::parseCostRows(message.body())) costs_[row.level] = row;

@@ -44,17 +44,10 @@ const ResultHints kFailureStrings{{-1, 30504}, {-2, 30505}, {-4, 30506}, {-6, 30
 
 constexpr int kNameRefusal = -21;
 
-// A body that is empty or too long is refused as a message that is not the trade's.
+// A body that is empty or too long is refused as a message that is not the trade's. The server's texts end at
+// their first zero.
 constexpr int kRefusedBody = netMessageHandler::kNotMine;
-
-bool isUsableBody(std::string_view body) {
-    return !body.empty() && body.size() <= static_cast<size_t>(kLongestBody);
-}
-
-// The body up to its first zero, as the server's texts end.
-std::string textOf(std::string_view body) {
-    return std::string(body.substr(0, body.find('\0')));
-}
+constexpr size_t kMostBodyBytes = kLongestBody;
 
 void hideTradeNotice() {
     mainItemMgr::Inst()->updateHintNummber(kTradeNotice, 0, -1);
@@ -275,8 +268,9 @@ void TradingMrg::closeAcceptTimer() {
 }
 
 int TradingMrg::handle_MSG_SC_TRADING_ASKQUEST(const netMessage& message) {
-    if (!isUsableBody(message.body())) return kRefusedBody;
-    partnerName_ = textOf(message.body()).substr(0, kLongestName);
+    const auto name = message.boundedText(kMostBodyBytes, base::TextEnd::FirstZero);
+    if (!name) return kRefusedBody;
+    partnerName_ = std::string(name->substr(0, kLongestName));
     mainItemMgr::Inst()->updateHintNummber(kTradeNotice, 1, -1);
     // A second request keeps the count of the first.
     if (!timers_.isScheduled(kAcceptTimer))
@@ -287,9 +281,10 @@ int TradingMrg::handle_MSG_SC_TRADING_ASKQUEST(const netMessage& message) {
 }
 
 int TradingMrg::handle_MSG_CS_TRADING_AGREEN(const netMessage& message) {
-    if (!isUsableBody(message.body())) return kRefusedBody;
+    const auto name = message.boundedText(kMostBodyBytes, base::TextEnd::FirstZero);
+    if (!name) return kRefusedBody;
     platform::setCrashValue("lastFunUI", "MSG_CS_TRADING_AGREEN");
-    CreateTradingLayer(textOf(message.body()), PlayerPropertyMgr::Inst()->GetSample()->liutongbi,
+    CreateTradingLayer(std::string(*name), PlayerPropertyMgr::Inst()->GetSample()->liutongbi,
                        message.param1());
     closeAcceptTimer();
     return kConsumed;
@@ -300,8 +295,9 @@ int TradingMrg::handle_MSG_CS_TRADING_OTHER_REFUSED(const netMessage& message) {
         kRefusalStrings.show(message.recog());
         return kConsumed;
     }
-    if (!isUsableBody(message.body())) return kRefusedBody;
-    showHint(tr(kBusyPartnerString, textOf(message.body())));
+    const auto name = message.boundedText(kMostBodyBytes, base::TextEnd::FirstZero);
+    if (!name) return kRefusedBody;
+    showHint(tr(kBusyPartnerString, std::string(*name)));
     return kConsumed;
 }
 
@@ -344,7 +340,7 @@ int TradingMrg::handle_MSG_SC_TRADING_CANCEL(const netMessage&) {
 }
 
 int TradingMrg::handle_MSG_CS_TRADING_INTO_OTHER_SUCCESSFUL(const netMessage& message) {
-    if (!isUsableBody(message.body())) return kRefusedBody;
+    if (!message.boundedText(kMostBodyBytes, base::TextEnd::BodyEnd)) return kRefusedBody;
     if (!trade_) return kConsumed;
     ItemRecord& copy = *copies_.emplace_back(std::make_unique<ItemRecord>(parseItemRecord(message.body())));
     if (!typeOf(copy.typeId)) return kConsumed;
@@ -359,7 +355,7 @@ int TradingMrg::handle_MSG_CS_TRADING_INTO_OTHER_SUCCESSFUL(const netMessage& me
 }
 
 int TradingMrg::handle_MSG_CS_TRADING_REMOVE_OTHER_SUCCESSFUL(const netMessage& message) {
-    if (!isUsableBody(message.body())) return kRefusedBody;
+    if (!message.boundedText(kMostBodyBytes, base::TextEnd::BodyEnd)) return kRefusedBody;
     const std::string id = base::exactly(message.body(), 4);
     if (!trade_) return kConsumed;
     const int itemId = base::ByteReader(id).i32();

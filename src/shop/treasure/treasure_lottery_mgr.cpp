@@ -68,7 +68,7 @@ void TreasureLotteryMgr::SetLotteryBtnState(bool on) {
 int TreasureLotteryMgr::handle_MSG_SC_LOTTERY_RESPONSE(const netMessage& message) {
     switch (message.recog()) {
         case kRing:
-            if (!isTreasureBody(message.body())) return kRefused;
+            if (!message.boundedText(kLongestBody, base::TextEnd::BodyEnd)) return kRefused;
             ring_ = parseRing(message.body());
             return kConsumed;
         case kSingleDraw:
@@ -76,7 +76,7 @@ int TreasureLotteryMgr::handle_MSG_SC_LOTTERY_RESPONSE(const netMessage& message
             return handleDraw(message);
         case kCosts:
             LoadingMgr::Inst()->DidLoading();
-            if (!isTreasureBody(message.body())) return kRefused;
+            if (!message.boundedText(kLongestBody, base::TextEnd::BodyEnd)) return kRefused;
             costs_ = parseCosts(message.body());
             if (auto* panel = panel_.get()) panel->UpdateCost();
             return kConsumed;
@@ -89,7 +89,7 @@ int TreasureLotteryMgr::handleDraw(const netMessage& message) {
     LoadingMgr::Inst()->DidLoading();
     GiftBoxMgr::Inst()->Send_MSG_CS_TREASURE_NUM_REQUEST();
     SetLotteryBtnState(true);
-    if (!isTreasureBody(message.body())) return kRefused;
+    if (!message.boundedText(kLongestBody, base::TextEnd::BodyEnd)) return kRefused;
 
     const DrawResult result = parseDraw(message.body());
     if (result.code == kCannotPay) showHint(tr(kCannotPayString));
@@ -108,14 +108,14 @@ int TreasureLotteryMgr::handleDraw(const netMessage& message) {
 
 // An empty one says that nobody has won anything worth telling.
 int TreasureLotteryMgr::handle_MSG_SC_LOTTERY_PERFECT_RESPONSE(const netMessage& message) {
-    if (!message.body().empty() && !isTreasureBody(message.body())) return kRefused;
+    if (!message.boundedText(kLongestBody, base::TextEnd::BodyEnd, base::EmptyBody::Allowed)) return kRefused;
     ticker_.clear();
     for (const AnnouncementData& entry : parseTicker(message.body())) addAnnouncement(entry);
     return kConsumed;
 }
 
 int TreasureLotteryMgr::handle_MSG_SC_LOTTERY_PERFECT_ANNOUNCE(const netMessage& message) {
-    if (!isTreasureBody(message.body())) return kRefused;
+    if (!message.boundedText(kLongestBody, base::TextEnd::BodyEnd)) return kRefused;
     addAnnouncement(parseAnnouncement(message.body()));
     return kConsumed;
 }

@@ -75,7 +75,7 @@ int TreasureMgr::handle_MSG_SC_TREASURE_BAG_RESPONSE(const netMessage& message) 
     constexpr int kWithList = 1;
     SetTreasureScore(message.param1());
     const bool withList = message.recog() == kWithList;
-    if (!isTreasureBody(message.body())) {
+    if (!message.boundedText(kLongestBody, base::TextEnd::BodyEnd)) {
         if (withList) {
             bag_.clear();
             redrawBag();

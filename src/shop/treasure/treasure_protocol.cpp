@@ -7,7 +7,6 @@
 namespace treasure {
 namespace {
 
-constexpr size_t kMaxBodySize = 4095;
 constexpr size_t kMaxDrawFields = 100;
 constexpr size_t kMaxBagEntries = 100;
 
@@ -17,10 +16,6 @@ Cost parseCost(std::string_view text) {
 }
 
 }  // namespace
-
-bool isTreasureBody(std::string_view body) {
-    return !body.empty() && body.size() <= kMaxBodySize;
-}
 
 std::array<int16_t, kRingSize> parseRing(std::string_view body) {
     std::array<int16_t, kRingSize> ring{};

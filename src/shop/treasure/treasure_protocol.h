@@ -68,7 +68,7 @@ struct ItemData {
 };
 
 // What every answer of the treasure hunt accepts: 1 to 4095 bytes.
-bool isTreasureBody(std::string_view body);
+inline constexpr size_t kLongestBody = 4095;
 
 // Missing fields read as 0 or empty.
 // "type;type;..." in ring order; the slots past the last field hold 0.

@@ -8,7 +8,6 @@
 namespace welfare {
 namespace {
 
-constexpr size_t kMostBodyBytes = 4095;
 constexpr size_t kMostLoginDays = 8;
 
 using util::splitNetString;
@@ -22,11 +21,6 @@ Reward namedReward(const base::Fields& fields, size_t first) {
 }
 
 }  // namespace
-
-std::optional<std::string_view> readBody(std::string_view body) {
-    if (body.empty() || body.size() > kMostBodyBytes) return std::nullopt;
-    return base::untilZero(body);
-}
 
 Rewards parseRewards(std::string_view text, RewardKey key, size_t mostEntries, size_t mostFields) {
     Rewards rewards;

@@ -160,8 +160,8 @@ struct ActivityRecord {
     int seconds = 0;
 };
 
-// Every text answer: 1 to 4095 bytes, up to a zero byte. None when refused.
-std::optional<std::string_view> readBody(std::string_view body);
+// Every text answer: 1 to 4095 bytes, read up to a zero byte.
+inline constexpr size_t kLongestAnswer = 4095;
 
 // Entries "key:count" separated by ","; the key is an id or a name. Counts of 0 or less are dropped.
 enum class RewardKey { Id, Name };

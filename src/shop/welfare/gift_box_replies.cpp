@@ -69,7 +69,7 @@ int GiftBoxMgr::handleAnswer(const netMessage& message) {
         return kNotMine;
     countInfoReply(message);
     const bool waited = takeWait(message);
-    const auto body = readBody(message.body());
+    const auto body = message.boundedText(kLongestAnswer, base::TextEnd::FirstZero);
     if (!body) {
         if (message.recog() == kActivityOpen) handle_MSG_SC_ACTIVITY_OPEN_INFO_RESPONSE(message, {});
         if (message.recog() == kWeekLoginState || message.recog() == kWeekLoginDraw) CheckWeekLoginHint();

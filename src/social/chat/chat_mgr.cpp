@@ -115,9 +115,10 @@ void ChatMgr::addTextRoute(int id, std::function<void(std::string_view)> take) {
 }
 
 int ChatMgr::handlePrivateLine(const netMessage& message) {
-    if (message.body().size() > kMaxLineBytes) return kNotMine;
-    base::logDebug(base::format("private chat:%s", message.text()));
-    const auto whisper = parseWhisper(message.text());
+    const auto text = message.boundedText(kMaxLineBytes, base::TextEnd::FirstZero, base::EmptyBody::Allowed);
+    if (!text) return kNotMine;
+    base::logDebug(base::format("private chat:%s", *text));
+    const auto whisper = parseWhisper(*text);
     if (!whisper) return kNotMine;
     AddOnePrivateInfo(std::string(whisper->sender), whisper->text, whisper->tag, false);
     return kConsumed;

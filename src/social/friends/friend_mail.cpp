@@ -68,7 +68,7 @@ int FriendMgr::Handle_MSG_SC_EMAIL_NEW(const netMessage&) {
 int FriendMgr::Handle_MSG_SC_EMAIL_LIST(const netMessage& message) {
     const bool firstPage = message.param2() == 0;
     if (firstPage) mails_.clear();
-    if (message.body().empty() || message.body().size() >= kMailBuffer) {
+    if (!message.boundedText(kMailBuffer - 1, base::TextEnd::BodyEnd)) {
         if (FriendLayer* window = friendLayer_.get()) window->UpdateMailList();
         LoadingMgr::Inst()->DidLoading();
         return kConsumed;

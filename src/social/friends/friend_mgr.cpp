@@ -42,10 +42,6 @@ enum AddResult { kAddAccepted = 0 };
 enum SearchResult { kFound = 0 };
 enum SearchFailure { kNotFound = 0, kOwnName = 1 };
 
-bool fitsBuffer(std::string_view body, size_t buffer) {
-    return !body.empty() && body.size() < buffer;
-}
-
 int refused(const netMessage& message) {
     base::logWarning(base::format("friend message %d refused: body of %d bytes", message.id(),
                                   static_cast<int>(message.body().size())));
@@ -238,7 +234,7 @@ int FriendMgr::Handle_MSG_SC_FRIEND_BLACK_LIST(const netMessage& message) {
 }
 
 int FriendMgr::Handle_MSG_SC_FRIEND_OPERATION_SUCCESS(const netMessage& message) {
-    if (!fitsBuffer(message.body(), kOperationBuffer)) return refused(message);
+    if (!message.boundedText(kOperationBuffer - 1, base::TextEnd::BodyEnd)) return refused(message);
     // A short record reads as zeros where it ends.
     FriendBase record = parseFriendBase(message.body());
     switch (message.recog()) {
@@ -270,7 +266,7 @@ int FriendMgr::Handle_MSG_SC_FRIEND_OPERATION_SUCCESS(const netMessage& message)
 
 int FriendMgr::Handle_MSG_SC_FRIEND_APPLY_LIST(const netMessage& message) {
     if (engine::settings::getBool(kRefuseFriendKey)) return kConsumed;
-    if (!fitsBuffer(message.body(), kTextBuffer)) return refused(message);
+    if (!message.boundedText(kTextBuffer - 1, base::TextEnd::BodyEnd)) return refused(message);
     ApplyBase application = parseApplication(message.body());
     if (std::ranges::find(applies_, application.name, &ApplyBase::name) != applies_.end()) return kConsumed;
     applies_.push_back(std::move(application));
@@ -303,7 +299,7 @@ int FriendMgr::Handle_MSG_SC_FRIEND_SEARCH(const netMessage& message) {
         if (window) window->SelectFaild(kNotFound);
         return kConsumed;
     }
-    if (!fitsBuffer(message.body(), kTextBuffer)) return refused(message);
+    if (!message.boundedText(kTextBuffer - 1, base::TextEnd::BodyEnd)) return refused(message);
     SearchBase result = parseSearchResult(message.body());
     if (result.name == PlayerPropertyMgr::Inst()->playerName()) {
         if (window) window->SelectFaild(kOwnName);
@@ -321,7 +317,7 @@ int FriendMgr::Handle_MSG_SC_FRIEND_CHECK_CHAT(const netMessage& message) {
 }
 
 int FriendMgr::Handle_MSG_SC_FRIEND_SUCCESS_CHAT(const netMessage& message) {
-    if (!fitsBuffer(message.body(), kTextBuffer)) return refused(message);
+    if (!message.boundedText(kTextBuffer - 1, base::TextEnd::BodyEnd)) return refused(message);
     friends::ChatLine line = parseChatLine(message.body());
     const int kind = line.message.kind;
     PushBackChat(line.partner, std::move(line.message));

@@ -1,5 +1,6 @@
 #include "social/team/team_protocol.h"
 
+#include "base/text.h"
 #include "common/util/util.h"
 
 namespace team {
@@ -11,16 +12,11 @@ constexpr size_t kInvitationFields = 5;
 constexpr size_t kMostNearby = 30;
 constexpr size_t kNearbyFields = 6;
 
-// What the server's text is up to its terminator, or nothing when it is too long.
-std::optional<std::string_view> textOf(std::string_view body) {
-    if (body.size() > kLongestText) return std::nullopt;
-    return body.substr(0, body.find('\0'));
-}
-
 }  // namespace
 
 std::optional<std::vector<TeamMemberInfo>> parseMembers(std::string_view body) {
-    const auto text = textOf(body);
+    const auto text =
+        base::boundedText(body, kLongestText, base::TextEnd::FirstZero, base::EmptyBody::Allowed);
     if (!text) return std::nullopt;
     const base::Fields fields = util::splitNetData(*text, '/', kMostFields);
     std::vector<TeamMemberInfo> members;
@@ -43,21 +39,24 @@ std::optional<std::vector<TeamMemberInfo>> parseMembers(std::string_view body) {
 }
 
 std::optional<Request> parseApplication(std::string_view body) {
-    const auto text = textOf(body);
+    const auto text =
+        base::boundedText(body, kLongestText, base::TextEnd::FirstZero, base::EmptyBody::Allowed);
     if (!text) return std::nullopt;
     const base::Fields fields = util::splitNetData(*text, '/', kMostFields);
     return Request{fields.number(0), fields.text(1), fields.number(2), fields.number(3), fields.text(4)};
 }
 
 std::optional<Request> parseInvitation(std::string_view body) {
-    const auto text = textOf(body);
+    const auto text =
+        base::boundedText(body, kLongestText, base::TextEnd::FirstZero, base::EmptyBody::Allowed);
     if (!text) return std::nullopt;
     const base::Fields fields = util::splitNetString(*text, "/", kInvitationFields);
     return Request{fields.number(2), fields.text(0), fields.number(4), fields.number(3), fields.text(1)};
 }
 
 std::optional<std::vector<TeamNearInfo>> parseNearby(std::string_view body) {
-    const auto text = textOf(body);
+    const auto text =
+        base::boundedText(body, kLongestText, base::TextEnd::FirstZero, base::EmptyBody::Allowed);
     if (!text) return std::nullopt;
     std::vector<TeamNearInfo> nearby;
     for (const std::string_view entry : util::splitNetString(*text, "#", kMostNearby)) {

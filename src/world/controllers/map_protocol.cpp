@@ -38,8 +38,10 @@ void readKind(uint32_t word, ActorInView& actor) {
 }  // namespace
 
 std::optional<MapChange> parseMapChange(std::string_view body) {
-    if (body.size() > kMaxMapChangeBody) return std::nullopt;
-    const auto fields = base::split(base::untilZero(body), '/');
+    const auto text =
+        base::boundedText(body, kMaxMapChangeBody, base::TextEnd::FirstZero, base::EmptyBody::Allowed);
+    if (!text) return std::nullopt;
+    const auto fields = base::split(*text, '/');
     if (fields[0].empty() || fields[0] == "." || fields[0] == "..") return std::nullopt;
     return MapChange{fields.text(0), fields.text(1)};
 }

@@ -169,8 +169,9 @@ int netMonsterController::handle_MSG_SC_MONSTER_HP_AUTO(const netMessage& messag
 
 int netMonsterController::handle_MSG_SC_MONSTER_NAME(const netMessage& message) {
     auto* monster = findMonster(message.recog());
-    if (!monster || message.body().empty() || message.body().size() > kMaxNameBody) return kNotMine;
-    monster->SetNameHUD(message.text(), message.param1());
+    const auto name = message.boundedText(kMaxNameBody, base::TextEnd::FirstZero);
+    if (!monster || !name) return kNotMine;
+    monster->SetNameHUD(*name, message.param1());
     CheckIsBiaoCheAndUpdateHp(message.recog());
     return kConsumed;
 }

@@ -185,8 +185,9 @@ int netPlayerController::handle_MSG_SC_NET_PLAYER_FEATURE_CHANGED(const netMessa
 int netPlayerController::handle_MSG_SC_ACTOR_NAME_CHANGED(const netMessage& message) {
     auto* player = findPlayer(message.recog());
     if (!player) return kConsumed;
-    if (message.body().empty() || message.body().size() > kMaxTextBody) return kBadBody;
-    player->ApplyNameText(message.text(), kNameColor);
+    const auto name = message.boundedText(kMaxTextBody, base::TextEnd::FirstZero);
+    if (!name) return kBadBody;
+    player->ApplyNameText(*name, kNameColor);
     return kConsumed;
 }
 

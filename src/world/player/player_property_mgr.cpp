@@ -196,11 +196,12 @@ void PlayerPropertyMgr::showExp(bool levelledUp) const {
 
 int PlayerPropertyMgr::handle_MSG_SC_PLAYER_NAME(const netMessage& message) {
     if (!isAboutMainPlayer(message)) return kConsumed;
-    if (message.body().empty() || message.body().size() > kMaxTextBody) return kBadBody;
+    const auto text = message.boundedText(kMaxTextBody, base::TextEnd::FirstZero);
+    if (!text) return kBadBody;
 
-    name_ = base::tokens(message.text(), "\\").text(0);
-    guildName_ = guildOfNameText(message.text());
-    if (auto* player = mainPlayer()) player->ApplyNameText(message.text(), gameActor::kKeepColor);
+    name_ = base::tokens(*text, "\\").text(0);
+    guildName_ = guildOfNameText(*text);
+    if (auto* player = mainPlayer()) player->ApplyNameText(*text, gameActor::kKeepColor);
     mainItemMgr::Inst()->InitRoleInfo();
     return kConsumed;
 }
