@@ -87,9 +87,8 @@ void setButtonEnable(Widget& button, bool on) {
 bool ActivityLayer::init() {
     Widget* root = addLayout(*this, "activity_layer_ui");
     if (!root) return false;
-    list_ = root->find<ListView>("listview");
-    Widget* rewardModel = root->find<Widget>("progress_info_tempcell");
-    if (!list_ || !rewardModel) return false;
+    list_ = root->get<ListView>("listview");
+    Widget* rewardModel = root->get("progress_info_tempcell");
     rows_.bind(*list_, "select_img");
     rows_.onSelect([this](int index) { OnClickedCellBtn(rows_.row(index)->tag()); });
     setCascadeOpacity(true);
