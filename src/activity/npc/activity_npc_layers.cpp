@@ -82,6 +82,7 @@ void showLevel(Text& text, int needLevel) {
     text.setColor(playerLevel() < needLevel ? kTooLow : kReached);
 }
 
+// Some entries offer no sweep.
 void setBoth(Widget& panel, bool usable) {
     for (const char* name : {"btn", "sweep_btn"}) {
         if (auto* button = panel.find<Widget>(name)) setUsable(*button, usable);
@@ -220,8 +221,9 @@ void ActivityNpcEntryLayer::fillInstance(int index) {
     const auto& data = npcs->instances(tag_)[static_cast<size_t>(index)];
     showBoss(data.animation, data.scaleX, data.scaleY, data.bossName, data.bossLevel, data.description);
     fillRewardStrip(*panel_->get<ListView>("listview"), data.rewards);
-    if (auto* state = panel_->find<Widget>("state_panel"))
-        state->get<Text>("label1")->setText(tr(kEntriesLeftText) + std::to_string(data.entriesLeft));
+    panel_->get("state_panel")
+        ->get<Text>("label1")
+        ->setText(tr(kEntriesLeftText) + std::to_string(data.entriesLeft));
     panel_->get("btn")->setTag(index);
     setBoth(*panel_, playerLevel() >= data.needLevel && data.entriesLeft >= 1);
     npcs->selected(tag_) = index;
