@@ -39,8 +39,7 @@ bool GuildInfoLayer::init() {
     setOpacity(255);
     Widget* layout = addLayout(*this, "guild_info_layer");
     if (!layout) return true;
-    Node* root = layout->find("guild_layer_info");
-    if (!root) return true;
+    Node* root = layout->get<Node>("guild_layer_info");
     root->get("btn_close")->onTap([] { CloseButtonCallBack(); });
     for (int tab = 0; tab < GuildMgr::kTabCount; ++tab) {
         Widget* page = root->get(numbered("panel_", tab));

@@ -206,6 +206,31 @@ TEST_F(Widgets, TabsRowsAndPagesShowOneChoiceEach) {
     EXPECT_EQ(cell->position(), Vec2(250, 50));
 }
 
+// Rows that the window builds, of any shape, select as the model's copies do.
+TEST_F(Widgets, RowsBuiltByTheWindowShowOneChoice) {
+    Node& scene = game.scene();
+    RowList rows;
+    std::vector<int> heard;
+    rows.bind(*scene.add<ListView>(Size(200, 300)), "mark");
+    rows.onSelect([&](int index) { heard.push_back(index); });
+    for (const float height : {50.0f, 80.0f, 50.0f}) {
+        auto row = make<Panel>(Size(200, height));
+        addPanel(*row, "mark", {});
+        rows.addRow(row);
+    }
+    EXPECT_TRUE(game.findAll("mark").empty());
+    game.tap(rows.row(1));
+    game.tap(rows.row(2));
+    EXPECT_THAT(heard, ElementsAre(1, 2));
+    EXPECT_THAT(game.findAll("mark"), ElementsAre(rows.row(2)->find("mark")));
+    rows.select(3);
+    EXPECT_EQ(rows.selected(), -1);
+    EXPECT_TRUE(game.findAll("mark").empty());
+    rows.select(1);
+    rows.clear();
+    EXPECT_EQ(std::pair(rows.count(), rows.selected()), std::pair(0, -1));
+}
+
 TEST_F(Widgets, TickedRowsAndTheSelectAllBoxFollowEachOther) {
     for (const auto reticks : {TickedList::Reticks::Yes, TickedList::Reticks::No}) {
         Node& scene = game.scene();

@@ -158,6 +158,20 @@ TEST_F(Team, RequestsAreKeptOnceByName) {
     EXPECT_EQ(team.invitations().size(), 1);
 }
 
+// Each list keeps the newest fifty requests.
+TEST_F(Team, RequestsKeepTheNewestFifty) {
+    for (int index = 0; index <= 50; ++index) {
+        const std::string number = std::to_string(index);
+        apply("Applicant " + number);
+        server.send({.id = 913, .body = "Inviter " + number + "/Ashfall/3/6000/2"});
+    }
+    const auto names = [](const std::vector<TeamMgr::ApplyMemmber>& requests) {
+        return std::tuple(requests.size(), requests.front().name, requests.back().name);
+    };
+    EXPECT_EQ(names(team.applications()), std::tuple(50u, "Applicant 1", "Applicant 50"));
+    EXPECT_EQ(names(team.invitations()), std::tuple(50u, "Inviter 1", "Inviter 50"));
+}
+
 TEST_F(Team, AgreeingToAnInvitationSendsBothWholeNames) {
     const std::string inviter(600, 'N');
     team.Send_MSG_CS_TEAM_INVITE_AGREE(inviter);

@@ -87,9 +87,10 @@ void setButtonEnable(Widget& button, bool on) {
 bool ActivityLayer::init() {
     Widget* root = addLayout(*this, "activity_layer_ui");
     if (!root) return false;
-    list_ = root->find<ListView>("listview");
-    Widget* rewardModel = root->find<Widget>("progress_info_tempcell");
-    if (!list_ || !rewardModel) return false;
+    list_ = root->get<ListView>("listview");
+    Widget* rewardModel = root->get("progress_info_tempcell");
+    rows_.bind(*list_, "select_img");
+    rows_.onSelect([this](int index) { OnClickedCellBtn(rows_.row(index)->tag()); });
     setCascadeOpacity(true);
     setOpacity(255);
     root->get("close_btn")->onTap([this] { CloseButtonCallBack(); });
@@ -145,13 +146,11 @@ void ActivityLayer::OnClickedTabBtn(int tab) {
     const int first = tab == kTimedTab ? kFirstTimedActivity : kProgressRow;
     ActivityMgr::inst()->SetFirstShowUIState(tab, first);
     send(activity::kTask, first);
-    selected_ = nullptr;
 }
 
 void ActivityLayer::OnClickedCellBtn(int activityId) {
     if (taskPanel_->tag() == activityId || progressList_->tag() == activityId) return;
     ActivityMgr::inst()->SetFirstShowUIState(tab_, activityId);
-    switchSelectBtnStateByIndex(activityId);
     send(activity::kTask, activityId);
 }
 
@@ -189,7 +188,6 @@ void ActivityLayer::OnClickedFuncBtn(int activityId) {
 }
 
 void ActivityLayer::CloseButtonCallBack() {
-    selected_ = nullptr;
     ActivityMgr::inst()->CloseActivityLayer();
 }
 
@@ -231,7 +229,7 @@ Ref<Widget> ActivityLayer::progressRow(int target) const {
     const float percent = target == 0 ? 100 : std::min(100.0f, percentOf(value, target));
     row->get<Bar>("progress_bar")->setPercent(percent);
     row->get<Text>("progress_number")->setText(base::format("%d/%d", value, target));
-    row->get("select_img")->setVisible(false);
+    row->get<Image>("select_img")->setImage(activityImage("activity_cell_select"));
     return row;
 }
 
@@ -242,9 +240,7 @@ Ref<Widget> ActivityLayer::activityRow(int activityId) const {
     row->setTouchable(true);
     row->get<Image>("name")->setImage(activityImage(base::format("activity_name_%d", activityId)));
     row->get<Image>("icon")->setImage(activityImage(base::format("activity_cell_icon_%d", activityId)));
-    auto* select = row->get<Image>("select_img");
-    select->setImage(activityImage("activity_cell_select"));
-    select->setVisible(false);
+    row->get<Image>("select_img")->setImage(activityImage("activity_cell_select"));
 
     auto* content = row->get<Text>("content");
     const bool locked = isLocked(data);
@@ -272,15 +268,12 @@ Ref<Widget> ActivityLayer::activityRow(int activityId) const {
 void ActivityLayer::initTabListView(int tab) {
     tab_ = tab;
     sortShow(tab);
-    list_->clearItems();
-    selected_ = nullptr;
+    rows_.clear();
     auto* manager = ActivityMgr::inst();
     for (const int id : ids_) {
         const auto* data = manager->GetActivityListviewDataMapIndex(id);
         if (!data || data->tab != tab) continue;
-        auto row = id == kProgressRow ? progressRow(data->totalCount) : activityRow(id);
-        row->onTap([this, id] { OnClickedCellBtn(id); });
-        list_->pushItem(row);
+        rows_.addRow(id == kProgressRow ? progressRow(data->totalCount) : activityRow(id));
     }
     list_->setTag(tab);
     switchSelectBtnStateByIndex(manager->firstShown().activityId);
@@ -289,20 +282,11 @@ void ActivityLayer::initTabListView(int tab) {
     list_->scrollToTop();
 }
 
-void ActivityLayer::switchSelectBtnState(Widget* row) {
-    if (!row || row == selected_) return;
-    if (selected_) selected_->get("select_img")->setVisible(false);
-    auto* select = row->get<Image>("select_img");
-    select->setImage(activityImage("activity_cell_select"));
-    select->setVisible(true);
-    selected_ = row;
-}
-
+// An id without a row leaves the selection as it is.
 void ActivityLayer::switchSelectBtnStateByIndex(int activityId) {
     if (activityId < 0) return;
-    for (int index = 0; index < list_->itemCount(); ++index) {
-        auto* row = dynamic_cast<Widget*>(list_->item(index));
-        if (row && row->tag() == activityId) return switchSelectBtnState(row);
+    for (int index = 0; index < rows_.count(); ++index) {
+        if (rows_.row(index)->tag() == activityId) return rows_.select(index);
     }
 }
 
@@ -322,8 +306,8 @@ void ActivityLayer::updataBubblePushPoint() {
         dot->setVisible(onTab(button->tag()));
         dot->get("number")->setVisible(false);
     }
-    for (int index = 0; index < list_->itemCount(); ++index) {
-        Node* row = list_->item(index);
+    for (int index = 0; index < rows_.count(); ++index) {
+        Widget* row = rows_.row(index);
         row->get("point")->setVisible(pushed.contains(row->tag()));
     }
 }

@@ -3,6 +3,7 @@
 
 #include <vector>
 
+#include "common/kit/row_list.h"
 #include "engine/scene/node.h"
 
 class ActivityLayer : public engine::Layer {
@@ -32,13 +33,13 @@ private:
     void OnClickedGetRewardItemBtn(int reward);
 
     void sortShow(int tab);
-    void switchSelectBtnState(engine::Widget* row);
     void switchSelectBtnStateByIndex(int activityId);
     void updataTabBtnState();
     engine::Ref<engine::Widget> activityRow(int activityId) const;
     engine::Ref<engine::Widget> progressRow(int target) const;
 
     engine::ListView* list_ = nullptr;
+    RowList rows_;
     engine::Ref<engine::Widget> progressModel_;
     engine::Ref<engine::Widget> activityModel_;
     engine::Ref<engine::Widget> rewardModel_;
@@ -48,7 +49,6 @@ private:
     int tab_ = kDailyTab;
     engine::Widget* dailyButton_ = nullptr;
     engine::Widget* timedButton_ = nullptr;
-    engine::Widget* selected_ = nullptr;
     std::vector<int> ids_;
 };
 

@@ -57,13 +57,9 @@ void ajustTextPosition(Widget& panel, std::initializer_list<const char*> names) 
 bool FieldBossLayer::init() {
     Widget* root = addLayout(*this, "field_boss_layer");
     if (!root) return false;
-    list_ = root->find<ListView>("listview");
-    if (!list_) return false;
     root->get("close_btn")->onTap([] { FieldBossMgr::inst()->CloseFieldBossLayer(); });
-    Widget* model = root->get("temp_cell");
-    model->get("select")->setVisible(false);
-    model_ = model->clone();
-    model->removeFromParent();
+    rows_.bind(*root->get<ListView>("listview"), *root->get("temp_cell"), "select");
+    rows_.onSelect([this](int index) { onClickedCellCallback(rows_.row(index)->tag()); });
 
     panel_ = root->get("panel");
     panel_->setVisible(false);
@@ -81,17 +77,14 @@ void FieldBossLayer::onEnter() {
 }
 
 void FieldBossLayer::updateListView() {
-    list_->clearItems();
+    rows_.clear();
     for (const auto& [id, boss] : FieldBossMgr::inst()->bosses()) {
-        auto row = model_->clone();
-        row->setVisible(true);
-        row->setTag(id);
-        row->onTap([this, id = id] { onClickedCellCallback(id); });
-        row->get<Text>("boss_name")->setText(boss.name);
-        row->get<Image>("icon")->setImage(bossIconPath(boss.monsterId));
-        row->get<Text>("lv")->setText(base::format("LV.%d", boss.level));
-        showCountDown(*row->get<Text>("time"), boss.respawnSeconds);
-        list_->pushItem(row);
+        Widget& row = rows_.addRow();
+        row.setTag(id);
+        row.get<Text>("boss_name")->setText(boss.name);
+        row.get<Image>("icon")->setImage(bossIconPath(boss.monsterId));
+        row.get<Text>("lv")->setText(base::format("LV.%d", boss.level));
+        showCountDown(*row.get<Text>("time"), boss.respawnSeconds);
     }
 }
 
@@ -103,23 +96,23 @@ void FieldBossLayer::updateTimeSchedule() {
 
 void FieldBossLayer::updateCellTime() {
     auto* bosses = FieldBossMgr::inst();
-    for (int index = 0; index < list_->itemCount(); ++index) {
-        Node* row = list_->item(index);
+    for (int index = 0; index < rows_.count(); ++index) {
+        Widget* row = rows_.row(index);
         if (const auto* boss = bosses->boss(row->tag()))
             showCountDown(*row->get<Text>("time"), boss->respawnSeconds - ticks_ + 1);
     }
 }
 
+// A boss without a row selects none.
 void FieldBossLayer::setCellSelect(int bossId) {
-    for (int index = 0; index < list_->itemCount(); ++index) {
-        Node* row = list_->item(index);
-        row->get("select")->setVisible(row->tag() == bossId);
-    }
+    int index = rows_.count() - 1;
+    while (index >= 0 && rows_.row(index)->tag() != bossId) --index;
+    rows_.select(index);
 }
 
+// The tapped row is selected already.
 void FieldBossLayer::onClickedCellCallback(int bossId) {
     FieldBossMgr::inst()->selectBoss(bossId);
-    setCellSelect(bossId);
     updateInfoPanel(bossId);
     updateInfoPanelTime();
 }

@@ -1,6 +1,7 @@
 // The field bosses: each with its icon, level and respawn count-down, and the chosen one in detail.
 #pragma once
 
+#include "common/kit/row_list.h"
 #include "engine/scene/node.h"
 
 class FieldBossLayer : public engine::Layer {
@@ -22,8 +23,7 @@ private:
     void onClickedBtnCallback();
     void showState(bool alive);
 
-    engine::Ref<engine::Widget> model_;
-    engine::ListView* list_ = nullptr;
+    RowList rows_;
     engine::Widget* panel_ = nullptr;
     engine::Widget* respawning_ = nullptr;
     engine::Widget* alive_ = nullptr;

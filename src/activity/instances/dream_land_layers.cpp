@@ -21,10 +21,9 @@ bool DreamLandLeftLayer::init() {
     if (!root) return false;
     setSize(root->size());
     Widget* action = root->get("image_bg")->get("action");
-    kills_ = action->find<Text>("killNum");
-    total_ = action->find<Text>("totalNum");
-    info_ = action->find<Text>("info");
-    if (!kills_ || !total_ || !info_) return false;
+    kills_ = action->get<Text>("killNum");
+    total_ = action->get<Text>("totalNum");
+    info_ = action->get<Text>("info");
     action->get("close")->onTap([] { DreamLandMgr::inst()->CreateDreamLandExitLayer(); });
     return true;
 }
@@ -39,11 +38,7 @@ void DreamLandLeftLayer::updataLayer() {
 bool DreamLandResultLayer::init() {
     Widget* root = addLayout(*this, "magic_land_activity_result_panel");
     if (!root) return false;
-    texts_ = root->find<Widget>("hlsy_text_panel");
-    if (!texts_) return false;
-    for (const char* name : {"hlsy_text1", "hlsy_text2", "hlsy_text3"}) {
-        if (!texts_->find<Text>(name)) return false;
-    }
+    texts_ = root->get("hlsy_text_panel");
     root->get("close")->onTap([] { DreamLandMgr::inst()->CloseDreamLandResultLayer(); });
     root->get("btn")->onTap([] {
         auto* dreamLand = DreamLandMgr::inst();

@@ -38,10 +38,9 @@ bool HlsyActivityLeftLayer::init() {
     if (!root) return false;
     setSize(root->size());
     Widget* action = root->get("image_bg")->get("action");
-    stage_ = action->find<Text>("curLevel");
-    name_ = action->find<Text>("name");
-    timer_ = action->find<Text>("timer");
-    if (!stage_ || !name_ || !timer_) return false;
+    stage_ = action->get<Text>("curLevel");
+    name_ = action->get<Text>("name");
+    timer_ = action->get<Text>("timer");
     action->get("close")->onTap([] { HlsyActivityMgr::inst()->createHlsyExitLayer(); });
     return true;
 }
@@ -77,10 +76,8 @@ void HlsyActivityLeftLayer::updataRemainTime(int secondsLeft) {
 bool HlsyActivityResultLayer::init() {
     Widget* root = addLayout(*this, "hlsy_activity_result_panel");
     if (!root) return false;
-    list_ = root->find<ListView>("listview");
-    texts_ = root->find<Widget>("hlsy_text_panel");
-    if (!list_ || !texts_ || !texts_->find<Text>("hlsy_text1") || !texts_->find<Text>("hlsy_text2"))
-        return false;
+    list_ = root->get<ListView>("listview");
+    texts_ = root->get("hlsy_text_panel");
     root->get("close")->setVisible(false);
     Widget* no = root->get("button_no");
     Widget* yes = root->get("button_yes");

@@ -1,6 +1,7 @@
 #include "activity/instances/hlsy_activity_mgr.h"
 
 #include <algorithm>
+#include <map>
 
 #include "activity/instances/hlsy_activity_layers.h"
 #include "activity/instances/run_side_slot.h"
@@ -9,6 +10,7 @@
 #include "base/text.h"
 #include "common/messages/message_mgr.h"
 #include "common/tables/string_table.h"
+#include "common/util/lookup.h"
 #include "common/util/util.h"
 #include "common/windows/ui_node.h"
 #include "engine/scene/stage.h"
@@ -97,41 +99,33 @@ HlsyActivityMgr::HlsyActivityMgr()
 int HlsyActivityMgr::handleMessage(const netMessage& message) {
     if (!connection()) return kNoConnection;
     if (message.id() != kScriptEvent) return kNotMine;
-    const std::string_view body = message.body();
-    switch (message.param1()) {
-        case event::kLeftInfo:
-            decodeLeftInfoData(body);
-            break;
-        case event::kStageResult:
-        case event::kFinalResult:
-            decodeResultData(body, message.param1());
-            break;
-        case event::kOver:
-            CloseHlsyLeftLayer();
-            CloseHlsyExitLayer();
-            CloseHlsyResultLayer();
-            break;
-        case event::kLeft:
-            CloseHlsyExitLayer();
-            CloseHlsyLeftLayer();
-            CloseHlsyResultLayer();
-            break;
-        case event::kResetBox:
-            if (message.param2() == kAsk) popResetCurLevelMsgBox(body);
-            if (message.param2() == kTell) popResetCurLevelMsgBoxReturn(body);
-            break;
-        case event::kSystemLine:
-            popResetCurLevelMsgBoxReturn(body);
-            break;
-        case event::kClearAllBox:
-            popClearAllCurLevelMsgBox(body);
-            break;
-        case event::kClearAllResult:
-            popClearAllCurLevelResult(body);
-            break;
-        default:
-            break;
-    }
+    using Mgr = HlsyActivityMgr;
+    using Event = const netMessage&;
+    using Handler = void (*)(Mgr&, Event);
+    static const std::map<int, Handler> routes{
+        {event::kLeftInfo, [](Mgr& mgr, Event event) { mgr.decodeLeftInfoData(event.body()); }},
+        {event::kStageResult,
+         [](Mgr& mgr, Event event) { mgr.decodeResultData(event.body(), event.param1()); }},
+        {event::kFinalResult,
+         [](Mgr& mgr, Event event) { mgr.decodeResultData(event.body(), event.param1()); }},
+        {event::kOver,
+         [](Mgr& mgr, Event) {
+             mgr.CloseHlsyLeftLayer();
+             mgr.CloseHlsyExitLayer();
+             mgr.CloseHlsyResultLayer();
+         }},
+        {event::kLeft, [](Mgr& mgr, Event) { mgr.closeAll(); }},
+        {event::kResetBox,
+         [](Mgr& mgr, Event event) {
+             if (event.param2() == kAsk) mgr.popResetCurLevelMsgBox(event.body());
+             if (event.param2() == kTell) mgr.popResetCurLevelMsgBoxReturn(event.body());
+         }},
+        {event::kSystemLine, [](Mgr& mgr, Event event) { mgr.popResetCurLevelMsgBoxReturn(event.body()); }},
+        {event::kClearAllBox, [](Mgr& mgr, Event event) { mgr.popClearAllCurLevelMsgBox(event.body()); }},
+        {event::kClearAllResult, [](Mgr& mgr, Event event) { mgr.popClearAllCurLevelResult(event.body()); }},
+    };
+    if (const Handler* route = findOrNull(routes, message.param1())) (*route)(*this, message);
+    // The script channel that hands the events on reads no result.
     return kNotMine;
 }
 

@@ -64,10 +64,9 @@ RunResult parseRunResult(std::string_view body) {
 bool RunResultLayer::init() {
     Widget* root = addLayout(*this, layout_);
     if (!root) return false;
-    list_ = root->find<ListView>("listview");
-    second_ = root->find<Text>("t2");
-    third_ = root->find<Text>("t3");
-    if (!list_ || !second_ || !third_) return false;
+    list_ = root->get<ListView>("listview");
+    second_ = root->get<Text>("t2");
+    third_ = root->get<Text>("t3");
     list_->setGap(kRewardGap);
     const std::pair<const char*, int> buttons[] = {{"close", 1}, {"btn1", 1}, {"btn2", 2}, {"btn3", 3}};
     for (const auto& [name, choice] : buttons) root->get(name)->onTap([this, choice] { answer_(choice); });

@@ -24,8 +24,7 @@ Vec2 ActivitySidePanel::home() {
 bool ActivitySidePanel::init() {
     Widget* root = addLayout(*this, layout_.name);
     if (!root) return false;
-    panel_ = root->find<Widget>("Panel");
-    if (!panel_) return false;
+    panel_ = root->get("Panel");
     hud::fitSidePanel(*root);
 
     const std::pair<const char*, int> buttons[] = {{"tab_r", layout_.slideInTag},

@@ -82,6 +82,7 @@ void showLevel(Text& text, int needLevel) {
     text.setColor(playerLevel() < needLevel ? kTooLow : kReached);
 }
 
+// Some entries offer no sweep.
 void setBoth(Widget& panel, bool usable) {
     for (const char* name : {"btn", "sweep_btn"}) {
         if (auto* button = panel.find<Widget>(name)) setUsable(*button, usable);
@@ -95,14 +96,11 @@ bool ActivityNpcEntryLayer::init() {
     if (!member) return false;
     Widget* root = addLayout(*this, member->layout);
     if (!root) return false;
-    auto* list = root->find<ListView>("listview");
-    panel_ = root->find<Widget>("panel");
-    Widget* model = root->find<Widget>("temp_cell");
-    if (!list || !panel_ || !model || !model->find<Widget>("select")) return false;
+    auto* list = root->get<ListView>("listview");
+    panel_ = root->get("panel");
+    Widget* model = root->get("temp_cell");
     if (tag_ == Tag::kDreamLandLayer) {
-        costPanel_ = root->find<Widget>("costPanel");
-        if (!costPanel_ || !panel_->find<Widget>("state_panel") || !panel_->find<Widget>("state_panel2"))
-            return false;
+        costPanel_ = root->get("costPanel");
         root->get("ruleBtn")->onTap([this] { onClickedRuleBtnCallback(); });
     }
     root->get("close_btn")->onTap([this] { CloseButtonCallBack(); });
@@ -223,8 +221,9 @@ void ActivityNpcEntryLayer::fillInstance(int index) {
     const auto& data = npcs->instances(tag_)[static_cast<size_t>(index)];
     showBoss(data.animation, data.scaleX, data.scaleY, data.bossName, data.bossLevel, data.description);
     fillRewardStrip(*panel_->get<ListView>("listview"), data.rewards);
-    if (auto* state = panel_->find<Widget>("state_panel"))
-        state->get<Text>("label1")->setText(tr(kEntriesLeftText) + std::to_string(data.entriesLeft));
+    panel_->get("state_panel")
+        ->get<Text>("label1")
+        ->setText(tr(kEntriesLeftText) + std::to_string(data.entriesLeft));
     panel_->get("btn")->setTag(index);
     setBoth(*panel_, playerLevel() >= data.needLevel && data.entriesLeft >= 1);
     npcs->selected(tag_) = index;
@@ -325,21 +324,15 @@ enum StageState { kSelected = 1, kFinished = 2 };
 bool HlsyActivityNpcLayer::init() {
     root_ = addLayout(*this, "hlsy_activity_npc_layer");
     if (!root_) return false;
-    list_ = root_->find<ListView>("ListView");
-    Widget* model = root_->find<Widget>("tempCell");
-    if (!list_ || !model) return false;
-    for (const char* name : {"top_text1", "top_text2", "reset_text"}) {
-        if (!root_->find<Text>(name)) return false;
-    }
+    list_ = root_->get<ListView>("ListView");
+    Widget* model = root_->get("tempCell");
     root_->get("close_btn")->onTap([this] { CloseButtonCallBack(); });
     model->get("state")->setVisible(false);
     model_ = model->clone();
     model->removeFromParent();
-    if (auto* button = root_->find<Widget>("challenge_btn"))
-        button->onTap([this] { onClickedChallengeBtnCallback(); });
-    if (auto* button = root_->find<Widget>("skip_btn")) button->onTap([this] { onClickedSkipBtnCallback(); });
-    if (auto* button = root_->find<Widget>("reset_btn"))
-        button->onTap([this] { onClickedResetBtnCallback(); });
+    root_->get("challenge_btn")->onTap([this] { onClickedChallengeBtnCallback(); });
+    root_->get("skip_btn")->onTap([this] { onClickedSkipBtnCallback(); });
+    root_->get("reset_btn")->onTap([this] { onClickedResetBtnCallback(); });
     return true;
 }
 
@@ -352,9 +345,7 @@ void HlsyActivityNpcLayer::updataLayer() {
     const std::pair<const char*, bool> buttons[] = {{"reset_btn", data.resetAllowed},
                                                     {"challenge_btn", data.challengeAllowed},
                                                     {"skip_btn", data.skipAllowed}};
-    for (const auto& [name, allowed] : buttons) {
-        if (auto* button = root_->find<Widget>(name)) setUsable(*button, allowed);
-    }
+    for (const auto& [name, allowed] : buttons) setUsable(*root_->get(name), allowed);
 
     const int stages = static_cast<int>(data.stages.size());
     for (int row = 0; row <= stages / kStagesInRow; ++row) {

@@ -12,8 +12,17 @@ void RowList::bind(ListView& list, Widget& model, std::string_view markerName) {
     model.setVisible(true);
 }
 
+void RowList::bind(ListView& list, std::string_view markerName) {
+    list_ = &list;
+    markerName_ = markerName;
+}
+
 Widget& RowList::addRow() {
-    Widget& added = *list_->pushItem(model_->clone());
+    return addRow(model_->clone());
+}
+
+Widget& RowList::addRow(const Ref<Widget>& row) {
+    Widget& added = *list_->pushItem(row);
     // A row is no view of its own, so every touch of it that ends on it is a tap.
     added.onTouch([this](Widget& sender, TouchEvent event) {
         if (rowTouched_) rowTouched_(event);

@@ -1,4 +1,4 @@
-// A list of rows cloned from one model, of which at most one is selected.
+// A list of rows, cloned from one model or built by the window, of which at most one is selected.
 #pragma once
 
 #include <functional>
@@ -16,6 +16,8 @@ public:
 
     // Takes `model` out of the layout. Its widget `markerName`, if named, shows in the selected row only.
     void bind(engine::ListView& list, engine::Widget& model, std::string_view markerName = {});
+    // For a list whose rows the window builds and adds whole.
+    void bind(engine::ListView& list, std::string_view markerName);
     // Called after a tap has selected a row.
     void onSelect(std::function<void(int index)> callback) { selectedByTap_ = std::move(callback); }
     // Told of every touch event on a row, before a tap selects it. A drag that the list takes ends the
@@ -24,7 +26,10 @@ public:
         rowTouched_ = std::move(callback);
     }
 
+    // A copy of the model; needs one.
     engine::Widget& addRow();
+    // A row made by the window: of another model, or built in code. Its marker, if any, is hidden.
+    engine::Widget& addRow(const engine::Ref<engine::Widget>& row);
     void clear();
     int count() const;
     // Null when there is none.

@@ -35,8 +35,7 @@ void openExplanation(Widget& sender) {
 bool MoneyLayer::init() {
     Widget* root = addLayout(*this, "money_layer");
     if (!root) return false;
-    list_ = root->find<ListView>("listview");
-    if (!list_) return false;
+    list_ = root->get<ListView>("listview");
     root->get("close_btn")->onTap([] { MoneyMgr::Inst()->CloseMoneyLayer(); });
     rowModel_ = root->get("tempcell");
     Widget* button = rowModel_->get("btn");

@@ -73,8 +73,7 @@ bool TreasureLotteryPanel::isSpeedUp() {
 }
 
 bool TreasureLotteryPanel::init() {
-    func_ = layout().find<Widget>("func");
-    if (!func_) return false;
+    func_ = layout().get("func");
     initRing();
 
     awards_ = layout().get<ListView>("award_list");

@@ -1,5 +1,6 @@
 // The server's welfare messages: what GiftBoxMgr makes of each answer, and what it announces.
 #include <algorithm>
+#include <map>
 
 #include "base/format.h"
 #include "base/saturate.h"
@@ -8,6 +9,7 @@
 #include "common/loading/loading_mgr.h"
 #include "common/messages/message_mgr.h"
 #include "common/tables/string_table.h"
+#include "common/util/lookup.h"
 #include "engine/time/clock.h"
 #include "platform/host_bridge.h"
 #include "shop/welfare/gift_box_layer.h"
@@ -77,61 +79,46 @@ int GiftBoxMgr::handleAnswer(const netMessage& message) {
         // none.
         return waited ? kBadBody : kRefused;
     }
-    switch (message.recog()) {
-        case kFirstWeekInfo:
-            return handle_MSG_SC_FIRST_WEEK_INFO_RESPONSE(message, *body);
-        case kFirstWeekState:
-            return handle_MSG_SC_FIRST_WEEK_STATE_RESPONSE(message, *body);
-        case kFirstWeekTake:
-            return handle_MSG_SC_FIRST_WEEK_RESULT_RESPONSE(message, *body);
-        case kTreasureInfo:
-            return handle_MSG_SC_TREASURE_INFO_RESPONSE(message, *body);
-        case kRebateInfo:
-            return handle_MSG_SC_TOP_UP_REBATE_INFO_RESPONSE(message, *body);
-        case kActivityOpen:
-            return handle_MSG_SC_ACTIVITY_OPEN_INFO_RESPONSE(message, *body);
-        case kRebateTake:
-            return handle_MSG_SC_TOP_UP_REBATE_GET_REWARD_RESPONSE(message, *body);
-        case kTreasureTake:
-            return handle_MSG_SC_TREASURE_GET_REWARD_RESPONSE(message, *body);
-        case kLevelUpTake:
-            return handle_MSG_SC_LEVEL_UP_GET_REWARD_RESPONSE(message, *body);
-        case kNumberUpdate:
-            return handle_MSG_SC_UPDATE_NUM_RESPONSE(message, *body);
-        case kLevelUpInfo:
-            return handle_MSG_SC_LEVEL_UP_INFO_RESPONSE(message, *body);
-        case kCheapBoxInfo:
-            return handle_MSG_SC_CHEAP_GIFT_BOX_INFO_RESPONSE(message, *body);
-        case kCheapBoxBuy:
-            return handle_MSG_SC_CHEAP_GIFT_BOX_BUY_RESPONSE(message, *body);
-        case kWeekLoginInfo:
-            return handle_MSG_SC_WEEK_LOGIN_INFO_RESPONSE(message, *body);
-        case kWeekLoginState:
-        case kWeekLoginDraw:
-            return handle_MSG_SC_WEEK_LOGIN_STATE_RESPONSE(message, *body);
-        case kTargetInfo:
-            return handle_MSG_SC_FWEEK_TARGET_INFO_RESPONSE(message, *body);
-        case kTargetTake:
-            return handle_MSG_SC_FWEEK_TARGET_REWARD_RESPONSE(message, *body);
-        case kGrowUpFund:
-            return handle_MSG_GrowUp_Fund_Info_RESPONSE(message, *body);
-        case kDayRechargePage:
-        case kDayRechargeTake:
-            return handle_MSG_SC_DAY_RECHARGE_REWARD_RESPONSE(message, *body);
-        case kTurntable:
-            switch (message.param1()) {
-                case kTurnInfo:
-                    return handle_MSG_SC_LOTTERY_TURNTABLE_INFO_RESPONSE(message, *body);
-                case kTurnDraw:
-                    return handle_MSG_SC_LOTTERY_TURNTABLE_LOTTERY_RESPONSE(message, *body);
-                case kTurnWinners:
-                    return handle_MSG_SC_LOTTERY_TURNTABLE_RECORD_RESPONSE(message, *body);
-                default:
-                    return handle_MSG_SC_LOTTERY_TURNTABLE_STATE_RESPONSE(message, *body);
-            }
-        default:
-            return handle_MSG_SC_RECHARGE_RANK_RESPONSE(message, *body);
+    using Handler = int (GiftBoxMgr::*)(const netMessage&, std::string_view);
+    // The turntable's answers go by Param1 as well; its state comes back to every other step.
+    static const std::map<int, Handler> turntableRoutes{
+        {kTurnInfo, &GiftBoxMgr::handle_MSG_SC_LOTTERY_TURNTABLE_INFO_RESPONSE},
+        {kTurnDraw, &GiftBoxMgr::handle_MSG_SC_LOTTERY_TURNTABLE_LOTTERY_RESPONSE},
+        {kTurnWinners, &GiftBoxMgr::handle_MSG_SC_LOTTERY_TURNTABLE_RECORD_RESPONSE},
+    };
+    static const std::map<int, Handler> routes{
+        {kFirstWeekInfo, &GiftBoxMgr::handle_MSG_SC_FIRST_WEEK_INFO_RESPONSE},
+        {kFirstWeekState, &GiftBoxMgr::handle_MSG_SC_FIRST_WEEK_STATE_RESPONSE},
+        {kFirstWeekTake, &GiftBoxMgr::handle_MSG_SC_FIRST_WEEK_RESULT_RESPONSE},
+        {kTreasureInfo, &GiftBoxMgr::handle_MSG_SC_TREASURE_INFO_RESPONSE},
+        {kRebateInfo, &GiftBoxMgr::handle_MSG_SC_TOP_UP_REBATE_INFO_RESPONSE},
+        {kActivityOpen, &GiftBoxMgr::handle_MSG_SC_ACTIVITY_OPEN_INFO_RESPONSE},
+        {kRebateTake, &GiftBoxMgr::handle_MSG_SC_TOP_UP_REBATE_GET_REWARD_RESPONSE},
+        {kTreasureTake, &GiftBoxMgr::handle_MSG_SC_TREASURE_GET_REWARD_RESPONSE},
+        {kLevelUpTake, &GiftBoxMgr::handle_MSG_SC_LEVEL_UP_GET_REWARD_RESPONSE},
+        {kNumberUpdate, &GiftBoxMgr::handle_MSG_SC_UPDATE_NUM_RESPONSE},
+        {kLevelUpInfo, &GiftBoxMgr::handle_MSG_SC_LEVEL_UP_INFO_RESPONSE},
+        {kCheapBoxInfo, &GiftBoxMgr::handle_MSG_SC_CHEAP_GIFT_BOX_INFO_RESPONSE},
+        {kCheapBoxBuy, &GiftBoxMgr::handle_MSG_SC_CHEAP_GIFT_BOX_BUY_RESPONSE},
+        {kWeekLoginInfo, &GiftBoxMgr::handle_MSG_SC_WEEK_LOGIN_INFO_RESPONSE},
+        {kWeekLoginState, &GiftBoxMgr::handle_MSG_SC_WEEK_LOGIN_STATE_RESPONSE},
+        {kWeekLoginDraw, &GiftBoxMgr::handle_MSG_SC_WEEK_LOGIN_STATE_RESPONSE},
+        {kTargetInfo, &GiftBoxMgr::handle_MSG_SC_FWEEK_TARGET_INFO_RESPONSE},
+        {kTargetTake, &GiftBoxMgr::handle_MSG_SC_FWEEK_TARGET_REWARD_RESPONSE},
+        {kGrowUpFund, &GiftBoxMgr::handle_MSG_GrowUp_Fund_Info_RESPONSE},
+        {kDayRechargePage, &GiftBoxMgr::handle_MSG_SC_DAY_RECHARGE_REWARD_RESPONSE},
+        {kDayRechargeTake, &GiftBoxMgr::handle_MSG_SC_DAY_RECHARGE_REWARD_RESPONSE},
+        {kRechargeRank, &GiftBoxMgr::handle_MSG_SC_RECHARGE_RANK_RESPONSE},
+    };
+    Handler handler = &GiftBoxMgr::handle_MSG_SC_LOTTERY_TURNTABLE_STATE_RESPONSE;
+    if (message.recog() != kTurntable) {
+        const Handler* route = findOrNull(routes, message.recog());
+        if (!route) return kNotMine;
+        handler = *route;
+    } else if (const Handler* step = findOrNull(turntableRoutes, message.param1())) {
+        handler = *step;
     }
+    return (this->*handler)(message, *body);
 }
 
 int GiftBoxMgr::handle_MSG_SC_FIRST_WEEK_INFO_RESPONSE(const netMessage&, std::string_view body) {

@@ -73,6 +73,8 @@ bool FriendLayer::init() {
     }
     moreRows_ = main->get("more_rows");
     lists_[kRowsView]->onScroll([this](ScrollView::Event) { showMoreRows(); });
+    rows_.bind(*lists_[kRowsView], "selected");
+    rows_.onSelect([this](int index) { FriendItemCallBack(*rows_.row(index)); });
     bar_ = main->get(numbered("btn_bar_", 0));
     bar_->setVisible(false);
     for (int tag = 0; tag < kBottomButtons; ++tag) {
@@ -187,8 +189,6 @@ void FriendLayer::UpdateFriendListNumber() {
 void FriendLayer::DisplayDetailedList(int group, int hide) {
     if (group < 0 || group > 4) return;
     if (group > kEnemyGroup) group = kFriendsGroup;
-    ListView& rows = *lists_[kRowsView];
-    rows.clearItems();
     rows_.clear();
     UpdateFriendListNumber();
 
@@ -200,11 +200,9 @@ void FriendLayer::DisplayDetailedList(int group, int hide) {
     const bool enemies = group == kEnemyGroup;
     for (int index = 0; index < std::ssize(entries); ++index) {
         const FriendBase& entry = entries[index];
-        auto* row =
-            rows.pushItem(make<Button>(friendImage(index % 2 ? "chose_table_dark" : "chose_table_gray")));
+        auto row = make<Button>(friendImage(index % 2 ? "chose_table_dark" : "chose_table_gray"));
         row->setName(numbered("friend_row_", index));
         row->setTag(enemies ? kEnemyRowTag : group);
-        row->onTap([this](Widget& sender) { FriendItemCallBack(sender); });
         auto* name = addLabel(*row, entry.name, kRowFontSize, kBodyTextColor, kNameX);
         name->setName("name");
         auto* selected = row->add<Image>(friendImage("chose_table_1"));
@@ -223,9 +221,9 @@ void FriendLayer::DisplayDetailedList(int group, int hide) {
                     base::format("(%d,%d)", entry.posX, entry.posY);
         addLabel(*row, state, kSmallFontSize, entry.online ? kBodyTextColor : kOfflineColor,
                  enemies ? kEnemyStateX : kStateX);
-        rows_.push_back(row);
+        rows_.addRow(row);
     }
-    rows.setVisible(hide != 1);
+    lists_[kRowsView]->setVisible(hide != 1);
     showMoreRows();
 }
 
@@ -235,9 +233,8 @@ void FriendLayer::showMoreRows() {
     moreRows_->setVisible(rows.isVisible() && hidden > 1);
 }
 
+// The tapped row is selected already.
 void FriendLayer::FriendItemCallBack(Widget& row) {
-    for (Widget* each : rows_) each->get("selected")->setVisible(false);
-    row.get("selected")->setVisible(true);
     const std::string name = row.get<Text>("name")->text();
     int marked = kGroupCount;
     for (int group = 0; group < kGroupCount; ++group)

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "common/kit/row_list.h"
 #include "common/kit/tab_strip.h"
 #include "engine/scene/node.h"
 
@@ -60,7 +61,7 @@ private:
     std::array<engine::Widget*, kBottomButtons> bottomButtons_{};
     engine::EditBox* input_ = nullptr;
     int previousTab_ = -1;
-    std::vector<engine::Widget*> rows_;
+    RowList rows_;
     engine::Widget* moreRows_ = nullptr;
     std::array<FriendLiast, kGroupCount> headers_{};
     engine::Ref<MailPanel> mail_;

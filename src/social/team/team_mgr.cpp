@@ -239,6 +239,7 @@ int TeamMgr::addApplication(std::string_view body) {
     if (!application) return kBadBody;
     if (hasName(applications_, application->name)) return kConsumed;
     applications_.push_back(std::move(*application));
+    if (applications_.size() > kMostPending) applications_.erase(applications_.begin());
     redrawApplications();
     updateNoticeCount();
     return kConsumed;
@@ -277,6 +278,7 @@ int TeamMgr::handle_MSG_SC_TEAM_INVITE(const netMessage& message) {
     if (!invitation) return kBadBody;
     if (hasName(invitations_, invitation->name)) return kConsumed;
     invitations_.push_back(std::move(*invitation));
+    if (invitations_.size() > kMostPending) invitations_.erase(invitations_.begin());
     updateNoticeCount();
     return kConsumed;
 }

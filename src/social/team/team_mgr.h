@@ -26,6 +26,9 @@ public:
     TeamRole role() const { return role_; }
     // In the order of the last member list.
     const std::vector<TeamMemberInfo>& members() const { return members_; }
+    // Each list keeps at most this many requests, the newest.
+    static constexpr size_t kMostPending = 50;
+
     // In arrival order, unique by name.
     const std::vector<ApplyMemmber>& applications() const { return applications_; }
     const std::vector<ApplyMemmber>& invitations() const { return invitations_; }
