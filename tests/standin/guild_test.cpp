@@ -60,7 +60,7 @@ TEST_F(StandinGuild, RightsFollowThePosition) {
     realm.runCommand("guild position 1");
     ask({.id = 1086, .recog = 4, .param1 = 1, .body = member});
     EXPECT_EQ(last().recog, 0);
-    EXPECT_THAT(ask({.id = 1039, .body = member}), ElementsAre(759));
+    EXPECT_THAT(ask({.id = 1039, .body = member}), ElementsAre(759, 849));
     EXPECT_THAT(ask({.id = 1038, .recog = 1, .body = "Pellam"}), ElementsAre(197, 849, 934));
     EXPECT_TRUE(ask({.id = 1038, .recog = 2, .body = "Tester"}).empty());
 }
@@ -74,6 +74,13 @@ TEST_F(StandinGuild, AnAnsweredApplicantIsCountedAtOnce) {
     EXPECT_EQ(std::tuple(memberCount(), last().recog), std::tuple(before + 1, 2));
     EXPECT_THAT(ask({.id = 1038, .recog = 0, .body = "Brisa"}), ElementsAre(197, 849, 934));
     EXPECT_EQ(std::tuple(memberCount(), last().recog), std::tuple(before + 1, 1));
+}
+
+TEST_F(StandinGuild, AnExpelledMemberLeavesTheCountAtOnce) {
+    const auto& members = realm.module<GuildModule>().guildOf(player)->members;
+    const int before = static_cast<int>(members.size());
+    EXPECT_THAT(ask({.id = 1039, .body = members.back().name}), ElementsAre(759, 849));
+    EXPECT_EQ(base::ByteReader(last().decoded()).seek(8).u16(), before - 1);
 }
 
 TEST_F(StandinGuild, AFoundedGuildOpensAndADissolvedOneCloses) {

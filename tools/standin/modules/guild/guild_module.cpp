@@ -467,6 +467,8 @@ void GuildModule::expel(Player& player, const Request& request) {
     if (!target || own > kViceMaster || target->position <= own) return player.send({.id = kExpelRefused});
     std::erase_if(guild->members, [&](const GuildMember& each) { return each.name == request.body; });
     player.send({.id = kExpelled});
+    // As after an answered applicant: the member count comes only with the guild's figures.
+    sendBuildInfo(player, *guild);
 }
 
 void GuildModule::changePosition(Player& player, const Request& request) {
