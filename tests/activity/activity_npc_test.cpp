@@ -174,6 +174,14 @@ TEST_F(ActivityNpcs, DemonRealmShowsDifficultiesAndSendsEnterAndSweep) {
     game.run(0.1f);
     ASSERT_TRUE(game.shows("Fmmj_activity_npc_msg_layer"));
     EXPECT_EQ(game.textOf("Fmmj_activity_npc_msg_layer/text2"), "10");
+    // Confirm stands left of cancel, as in every other box.
+    const auto across = [&](const char* name) {
+        return game.find<engine::Widget>(std::string("Fmmj_activity_npc_msg_layer/") + name)
+            ->screenBounds()
+            .center()
+            .x;
+    };
+    EXPECT_LT(across("button_yes"), across("button_no"));
     game.tap("Fmmj_activity_npc_msg_layer/button_yes");
     auto sweep = server.next(1011);
     EXPECT_EQ(std::tie(sweep.recog, sweep.body), std::make_tuple(77, std::string("fmmj,1,1")));
