@@ -1,6 +1,7 @@
 #include "items/artifact/super_equip_protocol.h"
 
 #include "base/bytes.h"
+#include "base/text.h"
 #include "net/net_message.h"
 
 namespace super_equip {
@@ -18,9 +19,9 @@ SuperEquipData::Range SuperEquipData::stat(int index) const {
 }
 
 std::optional<SuperEquipData> parseState(const netMessage& message) {
-    const std::string_view body = message.body();
-    if (body.empty() || body.size() > SuperEquipData::kBodySize) return std::nullopt;
-    const std::string bytes = base::padded(body, SuperEquipData::kBodySize);
+    const auto body = message.boundedText(SuperEquipData::kBodySize, base::TextEnd::BodyEnd);
+    if (!body) return std::nullopt;
+    const std::string bytes = base::padded(*body, SuperEquipData::kBodySize);
     base::ByteReader reader(bytes);
     SuperEquipData data;
     data.level_ = reader.seek(kLevelOffset).i8();

@@ -127,7 +127,7 @@ void RoleLayerMgr::showPower() {
 }
 
 int RoleLayerMgr::handle_MSG_SC_ROLE_POWER_RESPONSE(const netMessage& message) {
-    if (message.body().empty() || message.body().size() > kMaxPowerBody) return kBadBody;
+    if (!message.boundedText(kMaxPowerBody, base::TextEnd::BodyEnd)) return kBadBody;
     power_ = power::parseRecord(message.body());
     showPower();
     return kConsumed;

@@ -9,8 +9,6 @@ namespace {
 
 enum MessageId { kDataRequest = 5131, kUseExp = 5132, kDataReply = 879 };
 
-constexpr size_t kWorkBuffer = 4096;  // a body must leave room for its terminating zero
-
 }  // namespace
 
 MountMgr* MountMgr::Inst() {
@@ -50,11 +48,9 @@ int MountMgr::handle_MSG_SC_MOUNT_DATA_RESBONSE(const netMessage& message) {
     grade_ = message.recog();
     stars_ = message.param1();
     experience_ = message.param2();
-    if (message.body().size() < kWorkBuffer) {
-        // The first record of a grade stays.
-        for (const MountData& data : mount::parseRecords(message.body()))
-            records_.try_emplace(data.word(MountData::kGrade), data);
-    }
+    // The first record of a grade stays.
+    for (const MountData& data : mount::parseRecords(message.body()))
+        records_.try_emplace(data.word(MountData::kGrade), data);
     if (window_) window_->UpdateLayer();
     return netMessageHandler::kConsumed;
 }

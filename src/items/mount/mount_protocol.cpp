@@ -1,12 +1,14 @@
 #include "items/mount/mount_protocol.h"
 
 #include "base/bytes.h"
+#include "base/text.h"
 
 namespace mount {
 namespace {
 
 constexpr int kRecordsRead = 2;
 constexpr size_t kLengthField = 4;
+constexpr size_t kLongestBody = 4095;  // a body must leave room for its terminating zero
 
 }  // namespace
 
@@ -16,6 +18,8 @@ int32_t MountData::word(int index) const {
 
 std::vector<MountData> parseRecords(std::string_view body) {
     std::vector<MountData> records;
+    if (!base::boundedText(body, kLongestBody, base::TextEnd::BodyEnd, base::EmptyBody::Allowed))
+        return records;
     base::ByteReader header(body);
     const int count = header.i16();
     size_t position = 2;

@@ -28,7 +28,8 @@ struct MountData {
 
 // A 16-bit count, then per record a 32-bit length and the record. At most the first two records are read;
 // each gives the 112 bytes behind its length, as far as the body reaches, whatever the length says. A
-// negative length ends the list; the next record starts 4 + length bytes on.
+// negative length ends the list; the next record starts 4 + length bytes on. A body beyond 4095 bytes has
+// none.
 std::vector<MountData> parseRecords(std::string_view body);
 
 }  // namespace mount

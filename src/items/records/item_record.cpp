@@ -4,6 +4,7 @@
 
 #include "base/bytes.h"
 #include "base/text.h"
+#include "net/net_message.h"
 
 namespace {
 
@@ -15,6 +16,8 @@ constexpr size_t kReinforceFlagCount = 15;
 constexpr size_t kBaseLevelOffset = 111;
 constexpr size_t kLongestRecord = 115;
 constexpr size_t kMaxSlotText = 63;
+constexpr size_t kMaxIdText = 1023;
+constexpr int kMostRemovedIds = 72;  // a full bag
 
 }  // namespace
 
@@ -48,4 +51,13 @@ std::vector<ItemRecord> parseWornRecords(std::string_view body) {
         items.back().position = base::toInt(records[i].substr(0, kMaxSlotText));
     }
     return items;
+}
+
+std::optional<std::vector<int>> parseRemovedIds(const netMessage& message) {
+    const auto text = message.boundedText(kMaxIdText, base::TextEnd::FirstZero);
+    if (!text) return std::nullopt;
+    std::vector<int> ids;
+    for (const auto id : base::tokens(*text, "/", std::clamp(message.param1(), 0, kMostRemovedIds)))
+        ids.push_back(base::toInt(id));
+    return ids;
 }

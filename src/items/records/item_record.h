@@ -2,9 +2,12 @@
 #pragma once
 
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
+
+class netMessage;
 
 struct ItemRecord {
     static constexpr size_t kWireSize = 107;
@@ -31,3 +34,7 @@ std::vector<ItemRecord> parseItemRecords(std::string_view body);
 
 // The same with a text entry before each record: the decimal slot that becomes its position.
 std::vector<ItemRecord> parseWornRecords(std::string_view body);
+
+// The ids of a batch of removed items: "id/id/..." up to the first zero byte, as many as Param1 says and at
+// most a bag's 72 (none for a count below 0). None for an empty body or one beyond 1023 bytes.
+std::optional<std::vector<int>> parseRemovedIds(const netMessage& message);

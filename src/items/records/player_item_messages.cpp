@@ -32,7 +32,6 @@ constexpr int kAutoTakeOn = 821;
 constexpr int kCountChanged = 6031;
 
 constexpr size_t kMaxRecordBody = 4095;
-constexpr size_t kMaxIdText = 1023;
 
 constexpr int kCannotDiscardString = 20105;
 constexpr int kCannotUseString = 20112;
@@ -41,10 +40,6 @@ constexpr int kCannotUseString = 20112;
 constexpr int kBlessingOil = 44;
 constexpr int kGreaterBlessingOil = 1095;
 constexpr int kNothingInUse = -1;
-
-bool hasBody(const netMessage& message, size_t longest = netMessage::kMaxBody) {
-    return !message.body().empty() && message.body().size() <= longest;
-}
 
 ItemRecord atLeastOne(ItemRecord item) {
     if (item.count == 0) item.count = 1;
@@ -76,13 +71,13 @@ playerItemController::playerItemController()
       }) {}
 
 int playerItemController::handle_MSG_SC_PLAYER_ADD_ITEM(const netMessage& message) {
-    if (!hasBody(message, kMaxRecordBody)) return kBadBody;
+    if (!message.boundedText(kMaxRecordBody, base::TextEnd::BodyEnd)) return kBadBody;
     AddBagItem(parseItemRecord(message.body()));
     return kConsumed;
 }
 
 int playerItemController::handle_MSG_SC_PLAYER_ITEM_DATA(const netMessage& message) {
-    if (!hasBody(message)) return kBadBody;
+    if (!message.boundedText(netMessage::kMaxBody, base::TextEnd::BodyEnd)) return kBadBody;
     ClearBagData();
     for (const Item& item : parseItemRecords(message.body())) bag_[item.itemId] = atLeastOne(item);
     BagMgr::Inst()->InitBagMark();
@@ -100,7 +95,7 @@ int playerItemController::handle_MSG_SC_PLAYER_DEL_ITEM(const netMessage& messag
 }
 
 int playerItemController::handle_MSG_SC_PLAYER_UPDATE_ONE_ITEM(const netMessage& message) {
-    if (!hasBody(message, kMaxRecordBody)) return kBadBody;
+    if (!message.boundedText(kMaxRecordBody, base::TextEnd::BodyEnd)) return kBadBody;
     Item update = parseItemRecord(message.body());
     const bool isWorn = worn_.contains(update.itemId);
     if (!isWorn && !bag_.contains(update.itemId)) {
@@ -119,18 +114,15 @@ int playerItemController::handle_MSG_SC_PLAYER_UPDATE_ONE_ITEM(const netMessage&
 }
 
 int playerItemController::handle_MSG_SC_PLAYER_ADD_MANY_ITEMS(const netMessage& message) {
-    if (!hasBody(message)) return kNotMine;
+    if (!message.boundedText(netMessage::kMaxBody, base::TextEnd::BodyEnd)) return kNotMine;
     for (const Item& item : parseItemRecords(message.body())) AddBagItem(item);
     return kConsumed;
 }
 
 int playerItemController::handle_MSG_SC_PLAYER_BATCH_DEL_ITEM(const netMessage& message) {
-    if (!hasBody(message, kMaxIdText)) return kNotMine;
-    std::vector<int> itemIds;
-    for (const auto id : base::tokens(message.text(), "/", std::clamp(message.param1(), 0, kBagSlots))) {
-        itemIds.push_back(base::toInt(id));
-    }
-    BagItemDeleteBat(itemIds);
+    const auto itemIds = parseRemovedIds(message);
+    if (!itemIds) return kNotMine;
+    BagItemDeleteBat(*itemIds);
     updateRoomFlag();
     return kConsumed;
 }
@@ -146,7 +138,7 @@ int playerItemController::handle_MSG_SC_MAP_ITEM_DISCARD_FAILED(const netMessage
 }
 
 int playerItemController::handle_MSG_SC_PLAYER_EQUIP_INFO(const netMessage& message) {
-    if (!hasBody(message, kMaxRecordBody)) return kBadBody;
+    if (!message.boundedText(kMaxRecordBody, base::TextEnd::BodyEnd)) return kBadBody;
     ClearEquipData();
     for (Item& item : parseWornRecords(message.body())) {
         item.count = 1;
@@ -156,7 +148,7 @@ int playerItemController::handle_MSG_SC_PLAYER_EQUIP_INFO(const netMessage& mess
 }
 
 int playerItemController::handle_MSG_SC_PLAYER_AUTO_TAKE_ON(const netMessage& message) {
-    if (!hasBody(message, kMaxRecordBody)) return kBadBody;
+    if (!message.boundedText(kMaxRecordBody, base::TextEnd::BodyEnd)) return kBadBody;
     Item item = atLeastOne(parseItemRecord(message.body()));
     item.position = message.param1();
     AddEquipItem(item);

@@ -146,8 +146,7 @@ void ReinforceInheritPanel::UpdateInheritEquipProperty() {
     UpdateInheritEquipProperty(0);
     UpdateInheritEquipProperty(1);
     texts_[1]->setText(tr(kLevelRowString));
-    texts_[4]->setText(
-        tr(kFirstAttackRowString + std::clamp(PlayerPropertyMgr::Inst()->GetSample()->job, 0, 2)));
+    texts_[4]->setText(tr(kFirstAttackRowString + ReinforceMgr::attackJob()));
     texts_[7]->setText(tr(kDefenceRowString));
     texts_[10]->setText(tr(kMagicDefenceRowString));
     const auto* row = ReinforceMgr::Inst()->GetCostData(inheritLevel_);

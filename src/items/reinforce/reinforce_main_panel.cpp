@@ -51,10 +51,6 @@ const ItemRecord* recordIn(int listCode, int itemId) {
     return nullptr;
 }
 
-int job() {
-    return std::clamp(PlayerPropertyMgr::Inst()->GetSample()->job, 0, 2);
-}
-
 std::string range(const ItemDataMgr::Range& range) {
     return base::format("%d-%d", range.low, range.high);
 }
@@ -139,8 +135,8 @@ void ReinforceMainPanel::UpdateEquipProperty() {
     const auto* type = item ? ItemDataMgr::Inst()->FindItemDataByID(item->typeId) : nullptr;
     if (!type) return;
     const int kind = type->reinforceKind;
-    valves_[0]->setText(tr(kFirstAttackString + job()));
-    valves_[1]->setText(range(type->attack[job()]));
+    valves_[0]->setText(tr(kFirstAttackString + ReinforceMgr::attackJob()));
+    valves_[1]->setText(range(type->attack[ReinforceMgr::attackJob()]));
 
     const auto* manager = ReinforceMgr::Inst();
     const ReinforceMgr::ReinforceData* row =

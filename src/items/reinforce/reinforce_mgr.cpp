@@ -1,5 +1,7 @@
 #include "items/reinforce/reinforce_mgr.h"
 
+#include <algorithm>
+
 #include "base/bytes.h"
 #include "base/format.h"
 #include "common/audio/game_audio_controller.h"
@@ -171,6 +173,10 @@ int ReinforceMgr::handle_MSG_SC_EVOLUTION_RESPONSE(const netMessage& message) {
     if (!ok) return netMessageHandler::kBadBody;
     if (ReinforceLayer* layer = openLayer()) layer->EvolutionResponse(*ok);
     return netMessageHandler::kConsumed;
+}
+
+int ReinforceMgr::attackJob() {
+    return std::clamp(PlayerPropertyMgr::Inst()->GetSample()->job, 0, 2);
 }
 
 const ReinforceMgr::ReinfoceCostData* ReinforceMgr::GetCostData(int level) const {

@@ -71,6 +71,8 @@ public:
 
     // Null when there is none.
     const ReinfoceCostData* GetCostData(int level) const;
+    // The main player's job as the attack that the windows name: 0 to 2, another job as the nearest of them.
+    static int attackJob();
     const ReinforceData* GetOneUpDataByLevel(int level, int kind) const;
     const ShenLuConfigData* GetOneShenLuItem(std::string_view name) const;
     const ShenLuConfigData* GetOneShenLuItem(int series, int grade) const;

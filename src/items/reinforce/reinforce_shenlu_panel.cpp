@@ -56,10 +56,6 @@ constexpr std::array<ColumnWidgets, 3> kColumns{{
     {6, 30, {15, 16, 17}, {21, 22, 23}},
 }};
 
-int job() {
-    return std::clamp(PlayerPropertyMgr::Inst()->GetSample()->job, 0, 2);
-}
-
 // The score that refines the piece in that EquipSlot; 0 for another slot.
 std::optional<int> scoreOfSlot(int slot) {
     const PlayerSample* sample = PlayerPropertyMgr::Inst()->GetSample();
@@ -81,7 +77,8 @@ std::pair<std::string, std::string> attributeTexts(
     const ReinforceMgr::ShenLuConfigData::Attribute& attribute) {
     const int type = attribute.type;
     const int low = attribute.low, high = attribute.high;
-    if (type == 1) return {tr(kFirstAttackString + job()), base::format("%d-%d", low, high)};
+    if (type == 1)
+        return {tr(kFirstAttackString + ReinforceMgr::attackJob()), base::format("%d-%d", low, high)};
     if (type == 2) {
         return {tr(kRateAttributeString),
                 low >= 1 ? base::format("%d%%-%d%%", low, high) : base::format("0-%d%%", high)};

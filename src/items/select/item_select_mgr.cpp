@@ -7,7 +7,6 @@ namespace {
 
 constexpr int kItemAnswer = 5286;
 constexpr int kGiftChoice = 1002;  // Param3: which of the item answers
-constexpr size_t kMaxBody = 4095;
 constexpr int kLayerZ = 3;
 
 }  // namespace
@@ -17,7 +16,6 @@ ItemSelectMgr* ItemSelectMgr::Inst() {
 }
 
 int ItemSelectMgr::Handle_MSG_SC_ITEM_SELECT_REQUEST(const netMessage& message) {
-    if (message.body().empty() || message.body().size() > kMaxBody) return kBadBody;
     auto offer = item_select::parseOffer(message.body());
     if (!offer) return kBadBody;
     boxId_ = offer->boxId;

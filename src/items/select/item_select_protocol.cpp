@@ -3,11 +3,13 @@
 #include <fmt/format.h>
 
 #include "base/bytes.h"
+#include "base/text.h"
 #include "common/util/util.h"
 
 namespace item_select {
 namespace {
 
+constexpr size_t kMaxBody = 4095;
 constexpr size_t kMaxEntries = 100;
 constexpr size_t kEntryParts = 3;
 constexpr size_t kAnswerWidth = 64;
@@ -15,6 +17,7 @@ constexpr size_t kAnswerWidth = 64;
 }  // namespace
 
 std::optional<Offer> parseOffer(std::string_view body) {
+    if (!base::boundedText(body, kMaxBody, base::TextEnd::BodyEnd)) return std::nullopt;
     const base::Fields halves = util::splitNetString(body, ";");
     Offer offer{.boxId = halves.number(0)};
     for (const std::string_view entry : util::splitNetString(halves[1], ",", kMaxEntries)) {

@@ -19,7 +19,7 @@ struct Offer {
 };
 
 // "box;number:name:count,number:name:count,...", read up to its first zero byte. An entry of fewer than three
-// parts is skipped; an offer without entries is none.
+// parts is skipped; an offer without entries, or in a body beyond 4095 bytes, is none.
 std::optional<Offer> parseOffer(std::string_view body);
 
 // "box:choice", zero-terminated in a field of 64 bytes.
