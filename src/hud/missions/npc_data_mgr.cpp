@@ -18,10 +18,6 @@ constexpr int kBodyTooLong = -9;
 constexpr size_t kMaxBody = 4095;
 constexpr size_t kMaxListedNpcs = 32;
 
-bool isTooLong(const netMessage& message) {
-    return message.body().size() > kMaxBody;
-}
-
 }  // namespace
 
 NpcDataMgr* NpcDataMgr::Inst() {
@@ -53,20 +49,22 @@ void NpcDataMgr::SetNpcState(std::string_view name, int state) {
 }
 
 int NpcDataMgr::handle_MSG_SC_NPC_TALK(const netMessage& message) {
-    if (isTooLong(message)) return kBodyTooLong;
-    if (base::contains(message.text(), "QMission")) {
-        MissionMgr::Inst()->CreateMissionDlg(message.text(), message.recog());
+    const auto text = message.boundedText(kMaxBody, base::TextEnd::FirstZero, base::EmptyBody::Allowed);
+    if (!text) return kBodyTooLong;
+    if (base::contains(*text, "QMission")) {
+        MissionMgr::Inst()->CreateMissionDlg(*text, message.recog());
         questNpcId_ = message.recog();
     } else {
-        MissionMgr::Inst()->CreateTalkDlg(message.text(), message.param1());
+        MissionMgr::Inst()->CreateTalkDlg(*text, message.param1());
     }
     return kConsumed;
 }
 
 int NpcDataMgr::handle_MSG_SC_NPC_QUERY_IN_MAP(const netMessage& message) {
-    if (isTooLong(message)) return kBodyTooLong;
+    const auto text = message.boundedText(kMaxBody, base::TextEnd::FirstZero, base::EmptyBody::Allowed);
+    if (!text) return kBodyTooLong;
     npcs_.clear();
-    for (const std::string_view entry : base::tokens(message.text(), "|", kMaxListedNpcs)) {
+    for (const std::string_view entry : base::tokens(*text, "|", kMaxListedNpcs)) {
         const base::Fields fields = base::tokens(entry, "^");
         npcs_.push_back({fields.text(0), fields.number(1), fields.number(2), fields.number(3)});
     }
@@ -75,16 +73,17 @@ int NpcDataMgr::handle_MSG_SC_NPC_QUERY_IN_MAP(const netMessage& message) {
 }
 
 int NpcDataMgr::handle_MSG_SC_NPC_AUTO_CLICK(const netMessage& message) {
-    if (isTooLong(message)) return kBodyTooLong;
-    MissionMgr::Inst()->SetMissionTargetByName(message.text());
+    const auto text = message.boundedText(kMaxBody, base::TextEnd::FirstZero, base::EmptyBody::Allowed);
+    if (!text) return kBodyTooLong;
+    MissionMgr::Inst()->SetMissionTargetByName(*text);
     autoOperation::Inst()->SetAutoAttack(false);
     return kConsumed;
 }
 
 int NpcDataMgr::handle_MSG_SC_AUTO_FIND(const netMessage& message) {
-    if (isTooLong(message)) return kBodyTooLong;
-    MissionMgr::Inst()->SetAutoMission(true, message.param1(), message.param2(), message.text());
-    base::logDebug(
-        base::format("auto mission map:%s,X:%d,Y:%d", message.text(), message.param1(), message.param2()));
+    const auto text = message.boundedText(kMaxBody, base::TextEnd::FirstZero, base::EmptyBody::Allowed);
+    if (!text) return kBodyTooLong;
+    MissionMgr::Inst()->SetAutoMission(true, message.param1(), message.param2(), *text);
+    base::logDebug(base::format("auto mission map:%s,X:%d,Y:%d", *text, message.param1(), message.param2()));
     return kConsumed;
 }

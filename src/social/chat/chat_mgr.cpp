@@ -108,8 +108,10 @@ int ChatMgr::handleMessage(const netMessage& message) {
 
 void ChatMgr::addTextRoute(int id, std::function<void(std::string_view)> take) {
     addRoute({id, [take = std::move(take)](const netMessage& message) {
-                  if (message.body().size() > kMaxLineBytes) return kNotMine;
-                  take(message.text());
+                  const auto text =
+                      message.boundedText(kMaxLineBytes, base::TextEnd::FirstZero, base::EmptyBody::Allowed);
+                  if (!text) return kNotMine;
+                  take(*text);
                   return kConsumed;
               }});
 }
@@ -125,8 +127,10 @@ int ChatMgr::handlePrivateLine(const netMessage& message) {
 }
 
 int ChatMgr::handleTrumpet(const netMessage& message) {
-    if (message.body().size() > kMaxLongBodyBytes) return kNotMine;
-    const TrumpetItem item = parseTrumpet(message.text());
+    const auto text =
+        message.boundedText(kMaxLongBodyBytes, base::TextEnd::FirstZero, base::EmptyBody::Allowed);
+    if (!text) return kNotMine;
+    const TrumpetItem item = parseTrumpet(*text);
     AddOneTrumpet(item);
     StartBroadcastMessage();
     AddOneTrumpetMessage(item);
@@ -159,8 +163,9 @@ int ChatMgr::handleLinkReply(const netMessage& message) {
         default:
             return kNotMine;
     }
-    if (message.body().empty() || message.body().size() > kMaxLongBodyBytes) return kNotMine;
-    seeItemRecord_ = parseItemRecord(message.body().substr(0, ItemRecord::kWireSize));
+    const auto body = message.boundedText(kMaxLongBodyBytes, base::TextEnd::BodyEnd);
+    if (!body) return kNotMine;
+    seeItemRecord_ = parseItemRecord(body->substr(0, ItemRecord::kWireSize));
     ItemInfoMgr::Inst()->CreateEquipInfoLayer(seeItemRecord_->typeId, ItemViewSource::ChatLink,
                                               seeItemRecord_->itemId, true);
     return kConsumed;

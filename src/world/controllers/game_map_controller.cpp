@@ -279,8 +279,10 @@ void gameMapController::onMiniMapFileDownloadComplteted(bool succeeded) {
 }
 
 int gameMapController::handle_MSG_SC_PLAYER_MAP_DESC(const netMessage& message) {
-    if (message.body().size() > kMaxDescriptionBody) return kBadBody;
-    mainItemMgr::Inst()->UpdateMapName(base::split(message.text(), '\n')[0]);
+    const auto text =
+        message.boundedText(kMaxDescriptionBody, base::TextEnd::FirstZero, base::EmptyBody::Allowed);
+    if (!text) return kBadBody;
+    mainItemMgr::Inst()->UpdateMapName(base::split(*text, '\n')[0]);
     return kConsumed;
 }
 
@@ -374,8 +376,9 @@ int gameMapController::handle_MSG_SC_MAP_ADD_SPECIAL_EFFECT(const netMessage& me
 }
 
 int gameMapController::handle_MSG_SC_MAP_ITEM_DROP(const netMessage& message) {
-    if (message.body().size() > kMaxDropBody) return kBadBody;
-    const auto fields = base::split(message.text(), '/');
+    const auto text = message.boundedText(kMaxDropBody, base::TextEnd::FirstZero, base::EmptyBody::Allowed);
+    if (!text) return kBadBody;
+    const auto fields = base::split(*text, '/');
     const auto* type = ItemDataMgr::Inst()->FindItemDataByName(fields[0]);
     const bool added = dropItemController::Inst()->AddDropItemToWorld({
         .id = message.recog(),

@@ -68,7 +68,8 @@ NamePlate parseNamePlate(std::string_view text) {
 }
 
 std::optional<ActorInView> parseActorInView(std::string_view body) {
-    if (body.size() > kMaxInViewBody) return std::nullopt;
+    if (!base::boundedText(body, kMaxInViewBody, base::TextEnd::BodyEnd, base::EmptyBody::Allowed))
+        return std::nullopt;
     base::ByteReader list(body);
     const int count = list.u16();
     const auto text = list.bytes(list.u32());

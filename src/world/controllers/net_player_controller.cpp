@@ -138,12 +138,13 @@ int netPlayerController::handle_WizzardSkillMsg(const netMessage& message) {
 
 // The body lists the targets' ids. Each is hit at once; the cast itself waits its turn.
 int netPlayerController::handle_WizzardSkillBatchMsg(const netMessage& message) {
-    if (message.body().size() > kMaxTextBody) {
+    const auto body = message.boundedText(kMaxTextBody, base::TextEnd::BodyEnd, base::EmptyBody::Allowed);
+    if (!body) {
         base::logWarning("out of bound in handle_WizzardSkillBatchMsg");
         return kNotMine;
     }
     const int skill = base::highWord(message.param3());
-    const auto targets = util::splitNetString(message.body(), "/", kMaxSpellTargets);
+    const auto targets = util::splitNetString(*body, "/", kMaxSpellTargets);
     for (const auto id : targets) {
         if (const auto* target = actorManager::Inst()->GetActor(base::toInt(id))) {
             gameActorSkillController::Inst()->playWizzardTaositSkillEffectWithoutLauncher(

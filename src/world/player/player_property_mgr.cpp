@@ -250,8 +250,9 @@ int PlayerPropertyMgr::handle_MSG_SC_PLAYER_SPECIAL(const netMessage& message) {
     special_.magicResistance = static_cast<uint8_t>(message.recog());
     special_.poisonResistance = static_cast<uint8_t>(message.param1());
     special_.healthRecovery = static_cast<int16_t>(message.param1() >> 8);
-    if (message.body().empty() || message.body().size() > kMaxTextBody) return kBadBody;
-    special_.manaRecovery = static_cast<int16_t>(util::splitNetString(message.body(), ",").number(4));
+    const auto body = message.boundedText(kMaxTextBody, base::TextEnd::BodyEnd);
+    if (!body) return kBadBody;
+    special_.manaRecovery = static_cast<int16_t>(util::splitNetString(*body, ",").number(4));
     return kConsumed;
 }
 
@@ -261,9 +262,10 @@ int PlayerPropertyMgr::handle_MSG_SC_PLAYER_OTHER_CURRENCY(const netMessage& mes
     sample_.activityPoints = message.param1();
     sample_.liquan = message.param2();
     sample_.shuijing = message.param3();
-    if (message.body().empty() || message.body().size() > kMaxCurrencyBody) return kBadBody;
+    const auto body = message.boundedText(kMaxCurrencyBody, base::TextEnd::BodyEnd);
+    if (!body) return kBadBody;
 
-    const auto scraps = util::splitNetString(message.body(), "/");
+    const auto scraps = util::splitNetString(*body, "/");
     storeScrap(GainKind::NobleShards, sample_.zhizunScrap, scraps.number(0));
     storeScrap(GainKind::ArtifactShards, sample_.shenqiScrap, scraps.number(1));
     TreasureLotteryMgr::inst()->UpdateWealth();

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "base/bytes.h"
+#include "base/text.h"
 #include "common/util/util.h"
 
 namespace player_protocol {
@@ -18,7 +19,8 @@ constexpr size_t kMapRulesSize = 65;
 }  // namespace
 
 std::optional<PropertyRecords> splitProperties(std::string_view body) {
-    if (body.size() > kMaxTextBody) return std::nullopt;
+    if (!base::boundedText(body, kMaxTextBody, base::TextEnd::BodyEnd, base::EmptyBody::Allowed))
+        return std::nullopt;
     base::ByteReader reader(body);
     reader.skip(sizeof(uint16_t));
     PropertyRecords records;
@@ -56,7 +58,8 @@ bool readPropertyText(std::string_view text, PlayerSpecial& special) {
 }
 
 std::optional<PlayerStrange> parseMapRules(std::string_view body) {
-    if (body.size() > kMaxMapRulesBody) return std::nullopt;
+    if (!base::boundedText(body, kMaxMapRulesBody, base::TextEnd::BodyEnd, base::EmptyBody::Allowed))
+        return std::nullopt;
     const std::string bytes = base::padded(body, kMapRulesSize);
     base::ByteReader reader(bytes);
     return PlayerStrange{

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "base/bytes.h"
+#include "base/text.h"
 
 namespace skill {
 namespace {
@@ -15,10 +16,6 @@ constexpr size_t kCoolDownOffset = 24;
 constexpr size_t kPointsOffset = 40;
 // So that the server has finished its own count before the client asks again.
 constexpr float kCoolDownMarginMs = 300;
-
-bool hasUsableSize(std::string_view body) {
-    return !body.empty() && body.size() <= kMaxBody;
-}
 
 Rules readRules(std::string_view record) {
     const std::string bytes = base::padded(record, kRulesBytes);
@@ -41,7 +38,7 @@ Learned readLearned(std::string_view record) {
 
 template <class Record>
 std::optional<std::vector<Record>> readList(std::string_view body, Record (*readOne)(std::string_view)) {
-    if (!hasUsableSize(body)) return std::nullopt;
+    if (!base::boundedText(body, kMaxBody, base::TextEnd::BodyEnd)) return std::nullopt;
     std::vector<Record> records;
     for (const std::string_view record : base::readLeadingRecords(body)) records.push_back(readOne(record));
     return records;
@@ -70,7 +67,7 @@ std::optional<std::vector<Learned>> parseLearnedList(std::string_view body) {
 }
 
 std::optional<Learned> parseLearned(std::string_view body) {
-    if (!hasUsableSize(body)) return std::nullopt;
+    if (!base::boundedText(body, kMaxBody, base::TextEnd::BodyEnd)) return std::nullopt;
     return readLearned(body);
 }
 
