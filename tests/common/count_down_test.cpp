@@ -81,6 +81,19 @@ TEST_F(CountDown, ARenewedCountKeepsItsBeatOnlyWhenAsked) {
     EXPECT_THAT(log, ElementsAre(3, 3));
 }
 
+TEST_F(CountDown, AHeldCountWaitsWithItsSeconds) {
+    bool held = false;
+    startCountDown(owner, "count", 2, noteSecond(), noteDone(), {.holds = [&] { return held; }});
+    seconds(1);
+    held = true;
+    seconds(3);
+    EXPECT_THAT(log, ElementsAre(2, 1));
+    held = false;
+    seconds(1);
+    EXPECT_THAT(log, ElementsAre(2, 1, -1));
+    EXPECT_FALSE(owner.isScheduled("count"));
+}
+
 TEST_F(CountDown, RowsCountOnOneClockUntilTheLastIsDone) {
     std::vector<std::pair<std::size_t, int>> rows;
     startCountDowns(

@@ -15,6 +15,7 @@ struct Counts {
     std::function<void(std::size_t, int)> onSecond;
     std::function<void(std::size_t)> onDone;
     bool doneAfterZero = false;
+    std::function<bool()> holds;
 };
 
 using CountKey = std::pair<const engine::TimerOwner*, std::string>;
@@ -27,6 +28,7 @@ std::map<CountKey, std::weak_ptr<Counts>>& runningCounts() {
 
 // Takes its own copies: the timer that holds them may be dropped on the way.
 void tick(engine::TimerOwner& owner, std::string key, std::shared_ptr<Counts> counts) {
+    if (counts->holds && counts->holds()) return;
     std::vector<std::pair<std::size_t, int>> seconds;
     std::vector<std::size_t> finished;
     for (std::size_t row = 0; row < counts->left.size(); ++row) {
@@ -65,6 +67,7 @@ void startCountDowns(engine::TimerOwner& owner, std::string_view key, std::vecto
     counts->onSecond = std::move(onSecond);
     counts->onDone = std::move(onDone);
     counts->doneAfterZero = options.doneAfterZero;
+    counts->holds = std::move(options.holds);
     if (options.callNow)
         for (std::size_t row = 0; row < counts->left.size(); ++row) counts->onSecond(row, counts->left[row]);
     if (renewed) return;

@@ -18,6 +18,8 @@ struct CountDownOptions {
     bool doneAfterZero = false;
     // Without the call for the seconds at the start: the first call comes with the first tick.
     bool callNow = true;
+    // Asked on every tick: a tick on which it answers true counts nothing, and the count waits.
+    std::function<bool()> holds;
 };
 
 // Calls `onSecond` with the seconds left, now (unless told otherwise) and after every second, and `onDone` in

@@ -1,6 +1,7 @@
 #include "hud/missions/npc_task_layer.h"
 
 #include "base/text.h"
+#include "common/kit/count_down.h"
 #include "common/kit/widget_kit.h"
 #include "common/tables/item_data_mgr.h"
 #include "common/tables/string_table.h"
@@ -77,18 +78,21 @@ void NpcTaskLayer::pushBackUI(const NpcSolver::Line& line) {
 }
 
 void NpcTaskLayer::AcceptTimer(int seconds) {
-    schedule("AcceptTimer", 1, [this, seconds](float) mutable {
-        if (TeachController::Inst()->isTeaching()) return;
-        if (--seconds >= 0) {
+    startCountDown(
+        *this, "AcceptTimer", seconds,
+        [this](int secondsLeft) {
             auto* timer = panel_->get<Text>("timer");
-            timer->setText(base::format("%ds", seconds));
+            timer->setText(base::format("%ds", secondsLeft));
             timer->setVisible(true);
-            return;
-        }
-        TradingMrg::Inst()->CloseTradingEquipInfoLayer();
-        TradingMrg::Inst()->CloseTradingItemInfoLayer();
-        confirm();
-    });
+        },
+        [this] {
+            TradingMrg::Inst()->CloseTradingEquipInfoLayer();
+            TradingMrg::Inst()->CloseTradingItemInfoLayer();
+            confirm();
+        },
+        {.doneAfterZero = true, .callNow = false, .holds = [] {
+             return TeachController::Inst()->isTeaching();
+         }});
 }
 
 void NpcTaskLayer::confirm() {

@@ -5,6 +5,7 @@
 #include "base/log.h"
 #include "base/text.h"
 #include "common/hints/hint_mgr.h"
+#include "common/kit/count_down.h"
 #include "common/tables/name_mgr.h"
 #include "common/tables/string_table.h"
 #include "common/widgets/multi_line_color_text.h"
@@ -220,12 +221,12 @@ void ChatMgr::startCoolDown() {
         timers_.schedule(kOtherTimer, kOtherCoolDownSeconds, [this](float) { setOtherCanSay(true); });
         return;
     }
-    worldChatCD_ = kWorldCoolDownSeconds;
-    timers_.schedule(kWorldTimer, 1, [this](float) {
-        if (--worldChatCD_ > 0) return;
-        setWorldCanSay(true);
-        timers_.unschedule(kWorldTimer);
-    });
+    startCountDown(
+        timers_, kWorldTimer, kWorldCoolDownSeconds, [this](int secondsLeft) { worldChatCD_ = secondsLeft; },
+        [this] {
+            worldChatCD_ = 0;
+            setWorldCanSay(true);
+        });
 }
 
 void ChatMgr::judgeCanSay() {
