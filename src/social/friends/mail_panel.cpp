@@ -39,16 +39,14 @@ void setShownUsable(Widget& button, bool usable) {
 bool MailPanel::init() {
     Widget& root = layout();
     root.setVisible(false);
-    model_ = root.get("item")->ref<Widget>();
-    model_->removeFromParent();
-    model_->setVisible(true);
+    rows_.bind(*root.get<ListView>("item_list"), *root.get("item"), "selected");
+    rows_.onSelect([this](int index) { selecteMail(rows_.row(index)->tag()); });
     for (int tag = 0; tag < kButtonCount; ++tag) {
         buttons_[tag] = root.get(numbered("btn_", tag));
         buttons_[tag]->setTag(tag);
         buttons_[tag]->onTap([this, tag] { btnCallBack(tag); });
         setCaption(*buttons_[tag], tr(kFirstCaption + tag), kCaptionSize);
     }
-    list_ = root.get<ListView>("item_list");
     title_ = root.get<Text>("title");
     prompt_ = root.get<Text>("txt_prompt");
     body_ = root.get<ListView>("info_list");
@@ -68,24 +66,16 @@ void MailPanel::ClosePanelView() {
 }
 
 void MailPanel::UpdateItemList() {
-    list_->clearItems();
     rows_.clear();
     const auto& mails = FriendMgr::Inst()->mails();
     prompt_->setText(tr(kCountText, static_cast<int>(mails.size())));
     for (auto mail = mails.rbegin(); mail != mails.rend(); ++mail) {
-        Widget* row = list_->pushItem(model_->clone());
-        row->setTag(mail->id);
-        row->onTap([this](Widget& sender) { itemCallBack(sender); });
-        MailRow& shown = rows_[mail->id];
-        shown = {.row = row,
-                 .flag = row->get<Image>("img_flag"),
-                 .redDot = row->get("red_dot"),
-                 .selected = row->get("selected")};
-        shown.selected->setVisible(false);
-        shown.flag->setImage(mailImage(mail->read));
-        row->get<Text>("title")->setText(friends::shortTitle(mail->title));
-        row->get<Text>("time")->setText(mail->time);
-        shown.redDot->setVisible(mail->awaitsTaking());
+        Widget& row = rows_.addRow();
+        row.setTag(mail->id);
+        row.get<Image>("img_flag")->setImage(mailImage(mail->read));
+        row.get<Text>("title")->setText(friends::shortTitle(mail->title));
+        row.get<Text>("time")->setText(mail->time);
+        row.get("red_dot")->setVisible(mail->awaitsTaking());
     }
     if (mails.empty()) {
         setShownUsable(*buttons_[kTakeAll], false);
@@ -94,23 +84,20 @@ void MailPanel::UpdateItemList() {
         updateMailDetail();
         return;
     }
-    if (!rows_.contains(selected_)) selected_ = mails.back().id;
+    if (rowOf(selected_) < 0) selected_ = mails.back().id;
     selecteMail(selected_);
     setShownUsable(*buttons_[kDeleteAll], true);
     setShownUsable(*buttons_[kTakeAll], std::ranges::any_of(mails, &MailBase::awaitsTaking));
 }
 
 void MailPanel::selecteMail(int id) {
-    if (const auto previous = rows_.find(selected_); previous != rows_.end())
-        previous->second.selected->setVisible(false);
     selected_ = id;
-    const auto row = rows_.find(id);
-    if (row != rows_.end()) row->second.selected->setVisible(true);
+    rows_.select(rowOf(id));
     FriendMgr& friends = *FriendMgr::Inst();
     if (const MailBase* mail = friends.GetEmailDataById(id); mail && !mail->read) {
         friends.markRead(id);
         friends.SendEmailReadMsg(*mail);
-        if (row != rows_.end()) row->second.flag->setImage(mailImage(true));
+        if (Widget* row = rows_.row(rowOf(id))) row->get<Image>("img_flag")->setImage(mailImage(true));
     }
     updateMailDetail();
 }
@@ -119,8 +106,7 @@ void MailPanel::updateMailDetail() {
     body_->clearItems();
     rewards_->clearItems();
     title_->setText("");
-    const MailBase* mail =
-        rows_.contains(selected_) ? FriendMgr::Inst()->GetEmailDataById(selected_) : nullptr;
+    const MailBase* mail = rowOf(selected_) >= 0 ? FriendMgr::Inst()->GetEmailDataById(selected_) : nullptr;
     buttons_[kDeleteOne]->setVisible(mail != nullptr);
     buttons_[kTakeOne]->setVisible(mail != nullptr);
     if (!mail) return;
@@ -143,6 +129,12 @@ void MailPanel::updateMailDetail() {
         return;
     }
     setShownUsable(*buttons_[kTakeOne], !mail->taken);
+}
+
+int MailPanel::rowOf(int mailId) const {
+    for (int index = 0; index < rows_.count(); ++index)
+        if (rows_.row(index)->tag() == mailId) return index;
+    return -1;
 }
 
 int MailPanel::freeBagSlots() const {
@@ -204,8 +196,4 @@ void MailPanel::btnCallBack(int tag) {
     if (tag == kDeleteAll) deleteAll();
     if (tag == kTakeOne) getOneMail();
     if (tag == kDeleteOne) deleteOneMail();
-}
-
-void MailPanel::itemCallBack(Widget& row) {
-    selecteMail(row.tag());
 }

@@ -3,8 +3,8 @@
 #pragma once
 
 #include <array>
-#include <map>
 
+#include "common/kit/row_list.h"
 #include "common/windows/base_panel.h"
 
 class MailPanel : public BasePanel {
@@ -28,22 +28,15 @@ public:
     int selectedMail() const { return selected_; }
 
 private:
-    struct MailRow {
-        engine::Widget* row = nullptr;
-        engine::Image* flag = nullptr;
-        engine::Widget* redDot = nullptr;
-        engine::Widget* selected = nullptr;
-    };
-
     void btnCallBack(int tag);
-    void itemCallBack(engine::Widget& row);
+    // The row that shows the mail, -1 for none.
+    int rowOf(int mailId) const;
     int freeBagSlots() const;
 
     std::array<engine::Widget*, kButtonCount> buttons_{};
-    engine::Ref<engine::Widget> model_;
-    engine::ListView* list_ = nullptr;
+    // Each row is tagged with the id of its mail.
+    RowList rows_;
     int selected_ = kNoMail;
-    std::map<int, MailRow> rows_;
     engine::Text* title_ = nullptr;
     engine::Text* prompt_ = nullptr;
     engine::ListView* body_ = nullptr;
