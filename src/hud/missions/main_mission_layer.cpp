@@ -125,8 +125,7 @@ void MainMissionLayer::SetMgrBtnType(bool slidOut) {
 }
 
 Size MainMissionLayer::GetSize() const {
-    const Node* background = root_->find("bg");
-    return background ? background->screenBounds().size : Size();
+    return root_->get("bg")->screenBounds().size;
 }
 
 void MainMissionLayer::UpdateMission() {
