@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "base/bytes.h"
+#include "base/text.h"
 #include "common/util/util.h"
 
 namespace forging {
@@ -22,7 +23,8 @@ std::optional<std::pair<std::string_view, std::string_view>> cut(std::string_vie
 }  // namespace
 
 std::vector<std::string_view> entryTexts(std::string_view body) {
-    if (body.size() >= kWorkBuffer) return {};
+    if (!base::boundedText(body, kWorkBuffer - 1, base::TextEnd::BodyEnd, base::EmptyBody::Allowed))
+        return {};
     base::ByteReader reader(body);
     const int result = reader.i16();
     const int32_t length = reader.i32();
