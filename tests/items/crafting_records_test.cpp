@@ -100,6 +100,14 @@ TEST(MountRecords, AtMostTwoAreReadAsFarAsTheBodyReaches) {
     EXPECT_EQ(records[1].word(0), 2);
 }
 
+TEST(MountRecords, ABodyBeyondTheWorkBufferHasNone) {
+    std::string body = mountBody(1, {{112, mountRecord(3)}});
+    body.resize(4095);
+    EXPECT_EQ(mount::parseRecords(body).size(), 1u);
+    body.resize(4096);
+    EXPECT_TRUE(mount::parseRecords(body).empty());
+}
+
 netMessage artifactMessage(std::string body) {
     netMsgHeader header{};
     header.MsgId = 5180;
@@ -153,6 +161,14 @@ TEST(GiftOffers, ParseSkipsShortEntriesAndNeedsOne) {
     const std::string answer = item_select::choiceBody(7, 2);
     EXPECT_EQ(answer.size(), 64u);
     EXPECT_EQ(base::untilZero(answer), "7:2");
+}
+
+TEST(GiftOffers, ABodyBeyond4095BytesIsNone) {
+    std::string body = "7;1:Healing Potion:1";
+    body.resize(4095);
+    EXPECT_TRUE(item_select::parseOffer(body));
+    body.resize(4096);
+    EXPECT_FALSE(item_select::parseOffer(body));
 }
 
 TEST(BatchResults, TheTextNumberFallsAsTheCodeRises) {

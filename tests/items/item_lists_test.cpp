@@ -1,8 +1,10 @@
 // The item record, and the main player's lists as the server's messages change them.
 #include "base/bytes.h"
 #include "common/tables/item_data_mgr.h"
+#include "items/records/item_record.h"
 #include "items/records/player_item_controller.h"
 #include "items/storage/storage_mgr.h"
+#include "net/net_message.h"
 #include "support/test_items.h"
 #include "support/world_test.h"
 #include "world/player/player_property_mgr.h"
@@ -70,6 +72,35 @@ class ItemLists : public WorldTest {
 protected:
     playerItemController& items = *playerItemController::Inst();
 };
+
+TEST(RemovedIds, AsManyAsTheCountSaysAndAtMostABagFull) {
+    std::string many;
+    for (int id = 1; id <= 80; ++id) many += std::to_string(id) + "/";
+    struct Case {
+        int count;
+        std::string body;
+        std::optional<size_t> ids;
+    };
+    const Case cases[] = {
+        {2, "11/12/13", 2},
+        {-1, "11/12", 0},
+        {100, many, 72},
+        {3, std::string("11/12\0/13", 9), 2},
+        {1, "", std::nullopt},
+        {1, "7" + std::string(1022, '/'), 1},
+        {1, "7" + std::string(1023, '/'), std::nullopt},
+    };
+    for (const Case& c : cases) {
+        netMsgHeader header{};
+        header.MsgId = 215;
+        header.Param1 = c.count;
+        const auto ids = parseRemovedIds(netMessage(header, c.body));
+        ASSERT_EQ(ids.has_value(), c.ids.has_value()) << c.count << " " << c.body.size();
+        if (ids) {
+            EXPECT_EQ(ids->size(), *c.ids) << c.count;
+        }
+    }
+}
 
 TEST_F(ItemLists, BagFollowsAddingCountingUpdatingAndDeleting) {
     fillBag(server, {{.id = 1, .type = kPotion, .count = 0}, {.id = 2, .type = kIronSword}});
