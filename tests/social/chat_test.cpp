@@ -139,6 +139,16 @@ TEST_F(Chat, CoolDownsHoldButNotForTheAttackMode) {
     EXPECT_EQ(sentLine(), "!four");
 }
 
+TEST_F(Chat, TheWorldRefusalNamesTheSecondsLeft) {
+    open();
+    say("one");
+    EXPECT_EQ(sentLine(), "!one");
+    game.run(4);
+    say("two");
+    EXPECT_TRUE(game.runUntil([&] { return game.showsText("again in 11 seconds"); }, 1));
+    EXPECT_FALSE(server.sent(kSay));
+}
+
 TEST_F(Chat, APrivateTalkIsCountedAnsweredAndMarkedWhenUndelivered) {
     hear(103, "Bob[0]=>0#Psst");
     hear(103, "no separators");
