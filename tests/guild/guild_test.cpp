@@ -306,7 +306,7 @@ TEST_F(Guild, EndedRelationsAndEnmitiesKeepOneEntryAGuild) {
     openGuild(1, kHeroName);
     server.send({.id = 199, .records = {guildRow({"Crows", 1, 5})}});
     server.send({.id = 3187, .recog = 0, .body = "Crows*300"});
-    EXPECT_THAT(guild.enemies(), ElementsAre("Crows*300"));
+    EXPECT_THAT(guild.enemies(), ElementsAre(GuildEnemy{"Crows", 300}));
     EXPECT_EQ(guild.guildList().at(0).relation, GuildMgr::kEnemy);
     server.send({.id = 770, .recog = 2, .body = "Crows"});
     EXPECT_TRUE(guild.enemies().empty());
@@ -380,10 +380,10 @@ TEST_F(Guild, BossesKeepTheirDropsAndHours) {
     boss.resize(416, '\0');
     server.send({.id = 5183, .records = {boss}});
     ASSERT_EQ(guild.bosses().size(), 1u);
-    EXPECT_EQ(guild.bosses()[0].name(), "Old Grim");
+    EXPECT_EQ(guild.bosses()[0].name, "Old Grim");
     EXPECT_THAT(guild.bossDrops().at(1), ElementsAre(12, 34));
     server.send({.id = 5203, .recog = 2, .param1 = 21});
-    EXPECT_EQ(guild.bosses()[0].openingHour(), 21);
+    EXPECT_EQ(guild.bosses()[0].openingHour, 21);
 }
 
 }  // namespace
