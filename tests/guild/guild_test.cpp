@@ -302,6 +302,23 @@ TEST_F(Guild, ADissolveCountFromTheLowestNumberStopsAtOnce) {
     EXPECT_EQ(game.textOf("time_label"), before);
 }
 
+// 0 is a second of its own, which hides the count; the info tab starts the count afresh whenever it shows.
+TEST_F(Guild, ADissolveCountShowsItsLastSecondsAndStartsAfreshOnTheInfoTab) {
+    openGuild(1, kHeroName, true, 2);
+    game.run(1.05f);
+    EXPECT_EQ(game.textOf("time_label"), tr(2574) + "00:00:01");
+    EXPECT_TRUE(game.shows("time_label"));
+    game.run(1);
+    EXPECT_FALSE(game.shows("time_label"));
+
+    server.send({.id = 849, .body = buildInfo(3, 20, true, 3)});
+    game.tap("layer_tag_1_0");
+    game.run(5);
+    game.tap("layer_tag_0_0");
+    game.run(1.05f);
+    EXPECT_EQ(game.textOf("time_label"), tr(2574) + "00:00:02");
+}
+
 TEST_F(Guild, EndedRelationsAndEnmitiesKeepOneEntryAGuild) {
     openGuild(1, kHeroName);
     server.send({.id = 199, .records = {guildRow({"Crows", 1, 5})}});
