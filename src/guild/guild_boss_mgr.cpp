@@ -2,7 +2,6 @@
 #include <algorithm>
 
 #include "base/bytes.h"
-#include "base/text.h"
 #include "guild/guild_mgr.h"
 #include "guild/guild_mission_panel.h"
 #include "guild/guild_protocol.h"
@@ -31,23 +30,17 @@ void GuildMgr::Send_MSG_SC_GUILD_ENTER_OPENED_BOSS_MAP_REQUEST(int boss) {
 // Replies.
 
 int GuildMgr::handle_MSG_SC_GUILD_BOSS_LIST_RESPONSE(const netMessage& message) {
-    if (message.body().empty() || message.body().size() > kMostText) return kNotMine;
-    bosses_.clear();
-    bossDrops_.clear();
-    constexpr size_t kMostDrops = 30;
-    for (std::string_view record : base::readLeadingRecords(message.body())) {
-        bosses_.push_back(guild::parseBoss(record));
-        std::vector<int>& drops = bossDrops_[static_cast<int>(bosses_.size())];
-        const std::string dropText = bosses_.back().dropText();
-        for (std::string_view id : base::tokens(dropText, "#", kMostDrops)) drops.push_back(base::toInt(id));
-    }
+    auto list = guild::parseBossList(message.body());
+    if (!list) return kNotMine;
+    bosses_ = std::move(list->bosses);
+    bossDrops_ = std::move(list->drops);
     redrawTab(kBossTab);
     return kConsumed;
 }
 
 int GuildMgr::handle_MSG_CS_GUILD_BOSS_SET_TIME_RESPONSE(const netMessage& message) {
     const auto boss = std::ranges::find(bosses_, message.recog(), &OneBossData::number);
-    if (boss != bosses_.end()) boss->setOpeningHour(message.param1());
+    if (boss != bosses_.end()) boss->openingHour = guild::bossHour(message.param1());
     redrawTab(kBossTab);
     return kConsumed;
 }

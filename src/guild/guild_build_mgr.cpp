@@ -48,8 +48,9 @@ int GuildMgr::handle_MSG_SC_GUILD_DONATE_INFO(const netMessage& message) {
 }
 
 int GuildMgr::handle_MSG_SC_GUILD_DONATE_RESULT(const netMessage& message) {
-    if (message.body().size() > kMostText) return kBadBody;
-    const base::Fields parts = base::tokens(message.text(), "*", 30);
+    const auto text = message.boundedText(kMostText, base::TextEnd::FirstZero, base::EmptyBody::Allowed);
+    if (!text) return kBadBody;
+    const base::Fields parts = base::tokens(*text, "*", 30);
     if (parts[0] == "request") {
         donateOptions_.clear();
         for (size_t i = 1; i < parts.size(); ++i)

@@ -1,8 +1,7 @@
 #include "guild/guild_info_layer.h"
 
-#include <algorithm>
-
 #include "common/hints/hint_mgr.h"
+#include "common/kit/count_down.h"
 #include "common/kit/widget_kit.h"
 #include "common/tables/string_table.h"
 #include "guild/guild_info_panel.h"
@@ -114,17 +113,18 @@ void GuildInfoLayer::updateRelationMark(int kind) {
 }
 
 void GuildInfoLayer::updateDisolveState() {
-    // Any count below 0 ends at the first tick, as 0 does.
-    dissolveSeconds_ = std::max(GuildMgr::Inst()->guildInfo().dissolveCountdown, 0);
-    schedule(kDissolveKey, 1.0f, [this](float) { updateDisolveStateSchedule(); });
+    // 0 shows as a second of its own, and a count renewed keeps its beat.
+    startCountDown(*this, kDissolveKey, GuildMgr::Inst()->guildInfo().dissolveCountdown,
+                   [this](int secondsLeft) { updateDisolveStateSchedule(secondsLeft); }, {},
+                   {.keepBeat = true, .doneAfterZero = true, .callNow = false});
 }
 
-void GuildInfoLayer::updateDisolveStateSchedule() {
+void GuildInfoLayer::updateDisolveStateSchedule(int secondsLeft) {
+    // Shown on the info tab only, which starts the count afresh whenever it shows.
     GuildInfoPanel* info = infoPanel();
     if (!info || !tabs_.at(GuildMgr::kInfoTab).page->isVisible()) return;
-    --dissolveSeconds_;
-    if (dissolveSeconds_ >= 0 && GuildMgr::Inst()->guildInfo().dissolving)
-        info->updateDisolvingLabel(dissolveSeconds_);
+    if (GuildMgr::Inst()->guildInfo().dissolving)
+        info->updateDisolvingLabel(secondsLeft);
     else
         unschedule(kDissolveKey);
 }

@@ -33,9 +33,8 @@ public:
 private:
     static void CloseButtonCallBack();
     void TagBtuuonCallBack(int tab);
-    void updateDisolveStateSchedule();
+    void updateDisolveStateSchedule(int secondsLeft);
 
     TabStrip tabs_;
     std::array<engine::Ref<BasePanel>, GuildMgr::kTabCount> panels_;
-    int dissolveSeconds_ = 0;
 };

@@ -19,11 +19,9 @@ constexpr float kRelationFontSize = 26;
 enum Button { kBuildButton = 0, kIntroductionButton = 1, kNoticeButton = 2 };
 enum EditorMode { kNoticeMode = 1, kIntroductionMode = 2 };
 
-// An enemy entry carries the enmity's seconds after a "*"; only the name before it is shown here.
 void fillNames(ListView& list, const std::vector<std::string>& names, Color color) {
     list.clearItems();
-    for (const std::string& name : names)
-        list.pushItem(make<Text>(name.substr(0, name.find('*')), kRelationFontSize, color));
+    for (const std::string& name : names) list.pushItem(make<Text>(name, kRelationFontSize, color));
 }
 
 }  // namespace
@@ -74,7 +72,10 @@ void GuildInfoPanel::UpdatePanelView() {
     values_[4]->setText(std::to_string(info.level));
     notice_->setText(info.notice);
     fillNames(*allies_, guild.allies(), kAllyColor);
-    fillNames(*enemies_, guild.enemies(), kEnemyColor);
+    // Without the seconds of the enmities.
+    std::vector<std::string> enemies;
+    for (const GuildEnemy& enemy : guild.enemies()) enemies.push_back(enemy.name);
+    fillNames(*enemies_, enemies, kEnemyColor);
     if (members_) members_->UpdatePanelView();
 }
 

@@ -112,7 +112,8 @@ void GuildMgr::SearchList(std::string_view text) {
 int GuildMgr::handle_MSG_SC_GUILD_LIST_RESPONSE(const netMessage& message) {
     creationLevel_ = static_cast<int16_t>(message.param1());
     creationMoney_ = static_cast<uint32_t>(message.param2());
-    if (message.body().size() > kMostGuildList) return kBadBody;
+    if (!message.boundedText(kMostGuildList, base::TextEnd::BodyEnd, base::EmptyBody::Allowed))
+        return kBadBody;
     ClearGuildListData();
     for (std::string_view record : base::readLeadingRecords(message.body()))
         guilds_.push_back(guild::parseGuildRow(record));
@@ -123,14 +124,15 @@ int GuildMgr::handle_MSG_SC_GUILD_LIST_RESPONSE(const netMessage& message) {
 
 int GuildMgr::handle_MSG_SC_GUILD_SHOW_INTRODUCE_RESPONSE(const netMessage& message) {
     if (message.body().empty()) return kNotMine;
-    if (message.body().size() > kMostText) return kBadBody;
-    if (listWindow_) listWindow_->updateGuildIntroduce(message.text());
+    const auto text = message.boundedText(kMostText, base::TextEnd::FirstZero);
+    if (!text) return kBadBody;
+    if (listWindow_) listWindow_->updateGuildIntroduce(*text);
     return kConsumed;
 }
 
 int GuildMgr::handle_MSG_SC_GUILD_APPLY_RESPONSE(const netMessage& message) {
     LoadingMgr::Inst()->DidLoading();
-    if (message.body().size() > kMostText) return kBadBody;
+    if (!message.boundedText(kMostText, base::TextEnd::BodyEnd, base::EmptyBody::Allowed)) return kBadBody;
     const int result = message.recog();
     if (result == 0) showHint(tr(kAppliedString, targetName_));
     if (result == 1) showHint(tr(kWithdrawnString, targetName_));
@@ -144,9 +146,10 @@ int GuildMgr::handle_MSG_SC_GUILD_APPLY_RESPONSE(const netMessage& message) {
 
 int GuildMgr::handle_MSG_SC_GUILD_APPLY_RESULT_RESPONSE(const netMessage& message) {
     enum { kAccepted = 0, kRefused = 1 };
-    if (message.body().size() > kMostGuildName) return kBadBody;
+    const auto text = message.boundedText(kMostGuildName, base::TextEnd::FirstZero, base::EmptyBody::Allowed);
+    if (!text) return kBadBody;
     if (message.recog() == kAccepted && listWindow_) Send_MSG_OpenGuildLayer();
-    if (message.recog() == kRefused) showHint(tr(kRefusedString, message.text()));
+    if (message.recog() == kRefused) showHint(tr(kRefusedString, *text));
     return kConsumed;
 }
 
@@ -175,7 +178,8 @@ int GuildMgr::handle_MSG_SC_GUILD_JOIN_LIST_COUNT(const netMessage& message) {
 
 int GuildMgr::handle_MSG_SC_GUILD_JOIN_LIST_RESPONSE(const netMessage& message) {
     ClearGuildApply();
-    if (message.body().size() > kMostJoinList) return kBadBody;
+    if (!message.boundedText(kMostJoinList, base::TextEnd::BodyEnd, base::EmptyBody::Allowed))
+        return kBadBody;
     for (std::string_view record : base::readLeadingRecords(message.body()))
         applicants_.push_back(guild::parseApplicant(record));
     if (applyWindow_) applyWindow_->UpdatePanelView();
@@ -188,10 +192,11 @@ int GuildMgr::handle_MSG_SC_GUILD_SEND_INVITE_ENTER_GUILD_RESPONSE(const netMess
 }
 
 int GuildMgr::handle_MSG_SC_GUILD_INVITE_ENTER_GUILD(const netMessage& message) {
-    if (message.body().size() > kMostText) return kBadBody;
+    const auto text = message.boundedText(kMostText, base::TextEnd::FirstZero, base::EmptyBody::Allowed);
+    if (!text) return kBadBody;
     // A body without "/" is the inviting guild's name alone, and stays so: without it the invitation could
     // be neither told apart nor accepted.
-    const base::Fields fields = base::split(message.text(), '/', 5);
+    const base::Fields fields = base::split(*text, '/', 5);
     invitations_.push_back({.guildName = fields.text(0),
                             .number1 = fields.number(1),
                             .text2 = fields.text(2),

@@ -27,8 +27,9 @@ void GuildMgr::Send_MSG_CS_GUILD_INTRODUCE(std::string_view encodedText) {
 // Replies.
 
 int GuildMgr::handle_MSG_SC_GUILD_LOG_INFO_RESPONSE(const netMessage& message) {
-    if (message.body().size() > kMostText) return kBadBody;
-    log_ = guild::parseLog(message.text());
+    const auto text = message.boundedText(kMostText, base::TextEnd::FirstZero, base::EmptyBody::Allowed);
+    if (!text) return kBadBody;
+    log_ = guild::parseLog(*text);
     redrawTab(kLogTab);
     return kConsumed;
 }
@@ -42,16 +43,18 @@ int GuildMgr::handle_MSG_CS_GUILD_LOG_CLEAN_RESPONSE(const netMessage& message) 
 
 int GuildMgr::handle_MSG_CS_GUILD_NOTICE_RESPONSE(const netMessage& message) {
     if (message.body().empty()) return kNotMine;
-    if (message.body().size() > kMostText) return kBadBody;
-    info_.notice = message.text();
+    const auto text = message.boundedText(kMostText, base::TextEnd::FirstZero);
+    if (!text) return kBadBody;
+    info_.notice = *text;
     if (infoWindow_) infoWindow_->UpdatePanelView(kInfoTab);
     return kConsumed;
 }
 
 int GuildMgr::handle_MSG_CS_GUILD_INTRODUCE_RESPONSE(const netMessage& message) {
     if (message.body().empty()) return kNotMine;
-    if (message.body().size() > kMostText) return kBadBody;
-    info_.introduction = message.text();
+    const auto text = message.boundedText(kMostText, base::TextEnd::FirstZero);
+    if (!text) return kBadBody;
+    info_.introduction = *text;
     return kConsumed;
 }
 

@@ -55,8 +55,9 @@ void GuildMgr::Send_MSG_CS_GUILD_DISSOLVE_REQUEST(int kind) {
 
 int GuildMgr::handle_MSG_SC_GUILD_MEMBER_RESPONSE(const netMessage& message) {
     ClearGuildMemberData();
-    if (message.body().empty() || message.body().size() > kMostText) return kBadBody;
-    members_ = guild::parseMembers(message.text());
+    const auto text = message.boundedText(kMostText, base::TextEnd::FirstZero);
+    if (!text) return kBadBody;
+    members_ = guild::parseMembers(*text);
     SortGuildMember();
     if (infoWindow_) infoWindow_->UpdatePanelView(kInfoTab);
     return kConsumed;
@@ -78,8 +79,9 @@ int GuildMgr::handle_MSG_SC_GUILD_SUB_MEMBER_FAIL(const netMessage&) {
 }
 
 int GuildMgr::handle_MSG_SC_GUILD_CHANGE_MASTER_RESPONSE(const netMessage& message) {
-    if (message.body().size() > kMostShort) return kBadBody;
-    const base::Fields names = base::tokens(message.text(), "/", 2);
+    const auto text = message.boundedText(kMostShort, base::TextEnd::FirstZero, base::EmptyBody::Allowed);
+    if (!text) return kBadBody;
+    const base::Fields names = base::tokens(*text, "/", 2);
     if (names.size() < 2) return kNotMine;
     const auto newMaster = std::ranges::find(members_, names[0], &GuildMember::name);
     if (newMaster != members_.end()) newMaster->position = kMaster;

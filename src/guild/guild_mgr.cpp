@@ -90,8 +90,9 @@ void GuildMgr::Send_MSG_CS_GUILD_ONLINE_COUNT_REQUEST() {
 // Replies.
 
 int GuildMgr::handle_MSG_SC_OPEN_GUILDLAYER_RESPONSE(const netMessage& message) {
-    if (message.body().empty() || message.body().size() > kMostText) return kBadBody;
-    auto opened = guild::parseOpenGuild(message.text());
+    const auto text = message.boundedText(kMostText, base::TextEnd::FirstZero);
+    if (!text) return kBadBody;
+    auto opened = guild::parseOpenGuild(*text);
     if (!opened) return kBadBody;
     info_.name = std::move(opened->name);
     info_.master = std::move(opened->master);

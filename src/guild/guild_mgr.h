@@ -35,6 +35,14 @@ struct GuildInviteInfo {
     int number3 = 0;
 };
 
+// A guild at enmity with the own one, and the seconds the enmity has left.
+struct GuildEnemy {
+    std::string name;
+    int secondsLeft = 0;  // never below 0
+
+    bool operator==(const GuildEnemy&) const = default;
+};
+
 // One way to donate to the guild.
 struct GuildDonateOption {
     int kind = 0;      // the donate button's tag and the request's Recog
@@ -108,22 +116,20 @@ public:
         std::string replyName;  // what accepting sends back
     };
 
-    // A guild boss, as the server sends it (416 bytes).
+    // A guild boss, read from the 416 bytes that the server sends of it.
     struct OneBossData {
         static constexpr size_t kSize = 416;
-        std::string bytes;
 
-        int number() const;  // 1-based
-        std::string name() const;
-        int level() const;
-        int figureId() const;
-        int requiredGuildLevel() const;
-        int openingHour() const;
-        void setOpeningHour(int hour);
-        int secondsLeft() const;
-        int state() const;
-        std::string description() const;
-        std::string dropText() const;
+        int number = 0;  // 1-based
+        std::string name;
+        int level = 0;
+        int figureId = 0;
+        int requiredGuildLevel = 0;
+        int openingHour = 0;  // 0 to 255, as its byte holds it
+        int secondsLeft = 0;  // while open; never below 0
+        int state = 0;
+        std::string description;
+        std::string dropText;  // the drop ids, cut at "#"
     };
 
     using LogEntry = std::vector<std::string>;
@@ -145,7 +151,7 @@ public:
     const std::vector<GuildApplicant>& applicants() const { return applicants_; }
     const std::vector<GuildInviteInfo>& guildInvites() const { return invitations_; }
     const std::vector<std::string>& allies() const { return allies_; }
-    const std::vector<std::string>& enemies() const { return enemies_; }
+    const std::vector<GuildEnemy>& enemies() const { return enemies_; }
     const std::vector<OneBossData>& bosses() const { return bosses_; }
     const std::map<int, std::vector<int>>& bossDrops() const { return bossDrops_; }
     const std::string& buffBlock() const { return buffBlock_; }
@@ -313,7 +319,7 @@ private:
     std::vector<GuildApplicant> applicants_;
     std::vector<GuildInviteInfo> invitations_;
     std::vector<std::string> allies_;
-    std::vector<std::string> enemies_;
+    std::vector<GuildEnemy> enemies_;
     std::vector<OneBossData> bosses_;
     std::map<int, std::vector<int>> bossDrops_;
     WindowSlot<GuildListLayer> listWindow_;

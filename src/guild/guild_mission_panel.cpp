@@ -85,47 +85,52 @@ void GuildMissionPanel::UpdatePanelView() {
     const GuildMgr::GuildInfo info = GuildMgr::Inst()->guildInfo();
     buttons_[kSetHour]->setVisible(info.position == GuildMgr::kMaster);
     ClearBossData();
+    // Open bosses count down even while the guild's level hides their clock; the others stand still.
+    std::vector<int> clocks;
     for (const GuildMgr::OneBossData& boss : bosses) {
         Widget* row = &bossRows_.addRow();
         row->setEnabled(true);
-        row->setName(numbered("boss_", boss.number()));
-        GuildBossRow& record = rows_.emplace_back(GuildBossRow{.number = boss.number(), .row = row});
+        row->setName(numbered("boss_", boss.number));
+        GuildBossRow& record = rows_.emplace_back(GuildBossRow{.number = boss.number, .row = row});
         row->get<Image>("icon")->setImage(
-            uiImage(numbered("layers_ui/guild_layer/boss_icon/guild_boss_1_", boss.number() - 1)));
+            uiImage(numbered("layers_ui/guild_layer/boss_icon/guild_boss_1_", boss.number - 1)));
         record.name = row->get<Text>("name");
-        record.name->setText(boss.name());
+        record.name->setText(boss.name);
         record.level = row->get<Text>("level");
-        record.level->setText(std::to_string(boss.level()) + tr(kLevelWordString));
+        record.level->setText(std::to_string(boss.level) + tr(kLevelWordString));
         for (Text* text : {record.name, record.level}) {
             text->setColor(kYellow);
             text->setFontSize(kRowFontSize);
         }
-        record.state = boss.state();
+        record.state = boss.state;
         record.open = record.state == kOpen;
         row->get("open_mark")->setVisible(record.state == kOpen);
         row->get("chanlenge_mark")->setVisible(record.state == kChallenged);
         record.condition = row->get<Text>("condition");
         record.condition->setFontSize(kRowFontSize);
-        record.openingHour = boss.openingHour();
-        // Any count below 0 stays at 0, where the clock stops.
-        record.secondsLeft = std::max(boss.secondsLeft(), 0);
-        record.description = boss.description();
-        record.figureId = boss.figureId();
-        if (info.level < boss.requiredGuildLevel()) {
-            record.condition->setText(tr(kLevelConditionString, boss.requiredGuildLevel()));
+        record.openingHour = boss.openingHour;
+        record.description = boss.description;
+        record.figureId = boss.figureId;
+        if (info.level < boss.requiredGuildLevel) {
+            record.condition->setText(tr(kLevelConditionString, boss.requiredGuildLevel));
             record.condition->setColor(kRed);
         } else if (record.state == kWaiting || record.state == kChallenged) {
             record.condition->setText(tr(kHourString, record.openingHour));
             record.condition->setColor(kRed);
         } else if (record.state == kOpen) {
             record.showsClock = true;
-            record.condition->setText(minutesAndSeconds(record.secondsLeft));
             record.condition->setColor(kRed);
         }
-        // Open bosses count down even while the guild's level hides their clock.
-        if (record.state == kOpen && !isScheduled(kClockKey))
-            schedule(kClockKey, 1.0f, [this](float dt) { UpdateTime(dt); });
+        clocks.push_back(record.open ? boss.secondsLeft : 0);
     }
+    // A clock that runs goes on at its beat with the new rows. At 0 it stops and shows 00:00.
+    if (std::ranges::any_of(rows_, &GuildBossRow::open))
+        startCountDowns(
+            *this, kClockKey, std::move(clocks),
+            [this](std::size_t row, int secondsLeft) { UpdateTime(row, secondsLeft); },
+            [this](std::size_t row) { UpdateTime(row, 0); }, {.keepBeat = true});
+    else
+        unschedule(kClockKey);
     SelectOneBoss(selected_ > 0 ? selected_ : 1);
 }
 
@@ -183,13 +188,10 @@ void GuildMissionPanel::showDrops(int boss) {
     drops_->scrollToPercent(100, 0.1f);
 }
 
-void GuildMissionPanel::UpdateTime(float dt) {
-    for (GuildBossRow& row : rows_) {
-        if (row.state != kOpen) continue;
-        row.secondsLeft = std::max(0, row.secondsLeft - static_cast<int>(dt));
-        // The level condition stays in place of the clock.
-        if (row.showsClock) row.condition->setText(minutesAndSeconds(row.secondsLeft));
-    }
+void GuildMissionPanel::UpdateTime(std::size_t row, int secondsLeft) {
+    // The level condition stays in place of the clock.
+    if (row < rows_.size() && rows_[row].showsClock)
+        rows_[row].condition->setText(minutesAndSeconds(secondsLeft));
 }
 
 void GuildMissionPanel::ButtonCallBack(int tag) {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -18,7 +19,8 @@ public:
     bool init() override;
     void UpdatePanelView() override;
     void SelectOneBoss(int boss);
-    void UpdateTime(float dt);
+    // The clock of an open boss's row.
+    void UpdateTime(std::size_t row, int secondsLeft);
     void ClearBossData();
     void resetSelection() { selected_ = 0; }
     int selectedBoss() const { return selected_; }
@@ -34,7 +36,6 @@ private:
         bool showsClock = false;  // the condition shows the seconds left
         std::string description;
         int openingHour = 0;
-        int secondsLeft = 0;
         int state = 0;
         int figureId = 0;
     };

@@ -10,6 +10,8 @@ namespace {
 
 constexpr size_t kGuildRowSize = 80;
 constexpr size_t kApplicantSize = 40;
+constexpr size_t kBossDescriptionAt = 62;
+constexpr size_t kBossDropsAt = 313;
 
 // A length byte and a field of `width` bytes, of which the name takes at most `longest`.
 std::string boundedName(base::ByteReader& reader, size_t width, size_t longest) {
@@ -58,7 +60,39 @@ GuildApplicant parseApplicant(std::string_view record) {
 }
 
 GuildMgr::OneBossData parseBoss(std::string_view record) {
-    return {base::exactly(record, GuildMgr::OneBossData::kSize)};
+    base::RecordReader reader(record, GuildMgr::OneBossData::kSize);
+    GuildMgr::OneBossData boss;
+    boss.number = reader.i8();
+    boss.name = boundedName(reader, 40, 40);
+    boss.level = reader.i8();
+    reader.skip(1);
+    boss.figureId = reader.i32();
+    boss.requiredGuildLevel = reader.i16();
+    boss.openingHour = reader.u8();
+    reader.seek(56);
+    boss.secondsLeft = std::max(reader.i32(), 0);
+    boss.state = reader.i8();
+    reader.seek(kBossDescriptionAt);
+    boss.description = reader.text(kBossDropsAt - kBossDescriptionAt);
+    boss.dropText = reader.text(GuildMgr::OneBossData::kSize - kBossDropsAt);
+    return boss;
+}
+
+int bossHour(int param) {
+    return static_cast<uint8_t>(param);
+}
+
+std::optional<BossList> parseBossList(std::string_view body) {
+    if (!base::boundedText(body, kMostText, base::TextEnd::BodyEnd)) return std::nullopt;
+    constexpr size_t kMostDrops = 30;
+    BossList list;
+    for (std::string_view record : base::readLeadingRecords(body)) {
+        const GuildMgr::OneBossData& boss = list.bosses.emplace_back(parseBoss(record));
+        std::vector<int>& drops = list.drops[static_cast<int>(list.bosses.size())];
+        for (std::string_view id : base::tokens(boss.dropText, "#", kMostDrops))
+            drops.push_back(base::toInt(id));
+    }
+    return list;
 }
 
 void readBuildInfo(std::string_view body, GuildMgr::GuildInfo& info) {
@@ -75,7 +109,7 @@ void readBuildInfo(std::string_view body, GuildMgr::GuildInfo& info) {
     info.fundsNeeded = reader.i32();
     info.contribution = reader.i32();
     info.dissolving = (reader.u32() & 0xFF) != 0;
-    info.dissolveCountdown = reader.i32();
+    info.dissolveCountdown = std::max(reader.i32(), 0);
 }
 
 std::optional<OpenGuild> parseOpenGuild(std::string_view text) {
@@ -85,7 +119,8 @@ std::optional<OpenGuild> parseOpenGuild(std::string_view text) {
     OpenGuild guild{.name = parts.text(0), .master = parts.text(4)};
     guild.notice = CalcStringInfo(parts, "<Notice>", "<OutNotice>");
     guild.introduction = CalcStringInfo(parts, "<OutNotice>", "<KillGuilds>");
-    guild.enemies = CalcStringInfo(parts, "<KillGuilds>", "<AllyGuilds>");
+    for (const std::string& entry : CalcStringInfo(parts, "<KillGuilds>", "<AllyGuilds>"))
+        guild.enemies.push_back(parseEnemy(entry));
     guild.allies = CalcStringInfo(parts, "<AllyGuilds>", "");
     return guild;
 }
@@ -135,8 +170,16 @@ GuildDonateOption parseDonateOption(std::string_view text) {
             .remainingTimes = fields.number(5)};
 }
 
-std::string_view enemyName(std::string_view entry) {
-    return entry.substr(0, entry.find('*'));
+GuildEnemy parseEnemy(std::string_view entry) {
+    const size_t star = entry.find('*');
+    if (star == std::string_view::npos) return {.name = std::string(entry)};
+    return {.name = std::string(entry.substr(0, star)),
+            .secondsLeft = std::max(base::toInt(entry.substr(star + 1)), 0)};
+}
+
+std::optional<GuildEnemy> parseEnemyAnswer(std::string_view text) {
+    if (base::tokens(text, "*", 2).size() < 2) return std::nullopt;
+    return parseEnemy(text);
 }
 
 void sortGuildList(std::vector<GuildMgr::GuildList>& guilds) {
@@ -161,49 +204,3 @@ void sortMembers(std::vector<GuildMgr::GuildMember>& members) {
 }
 
 }  // namespace guild
-
-int GuildMgr::OneBossData::number() const {
-    return base::ByteReader(bytes).i8();
-}
-
-std::string GuildMgr::OneBossData::name() const {
-    base::ByteReader reader(bytes);
-    reader.skip(1);
-    return guild::boundedName(reader, 40, 40);
-}
-
-int GuildMgr::OneBossData::level() const {
-    return base::ByteReader(bytes).seek(42).i8();
-}
-
-int GuildMgr::OneBossData::figureId() const {
-    return base::ByteReader(bytes).seek(44).i32();
-}
-
-int GuildMgr::OneBossData::requiredGuildLevel() const {
-    return base::ByteReader(bytes).seek(48).i16();
-}
-
-int GuildMgr::OneBossData::openingHour() const {
-    return base::ByteReader(bytes).seek(50).u8();
-}
-
-void GuildMgr::OneBossData::setOpeningHour(int hour) {
-    if (bytes.size() > 50) bytes[50] = static_cast<char>(hour);
-}
-
-int GuildMgr::OneBossData::secondsLeft() const {
-    return base::ByteReader(bytes).seek(56).i32();
-}
-
-int GuildMgr::OneBossData::state() const {
-    return base::ByteReader(bytes).seek(60).i8();
-}
-
-std::string GuildMgr::OneBossData::description() const {
-    return base::ByteReader(bytes).seek(62).text(313 - 62);
-}
-
-std::string GuildMgr::OneBossData::dropText() const {
-    return base::ByteReader(bytes).seek(313).text(kSize - 313);
-}

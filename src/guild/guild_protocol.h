@@ -1,6 +1,7 @@
 // The guild's message bodies turned into records, and the two orders the replies apply.
 #pragma once
 
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -93,7 +94,18 @@ inline constexpr size_t kMostShort = 255;
 GuildMgr::GuildList parseGuildRow(std::string_view record);
 // 40 bytes: a counted name of 30, job, level, fighting power.
 GuildApplicant parseApplicant(std::string_view record);
+// 416 bytes: number, a counted name of 40, level, -, figure id, required guild level, opening hour, -,
+// seconds left (below 0 read as 0), state, -, description of 251, drop ids of 103.
 GuildMgr::OneBossData parseBoss(std::string_view record);
+
+struct BossList {
+    std::vector<GuildMgr::OneBossData> bosses;
+    std::map<int, std::vector<int>> drops;  // at most 30 ids a boss, under its 1-based place in the list
+};
+// The hour of a set-time reply (5203) as the boss record holds an hour: its low byte.
+int bossHour(int param);
+// A record list of bosses; null for an empty body or one longer than kMostText.
+std::optional<BossList> parseBossList(std::string_view body);
 
 // A member list holds at most ten position groups of 72 members each (512 fields less the position and the
 // title, seven fields a member): no guild holds more members than its list can carry.
@@ -101,7 +113,8 @@ inline constexpr size_t kMostGroups = 10, kMostFields = 512, kFieldsAMember = 7;
 inline constexpr int kMostMembers = static_cast<int>(kMostGroups * ((kMostFields - 2) / kFieldsAMember));
 
 // Fills the numbers of the build-info body; missing bytes read as 0. The member limit is kept within 0 to
-// kMostMembers, since every eight members of it cost a request for the member list.
+// kMostMembers, since every eight members of it cost a request for the member list; a dissolve count below 0
+// reads as 0.
 void readBuildInfo(std::string_view body, GuildMgr::GuildInfo& info);
 
 struct OpenGuild {
@@ -109,7 +122,7 @@ struct OpenGuild {
     std::string master;
     std::vector<std::string> notice;
     std::vector<std::string> introduction;
-    std::vector<std::string> enemies;
+    std::vector<GuildEnemy> enemies;
     std::vector<std::string> allies;
 };
 // Null with fewer than seven parts.
@@ -124,8 +137,11 @@ std::vector<GuildMgr::LogEntry> parseLog(std::string_view text);
 // Entries of "kind;currency;amount;amount;amount;times".
 GuildDonateOption parseDonateOption(std::string_view text);
 
-// The part of an enemy entry before its "*".
-std::string_view enemyName(std::string_view entry);
+// An enemy entry, "name*seconds", cut at its first "*": an entry without one is all name, with 0 seconds
+// left, and seconds below 0 read as 0.
+GuildEnemy parseEnemy(std::string_view entry);
+// The entry of a declared enmity; null unless a name and seconds stand on either side of a "*".
+std::optional<GuildEnemy> parseEnemyAnswer(std::string_view text);
 
 // By level, then by members, both descending.
 void sortGuildList(std::vector<GuildMgr::GuildList>& guilds);

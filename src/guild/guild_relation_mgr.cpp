@@ -51,8 +51,9 @@ int GuildMgr::handle_MSG_SC_GUILD_ALLIANCE_SUCCESS(const netMessage& message) {
     enum { kProposed = 1, kMade = 2 };
     if (message.recog() == kProposed) showHint(tr(kAllianceProposedString));
     if (message.recog() != kMade) return kConsumed;
-    if (message.body().size() > kMostText) return kBadBody;
-    const std::string name(message.text());
+    const auto text = message.boundedText(kMostText, base::TextEnd::FirstZero, base::EmptyBody::Allowed);
+    if (!text) return kBadBody;
+    const std::string name(*text);
     setMarkedName(name);
     allies_.push_back(name);
     const auto row = std::ranges::find(guilds_, name, &GuildList::name);
@@ -67,18 +68,18 @@ int GuildMgr::handle_MSG_SC_GUILD_ALLIANCE_FAIL(const netMessage& message) {
 }
 
 int GuildMgr::handle_MSG_SC_GUILD_CANCLE_ALLIANCE_SUCCESS(const netMessage& message) {
-    if (message.body().size() > kMostText) return kBadBody;
+    const auto text = message.boundedText(kMostText, base::TextEnd::FirstZero, base::EmptyBody::Allowed);
+    if (!text) return kBadBody;
     const int kind = message.recog();
     showHint(tr(kRelationEndedString, targetName_, tr(shiftedId(kRelationNameBase, kind))));
-    const std::string name(message.text());
+    const std::string name(*text);
     setMarkedName(name);
-    // Enemy entries carry their remaining seconds behind a "*".
     if (kind == kAlly) {
         const auto ally = std::ranges::find(allies_, name);
         if (ally != allies_.end()) allies_.erase(ally);
     }
     if (kind == kEnemy) {
-        const auto enemy = std::ranges::find(enemies_, std::string_view(name), guild::enemyName);
+        const auto enemy = std::ranges::find(enemies_, name, &GuildEnemy::name);
         if (enemy != enemies_.end()) enemies_.erase(enemy);
     }
     const auto row = std::ranges::find(guilds_, name, &GuildList::name);
@@ -92,8 +93,9 @@ int GuildMgr::handle_MSG_SC_GUILD_CANCLE_ALLIANCE_FAIL(const netMessage&) {
 }
 
 int GuildMgr::handle_MSG_SC_GUILD_ALLIANCE_OTHER_REQUEST(const netMessage& message) {
-    if (message.body().size() > kMostText) return kBadBody;
-    const base::Fields parts = base::tokens(message.text(), "/", 2);
+    const auto text = message.boundedText(kMostText, base::TextEnd::FirstZero, base::EmptyBody::Allowed);
+    if (!text) return kBadBody;
+    const base::Fields parts = base::tokens(*text, "/", 2);
     const std::string shown = parts.text(1);
     if (allyApplies_.contains(shown)) return kConsumed;
     allyApplies_[shown] = {.shownName = shown, .replyName = parts.text(0)};
@@ -107,18 +109,18 @@ int GuildMgr::handle_MSG_SC_GUILD_ALLIANCE_OTHER_REQUEST(const netMessage& messa
 }
 
 int GuildMgr::handle_MSG_SC_GUILD_ENEMY_RESPONSE(const netMessage& message) {
-    if (message.body().size() > kMostEnemy) return kBadBody;
+    const auto text = message.boundedText(kMostEnemy, base::TextEnd::FirstZero, base::EmptyBody::Allowed);
+    if (!text) return kBadBody;
     const int result = message.recog();
     if (result >= 1 && result <= 3) return kNotMine;
     if (result == 0) showHint(tr(kEnemyDeclaredString, targetName_, tr(kEnemyNameString)));
-    const std::string entry(message.text());
-    const base::Fields parts = base::tokens(entry, "*", 2);
-    if (parts.size() < 2) return kNotMine;
-    const std::string name = parts.text(0);
-    const auto old = std::ranges::find(enemies_, std::string_view(name), guild::enemyName);
+    auto enemy = guild::parseEnemyAnswer(*text);
+    if (!enemy) return kNotMine;
+    const std::string name = enemy->name;
+    const auto old = std::ranges::find(enemies_, name, &GuildEnemy::name);
     if (old != enemies_.end()) enemies_.erase(old);
     setMarkedName(name);
-    enemies_.push_back(entry);
+    enemies_.push_back(*std::move(enemy));
     const auto row = std::ranges::find(guilds_, name, &GuildList::name);
     if (row != guilds_.end()) row->relation = kEnemy;
     if (infoWindow_) infoWindow_->updateRelationMark(kEnemy);
@@ -126,9 +128,10 @@ int GuildMgr::handle_MSG_SC_GUILD_ENEMY_RESPONSE(const netMessage& message) {
 }
 
 int GuildMgr::handle_MSG_SC_GUILD_ENEMY_SUCCESS_NOTICE(const netMessage& message) {
-    if (message.body().size() > kMostShort) return kBadBody;
+    const auto text = message.boundedText(kMostShort, base::TextEnd::FirstZero, base::EmptyBody::Allowed);
+    if (!text) return kBadBody;
     // The format is chosen by the server, so it goes through the checked formatter.
-    showHint(tr(shiftedId(kEnemyNoticeBase, message.recog()), message.text()));
+    showHint(tr(shiftedId(kEnemyNoticeBase, message.recog()), *text));
     return kConsumed;
 }
 

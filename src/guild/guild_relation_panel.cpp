@@ -1,12 +1,10 @@
 #include "guild/guild_relation_panel.h"
 
 #include "base/format.h"
-#include "base/text.h"
 #include "common/kit/count_down.h"
 #include "common/kit/widget_kit.h"
 #include "common/tables/string_table.h"
 #include "guild/guild_mgr.h"
-#include "guild/guild_protocol.h"
 #include "social/menu/func_btn_mgr.h"
 
 using namespace engine;
@@ -25,7 +23,7 @@ constexpr float kAllyFontSize = 26;
 constexpr float kEnemyFontSize = 20;
 constexpr float kDotInset = 16;
 constexpr float kTimeInset = 5;
-constexpr float kTick = 60.0f;
+constexpr int kTickSeconds = 60;
 constexpr const char* kEnemyTimeKey = "guild_enemy_time_key";
 
 enum Column { kRank = 0, kName = 1, kMaster = 2, kMembers = 3, kRelation = 4 };
@@ -125,28 +123,30 @@ void GuildRelationPanel::updateGuildALLy() {
 void GuildRelationPanel::updateGuildEnemy() {
     enemies_->clearItems();
     enemyRows_.clear();
-    for (const std::string& entry : GuildMgr::Inst()->enemies()) {
-        // An entry without its seconds is all name.
-        const size_t star = entry.find('*');
-        const std::string name = entry.substr(0, star);
-        const int seconds = star == std::string::npos ? 0 : std::max(0, base::toInt(entry.substr(star + 1)));
-        Widget& line = addNameLine(*enemies_, "public_ui/p_point_red", name, kEnemyFontSize, kRed);
-        auto* time = line.add<Text>(timeLeft(seconds), kEnemyFontSize, kRed);
+    std::vector<int> seconds;
+    for (const GuildEnemy& enemy : GuildMgr::Inst()->enemies()) {
+        Widget& line = addNameLine(*enemies_, "public_ui/p_point_red", enemy.name, kEnemyFontSize, kRed);
+        auto* time = line.add<Text>(timeLeft(enemy.secondsLeft), kEnemyFontSize, kRed);
         time->setName("enemy_time");
         time->place({line.width() - kTimeInset, line.height() / 2}, {1, 0.5f});
-        enemyRows_.push_back(GuildEnemyTimeRow{.time = time, .secondsLeft = seconds});
+        enemyRows_.push_back(GuildEnemyTimeRow{.time = time});
+        seconds.push_back(enemy.secondsLeft);
         for (ItemUI& item : items_)
-            if (item.name == name) showRelation(item, GuildMgr::kEnemy, true);
+            if (item.name == enemy.name) showRelation(item, GuildMgr::kEnemy, true);
     }
-    if (!enemyRows_.empty() && !isScheduled(kEnemyTimeKey))
-        schedule(kEnemyTimeKey, kTick, [this](float dt) { UpdateTime(dt); });
+    // Once a minute; a clock that runs keeps its beat for the new rows. At 0 a row stops and shows it.
+    if (enemyRows_.empty())
+        unschedule(kEnemyTimeKey);
+    else
+        startCountDowns(
+            *this, kEnemyTimeKey, std::move(seconds),
+            [this](std::size_t row, int secondsLeft) { UpdateTime(row, secondsLeft); },
+            [this](std::size_t row) { UpdateTime(row, 0); },
+            {.keepBeat = true, .callNow = false, .tickSeconds = kTickSeconds});
 }
 
-void GuildRelationPanel::UpdateTime(float dt) {
-    for (GuildEnemyTimeRow& row : enemyRows_) {
-        row.secondsLeft = std::max(0, row.secondsLeft - static_cast<int>(dt));
-        row.time->setText(timeLeft(row.secondsLeft));
-    }
+void GuildRelationPanel::UpdateTime(std::size_t row, int secondsLeft) {
+    if (row < enemyRows_.size()) enemyRows_[row].time->setText(timeLeft(secondsLeft));
 }
 
 void GuildRelationPanel::updateRelationMark(int kind) {

@@ -2,6 +2,7 @@
 // enemies with the time each enmity has left.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -18,7 +19,8 @@ public:
     void updateRelationMark(int kind);
     void updateGuildALLy();
     void updateGuildEnemy();
-    void UpdateTime(float dt);
+    // The clock of an enemy's row.
+    void UpdateTime(std::size_t row, int secondsLeft);
     void ClearView();
 
 private:
@@ -29,7 +31,6 @@ private:
     };
     struct GuildEnemyTimeRow {
         engine::Text* time = nullptr;
-        int secondsLeft = 0;
     };
 
     void ListItemCallBack(int index, engine::Vec2 touchPoint);

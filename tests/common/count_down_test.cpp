@@ -94,6 +94,32 @@ TEST_F(CountDown, AHeldCountWaitsWithItsSeconds) {
     EXPECT_FALSE(owner.isScheduled("count"));
 }
 
+TEST_F(CountDown, ALongerTickTakesItsSecondsAtOnceAndNeverGoesBelowZero) {
+    startCountDown(owner, "count", 130, noteSecond(), noteDone(), {.tickSeconds = 60});
+    seconds(59);
+    EXPECT_THAT(log, ElementsAre(130));
+    seconds(1);
+    EXPECT_THAT(log, ElementsAre(130, 70));
+    seconds(120);
+    EXPECT_THAT(log, ElementsAre(130, 70, 10, -1));
+
+    log.clear();
+    startCountDown(owner, "count", 70, noteSecond(), noteDone(), {.doneAfterZero = true, .tickSeconds = 60});
+    seconds(180);
+    EXPECT_THAT(log, ElementsAre(70, 10, 0, -1));
+
+    // Renewed with another tick, the count starts afresh on that tick.
+    log.clear();
+    startCountDown(owner, "count", 5, noteSecond(), noteDone());
+    game.step(kFramesASecond / 2);
+    startCountDown(owner, "count", 120, noteSecond(), noteDone(), {.keepBeat = true, .tickSeconds = 60});
+    seconds(59);
+    EXPECT_THAT(log, ElementsAre(5, 120));
+    seconds(1);
+    EXPECT_THAT(log, ElementsAre(5, 120, 60));
+    owner.unscheduleAll();
+}
+
 TEST_F(CountDown, RowsCountOnOneClockUntilTheLastIsDone) {
     std::vector<std::pair<std::size_t, int>> rows;
     startCountDowns(

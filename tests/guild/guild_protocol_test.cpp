@@ -3,6 +3,10 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <string_view>
+#include <utility>
+
 #include "base/bytes.h"
 
 using testing::ElementsAre;
@@ -63,7 +67,7 @@ TEST(GuildProtocol, TheOpenGuildBodyNeedsSevenPartsAndReadsItsTags) {
     EXPECT_EQ(open->master, "Aldric");
     EXPECT_THAT(open->notice, ElementsAre("Hunt at dusk"));
     EXPECT_THAT(open->introduction, ElementsAre("All welcome"));
-    EXPECT_THAT(open->enemies, ElementsAre("Crows*60"));
+    EXPECT_THAT(open->enemies, ElementsAre(GuildEnemy{"Crows", 60}));
     EXPECT_TRUE(open->allies.empty());
 }
 
@@ -84,9 +88,54 @@ TEST(GuildProtocol, NamesEndWithinTheirFields) {
     std::string boss(GuildMgr::OneBossData::kSize, 'z');
     boss[1] = char(250);
     const GuildMgr::OneBossData parsed = guild::parseBoss(boss);
-    EXPECT_EQ(parsed.name(), std::string(40, 'z'));
-    EXPECT_EQ(parsed.description().size(), 251u);
-    EXPECT_EQ(parsed.dropText().size(), 103u);
+    EXPECT_EQ(parsed.name, std::string(40, 'z'));
+    EXPECT_EQ(parsed.description.size(), 251u);
+    EXPECT_EQ(parsed.dropText.size(), 103u);
+}
+
+TEST(GuildProtocol, EnemyEntriesAreCutAtTheirFirstStarAndKeepNoSecondsBelowZero) {
+    const std::pair<std::string_view, GuildEnemy> entries[] = {
+        {"Crows*3725", {"Crows", 3725}}, {"Crows", {"Crows", 0}},      {"Crows*-60", {"Crows", 0}},
+        {"Crows*12*34", {"Crows", 12}},  {"Crows**300", {"Crows", 0}}, {"*300", {"", 300}},
+    };
+    for (const auto& [entry, enemy] : entries) EXPECT_EQ(guild::parseEnemy(entry), enemy) << entry;
+    // A declared enmity needs a name and seconds.
+    const std::pair<std::string_view, bool> answers[] = {
+        {"Crows*300", true}, {"Crows**300", true}, {"Crows", false},
+        {"Crows*", false},   {"*300", false},      {"", false},
+    };
+    for (const auto& [text, taken] : answers)
+        EXPECT_EQ(guild::parseEnemyAnswer(text).has_value(), taken) << text;
+}
+
+TEST(GuildProtocol, BossesAndTheDissolvingCountKeepNoSecondsBelowZero) {
+    const std::pair<int32_t, int> seconds[] = {
+        {75, 75}, {0, 0}, {-1, 0}, {INT32_MIN, 0}, {INT32_MAX, INT32_MAX}};
+    for (const auto& [sent, read] : seconds) {
+        const std::string boss = base::ByteWriter().padTo(56).i32(sent).u8(2).str();
+        EXPECT_EQ(guild::parseBoss(boss).secondsLeft, read) << sent;
+        GuildMgr::GuildInfo info;
+        guild::readBuildInfo(base::ByteWriter().padTo(32).i32(1).i32(sent).str(), info);
+        EXPECT_EQ(info.dissolveCountdown, read) << sent;
+    }
+    // An hour set later is kept as the record's byte keeps it.
+    EXPECT_EQ(guild::bossHour(21), 21);
+    EXPECT_EQ(guild::bossHour(256 + 7), 7);
+    EXPECT_EQ(guild::bossHour(-1), 255);
+}
+
+TEST(GuildProtocol, ABossListIsRefusedEmptyOrPastItsLongestAndKeepsDropsByPlace) {
+    EXPECT_FALSE(guild::parseBossList(""));
+    EXPECT_FALSE(guild::parseBossList(std::string(guild::kMostText + 1, '\0')));
+    const std::string boss = base::ByteWriter().u8(7).padTo(313).bytes("12#34").str();
+    base::ByteWriter body;
+    body.u16(2).u32(static_cast<uint32_t>(boss.size())).bytes(boss).u32(0);
+    const auto list = guild::parseBossList(body.str());
+    ASSERT_TRUE(list);
+    ASSERT_EQ(list->bosses.size(), 2u);
+    EXPECT_EQ(list->bosses[0].number, 7);
+    EXPECT_THAT(list->drops.at(1), ElementsAre(12, 34));
+    EXPECT_TRUE(list->drops.at(2).empty());
 }
 
 TEST(GuildProtocol, AShortBuildInfoReadsMissingBytesAsZero) {

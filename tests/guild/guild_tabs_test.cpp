@@ -344,6 +344,23 @@ TEST_F(GuildTabs, RelationsOpenTheLeadersMenusAndFollowTheReplies) {
     EXPECT_FALSE(game.showsText("Hawks", "panel_1/list_ally"));
 }
 
+// Hours and minutes, once a minute: the clock moves a minute after the enmity came, and stays at 0.
+TEST_F(GuildTabs, EnemyClocksMoveOnceAMinute) {
+    openGuild(1);
+    showTab(1);
+    server.send({.id = 3187, .recog = 0, .body = "Crows*3725"});
+    server.send({.id = 3187, .recog = 0, .body = "Ravens*60"});
+    game.run(59);
+    EXPECT_TRUE(game.showsText("(01:02)", "panel_1"));
+    EXPECT_TRUE(game.showsText("(00:01)", "panel_1"));
+    game.run(1.5f);
+    EXPECT_TRUE(game.showsText("(01:01)", "panel_1"));
+    EXPECT_TRUE(game.showsText("(00:00)", "panel_1"));
+    game.run(120);
+    EXPECT_TRUE(game.showsText("(00:59)", "panel_1"));
+    EXPECT_TRUE(game.showsText("(00:00)", "panel_1"));
+}
+
 TEST_F(GuildTabs, OthersOnlySelectARow) {
     openGuild(2);
     showTab(1);

@@ -302,11 +302,28 @@ TEST_F(Guild, ADissolveCountFromTheLowestNumberStopsAtOnce) {
     EXPECT_EQ(game.textOf("time_label"), before);
 }
 
+// 0 is a second of its own, which hides the count; the info tab starts the count afresh whenever it shows.
+TEST_F(Guild, ADissolveCountShowsItsLastSecondsAndStartsAfreshOnTheInfoTab) {
+    openGuild(1, kHeroName, true, 2);
+    game.run(1.05f);
+    EXPECT_EQ(game.textOf("time_label"), tr(2574) + "00:00:01");
+    EXPECT_TRUE(game.shows("time_label"));
+    game.run(1);
+    EXPECT_FALSE(game.shows("time_label"));
+
+    server.send({.id = 849, .body = buildInfo(3, 20, true, 3)});
+    game.tap("layer_tag_1_0");
+    game.run(5);
+    game.tap("layer_tag_0_0");
+    game.run(1.05f);
+    EXPECT_EQ(game.textOf("time_label"), tr(2574) + "00:00:02");
+}
+
 TEST_F(Guild, EndedRelationsAndEnmitiesKeepOneEntryAGuild) {
     openGuild(1, kHeroName);
     server.send({.id = 199, .records = {guildRow({"Crows", 1, 5})}});
     server.send({.id = 3187, .recog = 0, .body = "Crows*300"});
-    EXPECT_THAT(guild.enemies(), ElementsAre("Crows*300"));
+    EXPECT_THAT(guild.enemies(), ElementsAre(GuildEnemy{"Crows", 300}));
     EXPECT_EQ(guild.guildList().at(0).relation, GuildMgr::kEnemy);
     server.send({.id = 770, .recog = 2, .body = "Crows"});
     EXPECT_TRUE(guild.enemies().empty());
@@ -380,10 +397,10 @@ TEST_F(Guild, BossesKeepTheirDropsAndHours) {
     boss.resize(416, '\0');
     server.send({.id = 5183, .records = {boss}});
     ASSERT_EQ(guild.bosses().size(), 1u);
-    EXPECT_EQ(guild.bosses()[0].name(), "Old Grim");
+    EXPECT_EQ(guild.bosses()[0].name, "Old Grim");
     EXPECT_THAT(guild.bossDrops().at(1), ElementsAre(12, 34));
     server.send({.id = 5203, .recog = 2, .param1 = 21});
-    EXPECT_EQ(guild.bosses()[0].openingHour(), 21);
+    EXPECT_EQ(guild.bosses()[0].openingHour, 21);
 }
 
 }  // namespace

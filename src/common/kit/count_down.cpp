@@ -16,6 +16,7 @@ struct Counts {
     std::function<void(std::size_t)> onDone;
     bool doneAfterZero = false;
     std::function<bool()> holds;
+    int tickSeconds = 1;
 };
 
 using CountKey = std::pair<const engine::TimerOwner*, std::string>;
@@ -34,11 +35,11 @@ void tick(engine::TimerOwner& owner, std::string key, std::shared_ptr<Counts> co
     for (std::size_t row = 0; row < counts->left.size(); ++row) {
         if (counts->done[row]) continue;
         int& left = counts->left[row];
-        if (counts->doneAfterZero ? left == 0 : --left <= 0) {
+        if (counts->doneAfterZero ? left == 0 : (left -= counts->tickSeconds) <= 0) {
             counts->done[row] = true;
             finished.push_back(row);
         } else {
-            if (counts->doneAfterZero) --left;
+            if (counts->doneAfterZero) left = std::max(left - counts->tickSeconds, 0);
             seconds.emplace_back(row, left);
         }
     }
@@ -54,12 +55,15 @@ void startCountDowns(engine::TimerOwner& owner, std::string_view key, std::vecto
                      std::function<void(std::size_t, int)> onSecond, std::function<void(std::size_t)> onDone,
                      CountDownOptions options) {
     for (int& row : seconds) row = std::max(row, 0);
+    const int tickSeconds = std::max(options.tickSeconds, 1);
     auto& running = runningCounts();
     std::erase_if(running, [](const auto& entry) { return entry.second.expired(); });
     CountKey countKey{&owner, std::string(key)};
     std::shared_ptr<Counts> counts;
     if (options.keepBeat && owner.isScheduled(key))
         if (const auto found = running.find(countKey); found != running.end()) counts = found->second.lock();
+    // A beat of another length is no beat to keep.
+    if (counts && counts->tickSeconds != tickSeconds) counts = nullptr;
     const bool renewed = counts != nullptr;
     if (!renewed) counts = std::make_shared<Counts>();
     counts->done.assign(seconds.size(), false);
@@ -68,12 +72,13 @@ void startCountDowns(engine::TimerOwner& owner, std::string_view key, std::vecto
     counts->onDone = std::move(onDone);
     counts->doneAfterZero = options.doneAfterZero;
     counts->holds = std::move(options.holds);
+    counts->tickSeconds = tickSeconds;
     if (options.callNow)
         for (std::size_t row = 0; row < counts->left.size(); ++row) counts->onSecond(row, counts->left[row]);
     if (renewed) return;
     owner.unschedule(key);
     running[countKey] = counts;
-    owner.schedule(key, 1,
+    owner.schedule(key, static_cast<float>(tickSeconds),
                    [&owner, key = std::string(key), counts](float /*dt*/) { tick(owner, key, counts); });
 }
 

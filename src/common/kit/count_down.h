@@ -20,11 +20,14 @@ struct CountDownOptions {
     bool callNow = true;
     // Asked on every tick: a tick on which it answers true counts nothing, and the count waits.
     std::function<bool()> holds;
+    // The seconds between two ticks, each of which takes as many off: a clock that shows only minutes may
+    // tick once a minute. What a tick takes below 0 counts as 0.
+    int tickSeconds = 1;
 };
 
-// Calls `onSecond` with the seconds left, now (unless told otherwise) and after every second, and `onDone` in
-// place of the call for 0, which comes a second from now at the earliest. Replaces a count under the same
-// key; unscheduling the key stops it.
+// Calls `onSecond` with the seconds left, now (unless told otherwise) and after every tick, and `onDone` in
+// place of the call for 0, which comes a tick from now at the earliest. Replaces a count under the same key;
+// unscheduling the key stops it.
 void startCountDown(engine::TimerOwner& owner, std::string_view key, int seconds,
                     std::function<void(int secondsLeft)> onSecond, std::function<void()> onDone = {},
                     CountDownOptions options = {});
