@@ -47,6 +47,7 @@ int FieldBossMgr::decodeBossData(const netMessage& message) {
     if (quietly_) {
         quietly_ = false;
         calcBubblePush();
+        if (window_) window_->startClocks();
     } else if (window_) {
         window_->updateListView();
         window_->setCellSelect(selected_);
