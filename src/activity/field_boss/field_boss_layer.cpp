@@ -115,15 +115,9 @@ void FieldBossLayer::showRowSeconds(std::size_t row, int seconds) {
     if (cell->tag() == FieldBossMgr::inst()->selectedBoss()) updateInfoPanelTime();
 }
 
-int FieldBossLayer::rowOf(int bossId) const {
-    int index = rows_.count() - 1;
-    while (index >= 0 && rows_.row(index)->tag() != bossId) --index;
-    return index;
-}
-
 // A boss without a row selects none.
 void FieldBossLayer::setCellSelect(int bossId) {
-    rows_.select(rowOf(bossId));
+    rows_.select(rows_.rowWithTag(bossId));
 }
 
 // The tapped row is selected already.
@@ -177,7 +171,7 @@ void FieldBossLayer::updateInfoPanel(int bossId) {
 void FieldBossLayer::updateInfoPanelTime() {
     if (!panel_->isVisible()) return;
     const int bossId = FieldBossMgr::inst()->selectedBoss();
-    const int row = rowOf(bossId);
+    const int row = rows_.rowWithTag(bossId);
     if (!FieldBossMgr::inst()->boss(bossId) || row < 0) return;
     // A live boss has nothing left to count.
     const int left = rowSeconds_[static_cast<std::size_t>(row)];

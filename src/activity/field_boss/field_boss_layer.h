@@ -23,8 +23,6 @@ public:
 private:
     void stopClocks();
     void showRowSeconds(std::size_t row, int seconds);
-    // -1 for a boss without a row.
-    int rowOf(int bossId) const;
     void updateInfoPanelTime();
     void onClickedCellCallback(int bossId);
     void onClickedBtnCallback();
