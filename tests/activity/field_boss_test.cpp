@@ -70,6 +70,9 @@ TEST_F(FieldBosses, RecordsAreCutAtTheirFieldsAndTheFirstOfAnIdStays) {
     EXPECT_EQ(list.at(2).name, std::string(31, 'x'));  // ends with its field
     EXPECT_EQ(list.at(2).respawnSeconds, 30);
     EXPECT_TRUE(list.at(1).alive);
+    // The wire's seconds are unsigned: what lies past the counts' range is counted from its end.
+    EXPECT_EQ(field_boss::parseMonster(record({3, "Far", -1})).respawnSeconds, INT32_MAX);
+    EXPECT_EQ(field_boss::parseMonster(record({3, "Far", INT32_MAX})).respawnSeconds, INT32_MAX);
 }
 
 TEST_F(FieldBosses, RowsCountDownAndTheChosenBossShowsOneState) {

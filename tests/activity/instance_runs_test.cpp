@@ -35,6 +35,10 @@ TEST(RunGoalBody, ReadsEachShapeAndMissingFieldsAsZero) {
         {GoalShape::kGoalCountSeconds, "-2147483648#1#5", {.goal = INT32_MIN, .count = 1, .seconds = 5}},
         {GoalShape::kGoalSeconds, "5#120", {.goal = 5, .seconds = 120}},
         {GoalShape::kGoalSeconds, "x#", {}},
+        // A time below zero has run out.
+        {GoalShape::kGoalCountRequiredSeconds, "1#2#3#-9", {1, 2, 3, 0}},
+        {GoalShape::kGoalCountSeconds, "1#4#-60", {.goal = 0, .count = 4}},
+        {GoalShape::kGoalSeconds, "5#-2147483648", {.goal = 5}},
     };
     for (const auto& c : cases) EXPECT_EQ(parseRunGoal(c.shape, c.body), c.goal) << c.body;
 }

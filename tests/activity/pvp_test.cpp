@@ -2,6 +2,7 @@
 #include "base/bytes.h"
 #include "base/text.h"
 #include "common/tables/string_table.h"
+#include "net/net_message.h"
 #include "support/world_test.h"
 
 namespace {
@@ -36,6 +37,28 @@ TEST(PvpRefusals, ListOnlyTheRecordsInsideTheBody) {
         {"a body over the limit", refusals(1, {std::string(kRefusedLimit, 'x')}), std::nullopt},
     };
     for (const auto& [what, body, names] : cases) EXPECT_EQ(parseRefusedNames(body), names) << what;
+}
+
+TEST(PvpHeaders, ReadRoomsAndResultsWithSecondsNeverBelowZero) {
+    for (const int seconds : {90, 0, -1, INT32_MIN}) {
+        SCOPED_TRACE(seconds);
+        const int counted = seconds < 0 ? 0 : seconds;
+        const WaitingRoom waiting =
+            readWaitingRoom(netMessage({.Recog = 3, .Param1 = 2, .Param2 = 5, .Param3 = seconds}));
+        EXPECT_EQ(std::tie(waiting.wins, waiting.current, waiting.total, waiting.seconds),
+                  std::make_tuple(3, 2, 5, counted));
+        const FightRoom fight = readFightRoom(netMessage({.Recog = 7, .Param1 = seconds, .Param2 = 1}));
+        EXPECT_EQ(std::tie(fight.figure, fight.seconds, fight.dead), std::make_tuple(7, counted, true));
+        const FightResult result = readFightResult(netMessage({.Recog = 2, .Param1 = seconds}));
+        EXPECT_EQ(std::tie(result.code, result.seconds), std::make_tuple(2, counted));
+        const auto versus = readVersus(netMessage({.Param1 = seconds}, "3,Ann"));
+        ASSERT_TRUE(versus);
+        EXPECT_EQ(versus->seconds, counted);
+        ASSERT_EQ(versus->opponents.size(), 1u);
+        EXPECT_EQ(versus->opponents[0].name, "Ann");
+    }
+    EXPECT_FALSE(readFightRoom(netMessage({.Param2 = 2})).dead);
+    EXPECT_FALSE(readVersus(netMessage({.Param1 = 5})));
 }
 
 TEST(PvpOpponents, ReadJobAndNameAndMissingFieldsAsZeroOrEmpty) {

@@ -24,6 +24,10 @@ TEST(StagedChallengeBodies, ReadFieldsCutTheBossAndCountMissingAsZero) {
     EXPECT_THAT(hlsy::parseRewards("Whetstone=2;Healing Potion"),
                 ElementsAre(Reward{"Whetstone", 2}, Reward{"Healing Potion", 0}));
     EXPECT_TRUE(hlsy::parseRewards("").empty());
+    const hlsy::StageResult stage = hlsy::parseStageResult("Whetstone=2#3#45");
+    EXPECT_THAT(stage.rewards, ElementsAre(Reward{"Whetstone", 2}));
+    EXPECT_EQ(std::tie(stage.requiredVip, stage.continueSeconds), std::make_tuple(3, 45));
+    EXPECT_EQ(hlsy::parseStageResult("Whetstone=2#3#-45").continueSeconds, 0);
 }
 
 class StagedChallengeRun : public WorldTest {

@@ -156,6 +156,9 @@ TEST(Clock, SplitsSecondsIntoHoursMinutesAndSeconds) {
         {90061, {25, 1, 1}}, {-1, {0, 0, 0}},   {int64_t{1} << 40, {305419896, 36, 16}},
     };
     for (const auto& [seconds, clock] : cases) EXPECT_EQ(splitSeconds(seconds), clock) << seconds;
+    for (const auto& [seconds, minutes] :
+         {std::pair<int64_t, int64_t>{59, 0}, {3599, 59}, {3725, 62}, {-60, 0}})
+        EXPECT_EQ(splitSeconds(seconds).wholeMinutes(), minutes) << seconds;
     EXPECT_EQ(minutesAndSeconds(3725), "62:05");
     EXPECT_EQ(hoursMinutesAndSeconds(125), "00:02:05");
     EXPECT_EQ(hoursMinutesAndSeconds(-5), "00:00:00");

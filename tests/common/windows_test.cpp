@@ -215,9 +215,13 @@ TEST_F(Widgets, RowsBuiltByTheWindowShowOneChoice) {
     rows.onSelect([&](int index) { heard.push_back(index); });
     for (const float height : {50.0f, 80.0f, 50.0f}) {
         auto row = make<Panel>(Size(200, height));
+        row->setTag(static_cast<int>(height));
         addPanel(*row, "mark", {});
         rows.addRow(row);
     }
+    EXPECT_EQ(rows.rowWithTag(80), 1);
+    EXPECT_EQ(rows.rowWithTag(50), 0);  // the first of two
+    EXPECT_EQ(rows.rowWithTag(60), -1);
     EXPECT_TRUE(game.findAll("mark").empty());
     game.tap(rows.row(1));
     game.tap(rows.row(2));

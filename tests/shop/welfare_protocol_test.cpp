@@ -73,6 +73,10 @@ TEST(WelfareProtocol, TurntableRankingAndDailyPages) {
     // A sector numbered from the lowest number stays out of the wheel's range.
     EXPECT_EQ(parseSectors("-2147483648:Whetstone:2").count(INT32_MIN), 1u);
     EXPECT_EQ(parseTurntableState("3:7"), std::make_pair(3, 7));
+    // The pointer stops on the wheel: a sector beyond it at the wheel's end.
+    for (const auto& [value, sector] :
+         {std::pair{7, 7}, {12, 12}, {13, 12}, {INT32_MAX, 12}, {0, 0}, {-3, 0}})
+        EXPECT_EQ(wheelSector(value), sector) << value;
 
     const Ranking ranking = parseRanking("900|2|1;1;1;Whetstone:2;Aldra;980&4;4;10;Whetstone:1;Nobody;5");
     EXPECT_EQ(ranking.place, "2");
@@ -114,6 +118,9 @@ TEST(WelfareProtocol, FirstWeekDaysAndTheirStates) {
 TEST(WelfareProtocol, ActivitiesBoxesWinnersAndResultsKeepEachField) {
     EXPECT_THAT(parseActivities("7;1;90061*10;2;-1*4"),
                 ElementsAre(FieldsAre(7, 1, 90061), FieldsAre(10, 2, -1), FieldsAre(4, 0, 0)));
+    // A tab counts no time below 0.
+    for (const auto& [seconds, left] : {std::pair{90, 90}, {0, 0}, {-1, 0}, {INT32_MIN, 0}})
+        EXPECT_EQ((ActivityRecord{.seconds = seconds}.secondsLeft()), left) << seconds;
 
     // value;price;vipLevel;limit;rewards;bought;name, every field a number of its own; a reward list left
     // empty still takes its place.

@@ -62,10 +62,10 @@ void BattleMgr::RequestRankData() const {
 }
 
 int BattleMgr::handle_MSG_SC_RANK_DATA_RESPONSE(const netMessage& message) {
-    const std::string_view body = message.body();
-    if (body.empty() || body.size() > kLongestBody) return kBadBody;  // which ends the wait too
+    const auto body = message.boundedText(kLongestBody, base::TextEnd::BodyEnd);
+    if (!body) return kBadBody;  // which ends the wait too
     LoadingMgr::Inst()->DidLoading();
-    auto ranking = battle::parseRanking(body);
+    auto ranking = battle::parseRanking(*body);
     rows_ = std::move(ranking.rows);
     // A list without records leaves the own row as it was.
     if (ranking.hasOwn) SetOwnData(ranking.own);

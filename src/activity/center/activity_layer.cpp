@@ -284,10 +284,7 @@ void ActivityLayer::initTabListView(int tab) {
 
 // An id without a row leaves the selection as it is.
 void ActivityLayer::switchSelectBtnStateByIndex(int activityId) {
-    if (activityId < 0) return;
-    for (int index = 0; index < rows_.count(); ++index) {
-        if (rows_.row(index)->tag() == activityId) return rows_.select(index);
-    }
+    if (const int index = rows_.rowWithTag(activityId); activityId >= 0 && index >= 0) rows_.select(index);
 }
 
 // The current tab looks pressed.

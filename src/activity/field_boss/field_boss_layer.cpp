@@ -66,8 +66,6 @@ bool FieldBossLayer::init() {
     panel_->get("btn")->onTap([this] { onClickedBtnCallback(); });
     respawning_ = panel_->get("state_panel1");
     alive_ = panel_->get("state_panel2");
-    ticks_ = 0;
-    schedule(kTimer, 1.0f, [this](float) { updateTimeSchedule(); });
     return true;
 }
 
@@ -86,28 +84,40 @@ void FieldBossLayer::updateListView() {
         row.get<Text>("lv")->setText(base::format("LV.%d", boss.level));
         showCountDown(*row.get<Text>("time"), boss.respawnSeconds);
     }
+    startClocks();
 }
 
-void FieldBossLayer::updateTimeSchedule() {
-    ++ticks_;
-    updateCellTime();
-    updateInfoPanelTime();
-}
-
-void FieldBossLayer::updateCellTime() {
-    auto* bosses = FieldBossMgr::inst();
+// Each tick shows the seconds that were left before it: a row shows its seconds twice, then counts down to
+// 1, and the tick after that shows the boss alive.
+void FieldBossLayer::startClocks() {
+    std::vector<int> seconds;
     for (int index = 0; index < rows_.count(); ++index) {
-        Widget* row = rows_.row(index);
-        if (const auto* boss = bosses->boss(row->tag()))
-            showCountDown(*row->get<Text>("time"), boss->respawnSeconds - ticks_ + 1);
+        const auto* boss = FieldBossMgr::inst()->boss(rows_.row(index)->tag());
+        seconds.push_back(boss ? boss->respawnSeconds : 0);
     }
+    rowSeconds_ = seconds;
+    startCountDowns(
+        *this, kTimer, std::move(seconds),
+        [this](std::size_t row, int secondsLeft) { showRowSeconds(row, secondsLeft + 1); },
+        [this](std::size_t row) { showRowSeconds(row, 0); }, {.doneAfterZero = true, .callNow = false});
+}
+
+void FieldBossLayer::stopClocks() {
+    unschedule(kTimer);
+}
+
+// A row whose boss the list no longer holds stands still.
+void FieldBossLayer::showRowSeconds(std::size_t row, int seconds) {
+    Widget* cell = rows_.row(static_cast<int>(row));
+    if (!cell || !FieldBossMgr::inst()->boss(cell->tag())) return;
+    rowSeconds_[row] = seconds;
+    showCountDown(*cell->get<Text>("time"), seconds);
+    if (cell->tag() == FieldBossMgr::inst()->selectedBoss()) updateInfoPanelTime();
 }
 
 // A boss without a row selects none.
 void FieldBossLayer::setCellSelect(int bossId) {
-    int index = rows_.count() - 1;
-    while (index >= 0 && rows_.row(index)->tag() != bossId) --index;
-    rows_.select(index);
+    rows_.select(rows_.rowWithTag(bossId));
 }
 
 // The tapped row is selected already.
@@ -160,10 +170,11 @@ void FieldBossLayer::updateInfoPanel(int bossId) {
 
 void FieldBossLayer::updateInfoPanelTime() {
     if (!panel_->isVisible()) return;
-    const auto* boss = FieldBossMgr::inst()->boss(FieldBossMgr::inst()->selectedBoss());
-    if (!boss) return;
+    const int bossId = FieldBossMgr::inst()->selectedBoss();
+    const int row = rows_.rowWithTag(bossId);
+    if (!FieldBossMgr::inst()->boss(bossId) || row < 0) return;
     // A live boss has nothing left to count.
-    const int64_t left = boss->respawnSeconds == 0 ? 0 : boss->respawnSeconds - ticks_ + 1;
+    const int left = rowSeconds_[static_cast<std::size_t>(row)];
     if (left < 1) {
         showState(true);
         ajustTextPosition(*alive_, {"label1", "address", "label2"});

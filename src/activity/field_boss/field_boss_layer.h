@@ -1,6 +1,9 @@
 // The field bosses: each with its icon, level and respawn count-down, and the chosen one in detail.
 #pragma once
 
+#include <cstddef>
+#include <vector>
+
 #include "common/kit/row_list.h"
 #include "engine/scene/node.h"
 
@@ -12,12 +15,14 @@ public:
     void updateListView();
     void updateInfoPanel(int bossId);
     void setCellSelect(int bossId);
-    // The count-downs start again from the list's values.
-    void clearAddTime() { ticks_ = 0; }
+    // The rows stand still until a list comes, and then count down again from its values.
+    void clearAddTime() { stopClocks(); }
+    // The rows count down from the manager's bosses, on one clock that ticks a second from now.
+    void startClocks();
 
 private:
-    void updateTimeSchedule();
-    void updateCellTime();
+    void stopClocks();
+    void showRowSeconds(std::size_t row, int seconds);
     void updateInfoPanelTime();
     void onClickedCellCallback(int bossId);
     void onClickedBtnCallback();
@@ -27,5 +32,6 @@ private:
     engine::Widget* panel_ = nullptr;
     engine::Widget* respawning_ = nullptr;
     engine::Widget* alive_ = nullptr;
-    int ticks_ = 0;
+    // What each row shows, as seconds to the respawn.
+    std::vector<int> rowSeconds_;
 };

@@ -41,12 +41,13 @@ std::optional<std::string> FieldBossMgr::bossName(int bossId) const {
 int FieldBossMgr::decodeBossData(const netMessage& message) {
     bosses_.clear();
     if (window_) window_->clearAddTime();
-    const std::string_view body = message.body();
-    if (body.empty() || body.size() > kLongestBody) return kBadBody;  // which ends the wait too
-    bosses_ = field_boss::parseBosses(body);
+    const auto body = message.boundedText(kLongestBody, base::TextEnd::BodyEnd);
+    if (!body) return kBadBody;  // which ends the wait too
+    bosses_ = field_boss::parseBosses(*body);
     if (quietly_) {
         quietly_ = false;
         calcBubblePush();
+        if (window_) window_->startClocks();
     } else if (window_) {
         window_->updateListView();
         window_->setCellSelect(selected_);

@@ -1,5 +1,8 @@
 #include "activity/field_boss/field_boss_protocol.h"
 
+#include <algorithm>
+#include <cstdint>
+
 #include "base/bytes.h"
 #include "common/util/util.h"
 
@@ -27,7 +30,7 @@ MonsterData parseMonster(std::string_view record) {
     boss.level = reader.u16();
     boss.monsterId = reader.u16();
     reader.skip(2);
-    boss.respawnSeconds = reader.u32();
+    boss.respawnSeconds = static_cast<int>(std::min<uint32_t>(reader.u32(), INT32_MAX));
     boss.x = reader.u16();
     boss.y = reader.u16();
     boss.scaleX = reader.i16();

@@ -20,7 +20,7 @@ struct MonsterData {
     bool alive = false;
     int level = 0;
     int monsterId = 0;
-    int64_t respawnSeconds = 0;  // 0 while it is alive
+    int respawnSeconds = 0;  // 0 while it is alive; the wire's unsigned seconds, at most INT32_MAX
     int x = 0;
     int y = 0;
     int scaleX = 0;  // in percent

@@ -1,7 +1,5 @@
 #include "activity/instances/dream_land_mgr.h"
 
-#include <algorithm>
-
 #include "activity/instances/dream_land_layers.h"
 #include "activity/instances/run_side_slot.h"
 #include "activity/instances/run_windows.h"
@@ -17,21 +15,6 @@
 #include "world/player/player_property_mgr.h"
 
 namespace dream_land {
-namespace {
-
-constexpr size_t kFields = 10;
-
-}  // namespace
-
-LeftInfo parseLeftInfo(std::string_view body) {
-    const auto fields = util::splitNetString(body, ":", kFields);
-    return {.map = fields.text(0), .kills = fields.number(1), .total = fields.number(2)};
-}
-
-ResultInfo parseResult(std::string_view body) {
-    const auto fields = util::splitNetString(body, ":", kFields);
-    return {.first = fields.number(0), .seconds = std::max(fields.number(1), 0), .third = fields.number(2)};
-}
 
 std::string clockText(int seconds) {
     const ClockParts clock = splitSeconds(seconds);

@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "activity/instances/run_protocol.h"
 #include "common/kit/net_mgr.h"
 #include "common/kit/window_slot.h"
 
@@ -14,21 +15,6 @@ class RunPromptLayer;
 
 namespace dream_land {
 
-// "map:kills:total"; a missing field reads as 0 or empty.
-struct LeftInfo {
-    std::string map;
-    int kills = 0;
-    int total = 0;
-};
-// "first:seconds:third".
-struct ResultInfo {
-    int first = 0;
-    int seconds = 0;
-    int third = 0;
-};
-
-LeftInfo parseLeftInfo(std::string_view body);
-ResultInfo parseResult(std::string_view body);
 // "1:2:5" for 3725 seconds: hours, minutes and seconds without leading zeros.
 std::string clockText(int seconds);
 

@@ -19,33 +19,6 @@
 #include "net/net_message.h"
 #include "platform/host_bridge.h"
 
-namespace hlsy {
-namespace {
-
-constexpr size_t kPanelFields = 10;
-constexpr size_t kRewardEntries = 10;
-
-}  // namespace
-
-LeftInfo parseLeftInfo(std::string_view body) {
-    const auto fields = util::splitNetString(body, ";", kPanelFields);
-    return {.stage = fields.number(0),
-            .bossName = activity_npc::cutName(fields[1]),
-            .bossLevel = fields.number(2),
-            .seconds = std::max(fields.number(3), 0)};
-}
-
-std::vector<HlsyActivityMgr::ResultData> parseRewards(std::string_view list) {
-    std::vector<HlsyActivityMgr::ResultData> rewards;
-    for (std::string_view entry : util::splitNetString(list, ";", kRewardEntries)) {
-        const auto pair = util::splitNetString(entry, "=");
-        rewards.push_back({.name = pair.text(0), .count = pair.number(1)});
-    }
-    return rewards;
-}
-
-}  // namespace hlsy
-
 namespace {
 
 constexpr int kScriptEvent = 942;
@@ -68,7 +41,6 @@ enum Event {
     kLeft = 60,
 };
 }  // namespace event
-constexpr size_t kStageResultFields = 10;
 enum ResetBoxKind { kAsk = 0, kTell = 1 };
 constexpr size_t kLongestBody = 1023;
 constexpr int kWindowZ = 3;
@@ -146,11 +118,10 @@ void HlsyActivityMgr::decodeResultData(std::string_view body, int param1) {
     requiredVip_ = 0;
     continueSeconds_ = 0;
     if (param1 == event::kStageResult) {
-        const auto fields = util::splitNetString(body, "#", kStageResultFields);
-        rewards_ = hlsy::parseRewards(fields[0]);
-        requiredVip_ = fields.number(1);
-        // A time below zero has run out.
-        continueSeconds_ = std::max(fields.number(2), 0);
+        hlsy::StageResult result = hlsy::parseStageResult(body);
+        rewards_ = std::move(result.rewards);
+        requiredVip_ = result.requiredVip;
+        continueSeconds_ = result.continueSeconds;
         createHlsyResultLayer(kStageResult);
     } else {
         rewards_ = hlsy::parseRewards(body);

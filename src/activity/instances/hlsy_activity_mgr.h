@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "activity/instances/run_protocol.h"
 #include "common/hints/hint_mgr.h"
 #include "common/kit/net_mgr.h"
 #include "common/kit/window_slot.h"
@@ -14,27 +15,9 @@ class HlsyActivityLeftLayer;
 class HlsyActivityResultLayer;
 class RunPromptLayer;
 
-namespace hlsy {
-
-// "stage;boss;level;seconds"; the boss's name is cut at the digit one as the stage names are.
-struct LeftInfo {
-    int stage = 0;
-    std::string bossName;
-    int bossLevel = 0;
-    int seconds = 0;
-};
-
-LeftInfo parseLeftInfo(std::string_view body);
-
-}  // namespace hlsy
-
 class HlsyActivityMgr : public NetMgr {
 public:
-    struct ResultData {
-        std::string name;
-        int count = 0;
-        bool operator==(const ResultData&) const = default;
-    };
+    using ResultData = hlsy::RewardEntry;
     // Which result window: with a next stage, without one, or after clearing all stages.
     enum ActivityTag { kStageResult = 0, kFinalResult = 1, kClearAllResult = 2 };
 
@@ -87,10 +70,3 @@ private:
     int continueSeconds_ = 0;
     hlsy::LeftInfo leftInfo_;
 };
-
-namespace hlsy {
-
-// At most ten "name=count" entries at ";"; a name without a count counts 0.
-std::vector<HlsyActivityMgr::ResultData> parseRewards(std::string_view list);
-
-}  // namespace hlsy

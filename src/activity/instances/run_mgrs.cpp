@@ -2,7 +2,6 @@
 
 #include "activity/pvp/pvp_mgr.h"
 #include "base/lifetime.h"
-#include "base/saturate.h"
 #include "common/util/util.h"
 #include "engine/scene/stage.h"
 #include "hud/main/main_item_mgr.h"
@@ -14,25 +13,9 @@ namespace instances {
 namespace {
 constexpr int kRunAnswer = 5285;
 enum Answer { kLeave = 0, kFirstButton = 1 };
-constexpr size_t kMaxGoalFields = 10;
 constexpr int kWindowZ = 3;
 constexpr int kPanelZ = 0;
 }  // namespace
-
-RunGoal parseRunGoal(GoalShape shape, std::string_view body) {
-    const auto fields = util::splitNetString(body, "#", kMaxGoalFields);
-    switch (shape) {
-        case GoalShape::kGoalCountRequiredSeconds:
-            return {fields.number(0), fields.number(1), fields.number(2), fields.number(3)};
-        case GoalShape::kGoalCountSeconds:
-            return {.goal = base::saturated(int64_t{fields.number(0)} - 1),
-                    .count = fields.number(1),
-                    .seconds = fields.number(2)};
-        case GoalShape::kGoalSeconds:
-            return {.goal = fields.number(0), .seconds = fields.number(1)};
-    }
-    return {};
-}
 
 int RunMgr::handleMessage(const netMessage& message) {
     const auto bounded = message.boundedText(kMaxRunBody, base::TextEnd::FirstZero);
@@ -132,7 +115,7 @@ void RunMgr::UpdateTimerInfo(std::string_view body) {
 }
 
 void RunMgr::UpdateResultLayer(std::string_view body) {
-    if (auto* result = CreateResultLayer()) result->UpdateItems(body);
+    if (auto* result = CreateResultLayer()) result->UpdateItems(parseRunResult(body));
 }
 
 void RunMgr::PlayExitBtnAnim() {

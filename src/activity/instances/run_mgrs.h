@@ -6,19 +6,13 @@
 #include <string_view>
 
 #include "activity/instances/run_panel.h"
+#include "activity/instances/run_protocol.h"
 #include "activity/instances/run_windows.h"
 #include "common/kit/window_slot.h"
 
 class netMessage;
 
 namespace instances {
-
-// How a run's goal body is laid out.
-enum class GoalShape {
-    kGoalCountRequiredSeconds,  // "goal#count#required#seconds"
-    kGoalCountSeconds,          // "goal#count#seconds", the goal counted from 1
-    kGoalSeconds,               // "goal#seconds"
-};
 
 enum class PromptPlace { kOrigin, kFifthIn, kUnplaced };
 
@@ -71,17 +65,6 @@ inline constexpr RunMember kBsclRun{.module = 1700,
                                     .plainPrompt = false,
                                     .resultLayout = "bscl_activity_result_panel",
                                     .resultTooltips = true};
-
-// A goal as the panel is given it. A field the body lacks reads as 0.
-struct RunGoal {
-    int goal = 0;
-    int count = 0;
-    int required = 0;
-    int seconds = 0;
-    bool operator==(const RunGoal&) const = default;
-};
-
-RunGoal parseRunGoal(GoalShape shape, std::string_view body);
 
 // The longest body a run event may carry.
 inline constexpr size_t kMaxRunBody = 20459;

@@ -77,7 +77,8 @@ void RunTimerLayer::UpdateInfo(int count) {
 
 void RunTimerLayer::UpdateTimer(int seconds) {
     if (seconds <= kHintFromSeconds) HintMgr::Inst()->ShowHint(HintKind::Line, tr(kLastSecondsText, seconds));
-    setText("timer", tr(kClockText, seconds / 60, seconds % 60));
+    const ClockParts clock = splitSeconds(seconds);
+    setText("timer", tr(kClockText, clock.wholeMinutes(), clock.seconds));
     // Whatever showed the tracker meanwhile, the run's panel stands in its place.
     MissionMgr::Inst()->SetVisibleMainMissionLayer(false);
 }

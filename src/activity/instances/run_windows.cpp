@@ -2,7 +2,6 @@
 
 #include "common/kit/widget_kit.h"
 #include "common/tables/string_table.h"
-#include "common/util/util.h"
 #include "engine/ui/widgets.h"
 #include "items/cell/reward_strip.h"
 
@@ -17,10 +16,6 @@ constexpr int kNoText = 31108;
 constexpr float kCaptionSize = 26;
 constexpr int kFigureText = 20890;
 constexpr float kRewardGap = 5;
-
-constexpr size_t kResultParts = 3;
-constexpr size_t kRewardFields = 20;
-constexpr size_t kNumberFields = 5;
 
 }  // namespace
 
@@ -45,22 +40,6 @@ bool RunPromptLayer::init() {
     return true;
 }
 
-namespace instances {
-
-RunResult parseRunResult(std::string_view body) {
-    const auto parts = util::splitNetString(body, "|", kResultParts);
-    RunResult result;
-    const auto fields = util::splitNetString(parts[0], "#", kRewardFields);
-    for (size_t index = 0; index < fields.size(); index += 2)
-        result.rewards.push_back({.name = fields.text(index), .count = fields.number(index + 1)});
-    const auto numbers = util::splitNetString(parts[1], ",", kNumberFields);
-    result.second = numbers.number(1);
-    result.third = numbers.number(2);
-    return result;
-}
-
-}  // namespace instances
-
 bool RunResultLayer::init() {
     Widget* root = addLayout(*this, layout_);
     if (!root) return false;
@@ -73,8 +52,7 @@ bool RunResultLayer::init() {
     return true;
 }
 
-void RunResultLayer::UpdateItems(std::string_view body) {
-    const auto result = instances::parseRunResult(body);
+void RunResultLayer::UpdateItems(const instances::RunResult& result) {
     appendRewardCells(*list_, result.rewards, tooltips_ ? RewardTooltip::WithMenu : RewardTooltip::None);
     second_->setText(tr(kFigureText, result.second));
     third_->setText(tr(kFigureText, result.third));

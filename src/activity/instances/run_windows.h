@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "common/kit/reward.h"
+#include "activity/instances/run_protocol.h"
 #include "engine/scene/node.h"
 
 // Every run's leave box: "yes" does the run's leaving, "no" and "close" only close it.
@@ -39,19 +39,6 @@ using TownExitLayer = RunPromptLayer;
 using DreamLandExitLayer = RunPromptLayer;
 using HlsyActivityExitLayer = RunPromptLayer;
 
-namespace instances {
-
-// A result body: "name#count#name#count...|numbers,by,comma|...". A name without a count counts 0.
-struct RunResult {
-    std::vector<Reward> rewards;
-    int second = 0;
-    int third = 0;
-};
-
-RunResult parseRunResult(std::string_view body);
-
-}  // namespace instances
-
 // The result of a run: its rewards and two figures; each button answers the server, which closes it.
 class RunResultLayer : public engine::Layer {
 public:
@@ -60,8 +47,8 @@ public:
         : layout_(std::move(layout)), tooltips_(tooltips), answer_(std::move(answer)) {}
     bool init() override;
 
-    // Adds the body's rewards after those listed already, and shows its figures.
-    void UpdateItems(std::string_view body);
+    // Adds the result's rewards after those listed already, and shows its figures.
+    void UpdateItems(const instances::RunResult& result);
 
 private:
     std::string layout_;

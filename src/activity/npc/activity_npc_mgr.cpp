@@ -57,7 +57,7 @@ void ActivityNpcMgr::decode(int kind, std::string_view body) {
         default:
             return;
     }
-    if (body.empty() || body.size() >= kBodyLimit) return;
+    if (!base::boundedText(body, kBodyLimit - 1, base::TextEnd::BodyEnd)) return;
     switch (kind) {
         case kZmg:
             zmg_ = parseZmg(body);

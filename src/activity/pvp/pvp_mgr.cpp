@@ -127,7 +127,8 @@ int PvpMgr::handle_MSG_SC_PVP_PLAYER_INTO_ROOM(const netMessage& message) {
     MissionMgr::Inst()->SetVisibleMainMissionLayer(false);
     CloseTeamInfoAndAttackLayer();
     CreateTeamInfoLayer();
-    updateWaitingRoom(message.recog(), message.param1(), message.param2(), message.param3());
+    const WaitingRoom room = readWaitingRoom(message);
+    updateWaitingRoom(room.wins, room.current, room.total, room.seconds);
     return kConsumed;
 }
 
@@ -135,28 +136,30 @@ int PvpMgr::handle_MSG_SC_PVP_PLAYER_INTO_ATTACKROOM(const netMessage& message) 
     MissionMgr::Inst()->SetVisibleMainMissionLayer(false);
     CloseTeamInfoLayer();
     CreateTeamInfoAndAttackLayer();
-    updateFightRoom(message.recog(), message.param1());
-    if (message.param2() == 1) CreateDeadLayer();
+    const FightRoom room = readFightRoom(message);
+    updateFightRoom(room.figure, room.seconds);
+    if (room.dead) CreateDeadLayer();
     return kConsumed;
 }
 
 int PvpMgr::handle_MSG_SC_PVP_WIN_FAILD(const netMessage& message) {
     resultReceived_ = true;
-    if (auto* window = CreateResultLayer()) window->UpdateExitTimer(message.recog(), message.param1());
-    updateTeamInfoText(message.recog());
+    const FightResult result = readFightResult(message);
+    if (auto* window = CreateResultLayer()) window->UpdateExitTimer(result.code, result.seconds);
+    updateTeamInfoText(result.code);
     autoOperation::Inst()->InputIdle();
     std::puts("[-->handle_MSG_SC_PVP_WIN_FAILD<--]");
     return kConsumed;
 }
 
 int PvpMgr::handle_MSG_SC_PVP_PLAYER_ANIMATION(const netMessage& message) {
-    const auto opponents = parseOpponents(message.body());
-    if (!opponents) return kNotMine;
+    const auto versus = readVersus(message);
+    if (!versus) return kNotMine;
     PvpVSAnimation* splash = CreateVSAnimation();
     if (!splash) return kConsumed;
-    for (const Opponent& opponent : *opponents) splash->CheckLevelAndName(opponent);
+    for (const Opponent& opponent : versus->opponents) splash->CheckLevelAndName(opponent);
     splash->UpdateTeam();
-    splash->UpdateTimer(message.param1());
+    splash->UpdateTimer(versus->seconds);
     return kConsumed;
 }
 

@@ -6,6 +6,8 @@
 #include <string_view>
 #include <vector>
 
+class netMessage;
+
 namespace pvp {
 
 enum MessageId {
@@ -48,5 +50,35 @@ std::optional<std::vector<std::string>> parseRefusedNames(std::string_view body)
 // "job,name" entries separated by "/", up to the first zero byte; a missing job reads as 0 and a missing name
 // as empty. Nothing for an empty or too long body.
 std::optional<std::vector<Opponent>> parseOpponents(std::string_view body);
+
+// The rooms and results carry their figures in the header; seconds below 0 read as 0, so that a count of
+// them ends at its first tick.
+struct WaitingRoom {
+    int wins = 0;
+    int current = 0;
+    int total = 0;
+    int seconds = 0;
+};
+struct FightRoom {
+    int figure = 0;
+    int seconds = 0;
+    // The player enters the room dead.
+    bool dead = false;
+};
+struct FightResult {
+    int code = 0;
+    int seconds = 0;
+};
+// The opposing team and the seconds of the splash before the fight.
+struct Versus {
+    std::vector<Opponent> opponents;
+    int seconds = 0;
+};
+
+WaitingRoom readWaitingRoom(const netMessage& message);
+FightRoom readFightRoom(const netMessage& message);
+FightResult readFightResult(const netMessage& message);
+// Nothing when the body holds no list of opponents.
+std::optional<Versus> readVersus(const netMessage& message);
 
 }  // namespace pvp

@@ -39,7 +39,7 @@ void PvpResultLayer::UpdateExitTimer(int code, int seconds) {
     for (const Part& part : parts_) part.panel->setVisible(false);
     IsWiatRoom(false);
     switchText(code);
-    // Any count below 0 closes at the first tick, as 0 does; a new count keeps the beat of the one before.
+    // A count of 0 closes at the first tick; a new count keeps the beat of the one before.
     startCountDown(
         *this, kTimerKey, seconds, [this](int secondsLeft) { UpdateTimer(secondsLeft); },
         [this] {

@@ -48,7 +48,8 @@ void PvpRoomPanel::UpdateTimer(int secondsLeft) {
 }
 
 void PvpRoomPanel::showClock(int seconds) const {
-    setText("timer", base::format("%d:%02d", seconds / 60, seconds % 60));
+    const ClockParts clock = splitSeconds(seconds);
+    setText("timer", base::format("%d:%02d", clock.wholeMinutes(), clock.seconds));
 }
 
 void PvpRoomPanel::onLeave() {

@@ -62,7 +62,7 @@ void PvpVSAnimation::UpdateTeam() {
 }
 
 void PvpVSAnimation::UpdateTimer(int seconds) {
-    // Any count below 0 closes at the first tick, as 0 does; a new count keeps the beat of the one before.
+    // A count of 0 closes at the first tick; a new count keeps the beat of the one before.
     startCountDown(
         *this, kTimerKey, seconds, [this](int secondsLeft) { UpdateDisplay(secondsLeft); },
         [] { PvpMgr::Inst()->CloseVSAnimation(); }, {.keepBeat = true, .callNow = false});

@@ -29,11 +29,13 @@ int ScriptToClientMgr::handlePrompt(const netMessage& message) {
         case kAfterPickUp:
             timers_.scheduleOnce("setCanPopMsgBox", 1, [this] { mayPop_ = true; });
             break;
-        case kOwnText:
-            if (message.body().empty() || message.body().size() > script::kLongestPrompt) break;
-            promptText_ = message.text();
+        case kOwnText: {
+            const auto text = message.boundedText(script::kLongestPrompt, base::TextEnd::FirstZero);
+            if (!text) break;
+            promptText_ = *text;
             HintMgr::Inst()->CreateCountDownMsgBoxLayer(CountDownKind::ScriptText);
             break;
+        }
     }
     return kNotMine;
 }

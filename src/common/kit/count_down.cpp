@@ -98,7 +98,7 @@ ClockParts splitSeconds(int64_t seconds) {
 
 std::string minutesAndSeconds(int seconds) {
     const ClockParts clock = splitSeconds(seconds);
-    return fmt::format("{:02}:{:02}", clock.hours * 60 + clock.minutes, clock.seconds);
+    return fmt::format("{:02}:{:02}", clock.wholeMinutes(), clock.seconds);
 }
 
 std::string hoursMinutesAndSeconds(int seconds) {

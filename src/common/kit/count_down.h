@@ -44,6 +44,9 @@ struct ClockParts {
     int64_t minutes = 0;
     int64_t seconds = 0;
 
+    // The hours counted as minutes with the minutes of the hour: 62 for 1 hour and 2 minutes.
+    int64_t wholeMinutes() const { return hours * 60 + minutes; }
+
     bool operator==(const ClockParts&) const = default;
 };
 ClockParts splitSeconds(int64_t seconds);

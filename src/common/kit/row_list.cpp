@@ -47,6 +47,13 @@ Widget* RowList::row(int index) const {
     return list_ ? dynamic_cast<Widget*>(list_->item(index)) : nullptr;
 }
 
+int RowList::rowWithTag(int tag) const {
+    for (int index = 0; index < count(); ++index) {
+        if (row(index)->tag() == tag) return index;
+    }
+    return -1;
+}
+
 void RowList::select(int index) {
     showMarker(selected_, false);
     selected_ = row(index) ? index : -1;

@@ -34,6 +34,8 @@ public:
     int count() const;
     // Null when there is none.
     engine::Widget* row(int index) const;
+    // The first row whose tag is `tag`, or -1.
+    int rowWithTag(int tag) const;
 
     // An index without a row selects none. Calls nothing.
     void select(int index);

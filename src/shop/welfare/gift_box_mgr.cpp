@@ -21,6 +21,7 @@ namespace {
 constexpr int kNoInfoReplies = 10;
 
 constexpr std::string_view kOpenKey = "OpenBoxLayerScheduleKey";
+constexpr std::string_view kActivityKey = "ActOpenStateScheduleKey";
 
 constexpr int kDaysString = 20830, kHoursString = 20831, kMinutesString = 20832;
 
@@ -297,21 +298,35 @@ std::string GiftBoxMgr::GetCountDownTimeStr(int seconds) {
            base::format("%02d", clock.minutes) + tr(kMinutesString);
 }
 
-// Once a second while any activity is counted: one that opens asks for the open states again.
-void GiftBoxMgr::scheduleCallBack() {
-    for (Activity& activity : data_.activities) {
+// Every second, each activity that is not yet open or is open, and has a time, counts it down; one that
+// opens asks for the open states again.
+void GiftBoxMgr::startActivityTimer() {
+    std::vector<int> tabs;
+    std::vector<int> seconds;
+    for (int tab = 0; tab < kTabCount; ++tab) {
+        const Activity& activity = data_.activities[tab];
         if (activity.permanent || activity.seconds < 0) continue;
-        if (activity.state == kNotOpen) {
-            if (--activity.seconds > 0) continue;
-            activity.state = kOpen;
-            activity.seconds = -1;
-            CheckLimitTimeActHint();
-            SendMsg(kRequest, kActivityOpen);
-        } else if (activity.state == kOpen) {
-            if (--activity.seconds > 0) continue;
-            activity.state = kEnded;
-            CheckLimitTimeActHint();
-        }
+        if (activity.state != kNotOpen && activity.state != kOpen) continue;
+        tabs.push_back(tab);
+        seconds.push_back(activity.seconds);
+    }
+    startCountDowns(
+        timers_, kActivityKey, std::move(seconds),
+        [this, tabs](std::size_t row, int left) { data_.activities[tabs[row]].seconds = left; },
+        [this, tabs](std::size_t row) { activityTimeUp(tabs[row]); }, {.callNow = false});
+}
+
+void GiftBoxMgr::activityTimeUp(int tab) {
+    Activity& activity = data_.activities[tab];
+    activity.seconds = 0;
+    if (activity.state == kNotOpen) {
+        activity.state = kOpen;
+        activity.seconds = -1;
+        CheckLimitTimeActHint();
+        SendMsg(kRequest, kActivityOpen);
+    } else {
+        activity.state = kEnded;
+        CheckLimitTimeActHint();
     }
 }
 

@@ -66,7 +66,8 @@ public:
         std::map<int, int> dayRechargeStates;    // by day: 1 when something can be taken
         std::map<int, Reward> turntableSectors;  // from 0
         int turntableState = 0;
-        int turntableValue = 0;  // a count to show, or the sector won (1..12)
+        int turntableValue = 0;   // a count to show, or the sector won (1..12)
+        int turntableSector = 0;  // the value as a sector of the wheel, 0 to 12
         std::vector<LotteryRecord> lotteryRecords;
         std::string rankRecharge;
         std::string rankPlace;              // "0" or no number: unranked
@@ -135,7 +136,10 @@ public:
 
 private:
     void onConnectionSet() override;
-    void scheduleCallBack();
+    // Restarts the count of every activity that is counted, on one clock.
+    void startActivityTimer();
+    // The activity of `tab` has counted its seconds out.
+    void activityTimeUp(int tab);
     void scheduleOpenBoxLayerCallBack();
     void countInfoReply(const netMessage& message);
     // Whether the answer's request raised the busy indicator; it is then no longer counted.

@@ -1,5 +1,7 @@
 #include "shop/welfare/gift_box_protocol.h"
 
+#include <algorithm>
+
 #include "base/format.h"
 #include "base/saturate.h"
 #include "base/text.h"
@@ -174,6 +176,10 @@ std::map<int, Reward> parseSectors(std::string_view text) {
 std::pair<int, int> parseTurntableState(std::string_view text) {
     const base::Fields fields = splitNetString(text, ":", 10);
     return {fields.number(0), fields.number(1)};
+}
+
+int wheelSector(int value) {
+    return std::clamp(value, 0, kWheelSectors);
 }
 
 std::vector<LotteryRecord> parseLotteryRecords(std::string_view text) {

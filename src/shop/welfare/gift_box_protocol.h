@@ -1,6 +1,7 @@
 // The welfare hub on the wire: message ids, sub-types, and the records inside the answers' texts.
 #pragma once
 
+#include <algorithm>
 #include <map>
 #include <optional>
 #include <string>
@@ -157,7 +158,10 @@ struct RechargeRank {
 struct ActivityRecord {
     int id = 0;
     int state = 0;
-    int seconds = 0;
+    int seconds = 0;  // to the next change; below 0 when the activity is not counted
+
+    // What a tab counts down: a time below 0 has none left.
+    int secondsLeft() const { return std::max(seconds, 0); }
 };
 
 // Every text answer: 1 to 4095 bytes, read up to a zero byte.
@@ -211,6 +215,11 @@ DayRechargeRewardData parseDayRecharge(std::string_view text);
 std::map<int, Reward> parseSectors(std::string_view text);
 // "state:value"
 std::pair<int, int> parseTurntableState(std::string_view text);
+// The turntable's prize sectors.
+inline constexpr int kWheelSectors = 12;
+// The sector that a state's value names, 1 to 12, for the pointer: 0 below the wheel, and one beyond it
+// stops the pointer at the wheel's end.
+int wheelSector(int value);
 // "player,item,count#..."
 std::vector<LotteryRecord> parseLotteryRecords(std::string_view text);
 

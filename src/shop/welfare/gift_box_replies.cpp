@@ -26,7 +26,10 @@ void addPoints(int& sum, int points) {
 
 constexpr int kRefused = -1;
 
-constexpr std::string_view kActivityKey = "ActOpenStateScheduleKey";
+void takeTurntableState(GiftBoxMgr::Data& data, std::string_view body) {
+    std::tie(data.turntableState, data.turntableValue) = parseTurntableState(body);
+    data.turntableSector = wheelSector(data.turntableValue);
+}
 
 constexpr int kFirstWeekTakenString = 20822, kFirstWeekNotYetString = 20823, kTakenAlreadyString = 20824;
 constexpr int kRebateTakenString = 20834, kTreasureTakenString = 20836, kLevelUpTakenString = 20838;
@@ -182,12 +185,9 @@ int GiftBoxMgr::handle_MSG_SC_ACTIVITY_OPEN_INFO_RESPONSE(const netMessage&, std
         activity.state = record.state;
         activity.seconds = record.seconds;
         counted = true;
-        if (record.state == kOpen && layer_) layer_->AddOpenActivity(record.id, record.seconds);
+        if (record.state == kOpen && layer_) layer_->AddOpenActivity(record.id, record.secondsLeft());
     }
-    if (counted) {
-        timers_.unschedule(kActivityKey);
-        timers_.schedule(kActivityKey, 1, [this](float) { scheduleCallBack(); });
-    }
+    if (counted) startActivityTimer();
     // A tab asked for that is still not open: the hidden window would keep every touch from the world.
     if (layer_ && layer_->isWaitingForTab()) {
         CloseGiftBoxLayer();
@@ -369,16 +369,15 @@ int GiftBoxMgr::handle_MSG_SC_DAY_RECHARGE_REWARD_RESPONSE(const netMessage&, st
 }
 
 int GiftBoxMgr::handle_MSG_SC_LOTTERY_TURNTABLE_INFO_RESPONSE(const netMessage&, std::string_view body) {
-    constexpr int kSectors = 12;
     for (auto& [index, prize] : parseSectors(body)) {
-        if (index >= 0 && index < kSectors) data_.turntableSectors[index] = std::move(prize);
+        if (index >= 0 && index < kWheelSectors) data_.turntableSectors[index] = std::move(prize);
     }
     return kConsumed;
 }
 
 int GiftBoxMgr::handle_MSG_SC_LOTTERY_TURNTABLE_STATE_RESPONSE(const netMessage&, std::string_view body) {
     LoadingMgr::Inst()->DidLoading();
-    std::tie(data_.turntableState, data_.turntableValue) = parseTurntableState(body);
+    takeTurntableState(data_, body);
     if (layer_) layer_->UpdateLotteryTurntableView();
     return kConsumed;
 }
@@ -386,7 +385,7 @@ int GiftBoxMgr::handle_MSG_SC_LOTTERY_TURNTABLE_STATE_RESPONSE(const netMessage&
 // The draw answers the start button, whose wait it ends like the other turntable answers.
 int GiftBoxMgr::handle_MSG_SC_LOTTERY_TURNTABLE_LOTTERY_RESPONSE(const netMessage&, std::string_view body) {
     LoadingMgr::Inst()->DidLoading();
-    std::tie(data_.turntableState, data_.turntableValue) = parseTurntableState(body);
+    takeTurntableState(data_, body);
     if (layer_) layer_->StartLotteryTurntable();
     return kConsumed;
 }

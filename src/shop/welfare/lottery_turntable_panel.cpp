@@ -112,7 +112,7 @@ void LotteryTurntablePanel::SetLotteryState() {
             start_->setVisible(false);
             reward_->setVisible(true);
             showLine(*state_, kCenter, {words(tr(kWaitingString), kStateTextColor)}, state_->size().center());
-            lastSector_ = std::clamp(data.turntableValue, 0, kSectors);
+            lastSector_ = data.turntableSector;
             pointer_->setRotation(lastSector_ * kSectorDegrees - kSectorDegrees / 2);
             break;
         case kFinished:
@@ -157,8 +157,7 @@ void LotteryTurntablePanel::PlayStartEffect() {
 }
 
 void LotteryTurntablePanel::PlayEndEffect() {
-    // A sector beyond the wheel stops the pointer at the wheel's end.
-    const int won = std::clamp(GiftBoxMgr::Inst()->data().turntableValue, 0, kSectors);
+    const int won = GiftBoxMgr::Inst()->data().turntableSector;
     const int from = lastSector_;
     const float angle = static_cast<float>((won - from + kSectors) * 30 - (from == 0 ? 15 : 0));
     lastSector_ = won;

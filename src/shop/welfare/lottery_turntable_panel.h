@@ -11,7 +11,7 @@ class LotteryRecordLayer;
 
 class LotteryTurntablePanel : public WelfarePanel {
 public:
-    static constexpr int kSectors = 12;
+    static constexpr int kSectors = welfare::kWheelSectors;
 
     explicit LotteryTurntablePanel(engine::Widget& page) : WelfarePanel(page) {}
 

@@ -95,7 +95,7 @@ void WelfarePanel::bindRechargeButton(std::string_view name) {
 
 void WelfarePanel::StartCountDown(int seconds) {
     if (key_.empty()) return;
-    seconds_ = std::max(seconds, 0);
+    seconds_ = seconds;
     startCountDown(
         *this, key_, seconds_, [this](int left) { showSeconds(seconds_ = left); },
         [this] { showSeconds(seconds_ = 0); });

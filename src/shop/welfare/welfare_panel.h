@@ -74,6 +74,7 @@ public:
     WelfarePanel(engine::Widget& page, std::string_view countDownKey = {});
 
     virtual void refresh() { UpdatePanelView(); }
+    // `seconds` is never below 0.
     virtual void StartCountDown(int seconds);
 
 protected:
