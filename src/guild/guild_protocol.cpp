@@ -178,8 +178,10 @@ GuildEnemy parseEnemy(std::string_view entry) {
 }
 
 std::optional<GuildEnemy> parseEnemyAnswer(std::string_view text) {
-    if (base::tokens(text, "*", 2).size() < 2) return std::nullopt;
-    return parseEnemy(text);
+    // Empty parts do not count: "*Crows*300" names the Crows.
+    const auto parts = base::tokens(text, "*", 2);
+    if (parts.size() < 2) return std::nullopt;
+    return GuildEnemy{.name = std::string(parts[0]), .secondsLeft = std::max(base::toInt(parts[1]), 0)};
 }
 
 void sortGuildList(std::vector<GuildMgr::GuildList>& guilds) {

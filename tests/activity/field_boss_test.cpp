@@ -138,3 +138,12 @@ TEST_F(FieldBosses, OnlyAHeroOfLevel55GoesHunting) {
 }
 
 }  // namespace
+
+TEST_F(FieldBosses, BeforeTheFirstTickThePanelShowsASecondMoreThanItsRow) {
+    openWindow({{1, "Goblin Chief"}, {3, "Wyvern", 65}});
+    game.tapText("Wyvern");
+    EXPECT_EQ(rowTime(3), tr(40024, 1, 5));
+    EXPECT_EQ(game.textOf("state_panel1/time"), tr(40024, 1, 6));  // 65 - 0 + 1
+    game.run(1.05f);
+    EXPECT_EQ(game.textOf("state_panel1/time"), tr(40024, 1, 5));
+}

@@ -106,6 +106,9 @@ TEST(GuildProtocol, EnemyEntriesAreCutAtTheirFirstStarAndKeepNoSecondsBelowZero)
     };
     for (const auto& [text, taken] : answers)
         EXPECT_EQ(guild::parseEnemyAnswer(text).has_value(), taken) << text;
+    // Empty parts of an answer do not count.
+    EXPECT_EQ(guild::parseEnemyAnswer("*Crows*300"), (GuildEnemy{"Crows", 300}));
+    EXPECT_EQ(guild::parseEnemyAnswer("Crows**-5"), (GuildEnemy{"Crows", 0}));
 }
 
 TEST(GuildProtocol, BossesAndTheDissolvingCountKeepNoSecondsBelowZero) {

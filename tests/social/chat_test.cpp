@@ -149,6 +149,21 @@ TEST_F(Chat, TheWorldRefusalNamesTheSecondsLeft) {
     EXPECT_FALSE(server.sent(kSay));
 }
 
+TEST_F(Chat, ASetWorldCoolDownGoesOnFromItsSeconds) {
+    open();
+    say("one");
+    EXPECT_EQ(sentLine(), "!one");
+    game.run(4.5f);
+    chat().setWorldChatCD(2);
+    EXPECT_EQ(chat().getWorldChatCD(), 2);
+    game.run(1);
+    EXPECT_EQ(chat().getWorldChatCD(), 1);
+    EXPECT_FALSE(chat().getWorldCanSay());
+    game.run(1);
+    say("two");
+    EXPECT_EQ(sentLine(), "!two");
+}
+
 TEST_F(Chat, APrivateTalkIsCountedAnsweredAndMarkedWhenUndelivered) {
     hear(103, "Bob[0]=>0#Psst");
     hear(103, "no separators");

@@ -95,7 +95,10 @@ void FieldBossLayer::startClocks() {
         const auto* boss = FieldBossMgr::inst()->boss(rows_.row(index)->tag());
         seconds.push_back(boss ? boss->respawnSeconds : 0);
     }
-    rowSeconds_ = seconds;
+    // Before the first tick the panel shows a second more than the row, as each tick shows what was left
+    // before it.
+    rowSeconds_.clear();
+    for (const int left : seconds) rowSeconds_.push_back(left == 0 ? 0 : left + 1);
     startCountDowns(
         *this, kTimer, std::move(seconds),
         [this](std::size_t row, int secondsLeft) { showRowSeconds(row, secondsLeft + 1); },

@@ -4,6 +4,7 @@
 
 #include "base/bytes.h"
 #include "base/text.h"
+#include "items/records/player_item_controller.h"
 #include "net/net_message.h"
 
 namespace {
@@ -17,7 +18,6 @@ constexpr size_t kBaseLevelOffset = 111;
 constexpr size_t kLongestRecord = 115;
 constexpr size_t kMaxSlotText = 63;
 constexpr size_t kMaxIdText = 1023;
-constexpr int kMostRemovedIds = 72;  // a full bag
 
 }  // namespace
 
@@ -57,7 +57,8 @@ std::optional<std::vector<int>> parseRemovedIds(const netMessage& message) {
     const auto text = message.boundedText(kMaxIdText, base::TextEnd::FirstZero);
     if (!text) return std::nullopt;
     std::vector<int> ids;
-    for (const auto id : base::tokens(*text, "/", std::clamp(message.param1(), 0, kMostRemovedIds)))
+    for (const auto id :
+         base::tokens(*text, "/", std::clamp(message.param1(), 0, playerItemController::kBagSlots)))
         ids.push_back(base::toInt(id));
     return ids;
 }

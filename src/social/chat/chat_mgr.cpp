@@ -221,12 +221,23 @@ void ChatMgr::startCoolDown() {
         timers_.schedule(kOtherTimer, kOtherCoolDownSeconds, [this](float) { setOtherCanSay(true); });
         return;
     }
+    countWorldCoolDown(kWorldCoolDownSeconds, {});
+}
+
+void ChatMgr::setWorldChatCD(int seconds) {
+    worldChatCD_ = seconds;
+    // A running cool-down goes on from the seconds set, on its beat.
+    if (timers_.isScheduled(kWorldTimer)) countWorldCoolDown(seconds, {.keepBeat = true, .callNow = false});
+}
+
+void ChatMgr::countWorldCoolDown(int seconds, CountDownOptions options) {
     startCountDown(
-        timers_, kWorldTimer, kWorldCoolDownSeconds, [this](int secondsLeft) { worldChatCD_ = secondsLeft; },
+        timers_, kWorldTimer, seconds, [this](int secondsLeft) { worldChatCD_ = secondsLeft; },
         [this] {
             worldChatCD_ = 0;
             setWorldCanSay(true);
-        });
+        },
+        options);
 }
 
 void ChatMgr::judgeCanSay() {

@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "common/kit/count_down.h"
 #include "common/kit/net_mgr.h"
 #include "common/kit/window_slot.h"
 #include "items/records/item_record.h"
@@ -60,7 +61,7 @@ public:
     bool getOtherCanSay() const { return otherCanSay_; }
     void setOtherCanSay(bool can);
     int getWorldChatCD() const { return worldChatCD_; }
-    void setWorldChatCD(int seconds) { worldChatCD_ = seconds; }
+    void setWorldChatCD(int seconds);
     void SaveChat(std::string_view text);
     // Most recent first.
     const std::deque<std::string>& inputHistory() const { return inputHistory_; }
@@ -131,6 +132,7 @@ private:
 
     std::optional<std::string> refusalOf(std::string_view text) const;
     void startCoolDown();
+    void countWorldCoolDown(int seconds, CountDownOptions options);
     void store(const chatInfo& line);
     void store(const privateInfo& line, std::string_view tag);
     pName& activateConversation(const std::string& partner);

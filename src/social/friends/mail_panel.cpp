@@ -84,7 +84,7 @@ void MailPanel::UpdateItemList() {
         updateMailDetail();
         return;
     }
-    if (rowOf(selected_) < 0) selected_ = mails.back().id;
+    if (rows_.rowWithTag(selected_) < 0) selected_ = mails.back().id;
     selecteMail(selected_);
     setShownUsable(*buttons_[kDeleteAll], true);
     setShownUsable(*buttons_[kTakeAll], std::ranges::any_of(mails, &MailBase::awaitsTaking));
@@ -92,12 +92,13 @@ void MailPanel::UpdateItemList() {
 
 void MailPanel::selecteMail(int id) {
     selected_ = id;
-    rows_.select(rowOf(id));
+    rows_.select(rows_.rowWithTag(id));
     FriendMgr& friends = *FriendMgr::Inst();
     if (const MailBase* mail = friends.GetEmailDataById(id); mail && !mail->read) {
         friends.markRead(id);
         friends.SendEmailReadMsg(*mail);
-        if (Widget* row = rows_.row(rowOf(id))) row->get<Image>("img_flag")->setImage(mailImage(true));
+        if (Widget* row = rows_.row(rows_.rowWithTag(id)))
+            row->get<Image>("img_flag")->setImage(mailImage(true));
     }
     updateMailDetail();
 }
@@ -106,7 +107,8 @@ void MailPanel::updateMailDetail() {
     body_->clearItems();
     rewards_->clearItems();
     title_->setText("");
-    const MailBase* mail = rowOf(selected_) >= 0 ? FriendMgr::Inst()->GetEmailDataById(selected_) : nullptr;
+    const MailBase* mail =
+        rows_.rowWithTag(selected_) >= 0 ? FriendMgr::Inst()->GetEmailDataById(selected_) : nullptr;
     buttons_[kDeleteOne]->setVisible(mail != nullptr);
     buttons_[kTakeOne]->setVisible(mail != nullptr);
     if (!mail) return;
@@ -129,12 +131,6 @@ void MailPanel::updateMailDetail() {
         return;
     }
     setShownUsable(*buttons_[kTakeOne], !mail->taken);
-}
-
-int MailPanel::rowOf(int mailId) const {
-    for (int index = 0; index < rows_.count(); ++index)
-        if (rows_.row(index)->tag() == mailId) return index;
-    return -1;
 }
 
 int MailPanel::freeBagSlots() const {

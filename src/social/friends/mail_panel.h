@@ -29,8 +29,6 @@ public:
 
 private:
     void btnCallBack(int tag);
-    // The row that shows the mail, -1 for none.
-    int rowOf(int mailId) const;
     int freeBagSlots() const;
 
     std::array<engine::Widget*, kButtonCount> buttons_{};
