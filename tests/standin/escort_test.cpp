@@ -149,7 +149,7 @@ TEST_F(StandinEscort, ContinueLeadsBackToTheWaitingCartAndGivingUpOrLeavingEndsI
     realm.runCommand("escort");
     ASSERT_NE(cart(), nullptr);
     const Cell waiting = cart()->cell;
-    EXPECT_EQ(distance(waiting, scene().self().cell), 2) << "in sight, a little way off";
+    EXPECT_EQ(distance(waiting, scene().self().cell), 3) << "in sight, and its nameplate clear of the hero's";
     realm.tick(5);
     EXPECT_EQ(cart()->cell, waiting) << "the cart waits to be joined";
     scene().self().cell = {waiting.x + 10, waiting.y};

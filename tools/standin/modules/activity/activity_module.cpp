@@ -38,6 +38,8 @@ enum MessageId {
     kBubbleState = 3200,
     kBubbleResumed = 3201,
     kAutoFind = 20101,
+    kNpcText = 643,
+    kNpcToTalkTo = 831,
     kNpcShow = 1011,
     kScriptEvent = 942,
 };
@@ -122,7 +124,7 @@ std::string description(int id) {
             return "2*All day*10*1*Raid the goblin camp with your guild.#Each member's kills count for all."
                    "*41:2;17:1*1*1*-1";
         case kEscort:
-            return "4*All day*10*3*Escort a cart to the Fields.#Robbers lie in wait on the "
+            return "4*All day*10*2*Escort a cart to the Fields.#Robbers lie in wait on the "
                    "road.*1:5;2:2;17:2*1*2*-1";
         case 5:
             return "5*All day*80*5*Climb the tower, a floor a fight.#Each floor is harder than the last."
@@ -382,6 +384,10 @@ void sendShowData(Player& player, int kind) {
     player.send({.id = kNpcShow, .param1 = kind, .body = body});
 }
 
+const Npc& herald() {
+    return *std::ranges::find(npcs(), kHerald, &Npc::id);
+}
+
 // --- Bubble time
 
 struct Bubble {
@@ -432,6 +438,7 @@ ActivityModule::ActivityModule(Realm& realm) : Module(realm) {
             if (const Map* map = world.findMap(lair.map)) world.teleport(player, *map, lair.cell);
             return;
         }
+        if (label == "@challenge") return sendShowData(player, words.number(1));
         if (label == "hlsy")
             return this->realm().module<RunsModule>().enter(player, label, player.state<Trial>().stage,
                                                             false);
@@ -455,6 +462,20 @@ ActivityModule::ActivityModule(Realm& realm) : Module(realm) {
             return true;
         });
     }
+    // The herald, to whom the center's other goes lead, opens any of the challenges kept round the square.
+    realm.module<NpcModule>().onTalk(kHerald, [this](Player& player) {
+        constexpr std::pair<const char*, int> kChallenges[] = {
+            {"Demon Hunt", kZmg},       {"Tower Trial", kHlsy}, {"Demon Realm", kFmmj},
+            {"Dream Land", kDreamLand}, {"Golem Halls", kZgjd}, {"Frost Castle", kBscl}};
+        std::string links;
+        for (const auto& [name, kind] : kChallenges) links += fmt::format("<{}@challenge,{}>", name, kind);
+        player.send({.id = kNpcText,
+                     .recog = kHerald,
+                     .body = fmt::format("{}$Txt|{}|255|0|0$Txt|{}|255|0|0",
+                                         this->realm().module<NpcModule>().nameOf(kHerald), herald().greeting,
+                                         links)});
+        return true;
+    });
     command("bosses", "brings the next field boss back at once", [](Player& player, const auto&) {
         for (float& left : player.state<Bosses>().respawn) {
             if (left > 0) {
@@ -524,10 +545,10 @@ void ActivityModule::answerTask(Player& player, const Request& request) {
     if (request.param2 != kJoin) return;
     if (id == kBrawl) return TrackerModule::startBrawl(player, kBrawlSeconds);
     if (id == kEscort) return realm().module<EscortModule>().start(player);
-    {
-        const Cell herald{27, 40};
-        player.send({.id = kAutoFind, .param1 = herald.x, .param2 = herald.y, .body = kTown});
-    }
+    // Named first, so that the walk ends in a talk with her.
+    player.send({.id = kNpcToTalkTo, .body = realm().module<NpcModule>().nameOf(kHerald)});
+    const Cell cell = herald().cell;
+    player.send({.id = kAutoFind, .param1 = cell.x, .param2 = cell.y, .body = kTown});
 }
 
 }  // namespace standin

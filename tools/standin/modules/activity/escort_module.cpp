@@ -30,7 +30,7 @@ struct CartRules {
     int shortestRoad;  // cells
     int reach;         // cells: the cart waits for an escort farther than this
     int beside;        // cells: and then until the escort is this near again
-    int start;         // cells from the escort, where it waits to be joined
+    int start;  // cells from the escort, where it waits to be joined, its nameplate clear of the escort's
     double waitSeconds;
 };
 constexpr CartRules kCart{.look = 11,
@@ -39,7 +39,7 @@ constexpr CartRules kCart{.look = 11,
                           .shortestRoad = 8,
                           .reach = 5,
                           .beside = 1,
-                          .start = 2,
+                          .start = 3,
                           .waitSeconds = 0.5};
 
 // The robbers who come half-way, and what each takes from the cart's health at each blow.
