@@ -55,6 +55,7 @@ TEST_F(Activities, TheCenterListsTabsAndRewards) {
     tapAndWait("func_btn_6");
     game.picture("activities");
     EXPECT_TRUE(game.shows("progress_listview"));
+    EXPECT_TRUE(game.showsText("Done 0/3")) << "no escort yet today";
     tapAndWait("progress_listview/recive_btn");
     EXPECT_TRUE(game.find("progress_listview")->find("recive_ok")->isVisible());
     tapAndWait("time_activity_btn");

@@ -53,9 +53,11 @@ constexpr int kEscort = 4;
 constexpr int kBrawlSeconds = 615;
 constexpr int kExpEveryTenSeconds = 7;  // the client's own table has the real figure
 
-// id;tab;-;-;level;name;-;open;state text;total;done;action
+constexpr int kEscortsADay = 3;
+
+// id;tab;-;-;level;name;-;open;state text;total;done;action; the escorts done today fill the "{}".
 constexpr const char* kDailyList =
-    "0;0;0;0;1;Daily Progress;0;0;-;100;0;0*4;0;0;0;10;Caravan Escort;0;1;-;3;1;1*"
+    "0;0;0;0;1;Daily Progress;0;0;-;100;0;0*4;0;0;0;10;Caravan Escort;0;1;-;3;{};1*"
     "2;0;0;0;10;Guild Raid;0;1;-;1;0;0*18;0;0;0;10;Guild Service;0;1;-;1;0;0*5;0;0;0;80;Tower "
     "Trial;0;0;-;5;0;0";
 
@@ -118,14 +120,16 @@ struct Progress {
 constexpr std::array<Progress, 4> kProgress{{{20, "1:2#3:1"}, {40, "4:1"}, {60, "5:3"}, {100, "16:1#41:2"}}};
 
 // id*time*level*count*lines*rewards*available*consume count*consume text
-std::string description(int id) {
+std::string description(int id, int escortsDone) {
     switch (id) {
         case 2:
             return "2*All day*10*1*Raid the goblin camp with your guild.#Each member's kills count for all."
                    "*41:2;17:1*1*1*-1";
         case kEscort:
-            return "4*All day*10*2*Escort a cart to the Fields.#Robbers lie in wait on the "
-                   "road.*1:5;2:2;17:2*1*2*-1";
+            return fmt::format(
+                "4*All day*10*{}*Escort a cart to the Fields.#Robbers lie in wait on the "
+                "road.*1:5;2:2;17:2*1*2*-1",
+                std::max(kEscortsADay - escortsDone, 0));
         case 5:
             return "5*All day*80*5*Climb the tower, a floor a fight.#Each floor is harder than the last."
                    "*41:3;42:1*1*5*-1";
@@ -509,7 +513,11 @@ void ActivityModule::tick(Player& player, float seconds) {
 }
 
 void ActivityModule::answerActivity(Player& player, const Request& request) {
-    if (request.recog == kDaily) player.send({.id = kActivity, .recog = kDaily, .body = kDailyList});
+    if (request.recog == kDaily) {
+        player.send({.id = kActivity,
+                     .recog = kDaily,
+                     .body = fmt::format(fmt::runtime(kDailyList), EscortModule::escortsDone(player))});
+    }
     if (request.recog == kTimed)
         player.send({.id = kActivity, .recog = kTimed, .body = timedList(realm().today())});
     if (request.recog == kCampStanding) sendCampStanding(player);
@@ -535,7 +543,10 @@ void ActivityModule::answerTask(Player& player, const Request& request) {
         return player.send({.id = kArenaConditions, .body = "x#0#, all day#5#3#20#5#1"});
     }
     if (request.param2 == kDescription) {
-        return player.send({.id = kActivity, .recog = kTask, .param1 = id, .body = description(id)});
+        return player.send({.id = kActivity,
+                            .recog = kTask,
+                            .param1 = id,
+                            .body = description(id, EscortModule::escortsDone(player))});
     }
     if (request.param2 == kBox) {
         const char* lines = id == kArena ? "Only teams of level %d and up.#Bring %d fighters."

@@ -70,6 +70,10 @@ struct Escort {
     double untilTurn = 0;  // seconds
 };
 
+struct Arrivals {
+    int count = 0;
+};
+
 void sendState(Player& player, bool escorting) {
     player.send(script::state(kEscortState, escorting ? 1 : 0));
 }
@@ -133,6 +137,7 @@ void finish(Player& player, bool arrived) {
     removeEscort(scene, player.state<Escort>());
     sendState(player, false);
     if (!arrived) return notify(player, "The cart is lost. The escort has failed.");
+    ++player.state<Arrivals>().count;
     Inventory inventory(player);
     inventory.give(kGoldCoins, kReward.gold);
     inventory.give(kIngots, kReward.ingots);
@@ -165,6 +170,10 @@ EscortModule::EscortModule(Realm& realm) : Module(realm) {
     realm.module<WorldModule>().onArrival([](Player& player) {
         if (player.state<Escort>().cartId != 0) finish(player, false);
     });
+}
+
+int EscortModule::escortsDone(Player& player) {
+    return player.state<Arrivals>().count;
 }
 
 void EscortModule::start(Player& player) const {
