@@ -353,9 +353,10 @@ constexpr Lair kZmgLairs[] = {{kFields, {61, 61}}, {kFields, {45, 22}}, {kCave, 
 // The hunt seals that each difficulty's entry takes.
 constexpr int kZmgSeals[] = {1, 2, 5};
 
-// The staged challenge's progress: skipping moves a stage on, resetting starts again.
+// The staged challenge's progress: skipping moves a stage on, resetting starts again. The ready-made role
+// has climbed two stages; a new one starts at the first.
 struct Trial {
-    int stage = 3;
+    int stage = 0;  // 0 until the role first comes
 };
 
 std::string trialData(int stage) {
@@ -495,6 +496,7 @@ ActivityModule::ActivityModule(Realm& realm) : Module(realm) {
 }
 
 void ActivityModule::onEnter(Player& player) {
+    if (int& stage = player.state<Trial>().stage; stage == 0) stage = player.role().veteran ? 3 : 1;
     const Bubble& bubble = player.state<Bubble>();
     if (bubble.running) player.send({.id = kBubbleResumed, .recog = static_cast<int>(bubble.seconds)});
 }
