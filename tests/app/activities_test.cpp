@@ -8,7 +8,9 @@
 #include "common/tables/string_table.h"
 #include "engine/io/settings.h"
 #include "engine/ui/list_view.h"
+#include "guild/guild_mgr.h"
 #include "hud/main/main_item_mgr.h"
+#include "hud/missions/mission_mgr.h"
 #include "hud/missions/npc_data_mgr.h"
 #include "items/records/player_item_controller.h"
 #include "shop/store/store_mgr.h"
@@ -53,6 +55,7 @@ TEST_F(Activities, TheCenterListsTabsAndRewards) {
     tapAndWait("func_btn_6");
     game.picture("activities");
     EXPECT_TRUE(game.shows("progress_listview"));
+    EXPECT_TRUE(game.showsText("Done 0/3")) << "no escort yet today";
     tapAndWait("progress_listview/recive_btn");
     EXPECT_TRUE(game.find("progress_listview")->find("recive_ok")->isVisible());
     tapAndWait("time_activity_btn");
@@ -67,6 +70,27 @@ TEST_F(Activities, TheCenterListsTabsAndRewards) {
     }
     EXPECT_EQ(marked, 1);
     tapAndWait("activity_layer_ui/close_btn");
+}
+
+// The center's other goes lead to the herald, named first so that the walk ends in her talk, and she opens
+// the challenges kept round the square.
+TEST_F(Activities, AGoEndsInTheHeraldsTalkAndHerChallengesOpen) {
+    constexpr int kHerald = 900008;
+    GuildMgr::Inst()->Send_MSG_OpenGuildLayer();  // the guild's raid asks for a guild, which this brings
+    ASSERT_TRUE(game.runUntil([&] { return game.shows("panel_member") && !game.isBusy(); }));
+    GuildMgr::Inst()->CloseGuildInfoLayer();
+    tapAndWait("func_btn_6");
+    ASSERT_TRUE(game.runUntil([this] { return game.showsText("Done 0/1"); }));
+    tapAndWait(game.find<engine::ListView>("activity_layer_ui/listview")->item(1));  // the guild raid
+    tapAndWait("task_info_panel/btn");
+    EXPECT_FALSE(game.shows("activity_layer_ui"));
+    ASSERT_TRUE(game.runUntil([this] { return game.shows("ScrollView"); }, 30));
+    EXPECT_EQ(NpcDataMgr::Inst()->currentNpcId(), kHerald);
+    EXPECT_TRUE(game.showsText("Tower Trial", "ScrollView"));
+    EXPECT_FALSE(MissionMgr::Inst()->isWalking());
+    game.picture("herald");
+    game.tapText("Tower Trial", "ScrollView");
+    EXPECT_TRUE(game.runUntil([this] { return game.shows("hlsy_activity_npc_layer"); }));
 }
 
 TEST_F(Activities, SiegeOpensTheKingdomWarAndItsButtonTheTimedTab) {

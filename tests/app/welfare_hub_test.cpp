@@ -81,4 +81,12 @@ TEST_F(WelfareHub, TheWheelAndAGiftCode) {
     EXPECT_EQ(owned(kHerosGift), gifts + 1);
 }
 
+// The level guide offers the box that its string names, by the name that the stand-in gives it.
+TEST_F(WelfareHub, TheLevelGuideOffersTheStarterBox) {
+    standin.runCommand("guide");
+    ASSERT_TRUE(game.runUntil([this] { return game.shows("level_leader"); }));
+    EXPECT_EQ(game.find<engine::ListView>("level_leader/item_list")->itemCount(), 2);
+    EXPECT_FALSE(game.shows("level_leader/no_offer"));
+}
+
 }  // namespace

@@ -121,6 +121,12 @@ TEST_F(Tooltips, EveryKindOfEquipmentHasItsTexts) {
         open(typeId, ItemViewSource::TypeOnly, 0);
         EXPECT_EQ(game.textOf("equipName"), type->name);
         ItemInfoMgr::Inst()->CloseEquipInfoLayer();
+        // A reward's piece has no record; it scores as its type does.
+        open(typeId, ItemViewSource::TypeOnly, TooltipLayer::kNoRecord);
+        EXPECT_EQ(game.textOf("equip_tip/score"),
+                  std::to_string(ItemDataMgr::Inst()->GetCalAttackValue(typeId, 0)))
+            << type->name;
+        ItemInfoMgr::Inst()->CloseEquipInfoLayer();
     }
 }
 

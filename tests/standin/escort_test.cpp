@@ -105,9 +105,11 @@ TEST_F(StandinEscort, ACartWalksItsRoadPastTheRobbersToItsReward) {
     for (Actor* robber : robbers()) robber->hp = 0;
     const int goldBefore = gold();
     link.sent.clear();
+    EXPECT_EQ(EscortModule::escortsDone(player), 0);
     escortFor(60);
     EXPECT_EQ(cart(), nullptr);
     EXPECT_THAT(states(), testing::ElementsAre(0));
+    EXPECT_EQ(EscortModule::escortsDone(player), 1) << "the center counts it";
     EXPECT_EQ(gold(), goldBefore + 5);
     EXPECT_EQ(Inventory(player).count(kHuntSeal), 2);
     const auto notices = sent(942);
@@ -139,6 +141,7 @@ TEST_F(StandinEscort, StrikesPassTheCartByAndRobbersCanDestroyIt) {
     EXPECT_EQ(sent(31).back().param1, 0);
     EXPECT_THAT(states(), testing::ElementsAre(0));
     EXPECT_EQ(gold(), goldBefore);
+    EXPECT_EQ(EscortModule::escortsDone(player), 0) << "a lost cart is no escort done";
     EXPECT_TRUE(robbers().empty()) << "the robbers go with the cart";
 }
 
@@ -149,7 +152,7 @@ TEST_F(StandinEscort, ContinueLeadsBackToTheWaitingCartAndGivingUpOrLeavingEndsI
     realm.runCommand("escort");
     ASSERT_NE(cart(), nullptr);
     const Cell waiting = cart()->cell;
-    EXPECT_EQ(distance(waiting, scene().self().cell), 2) << "in sight, a little way off";
+    EXPECT_EQ(distance(waiting, scene().self().cell), 3) << "in sight, and its nameplate clear of the hero's";
     realm.tick(5);
     EXPECT_EQ(cart()->cell, waiting) << "the cart waits to be joined";
     scene().self().cell = {waiting.x + 10, waiting.y};

@@ -169,7 +169,14 @@ void MissionMgr::postActionCompleted(gameActor* actor, uint8_t action) {
 }
 
 void MissionMgr::ArrivedTarget() {
-    if (AutoGoToDelegate& errand = *AutoGoToDelegate::inst(); errand.isSet) {
+    // A walk to a cell that names nobody ends there: no NPC answers an empty name, and a walk left running
+    // would be planned again by every later map change, pulling the player back from wherever the server
+    // has put them since.
+    if (targetName_.empty()) {
+        AutoGoToDelegate::inst()->isSet = false;
+        walking_ = false;
+        showAutoAction(mainItemMgr::kAutoNone);
+    } else if (AutoGoToDelegate& errand = *AutoGoToDelegate::inst(); errand.isSet) {
         if (!talkToNearest(targetName_, playerCell())) return;
         errand.isSet = false;
     } else {

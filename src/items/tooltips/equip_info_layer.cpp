@@ -143,7 +143,13 @@ void EquipInfoLayer::UpdateLayer() {
     showNameAndLevel("equipName");
     showKindAndJob();
     showProperties();
-    if (subject_.itemId != kNoRecord && subject_.source != ItemViewSource::Empty) showRecord();
+    if (subject_.itemId != kNoRecord && subject_.source != ItemViewSource::Empty) {
+        showRecord();
+    } else {
+        // A piece of no record, such as a reward, scores as its type does unreinforced, and not the
+        // number's first text, which would be the same for every piece.
+        score_->setText(std::to_string(ItemDataMgr::Inst()->GetCalAttackValue(subject_.typeId, 0)));
+    }
 }
 
 void EquipInfoLayer::showKindAndJob() {

@@ -137,6 +137,26 @@ TEST_F(Missions, AnActivitysErrandTalksToTheNpcThatTheServerNamed) {
     EXPECT_FALSE(AutoGoToDelegate::inst()->isSet);
 }
 
+// The escort's Continue and an activity's go that names nobody: once there, nothing is left to walk to.
+TEST_F(Missions, AWalkToACellThatNamesNobodyEndsThere) {
+    for (const bool errand : {true, false}) {
+        AutoGoToDelegate::inst()->isSet = errand;
+        autoFind("C001", 26, 33);
+        confirmSteps();
+        EXPECT_EQ(heroCell(), Cell(26, 33));
+        EXPECT_FALSE(missions().isWalking()) << errand;
+        EXPECT_FALSE(AutoGoToDelegate::inst()->isSet);
+        EXPECT_EQ(autoAction(), 0);
+        EXPECT_FALSE(server.sent(1010));
+
+        changeMap("C002", {40, 40});
+        server.takeAll(3011);
+        game.run(1);
+        EXPECT_FALSE(server.sent(3011)) << "the map change leads back nowhere";
+        changeMap("C001", {24, 33});
+    }
+}
+
 TEST_F(Missions, AWalkTwoMapsAwayGoesPortalByPortal) {
     autoFind("C003", 13, 49);
     EXPECT_THAT(game.textOf("mapCount"), testing::HasSubstr("2"));

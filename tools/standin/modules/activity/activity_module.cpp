@@ -38,6 +38,8 @@ enum MessageId {
     kBubbleState = 3200,
     kBubbleResumed = 3201,
     kAutoFind = 20101,
+    kNpcText = 643,
+    kNpcToTalkTo = 831,
     kNpcShow = 1011,
     kScriptEvent = 942,
 };
@@ -51,9 +53,11 @@ constexpr int kEscort = 4;
 constexpr int kBrawlSeconds = 615;
 constexpr int kExpEveryTenSeconds = 7;  // the client's own table has the real figure
 
-// id;tab;-;-;level;name;-;open;state text;total;done;action
+constexpr int kEscortsADay = 3;
+
+// id;tab;-;-;level;name;-;open;state text;total;done;action; the escorts done today fill the "{}".
 constexpr const char* kDailyList =
-    "0;0;0;0;1;Daily Progress;0;0;-;100;0;0*4;0;0;0;10;Caravan Escort;0;1;-;3;1;1*"
+    "0;0;0;0;1;Daily Progress;0;0;-;100;0;0*4;0;0;0;10;Caravan Escort;0;1;-;3;{};1*"
     "2;0;0;0;10;Guild Raid;0;1;-;1;0;0*18;0;0;0;10;Guild Service;0;1;-;1;0;0*5;0;0;0;80;Tower "
     "Trial;0;0;-;5;0;0";
 
@@ -116,14 +120,16 @@ struct Progress {
 constexpr std::array<Progress, 4> kProgress{{{20, "1:2#3:1"}, {40, "4:1"}, {60, "5:3"}, {100, "16:1#41:2"}}};
 
 // id*time*level*count*lines*rewards*available*consume count*consume text
-std::string description(int id) {
+std::string description(int id, int escortsDone) {
     switch (id) {
         case 2:
             return "2*All day*10*1*Raid the goblin camp with your guild.#Each member's kills count for all."
                    "*41:2;17:1*1*1*-1";
         case kEscort:
-            return "4*All day*10*3*Escort a cart to the Fields.#Robbers lie in wait on the "
-                   "road.*1:5;2:2;17:2*1*2*-1";
+            return fmt::format(
+                "4*All day*10*{}*Escort a cart to the Fields.#Robbers lie in wait on the "
+                "road.*1:5;2:2;17:2*1*2*-1",
+                std::max(kEscortsADay - escortsDone, 0));
         case 5:
             return "5*All day*80*5*Climb the tower, a floor a fight.#Each floor is harder than the last."
                    "*41:3;42:1*1*5*-1";
@@ -347,9 +353,10 @@ constexpr Lair kZmgLairs[] = {{kFields, {61, 61}}, {kFields, {45, 22}}, {kCave, 
 // The hunt seals that each difficulty's entry takes.
 constexpr int kZmgSeals[] = {1, 2, 5};
 
-// The staged challenge's progress: skipping moves a stage on, resetting starts again.
+// The staged challenge's progress: skipping moves a stage on, resetting starts again. The ready-made role
+// has climbed two stages; a new one starts at the first.
 struct Trial {
-    int stage = 3;
+    int stage = 0;  // 0 until the role first comes
 };
 
 std::string trialData(int stage) {
@@ -380,6 +387,10 @@ void sendShowData(Player& player, int kind) {
     if (kind == kZgjd || kind == kBscl)
         return player.send({.id = kScriptEvent, .recog = kShowFromScriptToo, .param1 = kind, .body = body});
     player.send({.id = kNpcShow, .param1 = kind, .body = body});
+}
+
+const Npc& herald() {
+    return *std::ranges::find(npcs(), kHerald, &Npc::id);
 }
 
 // --- Bubble time
@@ -432,6 +443,7 @@ ActivityModule::ActivityModule(Realm& realm) : Module(realm) {
             if (const Map* map = world.findMap(lair.map)) world.teleport(player, *map, lair.cell);
             return;
         }
+        if (label == "@challenge") return sendShowData(player, words.number(1));
         if (label == "hlsy")
             return this->realm().module<RunsModule>().enter(player, label, player.state<Trial>().stage,
                                                             false);
@@ -455,6 +467,20 @@ ActivityModule::ActivityModule(Realm& realm) : Module(realm) {
             return true;
         });
     }
+    // The herald, to whom the center's other goes lead, opens any of the challenges kept round the square.
+    realm.module<NpcModule>().onTalk(kHerald, [this](Player& player) {
+        constexpr std::pair<const char*, int> kChallenges[] = {
+            {"Demon Hunt", kZmg},       {"Tower Trial", kHlsy}, {"Demon Realm", kFmmj},
+            {"Dream Land", kDreamLand}, {"Golem Halls", kZgjd}, {"Frost Castle", kBscl}};
+        std::string links;
+        for (const auto& [name, kind] : kChallenges) links += fmt::format("<{}@challenge,{}>", name, kind);
+        player.send({.id = kNpcText,
+                     .recog = kHerald,
+                     .body = fmt::format("{}$Txt|{}|255|0|0$Txt|{}|255|0|0",
+                                         this->realm().module<NpcModule>().nameOf(kHerald), herald().greeting,
+                                         links)});
+        return true;
+    });
     command("bosses", "brings the next field boss back at once", [](Player& player, const auto&) {
         for (float& left : player.state<Bosses>().respawn) {
             if (left > 0) {
@@ -470,6 +496,7 @@ ActivityModule::ActivityModule(Realm& realm) : Module(realm) {
 }
 
 void ActivityModule::onEnter(Player& player) {
+    if (int& stage = player.state<Trial>().stage; stage == 0) stage = player.role().veteran ? 3 : 1;
     const Bubble& bubble = player.state<Bubble>();
     if (bubble.running) player.send({.id = kBubbleResumed, .recog = static_cast<int>(bubble.seconds)});
 }
@@ -488,7 +515,11 @@ void ActivityModule::tick(Player& player, float seconds) {
 }
 
 void ActivityModule::answerActivity(Player& player, const Request& request) {
-    if (request.recog == kDaily) player.send({.id = kActivity, .recog = kDaily, .body = kDailyList});
+    if (request.recog == kDaily) {
+        player.send({.id = kActivity,
+                     .recog = kDaily,
+                     .body = fmt::format(fmt::runtime(kDailyList), EscortModule::escortsDone(player))});
+    }
     if (request.recog == kTimed)
         player.send({.id = kActivity, .recog = kTimed, .body = timedList(realm().today())});
     if (request.recog == kCampStanding) sendCampStanding(player);
@@ -514,7 +545,10 @@ void ActivityModule::answerTask(Player& player, const Request& request) {
         return player.send({.id = kArenaConditions, .body = "x#0#, all day#5#3#20#5#1"});
     }
     if (request.param2 == kDescription) {
-        return player.send({.id = kActivity, .recog = kTask, .param1 = id, .body = description(id)});
+        return player.send({.id = kActivity,
+                            .recog = kTask,
+                            .param1 = id,
+                            .body = description(id, EscortModule::escortsDone(player))});
     }
     if (request.param2 == kBox) {
         const char* lines = id == kArena ? "Only teams of level %d and up.#Bring %d fighters."
@@ -524,10 +558,10 @@ void ActivityModule::answerTask(Player& player, const Request& request) {
     if (request.param2 != kJoin) return;
     if (id == kBrawl) return TrackerModule::startBrawl(player, kBrawlSeconds);
     if (id == kEscort) return realm().module<EscortModule>().start(player);
-    {
-        const Cell herald{27, 40};
-        player.send({.id = kAutoFind, .param1 = herald.x, .param2 = herald.y, .body = kTown});
-    }
+    // Named first, so that the walk ends in a talk with her.
+    player.send({.id = kNpcToTalkTo, .body = realm().module<NpcModule>().nameOf(kHerald)});
+    const Cell cell = herald().cell;
+    player.send({.id = kAutoFind, .param1 = cell.x, .param2 = cell.y, .body = kTown});
 }
 
 }  // namespace standin

@@ -30,7 +30,7 @@ struct CartRules {
     int shortestRoad;  // cells
     int reach;         // cells: the cart waits for an escort farther than this
     int beside;        // cells: and then until the escort is this near again
-    int start;         // cells from the escort, where it waits to be joined
+    int start;  // cells from the escort, where it waits to be joined, its nameplate clear of the escort's
     double waitSeconds;
 };
 constexpr CartRules kCart{.look = 11,
@@ -39,7 +39,7 @@ constexpr CartRules kCart{.look = 11,
                           .shortestRoad = 8,
                           .reach = 5,
                           .beside = 1,
-                          .start = 2,
+                          .start = 3,
                           .waitSeconds = 0.5};
 
 // The robbers who come half-way, and what each takes from the cart's health at each blow.
@@ -68,6 +68,10 @@ struct Escort {
     bool ambushed = false;
     std::vector<int> robbers;
     double untilTurn = 0;  // seconds
+};
+
+struct Arrivals {
+    int count = 0;
 };
 
 void sendState(Player& player, bool escorting) {
@@ -133,6 +137,7 @@ void finish(Player& player, bool arrived) {
     removeEscort(scene, player.state<Escort>());
     sendState(player, false);
     if (!arrived) return notify(player, "The cart is lost. The escort has failed.");
+    ++player.state<Arrivals>().count;
     Inventory inventory(player);
     inventory.give(kGoldCoins, kReward.gold);
     inventory.give(kIngots, kReward.ingots);
@@ -165,6 +170,10 @@ EscortModule::EscortModule(Realm& realm) : Module(realm) {
     realm.module<WorldModule>().onArrival([](Player& player) {
         if (player.state<Escort>().cartId != 0) finish(player, false);
     });
+}
+
+int EscortModule::escortsDone(Player& player) {
+    return player.state<Arrivals>().count;
 }
 
 void EscortModule::start(Player& player) const {

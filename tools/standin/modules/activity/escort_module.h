@@ -15,6 +15,8 @@ public:
 
     // From a safe map the role goes to the fields first. Does nothing while a cart is on its way.
     void start(Player& player) const;
+    // The carts that this role has brought to the end of their road.
+    static int escortsDone(Player& player);
 
 private:
     void answer(Player& player, const Request& request);

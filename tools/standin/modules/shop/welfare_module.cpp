@@ -113,7 +113,7 @@ const std::vector<std::vector<Reward>> kFirstWeekGifts{{{kHealingPotion, 5}, {kT
                                                        {{kEvolutionStone, 1}},
                                                        {{kExperiencePearl, 2}},
                                                        {{kHerosGift, 1}, {kPurseOfGold, 2}}};
-const char* kFirstWeekTitles[] = {"Welcome", "Arms", "Elixirs", "Gold", "Power", "Wisdom", "Heroes"};
+const char* kFirstWeekTitles[] = {"Welcome", "Arms", "Elixirs", "Fortune", "Power", "Wisdom", "Heroes"};
 
 const std::vector<Tier> kRebateTiers{{100, {{kHealingPotion, 10}}},
                                      {300, {{kWhetstone, 5}, {kRoyalElixir, 2}}},
@@ -645,7 +645,11 @@ void WelfareModule::onFirstEnter(Role& role) {
 
 void WelfareModule::onEnter(Player& player) {
     Welfare& w = player.state<Welfare>();
-    if (w.enteredAt < 0) w.enteredAt = realm().time();
+    if (w.enteredAt < 0) {
+        w.enteredAt = realm().time();
+        // The ready-made role bought its starter box long ago; a new one has bought nothing yet.
+        if (!player.role().veteran) w.boxesBought = {};
+    }
     pushDailyStates(player);
 }
 

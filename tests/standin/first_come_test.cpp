@@ -1,0 +1,64 @@
+// What the stand-in stocks a role with when it first comes: the ready-made role has a past, a new one none.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <ranges>
+
+#include "base/text.h"
+#include "standin/modules/activity/activity_module.h"
+#include "standin/modules/activity/escort_module.h"
+#include "standin/modules/activity/runs_module.h"
+#include "standin/modules/combat/combat_module.h"
+#include "standin/modules/items/items_module.h"
+#include "standin/modules/shop/welfare_module.h"
+#include "standin/modules/world/npc_module.h"
+#include "standin/modules/world/population.h"
+#include "standin/modules/world/world_module.h"
+#include "standin/recording_link.h"
+#include "standin/server/realm.h"
+
+namespace standin {
+namespace {
+
+class StandinFirstCome : public testing::Test {
+protected:
+    StandinFirstCome() {
+        realm.add<WorldModule>();
+        realm.add<NpcModule>();
+        realm.add<ItemsModule>();
+        realm.add<CombatModule>();
+        realm.add<EscortModule>();
+        realm.add<RunsModule>();
+        realm.add<ActivityModule>();
+        realm.add<WelfareModule>();
+    }
+
+    // The last message of that id that the role was sent after `request`.
+    Request answer(Player& player, const Request& request, int id) {
+        link.sent.clear();
+        realm.handle(player, request);
+        const auto found = std::ranges::find(link.sent | std::views::reverse, id, &Request::id);
+        return found == (link.sent | std::views::reverse).end() ? Request{} : *found;
+    }
+
+    Realm realm{{}};
+    RecordingLink link;
+};
+
+TEST_F(StandinFirstCome, TheReadyMadeRoleHasClimbedAndBoughtAndANewOneHasNot) {
+    for (const bool veteran : {true, false}) {
+        Player player{
+            link, std::make_shared<Role>(Role{.id = 7, .name = "Tester", .level = 40, .veteran = veteran})};
+        realm.enter(player);
+        // The staged challenge's show data begins with the stages behind the role.
+        const Request trial = answer(player, {.id = 1010, .recog = kTowerWarden}, 1011);
+        EXPECT_TRUE(trial.decoded().starts_with(veteran ? "2;" : "0;")) << trial.decoded();
+        // The gift boxes: value;price;VIP level;limit;rewards;bought;name, the starter box first.
+        const Request boxes = answer(player, {.id = 5282, .recog = 11}, 6118);
+        EXPECT_EQ(base::split(base::split(boxes.decoded(), '*').text(0), ';').number(5), veteran ? 1 : 0);
+        realm.leave(player);
+    }
+}
+
+}  // namespace
+}  // namespace standin
