@@ -76,9 +76,8 @@ TEST_F(Activities, TheCenterListsTabsAndRewards) {
 // the challenges kept round the square.
 TEST_F(Activities, AGoEndsInTheHeraldsTalkAndHerChallengesOpen) {
     constexpr int kHerald = 900008;
-    GuildMgr::Inst()->Send_MSG_OpenGuildLayer();  // the guild's raid asks for a guild, which this brings
-    ASSERT_TRUE(game.runUntil([&] { return game.shows("panel_member") && !game.isBusy(); }));
-    GuildMgr::Inst()->CloseGuildInfoLayer();
+    // The guild's raid asks for a guild, which the hero has known of since it came.
+    EXPECT_EQ(GuildMgr::Inst()->guildInfo().position, GuildMgr::kMaster);
     tapAndWait("func_btn_6");
     ASSERT_TRUE(game.runUntil([this] { return game.showsText("Done 0/1"); }));
     tapAndWait(game.find<engine::ListView>("activity_layer_ui/listview")->item(1));  // the guild raid

@@ -85,8 +85,11 @@ TEST_F(StandinGuild, AnExpelledMemberLeavesTheCountAtOnce) {
 
 TEST_F(StandinGuild, AFoundedGuildOpensAndADissolvedOneCloses) {
     EXPECT_EQ(nameplate(), "Tester's Lanterns");
+    EXPECT_THAT(ids(), ElementsAre(42, 3190)) << "the role comes with its guild's name and its place in it";
+    EXPECT_EQ(link.sent.back().recog, 1) << "the master's";
+    link.sent.clear();
     realm.runCommand("guild none");
-    EXPECT_THAT(ids(), ElementsAre(42, 1046, 3190, 42));
+    EXPECT_THAT(ids(), ElementsAre(1046, 3190, 42));
     EXPECT_EQ(nameplate(), "");
     EXPECT_THAT(ask({.id = 1035}), ElementsAre(199));
     EXPECT_EQ(last().param1, 30);

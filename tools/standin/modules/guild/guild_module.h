@@ -87,7 +87,11 @@ public:
     explicit GuildModule(Realm& realm);
 
     void onFirstEnter(Role& role) override;
-    void onEnter(Player& player) override { showOnNameplate(player); }
+    // The role learns its own place in its guild as it comes, so that what asks for a guild knows it has one.
+    void onEnter(Player& player) override {
+        showOnNameplate(player);
+        sendOwnPosition(player);
+    }
     void tick(Player& player, float seconds) override;
 
     Guild* find(std::string_view name);
