@@ -203,9 +203,12 @@ TEST_F(Activities, BubbleTimeBeginsAndEndsInTown) {
     mainItemMgr::Inst()->BubblePointBeginCallBack();
     game.runUntil([this] { return game.shows("bubble_point_layer"); });
     game.run(12);
-    EXPECT_NE(game.textOf("bubble_point_layer/exp"), "0");
+    const std::string shown = game.textOf("bubble_point_layer/exp");
+    EXPECT_NE(shown, "0");
     tapAndWait("bubble_point_layer/get");
     game.runUntil([this] { return !game.shows("bubble_point_layer"); });
+    // The end tells the experience that the panel counted.
+    EXPECT_TRUE(game.runUntil([&] { return game.showsText(tr(30610, std::stoi(shown), 0)); }));
 }
 
 }  // namespace

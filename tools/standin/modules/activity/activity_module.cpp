@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <bit>
+#include <map>
 
 #include "base/bytes.h"
 #include "standin/modules/activity/escort_module.h"
@@ -51,7 +52,7 @@ constexpr int kArena = 13;
 constexpr int kBrawl = 10;
 constexpr int kEscort = 4;
 constexpr int kBrawlSeconds = 615;
-constexpr int kExpEveryTenSeconds = 7;  // the client's own table has the real figure
+constexpr int kExpEveryTenSeconds = 7;  // for a level that the client's table lacks
 
 constexpr int kEscortsADay = 3;
 
@@ -408,7 +409,15 @@ ActivityModule::ActivityModule(Realm& realm) : Module(realm) {
     on(kRankRequest, [](Player& player, const Request&) { sendRanking(player); });
     on(kBossRequest, [](Player& player, const Request&) { sendBosses(player); });
     on(kSiege, [this](Player& player, const Request&) { sendKingdomWar(player, this->realm().today()); });
-    on(kBubble, [](Player& player, const Request& request) {
+    // Bubble time earns, every ten seconds, what the client's table gives the role's level, as its panel
+    // counts.
+    std::map<int, int> expEveryTenSeconds;
+    const std::string table = realm.readResource("android/zhcn/data_config/player_exp.txt").value_or("");
+    for (const std::string_view line : base::tokens(table, "\r\n")) {
+        const base::Fields row = base::split(line, ',');
+        if (!line.starts_with("//")) expEveryTenSeconds[row.number(0)] = row.number(1);
+    }
+    on(kBubble, [expEveryTenSeconds](Player& player, const Request& request) {
         if (Scene(player).map().code != kTown) return;
         Bubble& bubble = player.state<Bubble>();
         if (request.recog == kBubbleBegin) {
@@ -416,11 +425,13 @@ ActivityModule::ActivityModule(Realm& realm) : Module(realm) {
             player.send({.id = kBubbleState, .recog = kBubbleBegin});
         } else if (request.recog == kBubbleEnd && bubble.running) {
             const int seconds = static_cast<int>(bubble.seconds);
+            const auto each = expEveryTenSeconds.find(player.role().level);
             bubble = {};
             player.send({.id = kBubbleState,
                          .recog = kBubbleEnd,
                          .param1 = seconds / 600,
-                         .param2 = seconds / 10 * kExpEveryTenSeconds});
+                         .param2 = seconds / 10 *
+                                   (each == expEveryTenSeconds.end() ? kExpEveryTenSeconds : each->second)});
         }
     });
     command("camp", "opens the camp battle's tracker, whose ranking then answers",
