@@ -102,6 +102,24 @@ TEST_P(FirstSteps, EveryTeachingPointsAtItsControl) {
     }
 }
 
+using FirstLesson = StandinTest;
+
+// A tooltip looked at in the first task box and closed by a touch beside it leaves nothing on the screen that
+// would keep the lessons waiting for ever.
+TEST_F(FirstLesson, StartsAfterARewardsTooltipWasLookedAt) {
+    reachWorldAsNewRole(0);
+    game.tap("start_play_layer/btn");
+    ASSERT_TRUE(game.runUntil([&] { return game.shows("appect"); }, 60));
+    game.tap("reward_2");  // the potions
+    ASSERT_TRUE(game.shows("trade_item_tip"));
+    const engine::Rect text = game.find("npc_describe")->screenBounds();
+    game.tapAt({text.left() + 10, text.center().y});
+    ASSERT_FALSE(game.shows("trade_item_tip"));
+
+    game.tap("appect");
+    EXPECT_TRUE(game.runUntil([&] { return game.shows("teach_frame"); }));
+}
+
 using SampleScripts = StandinTest;
 
 TEST_F(SampleScripts, GreetTheVeteranAndRunABrawl) {

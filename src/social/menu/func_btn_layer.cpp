@@ -132,9 +132,12 @@ void FuncBtnLayer::CheckPos(Vec2 position) {
     list_->setAnchor({opensLeft ? 1.f : 0.f, opensUp ? 0.f : 1.f});
 }
 
+// The layer itself leaves the window host: emptied, it would still stand there as a pop-up after the node
+// closed, and the host would never again be at rest.
 void FuncBtnLayer::Dock(Node& node) {
     setTouchable(false);
     node.addChild(list_)->setPosition({node.width(), node.height()});
+    removeFromParent();
 }
 
 void FuncBtnLayer::SetButtonListAnchor(Vec2 anchor) {
