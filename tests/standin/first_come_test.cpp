@@ -56,6 +56,13 @@ TEST_F(StandinFirstCome, TheReadyMadeRoleHasClimbedAndBoughtAndANewOneHasNot) {
         // The gift boxes: value;price;VIP level;limit;rewards;bought;name, the starter box first.
         const Request boxes = answer(player, {.id = 5282, .recog = 11}, 6118);
         EXPECT_EQ(base::split(base::split(boxes.decoded(), '*').text(0), ';').number(5), veteran ? 1 : 0);
+        // The targets: the bonus, then each group's progress and its targets, a target's last field telling
+        // whether it was taken.
+        const std::string targetList = answer(player, {.id = 5282, .recog = 16}, 6118).decoded();
+        const base::Fields targets = base::split(targetList, '*');
+        EXPECT_EQ(targets.number(0), veteran ? 5 : 0);
+        EXPECT_EQ(base::split(base::split(targets.text(1), ';').text(1), ':').number(6), veteran ? 1 : 0);
+        EXPECT_EQ(base::split(targets.text(3), ';').number(0), veteran ? 2 : 0);
         realm.leave(player);
     }
 }

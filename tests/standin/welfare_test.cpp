@@ -31,7 +31,7 @@ protected:
 };
 
 TEST_F(StandinWelfare, TheLevelTargetsCountTheRolesLevel) {
-    EXPECT_TRUE(ask(16).decoded().starts_with("5*40;")) << "the bonus, then the level group's progress";
+    EXPECT_TRUE(ask(16).decoded().starts_with("0*40;")) << "no bonus yet, then the level group's progress";
     const Request taken = ask(17, 1, 3);
     EXPECT_TRUE(taken.decoded().starts_with("0*")) << "level 30 is reached";
 }

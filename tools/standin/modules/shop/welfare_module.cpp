@@ -647,8 +647,15 @@ void WelfareModule::onEnter(Player& player) {
     Welfare& w = player.state<Welfare>();
     if (w.enteredAt < 0) {
         w.enteredAt = realm().time();
-        // The ready-made role bought its starter box long ago; a new one has bought nothing yet.
-        if (!player.role().veteran) w.boxesBought = {};
+        // The ready-made role bought its starter box and reached targets long ago; a new one has done
+        // neither yet.
+        if (!player.role().veteran) {
+            w.boxesBought = {};
+            w.groupProgress = {};
+            w.ownProgress = {};
+            w.targetsTaken.clear();
+            w.bonus = 0;
+        }
     }
     pushDailyStates(player);
 }
