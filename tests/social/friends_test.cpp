@@ -149,9 +149,15 @@ TEST_F(Friends, ASearchedPlayerIsAddedThroughTheActionBox) {
     game.tap("selectBut");
     const auto search = server.next(kSearch);
     EXPECT_EQ(std::tuple(search.recog, search.body), std::tuple(1, "Seraphine"));
-    server.send({.id = kSearch, .body = "Seraphine/Dawnguard/36/1/1/6050"});
+    server.send({.id = kSearch, .body = "Seraphine/Aldric's Lanterns/36/1/1/6050"});
     EXPECT_TRUE(game.shows("selectInfo") && game.textOf("Label_9_1") == "Seraphine");
     EXPECT_EQ(game.textOf("Label_9_5"), tr(601));
+    // A guild name of many letters stays within the result.
+    const engine::Rect result = game.find("selectInfo")->screenBounds();
+    for (const char* field : {"Label_9_1", "Label_9_3", "Label_9_5", "Label_9_7", "Label_9_9"}) {
+        const engine::Rect text = game.find(field)->screenBounds();
+        EXPECT_TRUE(result.contains(text.origin) && result.contains(text.at(1, 1))) << field;
+    }
     game.picture("friends_search");
 
     game.tap("addFriend");
