@@ -67,5 +67,20 @@ TEST_F(StandinFirstCome, TheReadyMadeRoleHasClimbedAndBoughtAndANewOneHasNot) {
     }
 }
 
+// The tower's show data follows the stages that runs of the staged challenge cleared.
+TEST_F(StandinFirstCome, AStageClearedInARunIsReachedInTheTower) {
+    Player player{link, std::make_shared<Role>(Role{.id = 7, .name = "Tester", .level = 40})};
+    realm.enter(player);
+    const auto tower = [&] { return answer(player, {.id = 1010, .recog = kTowerWarden}, 1011).decoded(); };
+    EXPECT_TRUE(tower().starts_with("0;0;")) << "nothing reached, no best run";
+
+    realm.handle(player, {.id = 1011, .body = "hlsy,1"});
+    realm.runCommand("run kill");
+    realm.handle(player, {.id = 5285, .recog = 200, .param1 = 2});  // the next stage
+    realm.runCommand("run kill");
+    EXPECT_TRUE(tower().starts_with("2;2;")) << "two stages behind, the best run two";
+    realm.leave(player);
+}
+
 }  // namespace
 }  // namespace standin

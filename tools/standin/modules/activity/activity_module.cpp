@@ -354,27 +354,31 @@ constexpr Lair kZmgLairs[] = {{kFields, {61, 61}}, {kFields, {45, 22}}, {kCave, 
 // The hunt seals that each difficulty's entry takes.
 constexpr int kZmgSeals[] = {1, 2, 5};
 
-// The staged challenge's progress: skipping moves a stage on, resetting starts again. The ready-made role
-// has climbed two stages; a new one starts at the first.
+// The staged challenge's progress: a stage cleared in a run or skipped moves it on, resetting starts again.
+// The ready-made role has climbed two stages; a new one starts at the first.
+constexpr int kTrialStages = 13;
 struct Trial {
-    int stage = 0;  // 0 until the role first comes
+    int stage = 0;  // the next to fight; 0 until the role first comes
+    int best = 0;   // the most stages that a run has cleared
 };
 
-std::string trialData(int stage) {
+std::string trialData(const Trial& trial) {
+    const int stage = trial.stage;
     static constexpr const char* kNames[] = {
         "Rat King",  "Bone Guard", "Mud Troll", "Ash Hound", "Grave Lord", "Sand Wyrm", "Iron Ogre",
         "Storm Hag", "Pale Rider", "Fire Ant",  "Frost Ant", "Night Owl",  "Tower Lord"};
     std::string stages;
-    for (int number = 1; number <= 13; ++number) {
+    for (int number = 1; number <= kTrialStages; ++number) {
         const int state = number < stage ? 2 : number == stage ? 1 : 0;
         stages +=
             fmt::format("{}#{}#0#{}#{}$", number, kNames[number - 1], std::array{5, 8, 9}[number % 3], state);
     }
-    return fmt::format("{};2;{};50;{};1;{};hlsy", stage - 1, stages, stage > 1 ? 1 : 0, stage < 13 ? 1 : 0);
+    return fmt::format("{};{};{};50;{};1;{};hlsy", stage - 1, trial.best, stages, stage > 1 ? 1 : 0,
+                       stage < kTrialStages ? 1 : 0);
 }
 
 std::string showData(Player& player, int kind) {
-    if (kind == kHlsy) return trialData(player.state<Trial>().stage);
+    if (kind == kHlsy) return trialData(player.state<Trial>());
     if (kind < kZmg || kind > kBscl || kind == kSiegeInfo) return "";
     return fmt::format(fmt::runtime(kNpcShowData[kind]), player.role().level + 5,
                        Inventory(player).count(kHuntSeal));
@@ -440,9 +444,9 @@ ActivityModule::ActivityModule(Realm& realm) : Module(realm) {
         const base::Fields words = base::split(request.body, ',');
         const std::string label = words.text(0);
         if (label == "hlsy" && words.number(1) != 1) {
-            int& stage = player.state<Trial>().stage;
-            stage = words.number(1) == 2 ? std::min(stage + 1, 13) : 1;
-            return player.send({.id = kNpcShow, .param1 = 2, .body = trialData(stage)});
+            Trial& trial = player.state<Trial>();
+            trial.stage = words.number(1) == 2 ? std::min(trial.stage + 1, kTrialStages) : 1;
+            return player.send({.id = kNpcShow, .param1 = 2, .body = trialData(trial)});
         }
         if (label == "zmg") {
             const size_t difficulty = static_cast<size_t>(words.number(1) - 1);
@@ -507,9 +511,16 @@ ActivityModule::ActivityModule(Realm& realm) : Module(realm) {
 }
 
 void ActivityModule::onEnter(Player& player) {
-    if (int& stage = player.state<Trial>().stage; stage == 0) stage = player.role().veteran ? 3 : 1;
+    if (Trial& trial = player.state<Trial>(); trial.stage == 0)
+        trial = player.role().veteran ? Trial{.stage = 3, .best = 2} : Trial{.stage = 1};
     const Bubble& bubble = player.state<Bubble>();
     if (bubble.running) player.send({.id = kBubbleResumed, .recog = static_cast<int>(bubble.seconds)});
+}
+
+void ActivityModule::noteStageCleared(Player& player, int stage) {
+    Trial& trial = player.state<Trial>();
+    trial.stage = std::min(std::max(trial.stage, stage + 1), kTrialStages);
+    trial.best = std::max(trial.best, stage);
 }
 
 void ActivityModule::tick(Player& player, float seconds) {

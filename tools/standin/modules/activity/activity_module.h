@@ -11,6 +11,8 @@ public:
 
     void onEnter(Player& player) override;
     void tick(Player& player, float seconds) override;
+    // A run of the staged challenge cleared that stage: the next run begins after it.
+    void noteStageCleared(Player& player, int stage);
 
 private:
     void answerActivity(Player& player, const Request& request);

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "standin/modules/activity/activity_module.h"
 #include "standin/modules/combat/combat_module.h"
 #include "standin/modules/world/population.h"
 #include "standin/modules/world/scene.h"
@@ -214,6 +215,7 @@ void RunsModule::countKill(Player& player) {
     Challenge& challenge = player.state<Challenge>();
     if (challenge.on && challenge.secondsLeft > 0) {
         challenge.secondsLeft = 0;
+        realm().module<ActivityModule>().noteStageCleared(player, challenge.stage);
         if (challenge.stage >= kStages) {
             sendChallenge(player, kFinalResult, kStageRewards);
         } else {
