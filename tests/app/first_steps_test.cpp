@@ -84,13 +84,24 @@ TEST_P(FirstSteps, EveryTeachingPointsAtItsControl) {
             game.run(1.5f);
             game.picture(fmt::format("teaching_{}_{}_{}", GetParam().job, type, step));
             ASSERT_NO_FATAL_FAILURE(expectFramed(controls[step]));
-            // The arrow points at the control without hiding the bag's items from the player it teaches.
+            // The arrow points at the control without hiding the bag's items or any words from the player it
+            // teaches.
+            const engine::Node* arrowNode = game.find("teach_arrow");
+            const engine::Rect arrow = arrowNode->screenBounds();
             if (engine::Node* bag = game.find("bag_layer_layout")) {
-                const engine::Rect arrow = game.find("teach_arrow")->screenBounds();
                 for (const engine::Node* node : harness::query::shownNodes(bag)) {
                     if (!dynamic_cast<const GoodsItem*>(node)) continue;
                     EXPECT_FALSE(arrow.intersects(node->screenBounds())) << "cell " << node->tag();
                 }
+            }
+            // Nor the words of the window it points into, beside those of the control itself.
+            const engine::Node* framed = game.find(controls[step]);
+            for (const engine::Node* node : harness::query::shownNodes(sceneGraph::Inst()->windowLayer())) {
+                const auto words = harness::query::ownText(*node);
+                if (!words || words->empty() || harness::query::isInside(*node, *arrowNode->parent()) ||
+                    harness::query::isInside(*node, *framed))
+                    continue;
+                EXPECT_FALSE(arrow.intersects(node->screenBounds())) << "\"" << *words << "\"";
             }
             game.pressAt(game.find("teach_frame")->screenBounds().center());
             if (type == 7 && step == 0) game.run(1.3f);
