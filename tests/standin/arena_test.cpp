@@ -2,28 +2,20 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <filesystem>
-
+#include "realm_test.h"
 #include "standin/modules/activity/arena_module.h"
 #include "standin/modules/combat/combat_module.h"
 #include "standin/modules/combat/revival_module.h"
 #include "standin/modules/social/team_module.h"
 #include "standin/modules/world/scene.h"
 #include "standin/modules/world/world_module.h"
-#include "standin/recording_link.h"
-#include "standin/server/realm.h"
 
 namespace standin {
 namespace {
 
-class StandinArena : public testing::Test {
+class StandinArena : public RealmTest<WorldModule, CombatModule, RevivalModule, TeamModule, ArenaModule> {
 protected:
-    StandinArena() {
-        realm.add<WorldModule>();
-        realm.add<CombatModule>();
-        realm.add<RevivalModule>();
-        realm.add<TeamModule>();
-        realm.add<ArenaModule>();
+    StandinArena() : RealmTest({.id = 7, .name = "Tester"}, bakedFolders()) {
         realm.enter(player);
         realm.runCommand("arena party");
         link.sent.clear();
@@ -33,19 +25,11 @@ protected:
     void tick(float seconds) { realm.tick(seconds); }
     // What came of this id since the last call, and forgets everything sent.
     std::vector<Request> take(int id) {
-        std::vector<Request> found;
-        std::ranges::copy_if(link.sent, std::back_inserter(found),
-                             [&](const Request& r) { return r.id == id; });
+        std::vector<Request> found = sent(id);
         link.sent.clear();
         return found;
     }
     std::string map() { return Scene(player).map().code; }
-
-    const std::filesystem::path build =
-        std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path();
-    Realm realm{{build / "resources", build / "served"}};
-    RecordingLink link;
-    Player player{link, std::make_shared<Role>(Role{.id = 7, .name = "Tester"})};
 };
 
 TEST_F(StandinArena, APartyReadiesUpAndFightsThreeRounds) {

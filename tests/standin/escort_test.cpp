@@ -2,8 +2,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <filesystem>
-
+#include "realm_test.h"
 #include "standin/modules/activity/escort_module.h"
 #include "standin/modules/combat/combat_module.h"
 #include "standin/modules/items/inventory.h"
@@ -11,21 +10,15 @@
 #include "standin/modules/world/scene.h"
 #include "standin/modules/world/stats.h"
 #include "standin/modules/world/world_module.h"
-#include "standin/recording_link.h"
-#include "standin/server/realm.h"
 
 namespace standin {
 namespace {
 
 constexpr int kEscortStateEvent = 5;
 
-class StandinEscort : public testing::Test {
+class StandinEscort : public RealmTest<WorldModule, ItemsModule, CombatModule, EscortModule> {
 protected:
-    StandinEscort() {
-        realm.add<WorldModule>();
-        realm.add<ItemsModule>();
-        realm.add<CombatModule>();
-        realm.add<EscortModule>();
+    StandinEscort() : RealmTest({.id = 7, .name = "Tester"}, bakedFolders()) {
         realm.enter(player);
         link.sent.clear();
     }
@@ -52,12 +45,6 @@ protected:
         }
         return found;
     }
-    std::vector<Request> sent(int id) {
-        std::vector<Request> found;
-        std::ranges::copy_if(link.sent, std::back_inserter(found),
-                             [&](const Request& r) { return r.id == id; });
-        return found;
-    }
     // The hero keeps beside the cart while it walks, until the escort ends, robbers come if `tillRobbers`, or
     // `seconds` have passed.
     void escortFor(float seconds, bool tillRobbers = false) {
@@ -67,12 +54,6 @@ protected:
         }
     }
     int gold() { return player.state<Stats>().gold; }
-
-    const std::filesystem::path build =
-        std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path();
-    Realm realm{{build / "resources", build / "served"}};
-    RecordingLink link;
-    Player player{link, std::make_shared<Role>(Role{.id = 7, .name = "Tester"})};
 };
 
 TEST_F(StandinEscort, ACartWalksItsRoadPastTheRobbersToItsReward) {

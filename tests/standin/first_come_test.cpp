@@ -1,10 +1,8 @@
 // What the stand-in stocks a role with when it first comes: the ready-made role has a past, a new one none.
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <ranges>
-
 #include "base/text.h"
+#include "realm_test.h"
 #include "standin/modules/activity/activity_module.h"
 #include "standin/modules/activity/escort_module.h"
 #include "standin/modules/activity/runs_module.h"
@@ -14,64 +12,39 @@
 #include "standin/modules/world/npc_module.h"
 #include "standin/modules/world/population.h"
 #include "standin/modules/world/world_module.h"
-#include "standin/recording_link.h"
-#include "standin/server/realm.h"
 
 namespace standin {
 namespace {
 
-class StandinFirstCome : public testing::Test {
-protected:
-    StandinFirstCome() {
-        realm.add<WorldModule>();
-        realm.add<NpcModule>();
-        realm.add<ItemsModule>();
-        realm.add<CombatModule>();
-        realm.add<EscortModule>();
-        realm.add<RunsModule>();
-        realm.add<ActivityModule>();
-        realm.add<WelfareModule>();
-    }
-
-    // The last message of that id that the role was sent after `request`.
-    Request answer(Player& player, const Request& request, int id) {
-        link.sent.clear();
-        realm.handle(player, request);
-        const auto found = std::ranges::find(link.sent | std::views::reverse, id, &Request::id);
-        return found == (link.sent | std::views::reverse).end() ? Request{} : *found;
-    }
-
-    Realm realm{{}};
-    RecordingLink link;
-};
+using StandinFirstCome = RealmTest<WorldModule, NpcModule, ItemsModule, CombatModule, EscortModule,
+                                   RunsModule, ActivityModule, WelfareModule>;
 
 TEST_F(StandinFirstCome, TheReadyMadeRoleHasClimbedAndBoughtAndANewOneHasNot) {
     for (const bool veteran : {true, false}) {
-        Player player{
+        Player comer{
             link, std::make_shared<Role>(Role{.id = 7, .name = "Tester", .level = 40, .veteran = veteran})};
-        realm.enter(player);
+        realm.enter(comer);
         // The staged challenge's show data begins with the stages behind the role.
-        const Request trial = answer(player, {.id = 1010, .recog = kTowerWarden}, 1011);
+        const Request trial = answer({.id = 1010, .recog = kTowerWarden}, 1011, comer);
         EXPECT_TRUE(trial.decoded().starts_with(veteran ? "2;" : "0;")) << trial.decoded();
         // The gift boxes: value;price;VIP level;limit;rewards;bought;name, the starter box first.
-        const Request boxes = answer(player, {.id = 5282, .recog = 11}, 6118);
+        const Request boxes = answer({.id = 5282, .recog = 11}, 6118, comer);
         EXPECT_EQ(base::split(base::split(boxes.decoded(), '*').text(0), ';').number(5), veteran ? 1 : 0);
         // The targets: the bonus, then each group's progress and its targets, a target's last field telling
         // whether it was taken.
-        const std::string targetList = answer(player, {.id = 5282, .recog = 16}, 6118).decoded();
+        const std::string targetList = answer({.id = 5282, .recog = 16}, 6118, comer).decoded();
         const base::Fields targets = base::split(targetList, '*');
         EXPECT_EQ(targets.number(0), veteran ? 5 : 0);
         EXPECT_EQ(base::split(base::split(targets.text(1), ';').text(1), ':').number(6), veteran ? 1 : 0);
         EXPECT_EQ(base::split(targets.text(3), ';').number(0), veteran ? 2 : 0);
-        realm.leave(player);
+        realm.leave(comer);
     }
 }
 
 // The tower's show data follows the stages that runs of the staged challenge cleared.
 TEST_F(StandinFirstCome, AStageClearedInARunIsReachedInTheTower) {
-    Player player{link, std::make_shared<Role>(Role{.id = 7, .name = "Tester", .level = 40})};
     realm.enter(player);
-    const auto tower = [&] { return answer(player, {.id = 1010, .recog = kTowerWarden}, 1011).decoded(); };
+    const auto tower = [&] { return answer({.id = 1010, .recog = kTowerWarden}, 1011).decoded(); };
     EXPECT_TRUE(tower().starts_with("0;0;")) << "nothing reached, no best run";
 
     realm.handle(player, {.id = 1011, .body = "hlsy,1"});

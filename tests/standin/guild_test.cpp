@@ -4,28 +4,25 @@
 
 #include "base/bytes.h"
 #include "net/codec.h"
+#include "realm_test.h"
 #include "standin/modules/guild/guild_module.h"
 #include "standin/modules/shop/store_module.h"
 #include "standin/modules/world/stats.h"
-#include "standin/recording_link.h"
-#include "standin/server/realm.h"
 
 namespace standin {
 namespace {
 
 using testing::ElementsAre;
 
-class StandinGuild : public testing::Test {
+class StandinGuild : public RealmTest<StoreModule, GuildModule> {
 protected:
-    StandinGuild() {
-        realm.add<StoreModule>();
-        realm.add<GuildModule>();
+    StandinGuild() : RealmTest({.id = 7, .name = "Tester", .level = 72, .veteran = true}) {
         realm.enter(player);
     }
 
-    std::vector<int> ask(const Request& request) {
-        link.sent.clear();
-        realm.handle(player, request);
+    // The ids of what the request brought.
+    std::vector<int> askIds(const Request& request) {
+        ask(request);
         return ids();
     }
     std::vector<int> ids() const {
@@ -40,46 +37,41 @@ protected:
             if (message->id == 42) return base::split(base::split(message->decoded(), '\\')[1], ',').text(1);
         return "none sent";
     }
-
-    Realm realm{{}};
-    RecordingLink link;
-    Player player{link,
-                  std::make_shared<Role>(Role{.id = 7, .name = "Tester", .level = 72, .veteran = true})};
 };
 
 TEST_F(StandinGuild, RightsFollowThePosition) {
     const std::string member = realm.module<GuildModule>().guildOf(player)->members.back().name;
     realm.runCommand("guild position 5");
-    EXPECT_THAT(ask({.id = 1039, .body = member}), ElementsAre(760));
-    ask({.id = 1086, .recog = 4, .param1 = 1, .body = member});
+    EXPECT_THAT(askIds({.id = 1039, .body = member}), ElementsAre(760));
+    askIds({.id = 1086, .recog = 4, .param1 = 1, .body = member});
     EXPECT_EQ(last().recog, 1);
-    ask({.id = 5264, .body = "Tester"});
+    askIds({.id = 5264, .body = "Tester"});
     EXPECT_EQ(last().recog, -4);
-    EXPECT_TRUE(ask({.id = 1038, .recog = 1, .body = "Pellam"}).empty());
+    EXPECT_TRUE(askIds({.id = 1038, .recog = 1, .body = "Pellam"}).empty());
 
     realm.runCommand("guild position 1");
-    ask({.id = 1086, .recog = 4, .param1 = 1, .body = member});
+    askIds({.id = 1086, .recog = 4, .param1 = 1, .body = member});
     EXPECT_EQ(last().recog, 0);
-    EXPECT_THAT(ask({.id = 1039, .body = member}), ElementsAre(759, 849));
-    EXPECT_THAT(ask({.id = 1038, .recog = 1, .body = "Pellam"}), ElementsAre(197, 849, 934));
-    EXPECT_TRUE(ask({.id = 1038, .recog = 2, .body = "Tester"}).empty());
+    EXPECT_THAT(askIds({.id = 1039, .body = member}), ElementsAre(759, 849));
+    EXPECT_THAT(askIds({.id = 1038, .recog = 1, .body = "Pellam"}), ElementsAre(197, 849, 934));
+    EXPECT_TRUE(askIds({.id = 1038, .recog = 2, .body = "Tester"}).empty());
 }
 
 // The guild window's member count comes only with the guild's figures, so each answer sends them.
 TEST_F(StandinGuild, AnAnsweredApplicantIsCountedAtOnce) {
     const auto memberCount = [this] { return base::ByteReader(link.sent.at(1).decoded()).seek(8).u16(); };
-    ask({.id = 1035});
+    askIds({.id = 1035});
     const int before = static_cast<int>(realm.module<GuildModule>().guildOf(player)->members.size());
-    EXPECT_THAT(ask({.id = 1038, .recog = 1, .body = "Pellam"}), ElementsAre(197, 849, 934));
+    EXPECT_THAT(askIds({.id = 1038, .recog = 1, .body = "Pellam"}), ElementsAre(197, 849, 934));
     EXPECT_EQ(std::tuple(memberCount(), last().recog), std::tuple(before + 1, 2));
-    EXPECT_THAT(ask({.id = 1038, .recog = 0, .body = "Brisa"}), ElementsAre(197, 849, 934));
+    EXPECT_THAT(askIds({.id = 1038, .recog = 0, .body = "Brisa"}), ElementsAre(197, 849, 934));
     EXPECT_EQ(std::tuple(memberCount(), last().recog), std::tuple(before + 1, 1));
 }
 
 TEST_F(StandinGuild, AnExpelledMemberLeavesTheCountAtOnce) {
     const auto& members = realm.module<GuildModule>().guildOf(player)->members;
     const int before = static_cast<int>(members.size());
-    EXPECT_THAT(ask({.id = 1039, .body = members.back().name}), ElementsAre(759, 849));
+    EXPECT_THAT(askIds({.id = 1039, .body = members.back().name}), ElementsAre(759, 849));
     EXPECT_EQ(base::ByteReader(last().decoded()).seek(8).u16(), before - 1);
 }
 
@@ -91,17 +83,17 @@ TEST_F(StandinGuild, AFoundedGuildOpensAndADissolvedOneCloses) {
     realm.runCommand("guild none");
     EXPECT_THAT(ids(), ElementsAre(1046, 3190, 42));
     EXPECT_EQ(nameplate(), "");
-    EXPECT_THAT(ask({.id = 1035}), ElementsAre(199));
+    EXPECT_THAT(askIds({.id = 1035}), ElementsAre(199));
     EXPECT_EQ(last().param1, 30);
     // Founding costs 500 ingots: one short is refused with nothing taken, and enough are taken and reported.
     auto& ingots = player.state<Stats>().ingots;
     ingots = 499;
-    EXPECT_THAT(ask({.id = 3072, .recog = 1, .body = std::string("Wolves", 7)}), ElementsAre(762));
+    EXPECT_THAT(askIds({.id = 3072, .recog = 1, .body = std::string("Wolves", 7)}), ElementsAre(762));
     EXPECT_EQ(last().recog, -4);
     EXPECT_EQ(ingots, 499);
     EXPECT_EQ(realm.module<GuildModule>().guildOf(player), nullptr);
     ingots = 600;
-    EXPECT_THAT(ask({.id = 3072, .recog = 1, .body = std::string("Wolves", 7)}),
+    EXPECT_THAT(askIds({.id = 3072, .recog = 1, .body = std::string("Wolves", 7)}),
                 ElementsAre(55, 653, 42, 762, 3190, 849, 753));
     EXPECT_EQ(ingots, 100);
     EXPECT_EQ(link.sent[1].param1, 100) << "the purse that the client shows";
@@ -109,12 +101,12 @@ TEST_F(StandinGuild, AFoundedGuildOpensAndADissolvedOneCloses) {
     EXPECT_EQ(link.sent[3].recog, 0);
     EXPECT_EQ(link.sent[4].recog, 1);
     EXPECT_TRUE(last().decoded().starts_with("Wolves\r"));
-    EXPECT_THAT(ask({.id = 1035}), ElementsAre(3190, 849, 753));
+    EXPECT_THAT(askIds({.id = 1035}), ElementsAre(3190, 849, 753));
     EXPECT_TRUE(last().decoded().starts_with("Wolves\r"));
-    ask({.id = 3072, .body = std::string("Wolves", 7)});
+    askIds({.id = 3072, .body = std::string("Wolves", 7)});
     EXPECT_EQ(last().recog, -2);
 
-    EXPECT_THAT(ask({.id = 5144, .recog = 1}), ElementsAre(849));
+    EXPECT_THAT(askIds({.id = 5144, .recog = 1}), ElementsAre(849));
     link.sent.clear();
     realm.tick(3599);
     EXPECT_TRUE(ids().empty());
@@ -128,7 +120,7 @@ TEST_F(StandinGuild, AFoundedGuildOpensAndADissolvedOneCloses) {
 TEST_F(StandinGuild, TheLastMemberToLeaveDissolvesTheGuild) {
     realm.runCommand("guild none");
     player.state<Stats>().ingots = 500;
-    ask({.id = 3072, .body = std::string("Wolves", 7)});
+    askIds({.id = 3072, .body = std::string("Wolves", 7)});
     GuildModule& guilds = realm.module<GuildModule>();
     ASSERT_NE(guilds.find("Wolves"), nullptr);
     realm.runCommand("guild none");
@@ -140,9 +132,9 @@ TEST_F(StandinGuild, TheLastMemberToLeaveDissolvesTheGuild) {
 
 TEST_F(StandinGuild, AGuildThatAcceptsAtOnceTakesAnApplicantIn) {
     realm.runCommand("guild none");
-    EXPECT_THAT(ask({.id = 1077, .body = "Riverfolk"}), ElementsAre(198));
+    EXPECT_THAT(askIds({.id = 1077, .body = "Riverfolk"}), ElementsAre(198));
     EXPECT_EQ(realm.module<GuildModule>().guildOf(player), nullptr);
-    EXPECT_THAT(ask({.id = 1077, .body = "Open Hearth"}), ElementsAre(42, 1047));
+    EXPECT_THAT(askIds({.id = 1077, .body = "Open Hearth"}), ElementsAre(42, 1047));
     EXPECT_EQ(nameplate(), "Open Hearth");
     EXPECT_EQ(last().recog, 0);
     ASSERT_NE(realm.module<GuildModule>().guildOf(player), nullptr);
@@ -151,25 +143,25 @@ TEST_F(StandinGuild, AGuildThatAcceptsAtOnceTakesAnApplicantIn) {
 
 TEST_F(StandinGuild, TheGuildsAffairsCheckRightsAndFunds) {
     realm.runCommand("guild position 3");
-    EXPECT_THAT(ask({.id = 5279}), ElementsAre(6109));
+    EXPECT_THAT(askIds({.id = 5279}), ElementsAre(6109));
     EXPECT_EQ(last().recog, 0);
-    EXPECT_THAT(ask({.id = 1087, .body = "Ironhold"}), ElementsAre(3187));
+    EXPECT_THAT(askIds({.id = 1087, .body = "Ironhold"}), ElementsAre(3187));
     EXPECT_EQ(last().recog, 1);
-    EXPECT_TRUE(ask({.id = 5262, .recog = 1, .param1 = 8}).empty());
+    EXPECT_TRUE(askIds({.id = 5262, .recog = 1, .param1 = 8}).empty());
 
     realm.runCommand("guild position 1");
-    EXPECT_THAT(ask({.id = 5098, .recog = 2}), ElementsAre(5201));
+    EXPECT_THAT(askIds({.id = 5098, .recog = 2}), ElementsAre(5201));
     EXPECT_EQ(last().decoded(), "fail*You cannot pay for that donation.");
-    EXPECT_THAT(ask({.id = 5262, .recog = 1, .param1 = 8}), ElementsAre(5203));
-    EXPECT_THAT(ask({.id = 1087, .body = "Ironhold"}), ElementsAre(3187, 849));
+    EXPECT_THAT(askIds({.id = 5262, .recog = 1, .param1 = 8}), ElementsAre(5203));
+    EXPECT_THAT(askIds({.id = 1087, .body = "Ironhold"}), ElementsAre(3187, 849));
     EXPECT_EQ(link.sent[0].decoded(), "Ironhold*3725");
     // Each war costs 1000 of the guild's 4200 funds, so the fifth is refused.
-    for (const char* name : {"Riverfolk", "Open Hearth", "Stormcrows"}) ask({.id = 1087, .body = name});
-    EXPECT_THAT(ask({.id = 1087, .body = "Greenmantle"}), ElementsAre(3187));
+    for (const char* name : {"Riverfolk", "Open Hearth", "Stormcrows"}) askIds({.id = 1087, .body = name});
+    EXPECT_THAT(askIds({.id = 1087, .body = "Greenmantle"}), ElementsAre(3187));
     EXPECT_EQ(last().recog, 3);
-    EXPECT_THAT(ask({.id = 5279}), ElementsAre(6109));
+    EXPECT_THAT(askIds({.id = 5279}), ElementsAre(6109));
     EXPECT_EQ(last().recog, 1);
-    EXPECT_TRUE(ask({.id = 5276}).size() == 1 && last().decoded().empty());
+    EXPECT_TRUE(askIds({.id = 5276}).size() == 1 && last().decoded().empty());
 }
 
 // The guild list is the ranking, and a guild's own window gives its place in it; an upgrade that takes the
@@ -180,7 +172,7 @@ TEST_F(StandinGuild, TheRankAndLevelInTheWindowAreThoseOfTheListAndTheLog) {
         int level;
     };
     const auto list = [&] {
-        ask({.id = 1078});
+        askIds({.id = 1078});
         std::vector<Row> rows;
         for (const std::string_view record : base::split(last().body, '/')) {
             if (record.empty()) continue;
@@ -208,25 +200,25 @@ TEST_F(StandinGuild, TheRankAndLevelInTheWindowAreThoseOfTheListAndTheLog) {
     std::vector<Row> rows = list();
     ASSERT_EQ(rows.size(), 8u);
     EXPECT_TRUE(std::ranges::is_sorted(rows, std::greater{}, &Row::level));
-    ask({.id = 1035});
+    askIds({.id = 1035});
     EXPECT_EQ(rankAndLevel(), std::pair(placeOf(rows, "Tester's Lanterns"), 3));
     EXPECT_EQ(placeOf(rows, "Tester's Lanterns"), 4)
         << "ahead of Stormcrows, also of level 3, which has fewer members";
 
-    ask({.id = 5276});
+    askIds({.id = 5276});
     EXPECT_THAT(last().decoded(), testing::HasSubstr(",k:6,a:3/"));
 
     Guild& own = *realm.module<GuildModule>().guildOf(player);
     own.progress = own.funds = 100000;
-    ask({.id = 5275});
+    askIds({.id = 5275});
     rows = list();
     EXPECT_EQ(placeOf(rows, "Tester's Lanterns"), 3) << "of level 4 with more members than Greenmantle";
-    ask({.id = 5275});
+    askIds({.id = 5275});
     EXPECT_EQ(link.sent.front().recog, 0) << "upgraded";
     rows = list();
-    ask({.id = 1035});
+    askIds({.id = 1035});
     EXPECT_EQ(rankAndLevel(), std::pair(placeOf(rows, "Tester's Lanterns"), 5));
-    ask({.id = 5276});
+    askIds({.id = 5276});
     EXPECT_TRUE(last().decoded().starts_with("t:")) << last().decoded();
     EXPECT_THAT(std::string(base::split(last().decoded(), '/')[0]), testing::EndsWith(",k:6,a:5"));
 }

@@ -2,13 +2,12 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "realm_test.h"
 #include "standin/modules/combat/combat_module.h"
 #include "standin/modules/items/items_module.h"
 #include "standin/modules/missions/mission_module.h"
 #include "standin/modules/world/npc_module.h"
 #include "standin/modules/world/world_module.h"
-#include "standin/recording_link.h"
-#include "standin/server/realm.h"
 
 namespace standin {
 namespace {
@@ -16,16 +15,8 @@ namespace {
 using testing::HasSubstr;
 using testing::Not;
 
-class StandinMissions : public testing::Test {
+class StandinMissions : public RealmTest<WorldModule, NpcModule, ItemsModule, CombatModule, MissionModule> {
 protected:
-    StandinMissions() {
-        realm.add<WorldModule>();
-        realm.add<NpcModule>();
-        realm.add<ItemsModule>();
-        realm.add<CombatModule>();
-        realm.add<MissionModule>();
-    }
-
     // The tracker's text as the role enters.
     std::string trackerOf(Role role) {
         Player player{link, std::make_shared<Role>(std::move(role))};
@@ -36,9 +27,6 @@ protected:
             if (message.id == 643 && message.decoded().starts_with("QMission")) return message.decoded();
         return {};
     }
-
-    Realm realm{{}};
-    RecordingLink link;
 };
 
 // The story's first missions start the client's lessons for a new hero, which a veteran has had.

@@ -3,36 +3,25 @@
 
 #include <climits>
 
+#include "realm_test.h"
 #include "standin/modules/guild/guild_module.h"
 #include "standin/modules/shop/store_module.h"
 #include "standin/modules/social/ranking_module.h"
-#include "standin/recording_link.h"
-#include "standin/server/realm.h"
 
 namespace standin {
 namespace {
 
-class StandinRanking : public testing::Test {
+// The boards name each player's guild, whose module asks the store's.
+class StandinRanking : public RealmTest<StoreModule, GuildModule, RankingModule> {
 protected:
-    StandinRanking() {
-        // The boards name each player's guild, whose module asks the store's.
-        realm.add<StoreModule>();
-        realm.add<GuildModule>();
-        realm.add<RankingModule>();
-        realm.enter(player);
-    }
+    StandinRanking() { realm.enter(player); }
 
     // The answer to a question for that page of the board of might, over all jobs.
     Request askPage(int page) {
-        link.sent.clear();
-        realm.handle(player, {.id = 5261, .recog = page, .param1 = 1, .param2 = 1});
-        EXPECT_EQ(link.sent.size(), 1u);
-        return link.sent.empty() ? Request{} : link.sent.back();
+        const auto& answers = ask({.id = 5261, .recog = page, .param1 = 1, .param2 = 1});
+        EXPECT_EQ(answers.size(), 1u);
+        return answers.empty() ? Request{} : answers.back();
     }
-
-    Realm realm{{}};
-    RecordingLink link;
-    Player player{link, std::make_shared<Role>(Role{.id = 7, .name = "Tester", .level = 40})};
 };
 
 // Each record of the page ends in a slash. The first page begins with the role's own.

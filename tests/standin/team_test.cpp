@@ -1,31 +1,18 @@
 // The stand-in's teams, spoken to without a socket.
 #include <gtest/gtest.h>
 
+#include "realm_test.h"
 #include "standin/modules/social/team_module.h"
-#include "standin/recording_link.h"
-#include "standin/server/realm.h"
 
 namespace standin {
 namespace {
 
-class StandinTeam : public testing::Test {
+class StandinTeam : public RealmTest<TeamModule> {
 protected:
-    StandinTeam() {
-        realm.add<TeamModule>();
-        realm.enter(player);
-        link.sent.clear();
-    }
+    StandinTeam() { realm.enter(player); }
 
     // The answers to an application to NAME's team.
-    std::vector<Request> applyTo(const std::string& name) {
-        link.sent.clear();
-        realm.handle(player, {.id = 1083, .body = name});
-        return link.sent;
-    }
-
-    Realm realm{{}};
-    RecordingLink link;
-    Player player{link, std::make_shared<Role>(Role{.id = 7, .name = "Tester", .level = 40})};
+    std::vector<Request> applyTo(const std::string& name) { return ask({.id = 1083, .body = name}); }
 };
 
 TEST_F(StandinTeam, OnlySomeoneInATeamTakesAnApplicantIn) {

@@ -9,6 +9,7 @@
 #include "base/bytes.h"
 #include "base/text.h"
 #include "net/codec.h"
+#include "realm_test.h"
 #include "standin/modules/guild/guild_module.h"
 #include "standin/modules/shop/store_module.h"
 #include "standin/modules/social/friends_module.h"
@@ -18,36 +19,17 @@
 #include "standin/modules/world/npc_module.h"
 #include "standin/modules/world/stats.h"
 #include "standin/modules/world/world_module.h"
-#include "standin/recording_link.h"
-#include "standin/server/realm.h"
 
 namespace standin {
 namespace {
 
-class StandinTownsfolk : public testing::Test {
+class StandinTownsfolk : public RealmTest<WorldModule, NpcModule, CrowdModule, StoreModule, GuildModule,
+                                          FriendsModule, TeamModule, RankingModule> {
 protected:
-    StandinTownsfolk() {
-        realm.add<WorldModule>();
-        realm.add<NpcModule>();
-        realm.add<CrowdModule>();
-        realm.add<StoreModule>();
-        realm.add<GuildModule>();
-        realm.add<FriendsModule>();
-        realm.add<TeamModule>();
-        realm.add<RankingModule>();
+    StandinTownsfolk() : RealmTest({.id = 7, .name = "Tester", .level = 72, .veteran = true}) {
         realm.enter(player);
     }
 
-    std::vector<Request> ask(const Request& request) {
-        link.sent.clear();
-        realm.handle(player, request);
-        return link.sent;
-    }
-    std::string answer(const Request& request, int id) {
-        for (const Request& message : ask(request))
-            if (message.id == id) return message.decoded();
-        return {};
-    }
     // The level that lies OFFSET fields from NAME in a list of "/" fields and "#" entries.
     static int levelIn(const std::string& list, std::string_view name, int offset) {
         const base::Fields fields = base::tokens(list, "/#");
@@ -55,11 +37,6 @@ protected:
             if (fields[at] == name) return fields.number(int(at) + offset);
         return -1;
     }
-
-    Realm realm{{}};
-    RecordingLink link;
-    Player player{link,
-                  std::make_shared<Role>(Role{.id = 7, .name = "Tester", .level = 72, .veteran = true})};
 };
 
 // Seraphine walks the town, leads a team and is on the friend lists; Cedric is a friend and in the veteran's
@@ -84,7 +61,7 @@ TEST_F(StandinTownsfolk, APlayerHasOneLevelInEveryWindow) {
         SCOPED_TRACE(testing::Message() << name << " in " << request.id);
         const int expected = levelOf(name, -1);
         ASSERT_GT(expected, 0);
-        EXPECT_EQ(levelIn(answer(request, answerId), name, offset), expected);
+        EXPECT_EQ(levelIn(answer(request, answerId).decoded(), name, offset), expected);
     }
     EXPECT_EQ(levelOf("Seraphine", -1), findTownsman("Seraphine")->level);
     EXPECT_EQ(levelOf("Elowen", -1), findTownsman("Elowen")->level);
@@ -123,7 +100,7 @@ TEST_F(StandinTownsfolk, EveryListReadsTheOneTableOfPlayers) {
         SCOPED_TRACE(name);
         const Townsman& person = *findTownsman(name);
         const std::string guild = guildShown(person, player.role());
-        const std::string text = answer({.id = 5191, .body = std::string(name)}, 5191);
+        const std::string text = answer({.id = 5191, .body = std::string(name)}, 5191).decoded();
         const base::Fields found = base::split(text, '/');
         EXPECT_EQ(found.text(1), guild.empty() ? "-" : guild);
         EXPECT_EQ(found.number(3), person.job);
@@ -168,7 +145,7 @@ TEST_F(StandinTownsfolk, EveryGuildMemberCanBeLookedAtAndBelongsToOneGuild) {
 // The role's own row in its guild and on the board shows the power of its portrait.
 TEST_F(StandinTownsfolk, TheRoleHasThePowerOfItsPortraitEverywhere) {
     const int power = fightPower(abilitiesOf(player.role()));
-    EXPECT_EQ(levelIn(answer({.id = 1037}, 756), "Tester", 5), power);
+    EXPECT_EQ(levelIn(answer({.id = 1037}, 756).decoded(), "Tester", 5), power);
     const auto board = boardRows(ask({.id = 5261, .recog = 0, .param1 = 1, .param2 = 1}).front());
     ASSERT_FALSE(board.empty());
     EXPECT_EQ(board.front().name, "Tester") << "the own row comes first";

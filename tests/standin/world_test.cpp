@@ -2,12 +2,11 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "realm_test.h"
 #include "standin/modules/world/crowd_module.h"
 #include "standin/modules/world/npc_module.h"
 #include "standin/modules/world/stats.h"
 #include "standin/modules/world/world_module.h"
-#include "standin/recording_link.h"
-#include "standin/server/realm.h"
 
 namespace standin {
 namespace {
@@ -16,38 +15,17 @@ using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
 
-class StandinWorld : public testing::Test {
+class StandinWorld : public RealmTest<WorldModule, NpcModule, CrowdModule> {
 protected:
-    StandinWorld() {
-        realm.add<WorldModule>();
-        realm.add<NpcModule>();
-        realm.add<CrowdModule>();
-        realm.enter(player);
-    }
+    StandinWorld() : RealmTest({.id = 7, .name = "Tester"}, bakedFolders()) { realm.enter(player); }
 
-    void ask(const Request& request) {
-        link.sent.clear();
-        realm.handle(player, request);
-    }
     void walk(int x, int y) { ask({.id = 3011, .recog = x | y << 16}); }
-    std::vector<Request> sent(int id) const {
-        std::vector<Request> found;
-        std::ranges::copy_if(link.sent, std::back_inserter(found),
-                             [&](const Request& r) { return r.id == id; });
-        return found;
-    }
     std::vector<int> recogs(int id) const {
         std::vector<int> found;
         for (const Request& message : sent(id)) found.push_back(message.recog);
         return found;
     }
     const Map& map(std::string_view code) { return *realm.module<WorldModule>().findMap(std::string(code)); }
-
-    const std::filesystem::path build =
-        std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path();
-    Realm realm{{build / "resources", build / "served"}};
-    RecordingLink link;
-    Player player{link, std::make_shared<Role>(Role{.id = 7, .name = "Tester"})};
     Scene scene{player};
 };
 
