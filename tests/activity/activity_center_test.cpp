@@ -1,7 +1,12 @@
 #include "activity/center/activity_layer.h"
 #include "activity/center/activity_mgr.h"
 #include "activity/center/auto_go_to_delegate.h"
+#include "activity/field_boss/field_boss_mgr.h"
+#include "base/format.h"
+#include "common/kit/ui_paths.h"
 #include "common/tables/string_table.h"
+#include "engine/io/resources.h"
+#include "engine/ui/layout.h"
 #include "engine/ui/widgets.h"
 #include "support/world_test.h"
 
@@ -48,6 +53,24 @@ protected:
         ADD_FAILURE() << "no row " << id;
     }
 
+    std::vector<int> marked() {
+        std::vector<int> ids;
+        auto* list = game.find<engine::ListView>("activity_layer_ui/listview");
+        for (int index = 0; index < list->itemCount(); ++index) {
+            if (list->item(index)->find("select_img")->isVisible()) ids.push_back(list->item(index)->tag());
+        }
+        return ids;
+    }
+
+    // The skin draws the current tab pressed, its look of a tab that is not bright.
+    std::vector<std::string> pressedTabs() {
+        std::vector<std::string> names;
+        for (const char* name : {"day_activity_btn", "time_activity_btn"}) {
+            if (!game.find<engine::Widget>(name)->isBright()) names.push_back(name);
+        }
+        return names;
+    }
+
     std::vector<int> shown() {
         auto* window = game.find<ActivityLayer>("");
         std::vector<int> ids;
@@ -83,11 +106,14 @@ TEST_F(ActivityCenter, TheDailyTabShowsProgressFirstAndLockedRowsLast) {
 
 TEST_F(ActivityCenter, TabsAndRowsAskOnlyForWhatIsNotShown) {
     open();
+    EXPECT_EQ(pressedTabs(), std::vector<std::string>{"day_activity_btn"});
     game.tap("day_activity_btn");
     EXPECT_TRUE(sent().empty());
     game.tap("time_activity_btn");
     EXPECT_EQ(sent(), (std::vector<Sent>{{20, 13, 50}, {1, 0, 0}, {20, 9, 0}}));
+    EXPECT_EQ(pressedTabs(), std::vector<std::string>{"day_activity_btn"});  // until the list comes
     server.send({.id = 5187, .recog = 1, .body = kTimed});
+    EXPECT_EQ(pressedTabs(), std::vector<std::string>{"time_activity_btn"});
     // One pass of pairwise exchanges: a locked row is only passed by an open one.
     EXPECT_EQ(shown(), (std::vector<int>{16, 10, 15, 14}));
 
@@ -99,6 +125,106 @@ TEST_F(ActivityCenter, TabsAndRowsAskOnlyForWhatIsNotShown) {
     EXPECT_TRUE(game.find<engine::Widget>("task_info_panel/btn")->isBright());
     tapRow(14);
     EXPECT_TRUE(sent().empty());
+
+    // The shown row, tapped while another one's answer is awaited, takes the mark from nobody.
+    tapRow(16);
+    EXPECT_EQ(sent(), (std::vector<Sent>{{20, 16, 0}}));
+    tapRow(14);
+    EXPECT_TRUE(sent().empty());
+    EXPECT_EQ(marked(), std::vector<int>{16});
+}
+
+// Without a guild the guild's activities only say so; with one, the errand (2) goes there even when the list
+// does not hold it, and the boss (9) and the guild's page (18) open the guild window.
+TEST_F(ActivityCenter, GuildActivitiesNeedAGuild) {
+    open();
+    const auto describe = [&](int id) {
+        server.send({.id = 5187,
+                     .recog = 20,
+                     .param1 = id,
+                     .body = base::format("%d*All day*1*1*For the guild.*5:1*1*1*-1", id)});
+    };
+    for (const int id : {2, 9, 18}) {
+        describe(id);
+        game.run(4);  // the last refusal has gone
+        ASSERT_FALSE(game.showsString(3114)) << id;
+        game.tap("task_info_panel/btn");
+        EXPECT_TRUE(game.showsString(3114)) << id;
+        EXPECT_TRUE(sent().empty()) << id;
+        EXPECT_FALSE(server.sent(1035)) << id;
+    }
+
+    server.send({.id = 3190, .recog = 3});
+    for (const int id : {9, 18}) {
+        describe(id);
+        game.tap("task_info_panel/btn");
+        EXPECT_TRUE(server.sent(1035)) << id;
+        server.takeAll(1035);
+    }
+    ASSERT_FALSE(activities().GetActivityListviewDataMapIndex(2));
+    describe(2);
+    AutoGoToDelegate::inst()->isSet = false;
+    game.tap("task_info_panel/btn");
+    EXPECT_EQ(sent(), (std::vector<Sent>{{20, 2, 2}}));
+    EXPECT_FALSE(game.shows("activity_layer_ui"));
+    EXPECT_TRUE(AutoGoToDelegate::inst()->isSet);
+}
+
+// The popup shows no rows of a list from before it opened; each row's rank, name and score stand under their
+// headers.
+TEST_F(ActivityCenter, TheRankingPopupWaitsForItsList) {
+    server.send({.id = 5187, .recog = 101, .body = "1/Ann/50"});
+    activities().CreateActivityRankLayer(ActivityMgr::kBrawlRanking);
+    auto* list = game.find<engine::ListView>("activity_rank_panel/rank_listview");
+    ASSERT_TRUE(list);
+    EXPECT_EQ(list->itemCount(), 0);
+
+    server.send({.id = 5187, .recog = 101, .body = "1/Garrick/500#2/Orla/470"});
+    ASSERT_EQ(list->itemCount(), 2);
+    const auto middle = [](const engine::Node& node) { return node.screenBounds().center().x; };
+    const std::vector<std::vector<std::string>> rows{{"1", "Garrick", "500"}, {"2", "Orla", "470"}};
+    for (int row = 0; row < 2; ++row) {
+        for (int column = 0; column < 3; ++column) {
+            const float header = middle(*game.find("desc_" + std::to_string(column + 1)));
+            std::vector<std::string> under;
+            for (const auto& child : list->item(row)->children()) {
+                auto* text = dynamic_cast<engine::Text*>(child.get());
+                if (text && std::abs(middle(*text) - header) < 1) under.push_back(text->text());
+            }
+            EXPECT_EQ(under, std::vector{rows[row][column]}) << row << " " << column;
+        }
+    }
+}
+
+// A window that lacks a widget without which it cannot work stays shut and reports it, and leaves no wait.
+TEST_F(ActivityCenter, AWindowWithoutAWidgetItNeedsStaysShut) {
+    struct Case {
+        const char* layout;
+        const char* widget;
+        void (*open)();
+    };
+    const auto center = [] { ActivityMgr::inst()->createActivityLayer(); };
+    const auto bosses = [] { FieldBossMgr::inst()->createFieldBossLayer(); };
+    std::map<std::string, std::string> baked;
+    for (const auto& [layout, widget, openWindow] :
+         std::vector<Case>{{"activity_layer_ui", "listview", center},
+                           {"activity_layer_ui", "progress_info_tempcell", center},
+                           {"field_boss_layer", "listview", bosses}}) {
+        const std::string path = uiLayout(layout);
+        if (!baked.contains(path)) baked[path] = engine::resources::read(path).value_or("");
+        const std::string named = base::format("\"name\":\"%s\"", widget);
+        std::string changed = baked[path];
+        const size_t at = changed.find(named);
+        ASSERT_NE(at, std::string::npos) << layout << " " << widget;
+        // The first of that name is the one the window needs.
+        changed.replace(at, named.size(), "\"name\":\"renamed\"");
+        game.writeFile(path, changed);
+        engine::forgetLayouts();
+        game.expectProblem(base::Problem::MissingWidget, base::format("\"%s\"", widget));
+        openWindow();
+        EXPECT_FALSE(game.shows(layout)) << widget;
+        EXPECT_FALSE(game.isBusy()) << widget;
+    }
 }
 
 TEST_F(ActivityCenter, AGoLeadsToTheNpcAndABoxKeepsTheWindow) {

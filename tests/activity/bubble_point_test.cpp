@@ -43,6 +43,8 @@ TEST_F(BubblePoint, ThePanelCountsTimeExperienceAndRewards) {
     server.send({.id = 3200, .recog = 2, .param1 = 3, .param2 = 630});
     EXPECT_FALSE(game.shows("bubble_point_layer"));
     EXPECT_TRUE(game.showsText(tr(30610, 630, 3)));
+    // It takes whatever it is offered.
+    EXPECT_EQ(bubble().handleMessage(netMessage(3202, 0, 0, 0, 0, 0)), 1);
 }
 
 TEST_F(BubblePoint, ThePanelSlidesOutAndBack) {
@@ -73,6 +75,21 @@ TEST_F(BubblePoint, TheConfirmOffersToStayFromLevel60) {
     game.tap("bubble_point_confirm/goon");
     EXPECT_EQ(server.next(5186).recog, 1);
     EXPECT_FALSE(game.shows("bubble_point_confirm"));
+}
+
+// Staying is asked for only outside bubble time; a resumed one counts on from the server's seconds.
+TEST_F(BubblePoint, AResumedModeCountsOnAndNeedsNoStay) {
+    setLevel(60);
+    server.send({.id = 3201, .recog = 3599});
+    ASSERT_TRUE(game.shows("bubble_point_layer"));
+    game.run(1.05f);
+    EXPECT_EQ(game.textOf("bubble_point_layer/timer"), tr(30600, 1, 0));
+    EXPECT_TRUE(mainItemMgr::Inst()->GetBubblePointState());
+
+    bubble().CretaeBubblePointConfirm();
+    game.tap("bubble_point_confirm/goon");
+    EXPECT_FALSE(game.shows("bubble_point_confirm"));
+    EXPECT_FALSE(server.sent(5186));
 }
 
 TEST_F(BubblePoint, ChangingRoleLeavesForTheRoleList) {

@@ -5,6 +5,7 @@
 #include "common/tables/scene_node_mgr.h"
 #include "common/tables/string_table.h"
 #include "engine/ui/widgets.h"
+#include "hud/missions/mission_mgr.h"
 #include "social/chat/chat_mgr.h"
 #include "support/world_test.h"
 
@@ -15,18 +16,21 @@ struct BossRecord {
     std::string name;
     int respawn = 0;
     int monster = 5;
+    std::string map = "C002";
+    int x = 40;
+    int y = 41;
 };
 
 std::string record(const BossRecord& boss) {
     base::ByteWriter bytes;
-    bytes.i32(boss.id).u8(0).text(boss.name, 31).text("C002", 11).text("It roams the meadow.", 101);
+    bytes.i32(boss.id).u8(0).text(boss.name, 31).text(boss.map, 11).text("It roams the meadow.", 101);
     bytes.text("Healing Potion#Iron Sword", 100)
         .u8(boss.respawn == 0)
         .u8(0)
         .u16(20)
         .u16(boss.monster)
         .zeros(2);
-    return bytes.u32(boss.respawn).u16(40).u16(41).u16(100).u16(100).str();
+    return bytes.u32(boss.respawn).u16(boss.x).u16(boss.y).u16(100).u16(100).str();
 }
 
 class FieldBosses : public WorldTest {
@@ -126,15 +130,22 @@ TEST_F(FieldBosses, TheQuietListAnnouncesLiveBossesOnly) {
     EXPECT_FALSE(bosses().isWindowOpen());
 }
 
+// The hunt leads to the chosen boss's own map and cell.
 TEST_F(FieldBosses, OnlyAHeroOfLevel55GoesHunting) {
     setLevel(54);
-    openWindow({{1, "Goblin Chief"}});
+    openWindow({{1, "Goblin Chief", 0, 5, "C001", 26, 33}, {2, "Minotaur", 0, 5, "C002", 64, 17}});
+    game.tapText("Minotaur");
     game.tap("panel/btn");
     EXPECT_TRUE(game.showsText(tr(400252)));
     EXPECT_TRUE(bosses().isWindowOpen());
     setLevel(55);
     game.tap("panel/btn");
     EXPECT_FALSE(bosses().isWindowOpen());
+    EXPECT_EQ(MissionMgr::Inst()->hopsLeft(), 1);
+    confirmSteps();
+    changeMap("C002", {66, 15});
+    confirmSteps();
+    EXPECT_EQ(heroCell(), Cell(64, 17));
 }
 
 }  // namespace

@@ -1,3 +1,4 @@
+#include "activity/kingdom_war/kindom_war_mgr.h"
 #include "base/bytes.h"
 #include "common/kit/ui_paths.h"
 #include "common/tables/string_table.h"
@@ -47,6 +48,8 @@ TEST_F(KingdomWar, AShortBodyReadsAsZerosAndTheButtonLeadsToTheWar) {
     EXPECT_EQ(server.next(5187).recog, 1);
     const auto first = server.next(5187);
     EXPECT_EQ(std::tuple(first.recog, first.param1), std::tuple(20, 16));
+    // It takes whatever it is offered.
+    EXPECT_EQ(KindomWarMgr::Inst()->handleMessage(netMessage(6124, 0, 0, 0, 0, 0)), 1);
 }
 
 }  // namespace

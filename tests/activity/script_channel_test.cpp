@@ -2,6 +2,7 @@
 #include "activity/script/script_to_client_mgr.h"
 #include "common/hints/hint_mgr.h"
 #include "common/loading/loading_mgr.h"
+#include "net/net_client.h"
 #include "platform/crash_log.h"
 #include "support/world_test.h"
 
@@ -24,6 +25,7 @@ TEST_F(ScriptChannel, RefusesEmptyEventsAndSwallowsUnknownOnes) {
     EXPECT_EQ(resultOf(942, 1300, std::string(1024, 'a')), -2);
     EXPECT_FALSE(game.showsText("aaaa"));
     EXPECT_EQ(resultOf(942, 7, "x"), 1);
+    EXPECT_EQ(resultOf(942, 7, std::string(netMessage::kMaxBody, 'x')), 1);  // the longest that comes
     EXPECT_EQ(platform::crashValue("lastActivity"), "MSG_SC_ACTIVITY_SCRIPT_GENERAL: recog:7, p1:0");
 }
 
@@ -53,6 +55,11 @@ TEST_F(ScriptChannel, PromptsCountDownAndAnswerWithTheirInstance) {
     game.tap("ok_btn");
     EXPECT_EQ(server.next(5285).param1, 12);
     EXPECT_EQ(ScriptToClientMgr::inst()->promptText(), "");
+    // The answers' id is registered too, and what comes under it is left to the next handler.
+    auto* prompts = ScriptToClientMgr::inst();
+    const auto [first, last] = prompts->connection()->handlers().equal_range(5285);
+    EXPECT_TRUE(std::any_of(first, last, [&](const auto& entry) { return entry.second == prompts; }));
+    EXPECT_EQ(prompts->handleMessage(netMessage(5285, 12, 0, 0, 0, 500)), -1);
 
     server.send({.id = 942, .recog = 500, .param3 = 3, .body = "x"});
     EXPECT_FALSE(ScriptToClientMgr::inst()->mayPop());

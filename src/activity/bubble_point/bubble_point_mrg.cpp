@@ -34,6 +34,12 @@ BubblePointMrg::BubblePointMrg()
     : NetMgr({{kBegin, &BubblePointMrg::handle_MSG_SC_BUBBLE_BEGIN},
               {kResume, &BubblePointMrg::handle_MSG_SC_BUBBLE_AUTO}}) {}
 
+// The connection offers it only the ids that it registered.
+int BubblePointMrg::handleMessage(const netMessage& message) {
+    const int result = NetMgr::handleMessage(message);
+    return result == kNotMine ? kConsumed : result;
+}
+
 int BubblePointMrg::handle_MSG_SC_BUBBLE_BEGIN(const netMessage& message) {
     if (message.recog() == kStarted) {
         mainItemMgr::Inst()->BubblePointBegin();

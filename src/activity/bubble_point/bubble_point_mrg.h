@@ -12,6 +12,9 @@ public:
     static BubblePointMrg* Inst();
     BubblePointMrg();
 
+    // Takes every message that it is offered.
+    int handleMessage(const netMessage& message) override;
+
     // The panel, while the main screen is in bubble mode.
     BubblePointLayer* CreateBubblePointLayer();
     void CloseBubblePointLayer();

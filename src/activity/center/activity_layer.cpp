@@ -6,6 +6,7 @@
 #include "activity/center/auto_go_to_delegate.h"
 #include "base/format.h"
 #include "base/text.h"
+#include "common/kit/tab_strip.h"
 #include "common/kit/widget_kit.h"
 #include "common/messages/message_mgr.h"
 #include "common/tables/string_table.h"
@@ -87,10 +88,12 @@ void setButtonEnable(Widget& button, bool on) {
 bool ActivityLayer::init() {
     Widget* root = addLayout(*this, "activity_layer_ui");
     if (!root) return false;
-    list_ = root->get<ListView>("listview");
-    Widget* rewardModel = root->get("progress_info_tempcell");
+    list_ = required<ListView>(*root, "listview");
+    Widget* rewardModel = required(*root, "progress_info_tempcell");
+    if (!list_ || !rewardModel) return false;
     rows_.bind(*list_, "select_img");
-    rows_.onSelect([this](int index) { OnClickedCellBtn(rows_.row(index)->tag()); });
+    // A row selects itself only when its activity is not the one shown already.
+    rows_.onTap([this](int index) { OnClickedCellBtn(rows_.row(index)->tag()); });
     setCascadeOpacity(true);
     setOpacity(255);
     root->get("close_btn")->onTap([this] { CloseButtonCallBack(); });
@@ -151,6 +154,7 @@ void ActivityLayer::OnClickedTabBtn(int tab) {
 void ActivityLayer::OnClickedCellBtn(int activityId) {
     if (taskPanel_->tag() == activityId || progressList_->tag() == activityId) return;
     ActivityMgr::inst()->SetFirstShowUIState(tab_, activityId);
+    switchSelectBtnStateByIndex(activityId);
     send(activity::kTask, activityId);
 }
 
@@ -176,13 +180,15 @@ void ActivityLayer::OnClickedFuncBtn(int activityId) {
             return;
         }
     }
+    // The guild's errand always goes there; any other activity does what its list record says.
     const auto* row = ActivityMgr::inst()->GetActivityListviewDataMapIndex(activityId);
-    if (!row) return;  // without its list record there is nowhere to go
-    if (activityId == kGuildGo || row->goAction == kGoThere) {
+    if (activityId != kGuildGo && !row) return;
+    const int action = activityId == kGuildGo ? kGoThere : row->goAction;
+    if (action == kGoThere) {
         send(activity::kTask, activityId, kJoin);
         ActivityMgr::inst()->CloseActivityLayer();
         AutoGoToDelegate::inst()->isSet = true;
-    } else if (row->goAction == kAskServer) {
+    } else if (action == kAskServer) {
         send(activity::kTask, activityId, kBox);
     }
 }
@@ -287,10 +293,9 @@ void ActivityLayer::switchSelectBtnStateByIndex(int activityId) {
     if (const int index = rows_.rowWithTag(activityId); activityId >= 0 && index >= 0) rows_.select(index);
 }
 
-// The current tab looks pressed.
+// Each tab button is bright when its tag is the current tab.
 void ActivityLayer::updataTabBtnState() {
-    dailyButton_->setBright(tab_ != kDailyTab);
-    timedButton_->setBright(tab_ != kTimedTab);
+    for (Widget* button : {dailyButton_, timedButton_}) setTabBright(*button, button->tag() == tab_);
 }
 
 void ActivityLayer::updataBubblePushPoint() {

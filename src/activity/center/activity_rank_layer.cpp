@@ -31,7 +31,7 @@ bool ActivityRankLayer::init() {
     list_->setGap(2);
     // Nothing below takes a touch while it is open.
     panel->onTouch([](Widget&, TouchEvent) {});
-    updateActivityRankLayer();
+    // The rows come with the list that the opener asks for, not from the one stored before.
     return true;
 }
 

@@ -57,8 +57,11 @@ void ajustTextPosition(Widget& panel, std::initializer_list<const char*> names) 
 bool FieldBossLayer::init() {
     Widget* root = addLayout(*this, "field_boss_layer");
     if (!root) return false;
+    // The info panel has a list of that name too.
+    auto* list = requiredChild<ListView>(*root, "listview");
+    if (!list) return false;
     root->get("close_btn")->onTap([] { FieldBossMgr::inst()->CloseFieldBossLayer(); });
-    rows_.bind(*root->get<ListView>("listview"), *root->get("temp_cell"), "select");
+    rows_.bind(*list, *root->get("temp_cell"), "select");
     rows_.onSelect([this](int index) { onClickedCellCallback(rows_.row(index)->tag()); });
 
     panel_ = root->get("panel");

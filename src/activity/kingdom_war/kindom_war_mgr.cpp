@@ -24,6 +24,13 @@ KindomWarMgr* KindomWarMgr::Inst() {
 KindomWarMgr::KindomWarMgr()
     : NetMgr({{kingdom_war::kInfo, &KindomWarMgr::handle_MSG_SC_WINGARE_QUESTION}}) {}
 
+// The connection offers it only the id that it registered.
+int KindomWarMgr::handleMessage(const netMessage& message) {
+    if (!connection()) return kNoConnection;
+    const int result = NetMgr::handleMessage(message);
+    return result == kNotMine ? kConsumed : result;
+}
+
 KindomWarLayer* KindomWarMgr::CreateKindomWarLayer() {
     return window_.openIn(*UINode::Inst(), kWindowZ);
 }

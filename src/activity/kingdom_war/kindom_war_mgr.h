@@ -11,6 +11,9 @@ public:
     static KindomWarMgr* Inst();
     KindomWarMgr();
 
+    // Takes every message that it is offered, once it has a connection.
+    int handleMessage(const netMessage& message) override;
+
     KindomWarLayer* CreateKindomWarLayer();
     void CloseKindomWarLayer();
 

@@ -1,6 +1,7 @@
 #include "activity/kit/side_panel_layer.h"
 
 #include "activity/kit/activity_kit.h"
+#include "common/kit/tab_strip.h"
 #include "common/kit/widget_kit.h"
 #include "engine/events.h"
 #include "engine/scene/stage.h"
@@ -73,12 +74,12 @@ void ActivitySidePanel::TabCallback(int tag) {
     }
 }
 
-// The tab of the page shown looks pressed.
+// The tab of the page shown is the bright one.
 void ActivitySidePanel::showPage(bool party) {
     infoPage_->setVisible(!party);
     partyPage_->setVisible(party);
-    panel_->get("image_no")->setBright(party);
-    panel_->get("team_")->setBright(!party);
+    setTabBright(*panel_->get("image_no"), !party);
+    setTabBright(*panel_->get("team_"), party);
 }
 
 void ActivitySidePanel::slide(bool out) {

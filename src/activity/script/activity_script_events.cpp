@@ -39,7 +39,7 @@ int ActivityMgr::Handle_MSG_SC_ACTIVITY_SCRIPT_GENERAL(const netMessage& message
     const std::string trace =
         base::format("MSG_SC_ACTIVITY_SCRIPT_GENERAL: recog:%d, p1:%d", message.recog(), message.param1());
     base::logDebug(trace);
-    if (message.body().empty()) return kNotMine;
+    if (!message.boundedText(script::kLongestEvent, base::TextEnd::BodyEnd)) return kNotMine;
     platform::setCrashValue("lastActivity", trace);
 
     if (message.recog() == kNoticeModule) {

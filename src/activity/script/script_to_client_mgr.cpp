@@ -14,8 +14,10 @@ ScriptToClientMgr* ScriptToClientMgr::inst() {
     return base::singleton<ScriptToClientMgr>();
 }
 
+// The answers' id is registered too, and what comes under it is left to others.
 ScriptToClientMgr::ScriptToClientMgr()
-    : NetMgr({forwarded({script::kEvent, &ScriptToClientMgr::handlePrompt})}) {}
+    : NetMgr({{script::kAnswer, [](const netMessage&) { return kNotMine; }},
+              forwarded({script::kEvent, &ScriptToClientMgr::handlePrompt})}) {}
 
 int ScriptToClientMgr::handlePrompt(const netMessage& message) {
     instanceId_ = message.param1();

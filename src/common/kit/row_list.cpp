@@ -27,7 +27,9 @@ Widget& RowList::addRow(const Ref<Widget>& row) {
     added.onTouch([this](Widget& sender, TouchEvent event) {
         if (rowTouched_) rowTouched_(event);
         if (event != TouchEvent::Ended) return;
-        select(list_->indexOf(&sender));
+        const int index = list_->indexOf(&sender);
+        if (tapped_) return tapped_(index);
+        select(index);
         if (selectedByTap_) selectedByTap_(selected_);
     });
     showMarker(count() - 1, false);

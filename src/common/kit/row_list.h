@@ -20,6 +20,9 @@ public:
     void bind(engine::ListView& list, std::string_view markerName);
     // Called after a tap has selected a row.
     void onSelect(std::function<void(int index)> callback) { selectedByTap_ = std::move(callback); }
+    // What a tap on a row does, in place of selecting it: for a window that decides whether a tapped row is
+    // selected.
+    void onTap(std::function<void(int index)> callback) { tapped_ = std::move(callback); }
     // Told of every touch event on a row, before a tap selects it. A drag that the list takes ends the
     // row's touch as cancelled, and the row hears nothing when the finger lifts.
     void onRowTouch(std::function<void(engine::TouchEvent event)> callback) {
@@ -49,6 +52,7 @@ private:
     engine::Ref<engine::Widget> model_;
     std::string markerName_;
     std::function<void(int)> selectedByTap_;
+    std::function<void(int)> tapped_;
     std::function<void(engine::TouchEvent)> rowTouched_;
     int selected_ = -1;
 };

@@ -48,3 +48,7 @@ void TabStrip::select(int index) {
     current_ = exists(index) ? index : -1;
     if (exists(current_)) showSelected(tabs_[current_], true);
 }
+
+void setTabBright(Widget& tab, bool bright) {
+    tab.setBright(!bright);
+}

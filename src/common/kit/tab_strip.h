@@ -57,3 +57,8 @@ private:
     std::function<void(int)> tapped_;
     int current_ = -1;
 };
+
+// Marks a tab that is one button of the skin's tab style as the current one or not. Windows call the current
+// tab the bright one; the skin draws it pressed, which is the picture that its button shows while the engine
+// holds it not bright. This is the one place where the two meet.
+void setTabBright(engine::Widget& tab, bool bright);

@@ -1,7 +1,10 @@
 #include "common/kit/widget_kit.h"
 
+#include <fmt/format.h>
+
 #include <typeinfo>
 
+#include "base/log.h"
 #include "engine/io/resources.h"
 
 using namespace engine;
@@ -32,6 +35,10 @@ Label* putCaption(Node& button, std::string_view text, float fontSize, Color col
 
 Widget* addLayout(Node& parent, std::string_view name) {
     return parent.addChild(loadLayout(uiLayout(name)));
+}
+
+void reportMissingWidget(const Node& parent, std::string_view name) {
+    base::reportProblem(base::Problem::MissingWidget, fmt::format("\"{}\" in \"{}\"", name, parent.name()));
 }
 
 std::string numbered(std::string_view prefix, int number, std::string_view suffix) {

@@ -15,6 +15,23 @@ inline constexpr engine::Color kTitleColor{210, 154, 70};
 // Loads the layout uiLayout(name) into `parent`. Null when it cannot be loaded.
 engine::Widget* addLayout(engine::Node& parent, std::string_view name);
 
+// A widget without which the window cannot work, or null, and then the window's init fails. A missing one is
+// reported as `get` reports one, but no blank stands in for it. `requiredChild` looks at the direct children
+// only, for a name that a deeper widget also has.
+void reportMissingWidget(const engine::Node& parent, std::string_view name);
+template <class T = engine::Widget>
+T* required(engine::Node& parent, std::string_view name) {
+    T* found = parent.find<T>(name);
+    if (!found) reportMissingWidget(parent, name);
+    return found;
+}
+template <class T = engine::Widget>
+T* requiredChild(engine::Node& parent, std::string_view name) {
+    T* found = parent.findChild<T>(name);
+    if (!found) reportMissingWidget(parent, name);
+    return found;
+}
+
 // "btn_" and 2 give "btn_2"; with the suffix "_1", "btn_2_1".
 std::string numbered(std::string_view prefix, int number, std::string_view suffix = {});
 
