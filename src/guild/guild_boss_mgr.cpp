@@ -2,12 +2,18 @@
 #include <algorithm>
 
 #include "base/bytes.h"
+#include "common/kit/count_down.h"
+#include "engine/time/clock.h"
 #include "guild/guild_mgr.h"
 #include "guild/guild_mission_panel.h"
 #include "guild/guild_protocol.h"
 #include "social/notices/message_center_mgr.h"
 
 using namespace guild;
+
+int GuildMgr::OneBossData::secondsLeftNow() const {
+    return secondsLeftSince(secondsLeft, toldAt);
+}
 
 // Requests.
 
@@ -33,6 +39,7 @@ int GuildMgr::handle_MSG_SC_GUILD_BOSS_LIST_RESPONSE(const netMessage& message) 
     auto list = guild::parseBossList(message.body());
     if (!list) return kNotMine;
     bosses_ = std::move(list->bosses);
+    for (OneBossData& boss : bosses_) boss.toldAt = engine::clock::milliseconds();
     bossDrops_ = std::move(list->drops);
     redrawTab(kBossTab);
     return kConsumed;

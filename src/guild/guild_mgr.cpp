@@ -5,6 +5,7 @@
 #include "common/hints/hint_mgr.h"
 #include "common/loading/loading_mgr.h"
 #include "common/tables/string_table.h"
+#include "engine/time/clock.h"
 #include "guild/guild_info_layer.h"
 #include "guild/guild_protocol.h"
 #include "shop/store/store_mgr.h"
@@ -101,6 +102,7 @@ int GuildMgr::handle_MSG_SC_OPEN_GUILDLAYER_RESPONSE(const netMessage& message) 
     info_.notice = opened->notice.empty() ? std::string() : opened->notice.front();
     info_.introduction = opened->introduction.empty() ? std::string() : opened->introduction.front();
     enemies_ = std::move(opened->enemies);
+    for (GuildEnemy& enemy : enemies_) enemy.toldAt = engine::clock::milliseconds();
     allies_ = std::move(opened->allies);
     CreateGuildInfoLayer();
     if (infoWindow_) {

@@ -38,9 +38,16 @@ struct GuildInviteInfo {
 // A guild at enmity with the own one, and the seconds the enmity has left.
 struct GuildEnemy {
     std::string name;
-    int secondsLeft = 0;  // never below 0
+    int secondsLeft = 0;  // as the server told them; never below 0
+    int64_t toldAt = 0;   // when they were told, in milliseconds of the game's clock
 
-    bool operator==(const GuildEnemy&) const = default;
+    // What the enmity has left now.
+    int secondsLeftNow() const;
+
+    // The same name and seconds, whenever they were told.
+    bool operator==(const GuildEnemy& other) const {
+        return name == other.name && secondsLeft == other.secondsLeft;
+    }
 };
 
 // One way to donate to the guild.
@@ -126,10 +133,14 @@ public:
         int figureId = 0;
         int requiredGuildLevel = 0;
         int openingHour = 0;  // 0 to 255, as its byte holds it
-        int secondsLeft = 0;  // while open; never below 0
+        int secondsLeft = 0;  // while open, as the server told them; never below 0
+        int64_t toldAt = 0;   // when they were told, in milliseconds of the game's clock
         int state = 0;
         std::string description;
         std::string dropText;  // the drop ids, cut at "#"
+
+        // What is left now of the seconds that the boss stays open.
+        int secondsLeftNow() const;
     };
 
     using LogEntry = std::vector<std::string>;

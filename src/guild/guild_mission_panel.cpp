@@ -121,14 +121,15 @@ void GuildMissionPanel::UpdatePanelView() {
             record.showsClock = true;
             record.condition->setColor(kRed);
         }
-        clocks.push_back(record.open ? boss.secondsLeft : 0);
+        clocks.push_back(record.open ? boss.secondsLeftNow() : 0);
     }
-    // A clock that runs goes on at its beat with the new rows. At 0 it stops and shows 00:00.
+    // From what the manager has left now, taking the seconds that have passed. At 0 a row stops and shows
+    // 00:00.
     if (std::ranges::any_of(rows_, &GuildBossRow::open))
         startCountDowns(
             *this, kClockKey, std::move(clocks),
             [this](std::size_t row, int secondsLeft) { UpdateTime(row, secondsLeft); },
-            [this](std::size_t row) { UpdateTime(row, 0); }, {.keepBeat = true});
+            [this](std::size_t row) { UpdateTime(row, 0); }, {.countsElapsed = true});
     else
         unschedule(kClockKey);
     SelectOneBoss(selected_ > 0 ? selected_ : 1);

@@ -3,7 +3,9 @@
 
 #include "base/text.h"
 #include "common/hints/hint_mgr.h"
+#include "common/kit/count_down.h"
 #include "common/tables/string_table.h"
+#include "engine/time/clock.h"
 #include "guild/guild_info_layer.h"
 #include "guild/guild_mgr.h"
 #include "guild/guild_protocol.h"
@@ -24,6 +26,10 @@ constexpr int kEnemyNoticeBase = 50150;
 constexpr size_t kMostEnemy = 511;
 
 }  // namespace
+
+int GuildEnemy::secondsLeftNow() const {
+    return secondsLeftSince(secondsLeft, toldAt);
+}
 
 // Requests.
 
@@ -120,6 +126,7 @@ int GuildMgr::handle_MSG_SC_GUILD_ENEMY_RESPONSE(const netMessage& message) {
     const auto old = std::ranges::find(enemies_, name, &GuildEnemy::name);
     if (old != enemies_.end()) enemies_.erase(old);
     setMarkedName(name);
+    enemy->toldAt = engine::clock::milliseconds();
     enemies_.push_back(*std::move(enemy));
     const auto row = std::ranges::find(guilds_, name, &GuildList::name);
     if (row != guilds_.end()) row->relation = kEnemy;

@@ -125,16 +125,18 @@ void GuildRelationPanel::updateGuildEnemy() {
     enemyRows_.clear();
     std::vector<int> seconds;
     for (const GuildEnemy& enemy : GuildMgr::Inst()->enemies()) {
+        const int left = enemy.secondsLeftNow();
         Widget& line = addNameLine(*enemies_, "public_ui/p_point_red", enemy.name, kEnemyFontSize, kRed);
-        auto* time = line.add<Text>(timeLeft(enemy.secondsLeft), kEnemyFontSize, kRed);
+        auto* time = line.add<Text>(timeLeft(left), kEnemyFontSize, kRed);
         time->setName("enemy_time");
         time->place({line.width() - kTimeInset, line.height() / 2}, {1, 0.5f});
         enemyRows_.push_back(GuildEnemyTimeRow{.time = time});
-        seconds.push_back(enemy.secondsLeft);
+        seconds.push_back(left);
         for (ItemUI& item : items_)
             if (item.name == enemy.name) showRelation(item, GuildMgr::kEnemy, true);
     }
-    // Once a minute; a clock that runs keeps its beat for the new rows. At 0 a row stops and shows it.
+    // Once a minute, from what the manager has left now, taking the minutes and seconds that have passed. At
+    // 0 a row stops and shows it.
     if (enemyRows_.empty())
         unschedule(kEnemyTimeKey);
     else
@@ -142,7 +144,7 @@ void GuildRelationPanel::updateGuildEnemy() {
             *this, kEnemyTimeKey, std::move(seconds),
             [this](std::size_t row, int secondsLeft) { UpdateTime(row, secondsLeft); },
             [this](std::size_t row) { UpdateTime(row, 0); },
-            {.keepBeat = true, .callNow = false, .tickSeconds = kTickSeconds});
+            {.callNow = false, .tickSeconds = kTickSeconds, .countsElapsed = true});
 }
 
 void GuildRelationPanel::UpdateTime(std::size_t row, int secondsLeft) {

@@ -158,3 +158,14 @@ TEST_F(FieldBosses, BeforeTheFirstTickThePanelShowsASecondMoreThanItsRow) {
     game.run(1.05f);
     EXPECT_EQ(game.textOf("state_panel1/time"), tr(40024, 1, 5));
 }
+
+// The longest respawn that a list can tell, and the second more that the panel shows before the first tick.
+TEST_F(FieldBosses, TheLongestRespawnCountsDownOnThePanel) {
+    openWindow({{1, "Goblin Chief"}, {3, "Wyvern", -1}});
+    game.tapText("Wyvern");
+    EXPECT_EQ(rowTime(3), tr(40025, 596523, 14));  // INT32_MAX seconds
+    EXPECT_TRUE(game.shows("state_panel1"));
+    EXPECT_EQ(game.textOf("state_panel1/time"), tr(400251, 596523, 14, 8));
+    game.run(1.05f);
+    EXPECT_EQ(game.textOf("state_panel1/time"), tr(400251, 596523, 14, 7));
+}

@@ -120,6 +120,35 @@ TEST_F(CountDown, ALongerTickTakesItsSecondsAtOnceAndNeverGoesBelowZero) {
     owner.unscheduleAll();
 }
 
+// A frame that takes long holds one tick back, which then takes what passed; a plain count takes its second.
+TEST_F(CountDown, ACountOfTheElapsedTimeTakesWhatALongFrameTookAndKeepsTheRestOfASecond) {
+    int plain = 0;
+    startCountDown(owner, "plain", 10, [&](int left) { plain = left; });
+    startCountDown(owner, "count", 10, noteSecond(), noteDone(), {.countsElapsed = true});
+    game.stall(3);
+    EXPECT_THAT(log, ElementsAre(10, 7));
+    EXPECT_EQ(plain, 9);
+    game.stall(1.5f);
+    game.stall(1.5f);
+    EXPECT_THAT(log, ElementsAre(10, 7, 6, 4));
+    seconds(3);
+    EXPECT_THAT(log, ElementsAre(10, 7, 6, 4, 3, 2, 1));
+    game.stall(20);
+    EXPECT_THAT(log, ElementsAre(10, 7, 6, 4, 3, 2, 1, -1));
+    EXPECT_FALSE(owner.isScheduled("count"));
+
+    // A clock of minutes takes the minutes and seconds that passed, and stops at 0 with a tick of its own.
+    log.clear();
+    startCountDown(owner, "count", 200, noteSecond(), noteDone(),
+                   {.doneAfterZero = true, .callNow = false, .tickSeconds = 60, .countsElapsed = true});
+    game.stall(90);
+    seconds(60);
+    EXPECT_THAT(log, ElementsAre(110, 50));
+    game.stall(3600);
+    seconds(60);
+    EXPECT_THAT(log, ElementsAre(110, 50, 0, -1));
+}
+
 TEST_F(CountDown, RowsCountOnOneClockUntilTheLastIsDone) {
     std::vector<std::pair<std::size_t, int>> rows;
     startCountDowns(

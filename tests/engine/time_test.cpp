@@ -1,6 +1,7 @@
 // Timers, posts, actions and the keyframe player.
 #include <gmock/gmock.h>
 
+#include <chrono>
 #include <ctime>
 #include <thread>
 
@@ -77,14 +78,24 @@ TEST_F(Time, PostsRunInALaterFrameInOrder) {
     EXPECT_THAT(log, ElementsAre(1, 2, 3));
 }
 
+// Each time is held against moments that the test reads itself, since a busy machine may lengthen any part of
+// a frame: the update holds the slow work and the drawing does not, and the parts fit in the frame.
 TEST_F(Time, TheFrameLoopTellsWhatEachFrameTook) {
-    std::vector<application::FrameTimes> frames;
+    using Steady = std::chrono::steady_clock;
+    struct Told {
+        application::FrameTimes times;
+        Steady::time_point at, workStarted, workEnded;
+    };
+    std::vector<Told> frames;
+    Steady::time_point workStarted;
+    Steady::time_point workEnded;
     application::setFrameObserver([&](const application::FrameTimes& frame) {
-        frames.push_back(frame);
+        frames.push_back({frame, Steady::now(), workStarted, workEnded});
         if (frames.size() == 3) application::quit();
     });
     // Works for 5 ms of the processor.
-    node->schedule("slow", 0, [](float) {
+    node->schedule("slow", 0, [&](float) {
+        workStarted = Steady::now();
         const auto threadSeconds = [] {
             timespec time{};
             clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
@@ -92,19 +103,32 @@ TEST_F(Time, TheFrameLoopTellsWhatEachFrameTook) {
         };
         for (const double start = threadSeconds(); threadSeconds() < start + 0.005;) {
         }
+        workEnded = Steady::now();
     });
     application::setFrameInterval(0);
+    const Steady::time_point started = Steady::now();
     application::run();
     application::setFrameObserver(nullptr);
 
+    // Far below what a misplaced part would add, and above what rounding to seconds loses.
+    constexpr double kRounding = 1e-6;
+    const auto seconds = [](Steady::duration duration) {
+        return std::chrono::duration<double>(duration).count();
+    };
     ASSERT_EQ(frames.size(), 3u);
-    for (const auto& [update, draw, present, processor] : frames) {
-        EXPECT_GE(update, 0.005);
-        EXPECT_GE(processor, 0.005);
-        EXPECT_LT(update, 1);
-        EXPECT_GE(draw, 0);
-        EXPECT_LT(draw, 0.005) << "the update belongs to the update alone";
-        EXPECT_GE(present, 0);
+    Steady::time_point before = started;
+    for (const auto& [times, at, workStart, workEnd] : frames) {
+        EXPECT_GE(times.update, 0.005);
+        EXPECT_GE(times.update, seconds(workEnd - workStart) - kRounding);
+        EXPECT_GE(times.processor, 0.005);
+        EXPECT_GE(times.draw, 0);
+        EXPECT_GE(times.present, 0);
+        // Drawing and presenting came after the work, so the update ended no sooner than it did.
+        EXPECT_LE(times.draw + times.present, seconds(at - workEnd) + kRounding)
+            << "the update belongs to the update alone";
+        // The whole frame lies between the frame before and now.
+        EXPECT_LE(times.update + times.draw + times.present, seconds(at - before) + kRounding);
+        before = at;
     }
 }
 

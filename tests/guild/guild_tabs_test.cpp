@@ -361,6 +361,23 @@ TEST_F(GuildTabs, EnemyClocksMoveOnceAMinute) {
     EXPECT_TRUE(game.showsText("(00:00)", "panel_1"));
 }
 
+// The clock counts what the manager was told, from when it was told: a redraw goes on where the clock was,
+// and a tick that a long frame holds back takes the time that frame took.
+TEST_F(GuildTabs, EnemyClocksGoOnThroughRedrawsAndLongFrames) {
+    openGuild(1);
+    showTab(1);
+    server.send({.id = 3187, .recog = 0, .body = "Crows*3725"});
+    game.run(60.5f);
+    EXPECT_TRUE(game.showsText("(01:01)", "panel_1"));
+    server.send({.id = 768, .recog = 2, .body = "Hawks"});
+    EXPECT_TRUE(game.showsText("(01:01)", "panel_1"));
+    game.stall(180);
+    EXPECT_TRUE(game.showsText("(00:58)", "panel_1"));  // 3725 - 60 - 180 seconds
+    showTab(0);
+    showTab(1);
+    EXPECT_TRUE(game.showsText("(00:58)", "panel_1"));
+}
+
 TEST_F(GuildTabs, OthersOnlySelectARow) {
     openGuild(2);
     showTab(1);
@@ -425,6 +442,22 @@ TEST_F(GuildBosses, TheTabShowsEachBossesStateAndCountsOpenOnesDown) {
     game.tap(button(1, 1));
     EXPECT_EQ(server.next(5185).recog, 1);
     EXPECT_FALSE(game.shows("guild_layer_info"));
+}
+
+// The boss's seconds are counted from when the list told them, so that a new hour does not set them back, and
+// a frame of three seconds takes three.
+TEST_F(GuildBosses, AnOpenBossCountsOnThroughAnHourRepliedAndALongFrame) {
+    openGuild(1);
+    showTab(2);
+    sendBosses();
+    game.run(10.05f);
+    EXPECT_EQ(game.textOf("boss_1/condition"), "01:05");
+    server.send({.id = 5203, .recog = 2, .param1 = 23});
+    EXPECT_EQ(game.textOf("boss_1/condition"), "01:05");
+    game.stall(3);
+    EXPECT_EQ(game.textOf("boss_1/condition"), "01:02");
+    game.run(1.05f);
+    EXPECT_EQ(game.textOf("boss_1/condition"), "01:01");
 }
 
 TEST_F(GuildBosses, AnOpenBossFromTheLowestSecondStaysAtZero) {

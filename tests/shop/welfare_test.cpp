@@ -161,6 +161,20 @@ TEST_F(Welfare, RebateTiersKeepTheTakenAtTheBottom) {
     EXPECT_TRUE(game.shows("treasure_layer"));
 }
 
+// The manager counts each activity's time once, and the tab shows that count, also when the server tells it
+// anew.
+TEST_F(Welfare, ATabShowsTheOneCountOfItsActivity) {
+    open(1, "1;1;600");
+    game.run(10);
+    EXPECT_EQ(game.textOf("panel_1/time"), "00:09:50");
+    EXPECT_EQ(hub.data().activities[1].seconds, 590);
+    answer(5, "1;1;300");
+    EXPECT_EQ(game.textOf("panel_1/time"), "00:05:00");
+    game.run(1);
+    EXPECT_EQ(game.textOf("panel_1/time"), "00:04:59");
+    EXPECT_EQ(hub.data().activities[1].seconds, 299);
+}
+
 TEST_F(Welfare, ALevelChangeLightsTheLevelUpTab) {
     answer(9, "40;Healing Potion:2;1*60;Whetstone:1;0");
     EXPECT_FALSE(hudDot());

@@ -146,6 +146,10 @@ void Driver::run(float seconds) {
     step(static_cast<int>(std::ceil(seconds / kFrame - kRounding)));
 }
 
+void Driver::stall(float seconds) {
+    frame(seconds);
+}
+
 bool Driver::runUntil(const std::function<bool()>& condition, float seconds) {
     for (auto frames = std::lround(seconds / kFrame); frames > 0; --frames) {
         if (condition()) return true;

@@ -60,6 +60,8 @@ public:
 
     void step(int frames = 1);
     void run(float seconds);
+    // One frame that takes `seconds`, as when the game stalls: each timer that is due runs once.
+    void stall(float seconds);
     // Runs at most `seconds` of game time, then gives other threads some real time. Fails when it never
     // holds.
     bool runUntil(const std::function<bool()>& condition, float seconds = 10);

@@ -101,10 +101,10 @@ void FieldBossLayer::startClocks() {
     // Before the first tick the panel shows a second more than the row, as each tick shows what was left
     // before it.
     rowSeconds_.clear();
-    for (const int left : seconds) rowSeconds_.push_back(left == 0 ? 0 : left + 1);
+    for (const int left : seconds) rowSeconds_.push_back(left == 0 ? 0 : int64_t{left} + 1);
     startCountDowns(
         *this, kTimer, std::move(seconds),
-        [this](std::size_t row, int secondsLeft) { showRowSeconds(row, secondsLeft + 1); },
+        [this](std::size_t row, int secondsLeft) { showRowSeconds(row, int64_t{secondsLeft} + 1); },
         [this](std::size_t row) { showRowSeconds(row, 0); }, {.doneAfterZero = true, .callNow = false});
 }
 
@@ -113,7 +113,7 @@ void FieldBossLayer::stopClocks() {
 }
 
 // A row whose boss the list no longer holds stands still.
-void FieldBossLayer::showRowSeconds(std::size_t row, int seconds) {
+void FieldBossLayer::showRowSeconds(std::size_t row, int64_t seconds) {
     Widget* cell = rows_.row(static_cast<int>(row));
     if (!cell || !FieldBossMgr::inst()->boss(cell->tag())) return;
     rowSeconds_[row] = seconds;
@@ -180,7 +180,7 @@ void FieldBossLayer::updateInfoPanelTime() {
     const int row = rows_.rowWithTag(bossId);
     if (!FieldBossMgr::inst()->boss(bossId) || row < 0) return;
     // A live boss has nothing left to count.
-    const int left = rowSeconds_[static_cast<std::size_t>(row)];
+    const int64_t left = rowSeconds_[static_cast<std::size_t>(row)];
     if (left < 1) {
         showState(true);
         ajustTextPosition(*alive_, {"label1", "address", "label2"});

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <vector>
 
 #include "common/kit/row_list.h"
@@ -22,7 +23,7 @@ public:
 
 private:
     void stopClocks();
-    void showRowSeconds(std::size_t row, int seconds);
+    void showRowSeconds(std::size_t row, int64_t seconds);
     void updateInfoPanelTime();
     void onClickedCellCallback(int bossId);
     void onClickedBtnCallback();
@@ -32,6 +33,6 @@ private:
     engine::Widget* panel_ = nullptr;
     engine::Widget* respawning_ = nullptr;
     engine::Widget* alive_ = nullptr;
-    // What each row shows, as seconds to the respawn.
-    std::vector<int> rowSeconds_;
+    // What each row shows, as seconds to the respawn: up to one more than the largest that a boss is told.
+    std::vector<int64_t> rowSeconds_;
 };

@@ -3,9 +3,13 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <climits>
+#include <cmath>
 #include <map>
 #include <memory>
 #include <utility>
+
+#include "engine/time/clock.h"
 
 namespace {
 
@@ -17,6 +21,17 @@ struct Counts {
     bool doneAfterZero = false;
     std::function<bool()> holds;
     int tickSeconds = 1;
+    bool countsElapsed = false;
+    double owed = 0;  // seconds that have passed and are not yet taken, below 1 after each tick
+
+    // The seconds that a tick `dt` seconds after the one before takes off.
+    int take(float dt) {
+        if (!countsElapsed) return tickSeconds;
+        owed += dt;
+        const double whole = std::floor(owed);
+        owed -= whole;
+        return static_cast<int>(std::min<double>(whole, INT_MAX));
+    }
 };
 
 using CountKey = std::pair<const engine::TimerOwner*, std::string>;
@@ -28,18 +43,19 @@ std::map<CountKey, std::weak_ptr<Counts>>& runningCounts() {
 }
 
 // Takes its own copies: the timer that holds them may be dropped on the way.
-void tick(engine::TimerOwner& owner, std::string key, std::shared_ptr<Counts> counts) {
+void tick(engine::TimerOwner& owner, std::string key, std::shared_ptr<Counts> counts, float dt) {
     if (counts->holds && counts->holds()) return;
+    const int taken = counts->take(dt);
     std::vector<std::pair<std::size_t, int>> seconds;
     std::vector<std::size_t> finished;
     for (std::size_t row = 0; row < counts->left.size(); ++row) {
         if (counts->done[row]) continue;
         int& left = counts->left[row];
-        if (counts->doneAfterZero ? left == 0 : (left -= counts->tickSeconds) <= 0) {
+        if (counts->doneAfterZero ? left == 0 : (left -= taken) <= 0) {
             counts->done[row] = true;
             finished.push_back(row);
         } else {
-            if (counts->doneAfterZero) left = std::max(left - counts->tickSeconds, 0);
+            if (counts->doneAfterZero) left = std::max(left - taken, 0);
             seconds.emplace_back(row, left);
         }
     }
@@ -73,13 +89,14 @@ void startCountDowns(engine::TimerOwner& owner, std::string_view key, std::vecto
     counts->doneAfterZero = options.doneAfterZero;
     counts->holds = std::move(options.holds);
     counts->tickSeconds = tickSeconds;
+    counts->countsElapsed = options.countsElapsed;
     if (options.callNow)
         for (std::size_t row = 0; row < counts->left.size(); ++row) counts->onSecond(row, counts->left[row]);
     if (renewed) return;
     owner.unschedule(key);
     running[countKey] = counts;
     owner.schedule(key, static_cast<float>(tickSeconds),
-                   [&owner, key = std::string(key), counts](float /*dt*/) { tick(owner, key, counts); });
+                   [&owner, key = std::string(key), counts](float dt) { tick(owner, key, counts, dt); });
 }
 
 void startCountDown(engine::TimerOwner& owner, std::string_view key, int seconds,
@@ -89,6 +106,11 @@ void startCountDown(engine::TimerOwner& owner, std::string_view key, int seconds
         owner, key, {seconds}, [onSecond = std::move(onSecond)](std::size_t, int left) { onSecond(left); },
         onDone ? [onDone = std::move(onDone)](std::size_t) { onDone(); } : std::function<void(std::size_t)>(),
         options);
+}
+
+int secondsLeftSince(int seconds, int64_t toldAt) {
+    const int64_t passed = (engine::clock::milliseconds() - toldAt) / 1000;
+    return static_cast<int>(std::clamp<int64_t>(seconds - passed, 0, std::max(seconds, 0)));
 }
 
 ClockParts splitSeconds(int64_t seconds) {

@@ -23,6 +23,10 @@ struct CountDownOptions {
     // The seconds between two ticks, each of which takes as many off: a clock that shows only minutes may
     // tick once a minute. What a tick takes below 0 counts as 0.
     int tickSeconds = 1;
+    // Each tick takes the whole seconds of the time that passed since the tick before, in place of
+    // `tickSeconds`, and keeps what is left of a second for the next: a tick that comes three seconds late,
+    // behind a frame that took that long, takes three, and two ticks of one and a half seconds take three.
+    bool countsElapsed = false;
 };
 
 // Calls `onSecond` with the seconds left, now (unless told otherwise) and after every tick, and `onDone` in
@@ -37,6 +41,10 @@ void startCountDown(engine::TimerOwner& owner, std::string_view key, int seconds
 void startCountDowns(engine::TimerOwner& owner, std::string_view key, std::vector<int> seconds,
                      std::function<void(std::size_t row, int secondsLeft)> onSecond,
                      std::function<void(std::size_t row)> onDone = {}, CountDownOptions options = {});
+
+// The seconds that were told at `toldAt` (milliseconds of the game's clock), less the whole seconds that have
+// passed since. Never below 0.
+int secondsLeftSince(int seconds, int64_t toldAt);
 
 // Whole hours, the minutes of the hour and the seconds of the minute. What is below 0 counts as 0.
 struct ClockParts {

@@ -5,7 +5,7 @@
 
 class CheapGiftBox : public WelfarePanel {
 public:
-    explicit CheapGiftBox(engine::Widget& page) : WelfarePanel(page, "CheapGiftBoxScheduleKey") {}
+    using WelfarePanel::WelfarePanel;
 
     bool init() override;
     void UpdatePanelView() override { InitInfo(); }

@@ -6,7 +6,7 @@
 
 class DayRechargeRewardPanel : public WelfarePanel {
 public:
-    explicit DayRechargeRewardPanel(engine::Widget& page) : WelfarePanel(page, "TopUpRebateScheduleKey") {}
+    using WelfarePanel::WelfarePanel;
 
     bool init() override;
     void UpdatePanelView() override;

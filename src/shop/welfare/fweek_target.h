@@ -8,7 +8,7 @@
 
 class FWeekTarget : public WelfarePanel {
 public:
-    explicit FWeekTarget(engine::Widget& page) : WelfarePanel(page, "FWeekTargetScheduleKey") {}
+    using WelfarePanel::WelfarePanel;
 
     bool init() override;
     void UpdatePanelView() override;

@@ -83,13 +83,19 @@ WelfarePanel* GiftBoxLayer::panel(int id) const {
 }
 
 void GiftBoxLayer::AddOpenActivity(int id, int seconds) {
-    if (id < 0 || id >= kTabCount || tabs_[id].listed) return;
-    tabs_[id].listed = true;
-    tabList_->pushItem(tabs_[id].item);
-    if (id == pendingTab_) SetLayerTag(id);
-    if (isCounted(id)) {
-        if (WelfarePanel* page = panel(id)) page->StartCountDown(seconds);
+    if (id < 0 || id >= kTabCount) return;
+    if (!tabs_[id].listed) {
+        tabs_[id].listed = true;
+        tabList_->pushItem(tabs_[id].item);
+        if (id == pendingTab_) SetLayerTag(id);
     }
+    // A tab listed before takes the new seconds too: its page shows the manager's count.
+    showActivityTime(id, seconds);
+}
+
+void GiftBoxLayer::showActivityTime(int id, int seconds) {
+    if (!isCounted(id)) return;
+    if (WelfarePanel* page = panel(id)) page->showActivityTime(seconds);
 }
 
 void GiftBoxLayer::SetLayerTag(int id) {

@@ -18,8 +18,11 @@ public:
     bool init() override;
     void onExit() override;
 
-    // A tab joins the list once. A tab that was asked for before it was open is selected now.
+    // A tab joins the list once, and shows the seconds its activity has left. A tab that was asked for before
+    // it was open is selected now.
     void AddOpenActivity(int id, int seconds);
+    // The seconds left of an activity, on the page of its tab when that page counts them.
+    void showActivityTime(int id, int seconds);
     // A tab not yet in the list hides the window until it joins, or until the manager gives up.
     void SetLayerTag(int id);
     void SetHintState(int id, bool on);

@@ -8,7 +8,6 @@
 #include "common/kit/count_down.h"
 #include "common/loading/loading_mgr.h"
 #include "common/tables/string_table.h"
-#include "engine/time/clock.h"
 #include "hud/main/main_item_mgr.h"
 #include "shop/welfare/gift_activate_layer.h"
 #include "shop/welfare/gift_box_layer.h"
@@ -192,8 +191,7 @@ void GiftBoxMgr::SetDayRecharge() {
 }
 
 int GiftBoxMgr::growUpSecondsLeft() const {
-    const int64_t passed = (engine::clock::milliseconds() - growUpToldAt_) / 1000;
-    return static_cast<int>(std::max<int64_t>(data_.growUp.seconds - passed, 0));
+    return secondsLeftSince(data_.growUp.seconds, growUpToldAt_);
 }
 
 void GiftBoxMgr::SetHintState(int tab, bool on) {
@@ -299,7 +297,8 @@ std::string GiftBoxMgr::GetCountDownTimeStr(int seconds) {
 }
 
 // Every second, each activity that is not yet open or is open, and has a time, counts it down; one that
-// opens asks for the open states again.
+// opens asks for the open states again. This is the one count of the activities' times: the open window's
+// tabs show it.
 void GiftBoxMgr::startActivityTimer() {
     std::vector<int> tabs;
     std::vector<int> seconds;
@@ -312,7 +311,10 @@ void GiftBoxMgr::startActivityTimer() {
     }
     startCountDowns(
         timers_, kActivityKey, std::move(seconds),
-        [this, tabs](std::size_t row, int left) { data_.activities[tabs[row]].seconds = left; },
+        [this, tabs](std::size_t row, int left) {
+            data_.activities[tabs[row]].seconds = left;
+            if (layer_) layer_->showActivityTime(tabs[row], left);
+        },
         [this, tabs](std::size_t row) { activityTimeUp(tabs[row]); }, {.callNow = false});
 }
 
@@ -326,6 +328,7 @@ void GiftBoxMgr::activityTimeUp(int tab) {
         SendMsg(kRequest, kActivityOpen);
     } else {
         activity.state = kEnded;
+        if (layer_) layer_->showActivityTime(tab, 0);
         CheckLimitTimeActHint();
     }
 }

@@ -2,6 +2,7 @@
 
 #include "base/format.h"
 #include "base/text.h"
+#include "common/kit/count_down.h"
 #include "common/messages/message_mgr.h"
 #include "common/tables/item_data_mgr.h"
 #include "common/tables/string_table.h"
@@ -21,6 +22,7 @@ constexpr int kFundTimeFlagString = 51600, kPriceFlagString = 51601, kPriceStrin
               kProductString = 51607;
 constexpr int kIngotsTooFewString = 20848;
 constexpr std::string_view kGiveImage = "grow_up_bund_give";
+constexpr std::string_view kClockKey = "TreasureRewardScheduleKey";
 
 }  // namespace
 
@@ -38,8 +40,9 @@ bool GrowUpFundPanel::init() {
 }
 
 void GrowUpFundPanel::StartCountDown(int seconds) {
-    WelfarePanel::StartCountDown(seconds);
-    showSeconds(seconds_);
+    startCountDown(
+        *this, kClockKey, seconds, [this](int left) { showSeconds(seconds_ = left); },
+        [this] { showSeconds(seconds_ = 0); });
 }
 
 void GrowUpFundPanel::showSeconds(int seconds) {

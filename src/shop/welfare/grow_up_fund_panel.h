@@ -5,12 +5,15 @@
 
 class GrowUpFundPanel : public WelfarePanel {
 public:
-    explicit GrowUpFundPanel(engine::Widget& page) : WelfarePanel(page, "TreasureRewardScheduleKey") {}
+    using WelfarePanel::WelfarePanel;
 
     bool init() override;
     void UpdatePanelView() override { InitInfo(); }
     void ClosePanelView() override { rows_.clear(); }
-    void StartCountDown(int seconds) override;
+    // The tab shows the fund's own time to buy, not its activity's.
+    void showActivityTime(int /*seconds*/) override {}
+    // Counts the fund's seconds down, from what the manager has left of them.
+    void StartCountDown(int seconds);
     void InitInfo();
 
 private:

@@ -5,7 +5,7 @@
 
 class RechargeRankPanel : public WelfarePanel {
 public:
-    explicit RechargeRankPanel(engine::Widget& page) : WelfarePanel(page, "RechargeRankScheduleKey") {}
+    using WelfarePanel::WelfarePanel;
 
     bool init() override;
     void UpdatePanelView() override;

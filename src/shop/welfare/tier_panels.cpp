@@ -20,8 +20,7 @@ struct TierRewardPanel::Kind {
     int takeSubType;
     int flagString;                // 0: none
     std::string_view afterFigure;  // empty: none
-    std::string_view countDownKey;
-    bool toTreasure;  // the button opens the treasure hunt rather than the recharge page
+    bool toTreasure;               // the button opens the treasure hunt rather than the recharge page
 };
 
 namespace {
@@ -35,7 +34,6 @@ const TierRewardPanel::Kind kRebate{.tab = kRebateTab,
                                     .takeSubType = kRebateTake,
                                     .flagString = 20825,
                                     .afterFigure = "img_ingot",
-                                    .countDownKey = "TopUpRebateScheduleKey",
                                     .toTreasure = false};
 const TierRewardPanel::Kind kTreasure{.tab = kTreasureTab,
                                       .tiers = &GiftBoxMgr::Data::treasureTiers,
@@ -44,7 +42,6 @@ const TierRewardPanel::Kind kTreasure{.tab = kTreasureTab,
                                       .takeSubType = kTreasureTake,
                                       .flagString = 20827,
                                       .afterFigure = "prompt",
-                                      .countDownKey = "TreasureRewardScheduleKey",
                                       .toTreasure = true};
 const TierRewardPanel::Kind kLevelUp{.tab = kLevelUpTab,
                                      .tiers = &GiftBoxMgr::Data::levelUpTiers,
@@ -53,13 +50,11 @@ const TierRewardPanel::Kind kLevelUp{.tab = kLevelUpTab,
                                      .takeSubType = kLevelUpTake,
                                      .flagString = 0,
                                      .afterFigure = {},
-                                     .countDownKey = {},
                                      .toTreasure = false};
 
 }  // namespace
 
-TierRewardPanel::TierRewardPanel(Widget& page, const Kind& kind)
-    : WelfarePanel(page, kind.countDownKey), kind_(kind) {}
+TierRewardPanel::TierRewardPanel(Widget& page, const Kind& kind) : WelfarePanel(page), kind_(kind) {}
 TopUpRebatePanel::TopUpRebatePanel(Widget& page) : TierRewardPanel(page, kRebate) {}
 TreasureRewardPanel::TreasureRewardPanel(Widget& page) : TierRewardPanel(page, kTreasure) {}
 LevelUpReward::LevelUpReward(Widget& page) : TierRewardPanel(page, kLevelUp) {}

@@ -2,7 +2,6 @@
 
 #include "base/format.h"
 #include "base/text.h"
-#include "common/kit/count_down.h"
 #include "common/tables/string_table.h"
 #include "common/widgets/line_layout.h"
 #include "shop/vip/vip_mgr.h"
@@ -78,9 +77,6 @@ Widget& TierRows::add(int tag, bool atTop, std::function<void(int)> onTake, std:
 
 }  // namespace welfare
 
-WelfarePanel::WelfarePanel(Widget& page, std::string_view countDownKey)
-    : BasePanel(page), key_(countDownKey) {}
-
 void WelfarePanel::bindCountDown(int flagString) {
     layout().get<Text>("time_flag")->setText(tr(flagString));
     time_ = layout().get<Text>("time");
@@ -93,12 +89,8 @@ void WelfarePanel::bindRechargeButton(std::string_view name) {
     });
 }
 
-void WelfarePanel::StartCountDown(int seconds) {
-    if (key_.empty()) return;
-    seconds_ = seconds;
-    startCountDown(
-        *this, key_, seconds_, [this](int left) { showSeconds(seconds_ = left); },
-        [this] { showSeconds(seconds_ = 0); });
+void WelfarePanel::showActivityTime(int seconds) {
+    showSeconds(seconds_ = seconds);
 }
 
 void WelfarePanel::showSeconds(int seconds) {

@@ -68,14 +68,16 @@ private:
 
 }  // namespace welfare
 
-// A welfare tab. The window calls refresh() for the manager, and StartCountDown() when the tab joins.
+// A welfare tab. The window calls refresh() for the manager, and showActivityTime() when the tab joins and on
+// every second that the manager counts off the tab's activity.
 class WelfarePanel : public BasePanel {
 public:
-    WelfarePanel(engine::Widget& page, std::string_view countDownKey = {});
+    using BasePanel::BasePanel;
 
     virtual void refresh() { UpdatePanelView(); }
+    // What the tab's activity has left, as the manager counts it: the tab keeps no count of its own.
     // `seconds` is never below 0.
-    virtual void StartCountDown(int seconds);
+    virtual void showActivityTime(int seconds);
 
 protected:
     // "time_flag" shows the string, "time" the seconds left.
@@ -86,7 +88,4 @@ protected:
 
     int seconds_ = 0;
     engine::Text* time_ = nullptr;
-
-private:
-    std::string key_;
 };

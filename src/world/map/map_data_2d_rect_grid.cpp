@@ -57,9 +57,11 @@ uint8_t mapData2DRectGrid::walkableSteps(int x, int y) const {
     return steps_[static_cast<size_t>(x + int64_t{y} * cols_)];
 }
 
+// A cell off the map is neither an obstacle nor cover. Both axes are checked: past the last column lies no
+// cell of the next row.
 mapData2DRectGrid::Cell mapData2DRectGrid::cellAt(int x, int y) const {
-    const auto index = static_cast<size_t>(x + int64_t{y} * cols_);
-    return index < cells_.size() ? cells_[index] : Cell();
+    if (x < 0 || x >= cols_ || y < 0 || y >= rows_) return Cell();
+    return cells_[static_cast<size_t>(x + int64_t{y} * cols_)];
 }
 
 uint32_t mapData2DRectGrid::regionAt(int x, int y) const {

@@ -246,24 +246,26 @@ int PlayerPropertyMgr::handle_MSG_SC_PLAYER_LUCKY(const netMessage& message) {
     return kConsumed;
 }
 
+// A refused body leaves the header's values unstored too: a refused message changes nothing.
 int PlayerPropertyMgr::handle_MSG_SC_PLAYER_SPECIAL(const netMessage& message) {
+    const auto body = message.boundedText(kMaxTextBody, base::TextEnd::BodyEnd);
+    if (!body) return kBadBody;
     special_.magicResistance = static_cast<uint8_t>(message.recog());
     special_.poisonResistance = static_cast<uint8_t>(message.param1());
     special_.healthRecovery = static_cast<int16_t>(message.param1() >> 8);
-    const auto body = message.boundedText(kMaxTextBody, base::TextEnd::BodyEnd);
-    if (!body) return kBadBody;
     special_.manaRecovery = static_cast<int16_t>(util::splitNetString(*body, ",").number(4));
     return kConsumed;
 }
 
+// As with the special values, the header's values wait for the body to be taken.
 int PlayerPropertyMgr::handle_MSG_SC_PLAYER_OTHER_CURRENCY(const netMessage& message) {
+    const auto body = message.boundedText(kMaxCurrencyBody, base::TextEnd::BodyEnd);
+    if (!body) return kBadBody;
     const PlayerSample before = sample_;
     sample_.liutongbi = message.recog();
     sample_.activityPoints = message.param1();
     sample_.liquan = message.param2();
     sample_.shuijing = message.param3();
-    const auto body = message.boundedText(kMaxCurrencyBody, base::TextEnd::BodyEnd);
-    if (!body) return kBadBody;
 
     const auto scraps = util::splitNetString(*body, "/");
     storeScrap(GainKind::NobleShards, sample_.zhizunScrap, scraps.number(0));

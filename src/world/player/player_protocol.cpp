@@ -62,9 +62,10 @@ std::optional<PlayerStrange> parseMapRules(std::string_view body) {
         return std::nullopt;
     const std::string bytes = base::padded(body, kMapRulesSize);
     base::ByteReader reader(bytes);
+    // The intervals travel signed; one below 0 is no wait at all, not a time to count back.
     return PlayerStrange{
-        .skillIntervalMs = reader.seek(5).i16(),
-        .attackIntervalMs = reader.seek(7).i16(),
+        .skillIntervalMs = std::max<int>(reader.seek(5).i16(), 0),
+        .attackIntervalMs = std::max<int>(reader.seek(7).i16(), 0),
         .forbidsPositionLinks = reader.seek(62).u8() != 0,
         .isActivityMap = reader.seek(64).u8() != 0,
     };

@@ -65,7 +65,7 @@ void readPropertyNumbers(std::string_view record, PlayerSample& sample);
 // False, with nothing changed, unless the text has all five fields.
 bool readPropertyText(std::string_view text, PlayerSpecial& special);
 
-// Nothing for an overlong body. Bytes that a short one lacks count as 0.
+// Nothing for an overlong body. Bytes that a short one lacks count as 0, and so does an interval below 0.
 std::optional<PlayerStrange> parseMapRules(std::string_view body);
 
 // The guild in the name text "name\flag,guild^..."; empty for none.

@@ -52,8 +52,8 @@ struct PlayerSpecial {
 
 // The rules of the current map.
 struct PlayerStrange {
-    int skillIntervalMs = 0;
-    int attackIntervalMs = 0;
+    int skillIntervalMs = 0;   // never below 0
+    int attackIntervalMs = 0;  // never below 0
     bool forbidsPositionLinks = false;
     bool isActivityMap = false;
 };

@@ -108,6 +108,9 @@ TEST(MapFile, IsReadColumnByColumnAndRefusedWhenShort) {
             EXPECT_EQ(grid->isObstacle(x, y), x == 1 && y == 0);
         }
     }
+    // Nothing lies off the map: a column past either end is no cell of the row beside.
+    for (const auto& [x, y] : {std::pair{3, 0}, {-2, 1}, {-1, 0}, {0, -1}, {0, 2}})
+        EXPECT_FALSE(grid->isCover(x, y) || grid->isObstacle(x, y)) << x << ", " << y;
     EXPECT_FALSE(mapData2DRectGrid::parse(file.str().substr(0, file.str().size() - 1)));
     EXPECT_FALSE(mapData2DRectGrid::parse("\xFF\xFF\xFF\xFF"));
     EXPECT_FALSE(mapData2DRectGrid::parse(""));

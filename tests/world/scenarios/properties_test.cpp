@@ -53,6 +53,25 @@ TEST_F(Properties, AreStoredAsReported) {
               std::tuple(1, 2, 3, 4));
 }
 
+TEST_F(Properties, ARefusedBodyChangesNothing) {
+    server.send({.id = 864, .recog = 1, .param1 = 2, .param2 = 3, .param3 = 4, .body = "5/6"});
+    server.send({.id = 752, .recog = 7, .param1 = 0x0302, .body = "0,0,0,0,9"});
+    for (const size_t bytes : {0, 129}) {  // the longest is 128
+        server.send(
+            {.id = 864, .recog = 9, .param1 = 9, .param2 = 9, .param3 = 9, .body = std::string(bytes, '1')});
+    }
+    for (const size_t bytes : {0, 4096}) {  // the longest is 4095
+        server.send({.id = 752, .recog = 9, .param1 = 0x0909, .body = std::string(bytes, '1')});
+    }
+    EXPECT_EQ(std::tuple(sample.liutongbi, sample.activityPoints, sample.liquan, sample.shuijing,
+                         sample.zhizunScrap, sample.shenqiScrap),
+              std::tuple(1, 2, 3, 4, 5, 6));
+    const PlayerSpecial& special = *store.GetSpecial();
+    EXPECT_EQ(std::tuple(special.magicResistance, special.poisonResistance, special.healthRecovery,
+                         special.manaRecovery),
+              std::tuple(7, 2, 3, 9));
+}
+
 TEST_F(Properties, HostHearsOfTheEntryOnceAndOfEachRise) {
     for (const int level : {50, 51, 51, 49}) setLevel(level);
     ASSERT_EQ(notices.count("onEnterGame"), 1u);
@@ -106,6 +125,20 @@ TEST(WorldProtocol, RecordsThatRunPastTheBodyAreRefused) {
         EXPECT_FALSE(map_protocol::parseActorInView(whole.substr(0, size))) << size;
         EXPECT_EQ(player_protocol::splitProperties(whole.substr(0, size)).has_value(), isOneWholeRecord)
             << size;
+    }
+}
+
+TEST(WorldProtocol, MapRulesHoldNoNegativeIntervals) {
+    for (const auto& [sent, read] : std::vector<std::pair<int16_t, int>>{
+             {700, 700}, {0, 0}, {-1, 0}, {INT16_MIN, 0}, {INT16_MAX, INT16_MAX}}) {
+        const auto rules = player_protocol::parseMapRules(base::ByteWriter()
+                                                              .zeros(5)
+                                                              .u16(static_cast<uint16_t>(sent))
+                                                              .u16(static_cast<uint16_t>(sent))
+                                                              .str());
+        ASSERT_TRUE(rules);
+        EXPECT_EQ(std::tuple(rules->skillIntervalMs, rules->attackIntervalMs), std::tuple(read, read))
+            << sent;
     }
 }
 
