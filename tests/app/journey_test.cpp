@@ -78,6 +78,17 @@ TEST_F(Journey, TheGuildCountsTheApplicantsItAccepts) {
     // The red dot of the requests button goes with them.
     EXPECT_FALSE(game.showsText("3", "panel_member/btn_2"));
     game.picture("guild_requests_answered");
+
+    // So does the list of guilds in the relations tab, and the log tells of them.
+    game.tap("guild_apply_layer/btn_2");
+    game.tap("guild_info_layer/layer_tag_1_0");
+    game.runUntil([&] { return !game.isBusy(); });
+    EXPECT_TRUE(
+        game.showsText(base::format("%d/%d", before + 3, info.maxMembers), "guild_info_layer/panel_1"));
+    EXPECT_FALSE(game.shows("guild_list_layer"));
+    game.tap("guild_info_layer/layer_tag_4_0");
+    game.runUntil([&] { return !game.isBusy(); });
+    EXPECT_TRUE(game.showsText("Member Pellam joined the guild at level 41.", "guild_info_layer/panel_4"));
 }
 
 }  // namespace

@@ -3,10 +3,14 @@
 #include "activity/instances/hlsy_activity_mgr.h"
 #include "activity/instances/run_mgrs.h"
 #include "common/tables/string_table.h"
+#include "items/records/player_item_controller.h"
 #include "support/standin_test.h"
 #include "world/controllers/game_map_controller.h"
+#include "world/player/player_property_mgr.h"
 
 namespace {
+
+constexpr int kHealingPotion = 10, kWhetstone = 41;
 
 class Runs : public StandinTest {
 protected:
@@ -25,6 +29,8 @@ protected:
         for (int i = 0; i < times; ++i) standin.runCommand("run kill");
         game.run(0.5f);
     }
+    static int owned(int type) { return playerItemController::Inst()->GetBagItemCountByTypeID(type); }
+    static int ingots() { return PlayerPropertyMgr::Inst()->GetSample()->ingots; }
 };
 
 TEST_F(Runs, TheDemonRealmCountsKillsToItsResultAndTakingItLeadsHome) {
@@ -36,7 +42,11 @@ TEST_F(Runs, TheDemonRealmCountsKillsToItsResultAndTakingItLeadsHome) {
     kill(5);
     ASSERT_TRUE(game.runUntil([this] { return game.shows("fmmj_activity_result_panel"); }));
     game.picture("run_demon_result");
+    const int stones = owned(kWhetstone), potions = owned(kHealingPotion), held = ingots();
     tapAndWait("fmmj_activity_result_panel/btn2");
+    EXPECT_EQ(std::tuple(owned(kWhetstone), owned(kHealingPotion), ingots()),
+              std::tuple(stones + 2 * 3, potions + 2 * 2, held - 150));
+    EXPECT_TRUE(game.showsText(" x 6"));
     EXPECT_TRUE(reaches("C001"));
     EXPECT_FALSE(game.shows("fmmj_activity_result_panel"));
     EXPECT_EQ(DemonMgr::Inst()->GetTimerLayer(), nullptr);
@@ -50,7 +60,10 @@ TEST_F(Runs, ASweepEndsAtOnceWithAResultAndTheHeroStaysInTown) {
     ASSERT_TRUE(game.runUntil([this] { return game.shows("zgjd_activity_result_panel"); }));
     EXPECT_FALSE(game.shows("zgjd_activity_npc_layer"));
     EXPECT_FALSE(game.shows("zgjd_activity_npc_msg_layer"));
+    const int stones = owned(kWhetstone), held = ingots();
     tapAndWait("zgjd_activity_result_panel/close");
+    EXPECT_EQ(std::tuple(owned(kWhetstone), ingots()), std::tuple(stones + 3, held))
+        << "the cross takes them once";
     EXPECT_TRUE(game.runUntil([this] { return !game.shows("zgjd_activity_result_panel"); }));
     EXPECT_EQ(gameMapController::Inst()->currentMapCode(), "C001");
 }

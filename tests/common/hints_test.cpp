@@ -120,7 +120,7 @@ TEST_F(Services, EquipmentHintsWaitTheirTurnAndSkipWhatIsNotWorthWearing) {
         return itemId == 2 ? std::nullopt : std::optional(itemId);
     };
     hints.hooks.isOfferingEquip = [&] { return offering; };
-    hints.hooks.offerEquip = [&](const std::string&, int slot) { offeredSlots.push_back(slot); };
+    hints.hooks.offerEquip = [&](const std::string&, int, int slot) { offeredSlots.push_back(slot); };
 
     for (const int itemId : {1, 2, 3, 4}) hints.CreateAutoHintLayer(itemId);
     EXPECT_TRUE(offeredSlots.empty());

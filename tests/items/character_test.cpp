@@ -250,4 +250,24 @@ TEST_F(Character, BetterPiecesAreOfferedInTurnAndWornAfterTheCountDown) {
     EXPECT_FALSE(game.shows("root/panel_0/btn"));
 }
 
+TEST_F(Character, TheOfferWeighsReinforcementAndPutsOnThePieceItJudged) {
+    // Kind 1, level 9: attack bonuses 18 and 36, and nothing else.
+    base::ByteWriter bonus;
+    bonus.u8(9).u8(0).u16(18).u16(36).zeros(8).u16(1).u16(0);
+    server.send({.id = 909, .records = {bonus.str()}});
+    setLevel(20);
+    wear(server, {{1, {.id = 1, .type = 2000, .level = 9}}});  // a Recruit Sword, 3-8: scores 81
+    fillBag(server, {{.id = 5, .type = 2100}});
+
+    giveItem(server, {.id = 6, .type = 2100});  // an Iron Sword, 6-16, at +0: scores 28
+    game.run(6);
+    EXPECT_FALSE(server.sent(1003)) << "weaker than the worn piece at its level";
+
+    giveItem(server, {.id = 7, .type = 2100, .level = 9});  // at +9: scores 96
+    game.run(5.5f);
+    const auto request = server.next(1003);
+    EXPECT_EQ(request.recog, 7) << "not the first Iron Sword of the bag, which is weaker";
+    EXPECT_EQ(request.param1, 1);
+}
+
 }  // namespace

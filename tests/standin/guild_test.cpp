@@ -31,6 +31,23 @@ protected:
         return found;
     }
     const Request& last() const { return link.sent.back(); }
+    // The members that the last guild list of those recorded gives that guild, or -1.
+    int listedMembers(std::string_view guild) const {
+        const auto list = std::ranges::find(link.sent | std::views::reverse, 199, &Request::id);
+        if (list == (link.sent | std::views::reverse).end()) return -1;
+        for (const std::string_view record : base::split(list->body, '/')) {
+            const std::string bytes = Decode6BitBuf(record);
+            base::ByteReader reader(bytes);
+            if (reader.countedText(29) == guild) return reader.seek(68).i32();
+        }
+        return -1;
+    }
+    // The newest line of the guild's log.
+    std::string newestLogLine() {
+        askIds({.id = 5276});
+        const std::string lines = last().decoded();
+        return lines.substr(0, lines.find('/'));
+    }
     // The guild on the hero's own nameplate, as the last name message of those recorded gave it.
     std::string nameplate() const {
         for (auto message = link.sent.rbegin(); message != link.sent.rend(); ++message)
@@ -52,27 +69,34 @@ TEST_F(StandinGuild, RightsFollowThePosition) {
     realm.runCommand("guild position 1");
     askIds({.id = 1086, .recog = 4, .param1 = 1, .body = member});
     EXPECT_EQ(last().recog, 0);
-    EXPECT_THAT(askIds({.id = 1039, .body = member}), ElementsAre(759, 849));
-    EXPECT_THAT(askIds({.id = 1038, .recog = 1, .body = "Pellam"}), ElementsAre(197, 849, 934));
+    EXPECT_THAT(askIds({.id = 1039, .body = member}), ElementsAre(759, 849, 199));
+    EXPECT_THAT(askIds({.id = 1038, .recog = 1, .body = "Pellam"}), ElementsAre(197, 849, 934, 199));
     EXPECT_TRUE(askIds({.id = 1038, .recog = 2, .body = "Tester"}).empty());
 }
 
-// The guild window's member count comes only with the guild's figures, so each answer sends them.
+// The guild window's member count comes only with the guild's figures, and the relations tab's with the guild
+// list, so an answer that changes the count sends both; the log tells of the new member.
 TEST_F(StandinGuild, AnAnsweredApplicantIsCountedAtOnce) {
     const auto memberCount = [this] { return base::ByteReader(link.sent.at(1).decoded()).seek(8).u16(); };
     askIds({.id = 1035});
     const int before = static_cast<int>(realm.module<GuildModule>().guildOf(player)->members.size());
-    EXPECT_THAT(askIds({.id = 1038, .recog = 1, .body = "Pellam"}), ElementsAre(197, 849, 934));
-    EXPECT_EQ(std::tuple(memberCount(), last().recog), std::tuple(before + 1, 2));
+    EXPECT_THAT(askIds({.id = 1038, .recog = 1, .body = "Pellam"}), ElementsAre(197, 849, 934, 199));
+    EXPECT_EQ(std::tuple(memberCount(), link.sent.at(2).recog), std::tuple(before + 1, 2));
+    EXPECT_EQ(listedMembers("Tester's Lanterns"), before + 1);
+    EXPECT_THAT(newestLogLine(), testing::EndsWith(",k:1,a:5,b:Pellam,c:41"));
     EXPECT_THAT(askIds({.id = 1038, .recog = 0, .body = "Brisa"}), ElementsAre(197, 849, 934));
     EXPECT_EQ(std::tuple(memberCount(), last().recog), std::tuple(before + 1, 1));
+    EXPECT_THAT(newestLogLine(), testing::EndsWith(",b:Pellam,c:41")) << "a refusal is no event";
 }
 
 TEST_F(StandinGuild, AnExpelledMemberLeavesTheCountAtOnce) {
     const auto& members = realm.module<GuildModule>().guildOf(player)->members;
     const int before = static_cast<int>(members.size());
-    EXPECT_THAT(askIds({.id = 1039, .body = members.back().name}), ElementsAre(759, 849));
-    EXPECT_EQ(base::ByteReader(last().decoded()).seek(8).u16(), before - 1);
+    const std::string expelled = members.back().name;
+    EXPECT_THAT(askIds({.id = 1039, .body = expelled}), ElementsAre(759, 849, 199));
+    EXPECT_EQ(base::ByteReader(link.sent.at(1).decoded()).seek(8).u16(), before - 1);
+    EXPECT_EQ(listedMembers("Tester's Lanterns"), before - 1);
+    EXPECT_THAT(newestLogLine(), testing::EndsWith(",k:12,a:1,b:Tester,c:" + expelled));
 }
 
 TEST_F(StandinGuild, AFoundedGuildOpensAndADissolvedOneCloses) {

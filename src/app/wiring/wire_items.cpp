@@ -43,8 +43,8 @@ void wireEquipmentOffers() {
     hooks.isOfferingEquip = [] {
         return MainPublicPanelMgr::Inst()->shownPanel() == MainPublicPanelMgr::kTakeOn;
     };
-    hooks.offerEquip = [](const std::string& name, int slot) {
-        MainPublicPanelMgr::Inst()->SetDesc(name, slot);
+    hooks.offerEquip = [](const std::string& name, int itemId, int slot) {
+        MainPublicPanelMgr::Inst()->SetDesc(name, slot, itemId);
     };
     hooks.playerLevel = [] { return PlayerPropertyMgr::Inst()->GetSample()->level; };
 }

@@ -95,7 +95,8 @@ void HintMgr::SetAutoHintLayerDesc() {
     while (!equipHints_.empty()) {
         const EquipHint hint = std::move(equipHints_.front());
         equipHints_.pop_front();
-        if (const auto slot = hooks.betterEquipSlot(hint.itemId)) return hooks.offerEquip(hint.name, *slot);
+        if (const auto slot = hooks.betterEquipSlot(hint.itemId))
+            return hooks.offerEquip(hint.name, hint.itemId, *slot);
     }
 }
 

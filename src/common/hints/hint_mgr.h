@@ -32,7 +32,8 @@ public:
         std::function<std::optional<int>(int itemId)> bagItemType = [](int) { return std::nullopt; };
         std::function<std::optional<int>(int itemId)> betterEquipSlot = [](int) { return std::nullopt; };
         std::function<bool()> isOfferingEquip = [] { return false; };
-        std::function<void(const std::string& name, int slot)> offerEquip = [](const std::string&, int) {};
+        std::function<void(const std::string& name, int itemId, int slot)> offerEquip = [](const std::string&,
+                                                                                           int, int) {};
         std::function<int()> playerLevel = [] { return 0; };
         std::function<engine::Ref<engine::Node>(const std::string& name, int bossIndex)> makeGuildBossBox =
             [](const std::string&, int) { return nullptr; };

@@ -52,6 +52,6 @@ void MainPublicLayer::ShowUnlockHint(int mode, int id) {
     if (unlockHint_) unlockHint_->ShowUnlockHint(mode, id);
 }
 
-void MainPublicLayer::SetDesc(std::string_view itemName, int slot) {
-    if (takeOn_) takeOn_->SetDesc(itemName, slot);
+void MainPublicLayer::SetDesc(std::string_view itemName, int slot, int itemId) {
+    if (takeOn_) takeOn_->SetDesc(itemName, slot, itemId);
 }

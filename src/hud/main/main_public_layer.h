@@ -18,7 +18,7 @@ public:
     // Slides out, and back in with that panel or with none.
     void UpdateLayer(int panel);
     void ShowUnlockHint(int mode, int id);
-    void SetDesc(std::string_view itemName, int slot);
+    void SetDesc(std::string_view itemName, int slot, int itemId);
 
 private:
     void showOnly(int panel);

@@ -53,8 +53,8 @@ void MainPublicPanelMgr::ShowUnlockHint(int mode, int id) {
     if (layer_) layer_->ShowUnlockHint(mode, id);
 }
 
-void MainPublicPanelMgr::SetDesc(std::string_view itemName, int slot) {
-    if (layer_) layer_->SetDesc(itemName, slot);
+void MainPublicPanelMgr::SetDesc(std::string_view itemName, int slot, int itemId) {
+    if (layer_) layer_->SetDesc(itemName, slot, itemId);
 }
 
 void MainPublicPanelMgr::SetLayerUIVisible(bool visible) {

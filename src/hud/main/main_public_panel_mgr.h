@@ -21,7 +21,7 @@ public:
 
     void HandleRoleLevelEvent(int level);
     void ShowUnlockHint(int mode, int id);
-    void SetDesc(std::string_view itemName, int slot);
+    void SetDesc(std::string_view itemName, int slot, int itemId);
     void SetLayerUIVisible(bool visible);
 
 private:

@@ -23,10 +23,11 @@ bool AutoTakeOnPanel::init() {
     return true;
 }
 
-void AutoTakeOnPanel::SetDesc(std::string_view itemName, int slot) {
+void AutoTakeOnPanel::SetDesc(std::string_view itemName, int slot, int itemId) {
     const auto* type = ItemDataMgr::Inst()->FindItemDataByName(itemName.substr(0, kMaxNameBytes));
     if (!type) return base::logWarning("AutoTakeOnPanel Error: name is can't find Item data!");
     slot_ = slot;
+    itemId_ = itemId;
     itemName_ = type->name;
     icon_->setImage(itemIconPath(type->icon));
     MainPublicPanelMgr::Inst()->AddOneItem(MainPublicPanelMgr::kTakeOn);
@@ -47,7 +48,7 @@ void AutoTakeOnPanel::TakeOnCallBack() {
 
 void AutoTakeOnPanel::TakeOn() {
     MainPublicPanelMgr::Inst()->SubOneItem(MainPublicPanelMgr::kTakeOn);
-    if (const auto* item = playerItemController::Inst()->FindBagItemByName(itemName_)) {
+    // Nothing, once the piece has left the bag.
+    if (const auto* item = playerItemController::Inst()->findBagItem(itemId_))
         PlayerPropertyMgr::Inst()->TakeOnEquip(item->itemId, itemName_, slot_);
-    }
 }

@@ -13,8 +13,9 @@ public:
 
     bool init() override;
 
-    // A slot of -1 leaves the choice to the request.
-    void SetDesc(std::string_view itemName, int slot);
+    // A slot of -1 leaves the choice to the request. The piece offered is the bag's item of that id, which
+    // was judged better: another of the same name may be weaker.
+    void SetDesc(std::string_view itemName, int slot, int itemId);
 
 private:
     void TakeOnSchedule(float dt);
@@ -24,5 +25,6 @@ private:
     engine::Image* icon_ = nullptr;
     std::string itemName_;
     int slot_ = -1;
+    int itemId_ = -1;
     int seconds_ = 0;
 };

@@ -107,14 +107,18 @@ int playerItemController::TypeId2Pos(int typeId, bool smart) const {
 
 bool playerItemController::FindApporpriateEquipPos(int itemId, int& slot) const {
     slot = kNoEquipSlot;
-    const auto* type = typeOf(Id2TypeId(itemId));
+    const Item* item = GetEquipDataById(itemId);
+    if (!item) item = inBagOrRemoved(itemId);
+    const auto* type = item ? typeOf(item->typeId) : nullptr;
     if (!type || !type->isEquipment() || !playerMayWear(*type)) return false;
     const int wanted = TypeId2Pos(type->typeId, true);
     if (wanted == kNoEquipSlot) return false;
 
     const Item* worn = wornAt(wanted);
     if (!worn) return true;
-    if (scoreOf(type->typeId, 0) <= scoreOf(worn->typeId, 0)) return false;
+    // Both at their own levels: a stronger type at +0 may well be weaker than a reinforced piece.
+    if (scoreOf(type->typeId, item->reinforceLevel) <= scoreOf(worn->typeId, worn->reinforceLevel))
+        return false;
     slot = wanted;
     return true;
 }

@@ -6,10 +6,13 @@
 
 #include "standin/modules/activity/activity_module.h"
 #include "standin/modules/combat/combat_module.h"
+#include "standin/modules/items/inventory.h"
 #include "standin/modules/world/population.h"
 #include "standin/modules/world/scene.h"
+#include "standin/modules/world/stats.h"
 #include "standin/modules/world/world_module.h"
 #include "standin/server/realm.h"
+#include "standin/server/script.h"
 
 namespace standin {
 namespace {
@@ -51,7 +54,9 @@ constexpr int kStages = 13;
 constexpr int kContinueSeconds = 5;
 // The VIP level from which the challenge goes on to the next stage by itself; the ready-made hero has it.
 constexpr int kAutoContinueVip = 3;
-constexpr const char* kRunRewards = "Whetstone#3#Healing Potion#2|0,150,300";
+// What a run brings, and the ingots that take it twice and three times.
+constexpr std::pair<int, int> kRunRewards[] = {{kWhetstone, 3}, {kHealingPotion, 2}};
+constexpr int kTakingPrices[] = {0, 150, 300};
 constexpr const char* kStageRewards = "Whetstone=2;Healing Potion=1";
 
 // One of the four runs that share a design.
@@ -89,6 +94,32 @@ std::string goalBody(int module, int kills) {
     if (module == kTownRun) return fmt::format("0#{}", kRunSeconds);
     if (module == kDemonRealm) return fmt::format("0#{}#{}#{}", kills, kKillsToWin, kRunSeconds);
     return fmt::format("1#{}#{}", kills, kRunSeconds);
+}
+
+// "Whetstone#3#Healing Potion#2|0,150,300"
+std::string runResult(const Player& player) {
+    const ItemTypes& types = *player.state<Belongings>().types;
+    std::vector<std::string> rewards;
+    for (const auto& [type, count] : kRunRewards)
+        rewards.push_back(fmt::format("{}#{}", types.find(type)->name, count));
+    return fmt::format("{}|{}", fmt::join(rewards, "#"), fmt::join(kTakingPrices, ","));
+}
+
+// The first, second and third way of taking the rewards: once, or twice or three times for ingots. False,
+// with nothing given, when the ingots are short.
+bool takeRewards(Player& player, int times) {
+    const int price = kTakingPrices[times - 1];
+    Stats& stats = player.state<Stats>();
+    if (stats.ingots < price) {
+        player.send(
+            script::notice(fmt::format("Taking the rewards {} times costs {} ingots.", times, price)));
+        return false;
+    }
+    stats.ingots -= price;
+    if (price > 0) sendMoney(player);
+    Inventory inventory(player);
+    for (const auto& [type, count] : kRunRewards) inventory.give(type, count * times);
+    return true;
 }
 
 // The boss of stage n: "n;Stage Boss n;level;seconds".
@@ -177,7 +208,7 @@ void RunsModule::enter(Player& player, std::string_view label, int difficulty, b
     if (sweep) {
         run.resultSent = true;
         run.secondsLeft = 0;
-        player.send(runEvent(module, kResult, kRunRewards));
+        player.send(runEvent(module, kResult, runResult(player)));
         return;
     }
     run.inCave = true;
@@ -195,7 +226,7 @@ void RunsModule::countKill(Player& player) {
         player.send(runEvent(run.module, kCount, std::to_string(++run.kills)));
         if (run.kills >= kKillsToWin) {
             run.resultSent = true;
-            player.send(runEvent(run.module, kResult, kRunRewards));
+            player.send(runEvent(run.module, kResult, runResult(player)));
         }
     }
     DreamHunt& dream = player.state<DreamHunt>();
@@ -231,7 +262,7 @@ void RunsModule::tick(Player& player, float seconds) {
         run.secondsLeft -= seconds;
         if (run.secondsLeft <= 0 && !run.resultSent) {
             run.resultSent = true;
-            player.send(runEvent(run.module, kResult, kRunRewards));
+            player.send(runEvent(run.module, kResult, runResult(player)));
         }
     }
     DreamHunt& dream = player.state<DreamHunt>();
@@ -303,7 +334,11 @@ void RunsModule::answer(Player& player, const Request& request) {
     }
     Run& run = player.state<Run>();
     if (run.module == kNone || request.recog != run.module) return;
-    if (request.param1 >= 1 && request.param1 <= 3) player.send(runEvent(run.module, kRewardTaken, "0"));
+    if (request.param1 >= 1 && request.param1 <= 3) {
+        // The result window stays while the ingots are short.
+        if (run.resultSent && !takeRewards(player, request.param1)) return;
+        player.send(runEvent(run.module, kRewardTaken, "0"));
+    }
     player.send(runEvent(run.module, kOver, "0"));
     const bool inCave = run.inCave;
     run = {};

@@ -142,6 +142,10 @@ void GuildModule::fillAffairs(Guild& guild) const {
     };
 }
 
+void GuildModule::note(Guild& guild, int type, std::vector<std::string> values) const {
+    guild.log.insert(guild.log.begin(), logLine(realm().now(), type, values));
+}
+
 void GuildModule::addAffairs() {
     on(kNotice, [this](Player& player, const Request& request) { saveText(player, request, true); });
     on(kIntroduce, [this](Player& player, const Request& request) { saveText(player, request, false); });
@@ -259,8 +263,7 @@ void GuildModule::upgrade(Player& player, const Request&) {
     guild->progress -= needed;
     guild->funds -= fundsNeeded;
     ++guild->level;
-    guild->log.insert(guild->log.begin(),
-                      logLine(realm().now(), kRoseToLevel, {std::to_string(guild->level)}));
+    note(*guild, kRoseToLevel, {std::to_string(guild->level)});
     // A higher level may take the guild up the ranking, which moves it in the list.
     rank();
     player.send({.id = kUpgradeAnswer, .recog = 0});

@@ -67,6 +67,15 @@ enum PositionResult { kChanged = 0, kNotAllowed = 1 };
 enum Dissolving { kStart = 1, kCancel = 2 };
 enum InviteResult { kSent = 1, kNotOnline = -1, kHasGuild = -2, kGuildFull = -3, kNoRight = -4 };
 enum Answer { kRefuse = 0, kAccept = 1, kLeave = 2 };
+// The log's types, with what each line tells.
+enum LogType {
+    kJoined = 1,       // position, name, level
+    kLeftGuild = 2,    // position, name
+    kPromoted = 3,     // position and name of who did it, whom, new position
+    kDemoted = 4,      // the same
+    kNewMaster = 7,    // name
+    kExpelledBy = 12,  // position and name of who did it, whom
+};
 
 const char* const kTitles[] = {"", "_Master", "_Vice master", "_Elder", "_Officer", "_Member"};
 
@@ -444,19 +453,24 @@ void GuildModule::answer(Player& player, const Request& request) {
     if (guild->member(player.role().name)->position > kLowestOfficer) return;
     const auto applicant = std::ranges::find(guild->applicants, request.body, &GuildApplicantEntry::name);
     if (applicant == guild->applicants.end()) return;
-    if (request.recog == kAccept && std::ssize(guild->members) < guild->maxMembers())
+    const bool joins = request.recog == kAccept && std::ssize(guild->members) < guild->maxMembers();
+    if (joins) {
         guild->members.push_back({.name = applicant->name,
                                   .job = applicant->job,
                                   .level = applicant->level,
                                   .position = kLowestPosition,
                                   .power = applicant->power,
                                   .online = true});
+        note(*guild, kJoined,
+             {std::to_string(kLowestPosition), applicant->name, std::to_string(applicant->level)});
+    }
     guild->applicants.erase(applicant);
     applicants(player, request);
-    // The guild window's member count comes with the guild's figures, and the red dot of its requests button
-    // with the count of applicants.
+    // The guild window's member count comes with the guild's figures, the red dot of its requests button with
+    // the count of applicants, and the count in the relations tab with the list of guilds.
     sendBuildInfo(player, *guild);
     applicantCount(player, request);
+    if (joins) list(player, {});
 }
 
 void GuildModule::expel(Player& player, const Request& request) {
@@ -465,10 +479,12 @@ void GuildModule::expel(Player& player, const Request& request) {
     const int own = guild->member(player.role().name)->position;
     const GuildMember* target = guild->member(request.body);
     if (!target || own > kViceMaster || target->position <= own) return player.send({.id = kExpelRefused});
+    note(*guild, kExpelledBy, {std::to_string(own), player.role().name, target->name});
     std::erase_if(guild->members, [&](const GuildMember& each) { return each.name == request.body; });
     player.send({.id = kExpelled});
-    // As after an answered applicant: the member count comes only with the guild's figures.
+    // As after an answered applicant: the member counts come with the guild's figures and the list of guilds.
     sendBuildInfo(player, *guild);
+    list(player, {});
 }
 
 void GuildModule::changePosition(Player& player, const Request& request) {
@@ -479,6 +495,8 @@ void GuildModule::changePosition(Player& player, const Request& request) {
     const int wanted = request.recog;
     if (!target || own > kViceMaster || target->position <= own || wanted <= own || wanted > kLowestPosition)
         return player.send({.id = kChangePosition, .recog = kNotAllowed});
+    note(*guild, wanted < target->position ? kPromoted : kDemoted,
+         {std::to_string(own), player.role().name, target->name, std::to_string(wanted)});
     target->position = wanted;
     player.send({.id = kChangePosition, .recog = kChanged});
 }
@@ -491,6 +509,7 @@ void GuildModule::handOver(Player& player, const Request& request) {
     if (!heir || heir == self || self->position != kMaster) return;
     heir->position = kMaster;
     self->position = kViceMaster;
+    note(*guild, kNewMaster, {heir->name});
     std::iter_swap(guild->members.begin(), std::ranges::find(guild->members, heir->name, &GuildMember::name));
     player.send({.id = kMasterChanged, .body = fmt::format("{}/{}", request.body, player.role().name)});
     sendOwnPosition(player);
@@ -542,12 +561,15 @@ void GuildModule::join(Player& player, Guild& guild, int position) {
                              .merit = 0,
                              .power = powerOf(player),
                              .online = true});
+    note(guild, kJoined, {std::to_string(position), player.role().name, std::to_string(player.role().level)});
     showOnNameplate(player);
 }
 
 void GuildModule::leave(Player& player) {
     Guild* guild = guildOf(player);
     if (!guild) return;
+    note(*guild, kLeftGuild,
+         {std::to_string(guild->member(player.role().name)->position), player.role().name});
     std::erase_if(guild->members, [&](const GuildMember& each) { return each.name == player.role().name; });
     if (guild->members.empty()) std::erase_if(guilds_, [&](const Guild& each) { return &each == guild; });
     player.state<GuildStanding>().guild.clear();

@@ -120,6 +120,8 @@ private:
 
     // The guild's affairs: its texts, log, building, relations, bosses and store.
     void addAffairs();
+    // A line at the head of the guild's log, of one of the types that the client knows.
+    void note(Guild& guild, int type, std::vector<std::string> values) const;
     void saveText(Player& player, const Request& request, bool notice);
     void sendLog(Player& player, const Request& request);
     void clearLog(Player& player, const Request& request);

@@ -112,7 +112,8 @@ void credit(Player& player, const base::Fields& words) {
     Recharges& recharges = player.state<Recharges>();
     recharges.ingots += tier.ingots;
     recharges.waitingIngots += tier.ingots;
-    if (recharges.usedTiers.insert(tierId).second) recharges.waitingBonus += tier.bonus;
+    const bool firstTime = recharges.usedTiers.insert(tierId).second;
+    if (firstTime) recharges.waitingBonus += tier.bonus;
     if (recharges.gift == Recharges::kNotEarned) recharges.gift = Recharges::kReady;
 
     const auto reached = std::ranges::upper_bound(kThresholds, recharges.ingots) - kThresholds.begin();
@@ -120,10 +121,14 @@ void credit(Player& player, const base::Fields& words) {
     sendProperties(player);
     answer(player, kRecharged, fmt::format("{};1;{}", tierId, int{recharges.gift}));
     sendTotals(player);
-    // The client says nothing of a credit, so the console tells where it waits.
+    // The client says nothing of a credit, so the console tells where it waits, and what the VIP level
+    // counts: the recharges, which the VIP window's bar shows, and not their bonuses.
     fmt::print(
-        "Credited {} ingots and a bonus of {} to {}: Collect in the VIP window's recharge tab{}.\n",
-        recharges.waitingIngots, recharges.waitingBonus, player.role().name,
+        "Credited {} ingots{} to {}, who has recharged {} in all (VIP {}; a bonus does not count). {} ingots "
+        "wait: Collect in the VIP window's recharge tab{}.\n",
+        tier.ingots, firstTime ? fmt::format(" and the tier's first-time bonus of {}", tier.bonus) : "",
+        player.role().name, recharges.ingots, player.state<Stats>().vipLevel,
+        recharges.waitingIngots + recharges.waitingBonus,
         recharges.gift == Recharges::kReady ? ", then Claim the first-recharge gift under Top-up" : "");
 }
 
