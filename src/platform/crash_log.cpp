@@ -16,6 +16,26 @@ namespace {
 constexpr size_t kFileBytes = 1 << 20;
 constexpr size_t kOlderFiles = 2;
 
+// An entry is one line of the file, whatever text from the server it carries: line breaks and the other
+// control characters, but for the tab, are written as escapes.
+std::string oneLine(std::string_view text) {
+    std::string line;
+    line.reserve(text.size());
+    for (const char character : text) {
+        const auto byte = static_cast<unsigned char>(character);
+        if (character == '\n') {
+            line += "\\n";
+        } else if (character == '\r') {
+            line += "\\r";
+        } else if ((byte < ' ' && character != '\t') || byte == 0x7f) {
+            line += fmt::format("\\x{:02x}", byte);
+        } else {
+            line += character;
+        }
+    }
+    return line;
+}
+
 struct CrashLog {
     std::mutex mutex;
     std::unique_ptr<spdlog::logger> logger;
@@ -24,7 +44,7 @@ struct CrashLog {
     void write(CrashLevel level, std::string_view line) {
         constexpr spdlog::level::level_enum kLevels[] = {spdlog::level::debug, spdlog::level::info,
                                                          spdlog::level::warn, spdlog::level::err};
-        if (logger) logger->log(kLevels[static_cast<int>(level)], line);
+        if (logger) logger->log(kLevels[static_cast<int>(level)], oneLine(line));
     }
 };
 
@@ -35,7 +55,8 @@ CrashLog& theLog() {
 std::unique_ptr<spdlog::logger> openLogger(std::string_view applicationId, const std::string& path) {
     spdlog::file_event_handlers events;
     events.after_open = [](const std::string&, std::FILE* file) {
-        for (const auto& [key, value] : theLog().values) fmt::print(file, "{} = {}\n", key, value);
+        for (const auto& [key, value] : theLog().values)
+            fmt::print(file, "{} = {}\n", oneLine(key), oneLine(value));
     };
     auto sink =
         std::make_shared<spdlog::sinks::rotating_file_sink_st>(path, kFileBytes, kOlderFiles, false, events);

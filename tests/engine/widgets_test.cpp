@@ -327,5 +327,24 @@ TEST_F(Widgets, EditingWorksOnCharacters) {
     EXPECT_EQ(box->text(), "123");
 }
 
+TEST_F(Widgets, AFullBoxSaysSoOnceUntilItHasRoomAgain) {
+    auto* box = put<EditBox>("box", {100, 100, 200, 40});
+    box->setMaxLength(3);
+    int told = 0;
+    box->onEdit([&](EditBox::Event event) { told += event == EditBox::Event::Full ? 1 : 0; });
+    driver.fill("box",
+                "ab\x01"
+                "c");
+    EXPECT_EQ(told, 0) << "a character that is never taken does not fill the box";
+    driver.type("d");
+    driver.type("ef");
+    EXPECT_EQ(box->text(), "abc");
+    EXPECT_EQ(told, 1);
+    driver.pressKey(Key::Backspace);
+    driver.type("xy");
+    EXPECT_EQ(box->text(), "abx");
+    EXPECT_EQ(told, 2);
+}
+
 }  // namespace
 }  // namespace engine

@@ -1,6 +1,7 @@
 #include <ctime>
 
 #include "base/bytes.h"
+#include "base/text.h"
 #include "common/hints/hint_mgr.h"
 #include "common/kit/ui_paths.h"
 #include "common/tables/string_table.h"
@@ -12,6 +13,7 @@
 #include "guild/guild_mission_panel.h"
 #include "guild/guild_notice_layer.h"
 #include "net/codec.h"
+#include "support/scene_query.h"
 #include "support/test_items.h"
 #include "support/world_test.h"
 
@@ -209,6 +211,29 @@ TEST_F(GuildTabs, TheNoticeShowsWhatIsTypedAndTheCaretWhileItIsEdited) {
     // Saving ends the typing first, so the mark is not sent.
     game.tap("btn_save");
     EXPECT_EQ(server.next(1040).body, Encode6BitBuf("Hunt at dusk anddawn"));
+}
+
+TEST_F(GuildTabs, AFullNoticeKeepsToItsPlaceOnTheInfoTab) {
+    openGuild(1);
+    game.tap("panel_0/btn_2");
+    game.tap("notice_box");
+    for (int i = 0; i < 20; ++i) game.type(" 龍龍龍龍");
+    game.tap("btn_save");
+    const std::string saved = server.next(1040).decoded();
+    EXPECT_EQ(base::utf8Characters(saved).size(), 90U) << "the box takes ninety characters";
+    server.send({.id = 1040, .body = saved});
+
+    engine::Node& notice = *game.find("panel_0/value_0");
+    const auto allies = harness::query::byText([](std::string_view text) { return text == "Allies"; });
+    ASSERT_EQ(allies.size(), 1U);
+    const auto shown = harness::query::visibleBox(notice);
+    ASSERT_TRUE(shown);
+    EXPECT_FALSE(shown->intersects(allies[0]->screenBounds()));
+    EXPECT_GT(notice.height(), shown->size.height) << "the notice runs on below";
+    game.wheel("panel_0/notice_view", -3);
+    game.run(0.5f);
+    EXPECT_GT(game.find<engine::ListView>("panel_0/notice_view")->offset().y, 0) << "and scrolls";
+    game.picture("guild_info_long_notice");
 }
 
 TEST_F(GuildTabs, ALongNoticeIsSentWhole) {

@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <sstream>
+
 #include "base/log.h"
 #include "engine/application.h"
 #include "engine/io/settings.h"
@@ -87,6 +89,29 @@ TEST_F(Platform, UserValuesOutliveTheRotationOfTheCrashLog) {
     for (int i = 0; i < 150; ++i) crashLog("filler", std::string(10000, 'x'));
     EXPECT_LT(logText().size(), 1000000U);
     EXPECT_TRUE(logText().starts_with("lastFunUI = Bag\n"));
+}
+
+TEST_F(Platform, EachEntryOfTheCrashLogIsOneLine) {
+    const auto expectOneLineEach = [this] {
+        std::istringstream lines(logText());
+        for (std::string line; std::getline(lines, line);)
+            EXPECT_TRUE(line.starts_with("[20") || line == "lastFunUI = Vip\\nLayer") << line;
+    };
+    startCrashLog("test", folders.writable());
+    crashLog("vip",
+             "Privileges:\n1. A daily gift\r\n2. \a"
+             "0002Gold\x7f\tmore");
+    base::logWarning("from\nthe server");
+    setCrashValue("lastFunUI", "Vip\nLayer");
+    expectOneLineEach();
+    for (const char* part :
+         {"Privileges:\\n1. A daily gift\\r\\n2. \\x070002Gold\\x7f\tmore", "from\\nthe server"}) {
+        EXPECT_THAT(logText(), HasSubstr(part));
+    }
+    // A new file begins with the user values.
+    for (int i = 0; i < 150; ++i) crashLog("filler", std::string(10000, 'x'));
+    EXPECT_TRUE(logText().starts_with("lastFunUI = Vip\\nLayer\n"));
+    expectOneLineEach();
 }
 
 TEST_F(Platform, ASecretIsReadableOnlyUntouchedAndWithItsKey) {

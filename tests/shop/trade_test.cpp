@@ -209,7 +209,9 @@ TEST_F(Trade, AskingNeedsLevel47) {
 
 TEST_F(Trade, MoneyBeyondTheIngotsIsRefusedHere) {
     openTrade();
-    for (const std::string amount : {"1001", "-5", "999999999999999"}) {
+    game.fill("money_box", "-1🐉x2");
+    EXPECT_EQ(game.textOf("money_box"), "12") << "an amount is digits";
+    for (const std::string amount : {"1001", "999999999999999"}) {
         game.fill("money_box", amount);
         game.pressEnter();
         EXPECT_EQ(game.textOf("money_box"), "0") << amount;

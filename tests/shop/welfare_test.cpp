@@ -6,6 +6,7 @@
 #include "shop/welfare/gift_box_layer.h"
 #include "shop/welfare/gift_box_mgr.h"
 #include "support/host_log.h"
+#include "support/scene_query.h"
 #include "support/world_test.h"
 
 using testing::ElementsAre;
@@ -495,6 +496,24 @@ TEST_F(Welfare, TheRankingShowsBands) {
     game.run(7);
     EXPECT_EQ(game.textOf("panel_10/time"), "00:00:00");
     game.picture("welfare_ranking");
+}
+
+TEST_F(Welfare, AGiftCodeShowsWhileItIsTypedAndStaysInItsBox) {
+    hub.CreateGiftActivateLayer();
+    game.tap("code_box");
+    game.type("GIFT🐉€");
+    EXPECT_TRUE(game.showsText("GIFT🐉€", "gift_activate_layer"));
+    game.type(std::string(100, 'x'));
+    game.pressEnter();
+
+    engine::Node& notice = *game.find("gift_activate_layer/notice");
+    EXPECT_EQ(game.textOf(notice), "GIFT🐉€" + std::string(84, 'x'));
+    const engine::Rect room = game.find("gift_activate_layer/code_room")->screenBounds();
+    const auto shown = harness::query::visibleBox(notice);
+    ASSERT_TRUE(shown);
+    EXPECT_TRUE(room.contains(shown->origin) && room.contains(shown->at(1, 1)));
+    EXPECT_GE(notice.screenBounds().left(), room.left()) << "a long code shows from its start";
+    game.picture("gift_code_long");
 }
 
 TEST_F(Welfare, GiftCodesOfFourToTwentyBytesGoOut) {

@@ -49,7 +49,7 @@ protected:
 TEST_F(Chat, ATypedLineWithEmojiShowsInTheWindowAndOnTheStrip) {
     hear(102, "3#Seraphine:Said before the window existed");
     open();
-    game.fill("chat_input", "Hello 你好");
+    game.fill("chat_input", "Hello 你好🐉");
     game.tap("btn_add");
     game.tap("emoji_5");
     hear(950, "2:Seraphine:3:The Dawnguard is recruiting!");
@@ -58,7 +58,7 @@ TEST_F(Chat, ATypedLineWithEmojiShowsInTheWindowAndOnTheStrip) {
     picture("chat_emoji");
     game.tap("btn_send");
 
-    EXPECT_EQ(sentLine(), "!Hello 你好<1|5>");
+    EXPECT_EQ(sentLine(), "!Hello 你好🐉<1|5>");
     EXPECT_EQ(game.textOf("chat_input"), "");
     EXPECT_FALSE(game.shows("chat_more_panel"));
     EXPECT_TRUE(listShows("Said before") && listShows("Hello 你好") && listShows("[VIP]"));
@@ -68,7 +68,7 @@ TEST_F(Chat, ATypedLineWithEmojiShowsInTheWindowAndOnTheStrip) {
     game.tap("top_2_0");
     picture("chat_history");
     game.tapText("Hello", "history_list");
-    EXPECT_EQ(game.textOf("chat_input"), "Hello 你好<1|5>");
+    EXPECT_EQ(game.textOf("chat_input"), "Hello 你好🐉<1|5>");
 
     game.tap("btn_mgr_0");
     game.run(0.4f);
@@ -111,6 +111,24 @@ TEST_F(Chat, ALineMayFillTheInputToItsLastByte) {
     game.fill("chat_input", line + "ab");
     game.pressEnter();
     expectRefusal(50900);
+}
+
+TEST_F(Chat, TypingPastWhatABoxTakesIsRefusedWithAHint) {
+    fillBag(server, {{.id = 4, .type = 46, .count = 2}});
+    open();
+    game.fill("chat_input", std::string(50, 'a'));
+    EXPECT_FALSE(game.showsString(50900)) << "a box that is just full refuses nothing";
+    game.type("bcd");
+    EXPECT_EQ(game.textOf("chat_input"), std::string(50, 'a'));
+    EXPECT_TRUE(game.showsString(50900));
+
+    game.run(5);
+    ASSERT_FALSE(game.showsString(50900));
+    game.tap("btn_trumpet");
+    game.tap("icon_2/item_btn");
+    game.fill("trumpet_input", std::string(101, 'x'));
+    EXPECT_EQ(game.textOf("trumpet_input"), std::string(100, 'x'));
+    EXPECT_TRUE(game.showsString(50900));
 }
 
 TEST_F(Chat, CoolDownsHoldButNotForTheAttackMode) {

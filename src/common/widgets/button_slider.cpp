@@ -4,6 +4,7 @@
 
 #include "base/text.h"
 #include "common/kit/widget_kit.h"
+#include "common/widgets/overlaid_edit_box.h"
 
 using namespace engine;
 
@@ -42,8 +43,11 @@ bool ButtonSlider::init() {
     field_->setFontSize(26);
     field_->setMaxLength(kDigits);
     field_->setMode(EditBox::Mode::Numeric);
-    field_->setOpacity(0);
-    field_->onEdit([this](EditBox::Event event) { onEdit(event); });
+    overlayEditBox(*field_, *valueText_,
+                   {[this] { return std::to_string(value_); },
+                    [this](const std::string& typed) {
+                        change(std::max(minimum_, std::min(base::toInt(typed), maximum_)));
+                    }});
 
     setValue(1);
     return true;
@@ -83,21 +87,6 @@ Button* ButtonSlider::addStepButton(int step) {
 
 void ButtonSlider::stepBy(int step) {
     if (step > 0 ? value_ < maximum_ : value_ > minimum_) change(value_ + step);
-}
-
-// The field shows itself only while it is typed in: a desktop has no keyboard overlay that would echo it.
-void ButtonSlider::onEdit(EditBox::Event event) {
-    if (event == EditBox::Event::Began) {
-        field_->setText(std::to_string(value_));
-        field_->setOpacity(255);
-        valueText_->setVisible(false);
-    } else if (event == EditBox::Event::Ended) {
-        const int typed = base::toInt(field_->text());
-        field_->setText("");
-        field_->setOpacity(0);
-        valueText_->setVisible(true);
-        change(std::max(minimum_, std::min(typed, maximum_)));
-    }
 }
 
 void ButtonSlider::change(int value) {

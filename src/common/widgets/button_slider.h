@@ -23,7 +23,6 @@ public:
 private:
     engine::Button* addStepButton(int step);
     void stepBy(int step);
-    void onEdit(engine::EditBox::Event event);
     void change(int value);
 
     int value_ = 1;

@@ -48,6 +48,7 @@ const std::string& EditBox::text() const {
 
 void EditBox::setText(std::string_view text) {
     text_ = text;
+    toldFull_ = false;
     composition_.clear();
     moveCaret(text_.size());
 }
@@ -92,6 +93,7 @@ void EditBox::beginEditing() {
     if (editing_) return;
     input::focus(*this, *this);
     editing_ = true;
+    toldFull_ = false;
     setUpdateEnabled(true);
     moveCaret(text_.size());
     emit(Event::Began);
@@ -137,10 +139,14 @@ bool EditBox::accepts(std::string_view character) const {
 
 void EditBox::onTextInput(std::string_view utf8) {
     std::string typed;
+    bool overflowed = false;
     auto length = static_cast<int>(base::utf8Characters(text_).size());
     for (const std::string_view character : base::utf8Characters(utf8)) {
-        if (maxLength_ > 0 && length >= maxLength_) break;
         if (!accepts(character)) continue;
+        if (maxLength_ > 0 && length >= maxLength_) {
+            overflowed = true;
+            break;
+        }
         typed += character;
         ++length;
     }
@@ -148,6 +154,8 @@ void EditBox::onTextInput(std::string_view utf8) {
     text_.insert(caret_, typed);
     moveCaret(caret_ + typed.size());
     if (!typed.empty()) emit(Event::Changed);
+    // One word is enough however long the typing goes on.
+    if (overflowed && !std::exchange(toldFull_, true)) emit(Event::Full);
 }
 
 void EditBox::onComposition(std::string_view utf8) {
@@ -182,6 +190,7 @@ void EditBox::onKey(Key key) {
 void EditBox::erase(size_t from, size_t to) {
     if (from == to) return;
     text_.erase(from, to - from);
+    toldFull_ = false;
     moveCaret(from);
     emit(Event::Changed);
 }

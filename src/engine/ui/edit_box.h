@@ -10,8 +10,9 @@ namespace engine {
 class EditBox : public Widget, private TextInputTarget {
 public:
     enum class Mode { Text, Numeric, Password };
-    // Enter gives Ended and then Returned; a touch elsewhere gives Ended before that touch acts.
-    enum class Event { Began, Changed, Ended, Returned };
+    // Enter gives Ended and then Returned; a touch elsewhere gives Ended before that touch acts. Full comes
+    // when what is typed does not fit the most characters, once until the text has room again.
+    enum class Event { Began, Changed, Ended, Returned, Full };
 
     // The background is nine-sliced.
     explicit EditBox(Size size = {}, std::string_view background = {});
@@ -71,6 +72,7 @@ private:
     float blinkTime_ = 0;
     float fontSize_ = 20;
     int maxLength_ = 0;
+    bool toldFull_ = false;
     Color textColor_;
     Color placeholderColor_ = kGray;
     Mode mode_ = Mode::Text;

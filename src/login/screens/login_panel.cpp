@@ -52,13 +52,14 @@ bool LoginPanel::init() {
 
 void LoginPanel::addEditBoxes() {
     const std::string transparent = uiImage("public_ui/p_alpha");
-    login::addEditBox(*layout().get("name_bg"), *layout().get<Text>("name_txt"), transparent,
+    // Each box keeps to the room of its text, clear of the button beside it.
+    login::addEditBox(*layout().get("name_txt_room"), *layout().get<Text>("name_txt"), transparent,
                       kMaxAccountLength,
                       {[this] { return typed_.account; },
                        [this](const std::string& text) {
                            showCredentials({text, typed_.password});
                        }});
-    login::addEditBox(*layout().get("password_bg"), *layout().get<Text>("passwd_txt"), transparent,
+    login::addEditBox(*layout().get("passwd_txt_room"), *layout().get<Text>("passwd_txt"), transparent,
                       kMaxPasswordLength,
                       {[this] { return typed_.password; },
                        [this](const std::string& text) {

@@ -18,16 +18,7 @@ EditBox& addEditBox(engine::Widget& area, engine::Text& label, std::string_view 
     box.place(area.size().center(), engine::kCenter);
     box.setFontSize(kFontSize);
     box.setMaxLength(maxCharacters);
-    box.onEdit([&box, &label, value = std::move(value)](EditBox::Event event) {
-        if (event == EditBox::Event::Began) {
-            box.setText(value.get());
-            label.setVisible(false);
-        } else if (event == EditBox::Event::Ended) {
-            value.set(box.text());
-            box.setText("");
-            label.setVisible(true);
-        }
-    });
+    overlayEditBox(box, label, std::move(value));
     return box;
 }
 

@@ -120,6 +120,8 @@ void TradingLayer::addMoneyBoxes(Widget& panel) {
         auto* box = panel.addChild(make<EditBox>(kMoneyBoxSize, uiImage("public_ui/p_edit_bg")), kMoneyBoxZ);
         box->setTag(tag);
         box->setMaxLength(kMoneyLength);
+        // An amount is digits; the box takes nothing that could not be offered.
+        box->setMode(EditBox::Mode::Numeric);
         box->setAnchor(kLeft);
         box->setText("0");
         box->onEdit([this, box](EditBox::Event event) { onMoneyBox(*box, event); });
@@ -356,6 +358,8 @@ void TradingLayer::onMoneyBox(EditBox& box, EditBox::Event event) {
         case EditBox::Event::Returned:
             trading->setMoneyBoxIdle(true);
             if (box.tag() == kOwnBox) editBoxReturn(box);
+            return;
+        case EditBox::Event::Full:
             return;
     }
 }

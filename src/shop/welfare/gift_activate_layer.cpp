@@ -5,6 +5,7 @@
 #include "common/hints/hint_mgr.h"
 #include "common/kit/widget_kit.h"
 #include "common/tables/string_table.h"
+#include "common/widgets/overlaid_edit_box.h"
 #include "net/frames.h"
 #include "shop/welfare/gift_box_mgr.h"
 
@@ -28,30 +29,27 @@ bool GiftActivateLayer::init() {
     setCaption(save, tr(kSaveString));
 
     notice_ = root->get<Text>("notice");
-    editBox_ = notice_->parent()->add<EditBox>(Size{400, 40}, uiImage("public_ui/p_edit_bg"));
-    editBox_->setName("code_box");
-    editBox_->place(notice_->position(), kCenter);
-    editBox_->setMaxLength(kMostCharacters);
-    editBox_->setOpacity(0);
-    editBox_->onEdit([this](EditBox::Event event) {
-        if (event == EditBox::Event::Began) editBoxEditingDidBegin();
-        if (event == EditBox::Event::Ended) editBoxEditingDidEnd();
-    });
+    const Widget& room = *root->get("code_room");
+    auto* box = room.parent()->add<EditBox>(Size{400, 40}, uiImage("public_ui/p_edit_bg"));
+    box->setName("code_box");
+    box->place(room.position(), kCenter);
+    box->setMaxLength(kMostCharacters);
+    // The code that the player sees at rest, and that is sent, is always the notice's.
+    overlayEditBox(
+        *box, *notice_,
+        {[this] { return notice_->text(); }, [this](const std::string& code) { SetNotice(code); }});
     return true;
 }
 
-void GiftActivateLayer::editBoxEditingDidBegin() {
-    editBox_->setText(notice_->text());
-}
-
-// The code that the player sees, and that is sent, is always the notice's.
-void GiftActivateLayer::editBoxEditingDidEnd() {
-    SetNotice(editBox_->text());
-    editBox_->setText(" ");
-}
-
+// A code too wide for its room shows from its start and is cut off at the room's edge, as the box shows it.
 void GiftActivateLayer::SetNotice(std::string_view code) {
     notice_->setText(code);
+    const Size room = notice_->parent()->size();
+    if (notice_->width() <= room.width) {
+        notice_->place(room.center(), kCenter);
+    } else {
+        notice_->place({0, room.height / 2}, kLeft);
+    }
 }
 
 void GiftActivateLayer::SaveCallBack() {

@@ -1,5 +1,5 @@
-// The gift-code box that the settings window opens: the code is typed into an invisible edit box over the
-// "notice" text, which is what the player sees and what is sent.
+// The gift-code box that the settings window opens: the code is typed into an edit box over the "notice"
+// text, which shows only while it is edited; at rest the notice shows the code, and it is what is sent.
 #pragma once
 
 #include "common/kit/popup.h"
@@ -10,10 +10,7 @@ public:
     void SetNotice(std::string_view code);
 
 private:
-    void editBoxEditingDidBegin();
-    void editBoxEditingDidEnd();
     void SaveCallBack();
 
     engine::Text* notice_ = nullptr;
-    engine::EditBox* editBox_ = nullptr;
 };

@@ -27,6 +27,8 @@ bool ChatInput::init() {
         } else if (event == Event::Ended) {
             change(typed_, text());
             showJoined();
+        } else if (event == Event::Full) {
+            showHint(tr(chat::kTooLongText));
         }
     });
     return true;

@@ -101,6 +101,8 @@ void ChatTrumpetLayer::onEdit(EditBox::Event event) {
         }
         shownText_->setText(typed_);
         editBox_->setText("");
+    } else if (event == EditBox::Event::Full) {
+        showHint(tr(chat::kTooLongText));
     }
 }
 
