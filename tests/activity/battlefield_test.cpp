@@ -78,6 +78,33 @@ TEST_F(Battlefield, TheTrackerShowsTheOwnScoreAndRank) {
     EXPECT_EQ(game.textOf("view_0/rank_value"), "300");
 }
 
+TEST_F(Battlefield, TheOwnNameOpensNoMenuAndTheRuleEndsTheDotForGood) {
+    openRanking({row(1, kHeroName, "", 50), row(2, "Garrick", "", 40), row(1, kHeroName, "", 50)});
+    game.tapText(kHeroName, "list_view");
+    EXPECT_FALSE(game.shows("action_menu"));
+    EXPECT_TRUE(game.shows("battle_rank_layer/red_dot"));
+    game.tap("battle_rank_layer/rule");
+    EXPECT_FALSE(game.shows("battle_rank_layer/red_dot"));
+    EXPECT_FALSE(battle().GetBattleRedState());
+    game.tapAt({20, 620});  // beside the rule
+    game.tap("battle_rank_layer/close_btn");
+    battle().CreateRankLayer();
+    server.next(1091);
+    EXPECT_FALSE(game.shows("battle_rank_layer/red_dot"));
+}
+
+TEST_F(Battlefield, ASelectionThatAShorterListLacksIsDropped) {
+    openRanking(
+        {row(1, "Garrick", "", 9), row(2, "Orla", "", 8), row(3, "Ysolde", "", 7), row(9, kHeroName, "", 1)});
+    game.tapText("Ysolde", "list_view");
+    game.tapAt({20, 5});  // beside the menu
+    server.send({.id = 865, .records = {row(1, "Garrick", "", 9), row(9, kHeroName, "", 1)}});
+    const auto* list = game.find<engine::ListView>("list_view");
+    ASSERT_EQ(list->itemCount(), 1);
+    EXPECT_FALSE(list->item(0)->find("selected")->isVisible());
+    EXPECT_FALSE(game.isBusy());
+}
+
 // The gain line of battle money shows what came in since the last report.
 TEST_F(Battlefield, AGainOfBattleMoneyShowsTheDifference) {
     const auto title = engine::textures::load(uiImage("layers_ui/message_layer/message_gongji_txt"));

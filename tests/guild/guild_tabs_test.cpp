@@ -67,16 +67,19 @@ std::string ware(int type, int price, int limit = 0, int left = 0) {
 
 class GuildTabs : public WorldTest {
 protected:
-    // As a member of the given position in a guild of the given level.
-    void openGuild(int position, int level = 3, std::vector<std::string> wares = {}) {
+    // As a member of the given position in a guild of the given level, at enmity with `enemies`
+    // ("name*seconds").
+    void openGuild(int position, int level = 3, std::vector<std::string> wares = {},
+                   const std::string& enemies = "") {
         guild.Send_MSG_OpenGuildLayer();
         server.next(1035);
         server.send({.id = 3190, .recog = position});
         server.send({.id = 849, .body = buildInfo(level)});
-        server.send({.id = 753,
-                     .body =
-                         "Wolves\r1\r1\r1\rBrannoc\r1\r1\r<Notice>\rHunt at dusk\r<OutNotice>\rAll welcome\r"
-                         "<KillGuilds>\r<AllyGuilds>"});
+        server.send(
+            {.id = 753,
+             .body = "Wolves\r1\r1\r1\rBrannoc\r1\r1\r<Notice>\rHunt at dusk\r<OutNotice>\rAll welcome\r"
+                     "<KillGuilds>\r" +
+                     (enemies.empty() ? "" : enemies + "\r") + "<AllyGuilds>"});
         if (!wares.empty())
             server.send({.id = 9001, .param1 = 1, .param2 = 1, .param3 = 32, .records = wares});
         server.clear();
@@ -401,6 +404,14 @@ TEST_F(GuildTabs, EnemyClocksGoOnThroughRedrawsAndLongFrames) {
     showTab(0);
     showTab(1);
     EXPECT_TRUE(game.showsText("(00:58)", "panel_1"));
+}
+
+// An enmity that the opened window was told counts from then, however long the game ran before.
+TEST_F(GuildTabs, EnmitiesOfTheOpeningCountFromWhenItCame) {
+    game.run(300);
+    openGuild(1, 3, {}, "Crows*3725");
+    showTab(1);
+    EXPECT_TRUE(game.showsText("(01:02)", "panel_1"));
 }
 
 TEST_F(GuildTabs, OthersOnlySelectARow) {

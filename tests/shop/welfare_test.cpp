@@ -174,6 +174,10 @@ TEST_F(Welfare, ATabShowsTheOneCountOfItsActivity) {
     game.run(1);
     EXPECT_EQ(game.textOf("panel_1/time"), "00:04:59");
     EXPECT_EQ(hub.data().activities[1].seconds, 299);
+    // When the time is up the tab shows 0, and stays there.
+    answer(5, "1;1;2");
+    game.run(3);
+    EXPECT_EQ(game.textOf("panel_1/time"), "00:00:00");
 }
 
 TEST_F(Welfare, ALevelChangeLightsTheLevelUpTab) {
