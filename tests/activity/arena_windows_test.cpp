@@ -102,8 +102,13 @@ TEST_F(ArenaWindows, TheReadyCheckShowsThePartyAndMarksWhoIsReady) {
     EXPECT_EQ(imageOf("image_0"), uiImage("public_ui/role_icon/role_icon_0_0"));
     EXPECT_EQ(imageOf("image_1"), uiImage("public_ui/role_icon/role_icon_1_1"));
     EXPECT_EQ(game.textOf("name_2"), "Cy");
-    for (const char* empty : {"image_3", "name_3", "state_3", "image_4", "name_4", "state_4"})
+    for (const char* empty :
+         {"image_3", "name_3", "state_3", "image_4", "name_4", "state_4", "slot_3", "slot_4"})
         EXPECT_FALSE(game.shows(empty)) << empty;
+    // The party of three stands in the middle of the window.
+    EXPECT_FLOAT_EQ(game.find("slot_1")->screenBounds().center().x,
+                    game.find("pvp_layer_ui/Panel")->screenBounds().center().x);
+    EXPECT_LT(game.find("slot_0")->screenBounds().right(), game.find("slot_1")->screenBounds().left());
     EXPECT_FALSE(game.shows("state_1"));
     EXPECT_FALSE(game.shows("prompt"));
 

@@ -307,6 +307,15 @@ TEST_F(Welfare, TheFirstWeekSelectsTheDayToTake) {
     open(0, "");
     answer(1, "3*2*2*1*0*0*0*0");
     EXPECT_TRUE(redDotOf(0));
+    // The mark of the chosen day turns round its box, clear of the day's words.
+    engine::Node* box = game.find("pos_2")->children().front().get();
+    engine::Node* mark = box->find("selected");
+    const float inside = mark->width() * box->screenBounds().size.width / box->width() * 0.45f;
+    for (const char* words : {"title", "day_on"}) {
+        const engine::Rect bounds = box->find(words)->screenBounds();
+        for (const engine::Vec2 corner : {bounds.at(0, 0), bounds.at(1, 0), bounds.at(0, 1), bounds.at(1, 1)})
+            EXPECT_LT((corner - mark->screenBounds().center()).length(), inside) << words;
+    }
     EXPECT_TRUE(game.shows("panel_0/btn_get_reward"));
     game.tap("panel_0/btn_get_reward");
     const auto take = server.next(5282);
@@ -398,6 +407,12 @@ TEST_F(Welfare, TheLoginLotteryFlipsThenStampsThePrize) {
     hub.layer()->SetLayerTag(5);
     EXPECT_EQ(server.next(5282).recog, 14);
     answer(14, "2*1|Healing Potion*2");
+    // The glow of the day to draw lies on its slot.
+    engine::Node* slot = game.find("item_pos_1");
+    const engine::Node* glow = slot->childByTag(999);
+    ASSERT_TRUE(glow);
+    EXPECT_NEAR((glow->screenBounds().center() - slot->screenBounds().center()).length(), 0, 0.5f);
+    game.picture("welfare_login_glow");
     game.tap("panel_5/btn_get");
     game.run(2.45f);
     EXPECT_FALSE(server.sent(5282));

@@ -1,5 +1,7 @@
 #include "activity/pvp/pvp_prepare_layer.h"
 
+#include <algorithm>
+
 #include "activity/pvp/pvp_mgr.h"
 #include "base/format.h"
 #include "common/kit/count_down.h"
@@ -38,9 +40,15 @@ bool PvpPrepareLayer::init() {
     prompt_->setVisible(false);
     for (size_t index = 0; index < slots_.size(); ++index) {
         const int number = static_cast<int>(index);
+        slots_[index].holder = panel->find(numbered("slot_", number));
         slots_[index].image = panel->get<Image>(numbered("image_", number));
         slots_[index].name = panel->get<Text>(numbered("name_", number));
         slots_[index].state = panel->get<Image>(numbered("state_", number));
+    }
+    if (slots_.front().holder && slots_.back().holder) {
+        rowMiddle_ = (slots_.front().holder->position().x + slots_.back().holder->position().x) / 2;
+        slotStep_ = (slots_.back().holder->position().x - slots_.front().holder->position().x) /
+                    static_cast<float>(slots_.size() - 1);
     }
     startCountDown(
         *this, kTimerKey, kSeconds, [this](int secondsLeft) { UpdateTimer(secondsLeft); },
@@ -49,11 +57,17 @@ bool PvpPrepareLayer::init() {
     return true;
 }
 
+// The slots of the party stand in the middle of the row, and those after it are hidden, frame and all.
 void PvpPrepareLayer::UpdateTeamInfo() {
     const auto& members = TeamMgr::Inst()->members();
+    const float shown = static_cast<float>(std::min(members.size(), slots_.size()));
     for (size_t index = 0; index < slots_.size(); ++index) {
         Slot& slot = slots_[index];
         const bool filled = index < members.size();
+        if (slot.holder && slotStep_ > 0) {
+            slot.holder->setVisible(filled);
+            slot.holder->setX(rowMiddle_ + (static_cast<float>(index) - (shown - 1) / 2) * slotStep_);
+        }
         slot.member = filled ? members[index].name : std::string();
         if (filled) {
             slot.image->setImage(roleIconPath(members[index].job, members[index].sex));

@@ -25,6 +25,7 @@ public:
 private:
     enum Tag { kClose = 0, kPrepare = 1 };
     struct Slot {
+        engine::Node* holder = nullptr;  // with the slot's frame, where the layout has one
         engine::Image* image = nullptr;
         engine::Text* name = nullptr;
         engine::Image* state = nullptr;
@@ -38,4 +39,7 @@ private:
     engine::Button* prepare_ = nullptr;
     engine::Node* prompt_ = nullptr;
     std::array<Slot, 5> slots_;
+    // Of the holders in the layout: the middle of their row and the step from one to the next.
+    float rowMiddle_ = 0;
+    float slotStep_ = 0;
 };

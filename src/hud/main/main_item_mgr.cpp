@@ -29,6 +29,7 @@
 #include "hud/main/main_role_select.h"
 #include "hud/main/main_skills.h"
 #include "hud/main/main_tools_bar.h"
+#include "hud/main/side_panel.h"
 #include "hud/teleport/transfer_mgr.h"
 #include "hud/unlocks/main_unlock_hint.h"
 #include "shop/market/market_mgr.h"
@@ -80,6 +81,7 @@ struct mainItemMgr::Parts {
     void fitChatStrip(const mainItemMgr& hud) const;
     void fitTopRow(const mainItemMgr& hud) const;
 
+    Widget* root = nullptr;
     Widget* screen = nullptr;
     ScreenPins pins;
     AutoActionHint* autoHint = nullptr;
@@ -91,21 +93,23 @@ struct mainItemMgr::Parts {
 };
 
 void mainItemMgr::Parts::fitToScreen(const mainItemMgr& hud) const {
-    const Rect visible = stage::visibleRect();
-    screen->setPosition(visible.origin);
-    screen->setSize(visible.size);
+    // The layout's root covers the screen, and the auto-action banners stand in it where they do on a screen
+    // of the design's height.
+    const Size room = hud::coverScreen(*root);
+    screen->setPosition({});
+    screen->setSize(room);
     // How high the tool bar stands is the slide's business.
     Widget& toolBar = *hud.panels_[kToolsBar];
     const float toolBarY = toolBar.position().y;
-    pins.apply({{}, visible.size});
+    pins.apply({{}, room});
     toolBar.setY(toolBarY);
     fitTopRow(hud);
 
     Widget& target = *hud.panels_[kRoleSelect];
     if (target.bounds().intersects(hud.panels_[kFuncMenu]->bounds()))
-        target.setPosition(visible.size.at(1, 1) + kSpareTargetPlace);
-    hud.item<MainExLoadingBar>(kExpBar)->setBarWidth(visible.size.width);
-    autoHint->fitTo(visible);
+        target.setPosition(room.at(1, 1) + kSpareTargetPlace);
+    hud.item<MainExLoadingBar>(kExpBar)->setBarWidth(room.width);
+    autoHint->fitTo({{}, room});
     fitChatStrip(hud);
 }
 
@@ -161,7 +165,7 @@ bool mainItemMgr::init() {
 
     // What the layout lacks is reported once and replaced by blanks, so every widget exists whatever happens.
     Ref<Widget> layout = loadLayout(uiLayout("ui/main_ui/main_layer"));
-    Widget* root = addChild(layout ? layout : make<Panel>(), kLayoutZ);
+    Widget* root = parts_->root = addChild(layout ? layout : make<Panel>(), kLayoutZ);
     parts_->screen = root->get("main_layer");
     for (int index = 0; index < kItemCount; ++index) {
         panels_[index] = parts_->screen->get(numbered("main_ui_", index));

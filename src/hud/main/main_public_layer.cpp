@@ -4,6 +4,7 @@
 #include "engine/action/actions.h"
 #include "engine/events.h"
 #include "hud/main/guild_book_panel.h"
+#include "hud/main/side_panel.h"
 #include "hud/unlocks/unlock_hint_panel.h"
 #include "items/prompt/auto_take_on_panel.h"
 
@@ -30,9 +31,10 @@ bool MainPublicLayer::init() {
     guideBook_ = make<GuildBookPanel>(*areas_[MainPublicPanelMgr::kGuideBook]);
 
     pins_.add(*layout);
-    pins_.apply(stage::visibleRect());
-    events::listen(*this, stage::kVisibleRectChanged,
-                   [this](const std::any&) { pins_.apply(stage::visibleRect()); });
+    pins_.apply({{}, hud::coverScreen(*this)});
+    events::listen(*this, stage::kVisibleRectChanged, [this](const std::any&) {
+        pins_.apply({{}, hud::coverScreen(*this)});
+    });
     return true;
 }
 

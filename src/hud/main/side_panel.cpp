@@ -19,14 +19,28 @@ constexpr float kJoystickTop = 218;
 constexpr float kSmallestScale = 0.7f;
 
 void fit(Node& layout) {
-    const float top = std::floor(stage::visibleRect().size.height) - kPlayerFrameHeight;
-    const float scale = std::clamp((top - kJoystickTop) / layout.height(), kSmallestScale, 1.0f);
+    const float hudScale = screenScale();
+    const float top = std::floor(stage::visibleRect().size.height) - kPlayerFrameHeight * hudScale;
+    const float scale =
+        std::clamp((top - kJoystickTop * hudScale) / layout.height(), kSmallestScale * hudScale, hudScale);
     const float layerY = stage::designSize().height * kLayerHeightShare;
     layout.setScale(scale);
     layout.setY(std::min(0.0f, top - layout.height() * scale - layerY));
 }
 
 }  // namespace
+
+float screenScale() {
+    return std::min(1.0f, stage::visibleRect().size.height / stage::designSize().height);
+}
+
+Size coverScreen(Node& node) {
+    const Rect visible = stage::visibleRect();
+    const float scale = screenScale();
+    node.setPosition(visible.origin);
+    node.setScale(scale);
+    return visible.size * (1 / scale);
+}
 
 void fitSidePanel(Node& layout) {
     fit(layout);

@@ -1,9 +1,17 @@
-// Fits a panel into the free place at the left of the main screen.
+// Fits the main screen and the panels at its left to the window.
 #pragma once
 
 #include "engine/fwd.h"
+#include "engine/geometry.h"
 
 namespace hud {
+
+// 1, or less on a window whose screen is lower than the design area: there the main screen shrinks to the
+// screen's height, so that its controls keep the places that they have on a screen of the design's height.
+float screenScale();
+
+// Lays `node` over the visible area at screenScale(), and returns the screen's size in `node`'s own points.
+engine::Size coverScreen(engine::Node& node);
 
 // `layout` lies at the origin of a layer that stands 0.4 design heights above the bottom of the screen. Where
 // the screen is too low for that, it moves down, and shrinks to fit between the player frame and the

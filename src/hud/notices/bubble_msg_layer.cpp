@@ -3,6 +3,7 @@
 #include "common/kit/widget_kit.h"
 #include "engine/action/actions.h"
 #include "engine/scene/stage.h"
+#include "hud/main/side_panel.h"
 
 using namespace engine;
 
@@ -15,7 +16,10 @@ bool BubbleMsgLayer::init() {
 }
 
 void BubbleMsgLayer::show(std::string_view text) {
-    setY(stage::visibleRect().bottom());
+    // Above the chat strip, which shrinks with the rest of the main screen on a low window.
+    const float scale = hud::screenScale();
+    setScale(scale);
+    setPosition({stage::designSize().width / 2 * (1 - scale), stage::visibleRect().bottom()});
     text_->setText(text);
     bubble_->stopAllActions();
     bubble_->setPosition({0, bubble_->height()});

@@ -73,7 +73,7 @@ void WeekLoginPanel::InitInfo() {
         } else if (days[i].state == 1) {
             setUsable(*button_, true, kDimmed);
             if (auto anim = actorSequFrameAnimManager::Inst()->CreateUIAnim(kHighlightAnim)) {
-                slot.addChild(anim, kHighlightZ, kHighlightTag)->setPosition(middle);
+                slot.addChild(anim, kHighlightZ, kHighlightTag)->place(middle, kCenter);
                 anim->Play();
             }
             createLotteryItems(slot);

@@ -47,10 +47,19 @@ TEST_F(Unlocks, FunctionIsAnnouncedThenOpensOnce) {
     settle();
     game.picture("unlock_hint");
 
+    // Within the open scroll and above its middle.
+    const engine::Vec2 inScroll{418, 450};
+    const engine::Color world = game.colorAt(inScroll);
     setLevel(24);
     EXPECT_FALSE(game.shows("func_btn_1/lockMark"));
     EXPECT_NE(MainPublicPanelMgr::Inst()->shownPanel(), 1);
-    game.run(1.6f);
+    // Rolled up, the scroll draws out from its middle without showing an empty scroll first, then opens.
+    game.run(0.75f);
+    EXPECT_TRUE(game.shows("unlock_effect_layer"));
+    EXPECT_EQ(game.colorAt(inScroll), world);
+    game.run(0.1f);
+    EXPECT_NE(game.colorAt(inScroll), world);
+    game.run(0.75f);
     game.picture("unlock_effect");
     EXPECT_EQ(watchAnimations(), Said{"Treasure unlocked!"});
     sendProperties();

@@ -4,6 +4,7 @@
 #include "main_screen_test.h"
 #include "social/chat/chat_line.h"
 #include "world/actors/game_actor_player.h"
+#include "world/actors/player_plate.h"
 
 using namespace engine;
 using testing::ElementsAre;
@@ -218,6 +219,8 @@ TEST_F(MainScreen, TrackersStayWithinReachOnALowScreen) {
 }
 
 TEST_F(MainScreen, FitsEveryWindow) {
+    hero.guild = "Aldric's Lanterns";
+    sendName();
     setHp(1000, 360);
     learnSkills({12, 25, 26, 27});
     server.send({.id = 6096});
@@ -247,8 +250,14 @@ TEST_F(MainScreen, FitsEveryWindow) {
     game.run(5);
     hud().UpdateAttackPlayer(8);
 
-    for (const auto& [width, height] :
-         {std::pair{1136, 640}, {1920, 1080}, {1024, 768}, {2340, 1080}, {800, 600}, {1280, 800}}) {
+    for (const auto& [width, height] : {std::pair{1136, 640},
+                                        {1920, 1080},
+                                        {1024, 768},
+                                        {2340, 1080},
+                                        {800, 600},
+                                        {1280, 800},
+                                        {1280, 540},
+                                        {1280, 360}}) {
         const std::string size = std::to_string(width) + "x" + std::to_string(height);
         SCOPED_TRACE(size);
         game.resize(width, height);
@@ -294,7 +303,20 @@ TEST_F(MainScreen, FitsEveryWindow) {
                       core(game.find(numbered("skill_button_", button))).left());
         }
         EXPECT_LE(hud().find("main_ui_2")->screenBounds().top(), screen.bottom());
-        EXPECT_FLOAT_EQ(game.find("ex_loadbar_full")->width(), screen.size.width);
+        EXPECT_FLOAT_EQ(game.find("ex_loadbar_full")->screenBounds().size.width, screen.size.width);
+        // The banner stands above the middle of the screen, where the hero is, and leaves his name in sight.
+        EXPECT_FALSE(game.find("auto_walk_banner")
+                         ->screenBounds()
+                         .intersects(heroActor().plate().getHUDChild(PlayerPlate::kNameRow)->screenBounds()));
+        // The captions under the map frame keep apart, even with a name of the world behind their gaps.
+        float captionEnd = 0;
+        for (const char* button : {"func_btn_6", "func_btn_7", "func_btn_9", "store_button"}) {
+            const Rect caption = game.find(std::string(button) + "/caption")->screenBounds();
+            if (captionEnd > 0) {
+                EXPECT_GE(caption.left() - captionEnd, caption.size.height / 2) << button;
+            }
+            captionEnd = caption.right();
+        }
     }
 }
 
