@@ -128,6 +128,28 @@ TEST_F(Missions, ArrivalAtMonstersStartsTheRobotAndATouchStopsIt) {
     EXPECT_EQ(autoAction(), 0);
 }
 
+// The robot stays behind with the map, and so does the banner that says it fights: one tap on the auto-fight
+// button starts it again, and a hunt that the map change plans anew says that it walks.
+TEST_F(Missions, AMapChangeEndsAutoFightAndItsBanner) {
+    game.tap("func_btn_8");
+    changeMap("C002", {40, 40});
+    EXPECT_FALSE(robotOperate::Inst()->isRunning());
+    EXPECT_FALSE(game.shows("auto_fight_banner"));
+    EXPECT_EQ(autoAction(), 0);
+    game.tap("func_btn_8");
+    EXPECT_TRUE(robotOperate::Inst()->isRunning());
+
+    changeMap("C001", kStart);
+    autoFind("C001", 31, 35);
+    confirmSteps();
+    ASSERT_EQ(autoAction(), 2);
+    changeMap("C001", {24, 33});
+    EXPECT_FALSE(robotOperate::Inst()->isRunning());
+    EXPECT_TRUE(game.shows("auto_walk_banner"));
+    confirmSteps();
+    EXPECT_EQ(autoAction(), 2);
+}
+
 TEST_F(Missions, AnActivitysErrandTalksToTheNpcThatTheServerNamed) {
     AutoGoToDelegate::inst()->isSet = true;
     server.send({.id = 831, .body = "Elder"});
