@@ -1,4 +1,5 @@
 #include "activity/center/auto_go_to_delegate.h"
+#include "engine/scene/stage.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "hud/main/main_item_mgr.h"
@@ -208,7 +209,7 @@ TEST_F(Missions, AWalkTwoMapsAwayGoesPortalByPortal) {
     EXPECT_TRUE(robotOperate::Inst()->isRunning());
 }
 
-TEST_F(Missions, ATapOnAnNpcOrATeleportEndsTheWalkUnderWay) {
+TEST_F(Missions, ATapOnAnNpcTheJoystickOrATeleportEndsTheWalkUnderWay) {
     autoFind("C003", 13, 49);
     game.run(1);
     const auto stepped = server.takeAll(3011).size();
@@ -217,6 +218,19 @@ TEST_F(Missions, ATapOnAnNpcOrATeleportEndsTheWalkUnderWay) {
     EXPECT_GT(stepped, 0U);
     EXPECT_LE(confirmSteps().size(), 1U) << "the hero stops within the step it was taking";
     EXPECT_FALSE(missions().isWalking());
+
+    autoFind("C003", 13, 49);
+    const engine::Vec2 stick = engine::stage::visibleRect().origin + engine::Vec2(168, 158);
+    game.pressAt(stick);
+    game.moveTo(stick + engine::Vec2(-40, 0));
+    game.run(1);
+    game.release();
+    confirmSteps();
+    EXPECT_FALSE(missions().isWalking());
+    EXPECT_EQ(autoAction(), 0);
+    changeMap("C001", {24, 33});
+    game.run(1);
+    EXPECT_FALSE(server.sent(3011)) << "the map change leads back nowhere";
 
     autoFind("C003", 13, 49);
     TransferMgr::inst()->createTransferLayer();
