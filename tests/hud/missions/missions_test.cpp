@@ -160,14 +160,19 @@ TEST_F(Missions, AnActivitysErrandTalksToTheNpcThatTheServerNamed) {
     EXPECT_FALSE(AutoGoToDelegate::inst()->isSet);
 }
 
-// The escort's Continue and an activity's go that names nobody: once there, nothing is left to walk to.
+// The escort's Continue and an activity's go that names nobody: once there, nothing is left to walk to, also
+// after a hunt, whose monsters are not this walk's.
 TEST_F(Missions, AWalkToACellThatNamesNobodyEndsThere) {
     for (const bool errand : {true, false}) {
+        autoFind("C001", 31, 35);
+        confirmSteps();
+        ASSERT_TRUE(robotOperate::Inst()->isRunning());
         AutoGoToDelegate::inst()->isSet = errand;
         autoFind("C001", 26, 33);
         confirmSteps();
         EXPECT_EQ(heroCell(), Cell(26, 33));
         EXPECT_FALSE(missions().isWalking()) << errand;
+        EXPECT_FALSE(robotOperate::Inst()->isRunning());
         EXPECT_FALSE(AutoGoToDelegate::inst()->isSet);
         EXPECT_EQ(autoAction(), 0);
         EXPECT_FALSE(server.sent(1010));
