@@ -103,6 +103,28 @@ TEST_F(ArenaPlay, ThreeRoundsLeadFromTheWaitingRoomToTheEnd) {
     EXPECT_TRUE(reachMap("C001"));
 }
 
+// Going hunting from the fight leaves the arena: its panels close, the tracker is back, and the rounds to
+// come do not fetch the hero back.
+TEST_F(ArenaPlay, GoingHuntingFromTheFightLeavesTheArena) {
+    enterWaitingRoom();
+    standin.runCommand("arena next");
+    ASSERT_TRUE(reachMap("C014"));
+    standin.runCommand("arena result 2");
+    ASSERT_TRUE(game.runUntil([this] { return game.shows("pvp_result_ui/win"); }));
+    tapAndWait("func_btn_5");
+    tapAndWait("field_boss_layer/panel/btn");
+    ASSERT_TRUE(reachMap("C001"));
+    EXPECT_FALSE(PvpMgr::Inst()->GetAttackLayer());
+    EXPECT_FALSE(PvpMgr::Inst()->GetTeamInfoLayer());
+    EXPECT_TRUE(game.shows("main_mission"));
+    bool fetched = false;
+    for (int second = 0; second < 90; ++second) {
+        game.run(1);
+        fetched = fetched || map() == "C015" || map() == "C014";
+    }
+    EXPECT_FALSE(fetched);
+}
+
 TEST_F(ArenaPlay, RefusalsAreChosenAtTheConsoleAndADeclineEndsTheCheck) {
     standin.runCommand("arena refuse -4");
     PvpMgr::Inst()->CreateIsMeetLayer();

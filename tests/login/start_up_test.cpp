@@ -73,6 +73,26 @@ protected:
     }
 };
 
+// A stand-in that is stopped and started again, as by hand from its console.
+class RestartedStandin : public GameTest {
+protected:
+    RestartedStandin() : GameTest(gameState::kStartUp) {
+        start();
+        game.onFrame([this](float dt) {
+            if (standin) standin->advance(dt);
+        });
+    }
+    void start() {
+        const std::string folder = game.writableFolder();
+        standin.emplace(standin::Folders{.resources = harness::buildFolder() + "resources",
+                                         .served = harness::buildFolder() + "served"},
+                        standin::Standin::webPortLeftIn(folder));
+        standin->writeAddresses(folder);
+    }
+
+    std::optional<standin::Standin> standin;
+};
+
 }  // namespace
 
 TEST_F(StartUp, LeadsThroughEveryScreenIntoTheWorld) {
@@ -135,6 +155,18 @@ TEST_F(StartUp, AnUnreadableVersionDocumentIsAskedForAgain) {
     standin.publishPatch(0);
     game.tap("btn_confirm");
     reachServerPanel();
+    EXPECT_EQ(game.restarts(), 0);
+}
+
+// The client reads its addresses once a run, so the stand-in comes back at the one that it left behind, and
+// the retry of the update reaches it.
+TEST_F(RestartedStandin, ComesBackWhereTheUpdatesRetryLooks) {
+    standin.reset();
+    game.runUntil([this] { return game.showsString(991101); });
+    game.picture("login_update_unreachable");
+    start();
+    game.tap("btn_confirm");
+    EXPECT_TRUE(game.runUntil([this] { return game.shows("panel_3"); }));
     EXPECT_EQ(game.restarts(), 0);
 }
 

@@ -119,5 +119,28 @@ TEST_F(StandinArena, RefusalsDeclinesAndLeaving) {
     EXPECT_TRUE(take(6113).empty());
 }
 
+// Going off by a way of its own, from the waiting room or the fight, is leaving: the role hears that the
+// arena is over for it and is not fetched back.
+TEST_F(StandinArena, ARoleThatGoesElsewhereHasLeft) {
+    for (const bool fighting : {false, true}) {
+        SCOPED_TRACE(fighting);
+        ask(5277);
+        ask(5278);
+        for (int second = 0; second < 3; ++second) tick(1);
+        ASSERT_EQ(map(), "C015");
+        if (fighting) {
+            realm.runCommand("arena next");
+            tick(7);
+            ASSERT_EQ(map(), "C014");
+        }
+        link.sent.clear();
+        realm.runCommand("goto C002");
+        EXPECT_EQ(take(6114).size(), 1u);
+        for (int second = 0; second < 90; ++second) tick(1);
+        EXPECT_EQ(map(), "C002");
+        EXPECT_TRUE(sent(6110).empty() && sent(6111).empty() && sent(6112).empty() && sent(6114).empty());
+    }
+}
+
 }  // namespace
 }  // namespace standin

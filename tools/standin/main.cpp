@@ -60,7 +60,7 @@ int main(int argc, char** argv) {
     CLI11_PARSE(app, argc, argv);
 
     try {
-        standin::Standin server(folders);
+        standin::Standin server(folders, standin::Standin::webPortLeftIn(clientFolder));
         if (!server.writeAddresses(clientFolder)) throw std::runtime_error("cannot write to " + clientFolder);
         std::cout << "The stand-in serves " << server.web().url() << " - type help for its commands."
                   << std::endl;

@@ -97,12 +97,17 @@ void MissionMgr::SetAutoMission(bool on, int x, int y, std::string_view mapCode)
     destination_ = {std::string(mapCode), {x == kOwnCoordinate ? own.x : x, y == kOwnCoordinate ? own.y : y}};
     mapWalk_.reset();
     if (on) {
+        // A name that the server gave for this walk stays. One left from an earlier walk, such as a hunt's,
+        // would make a walk to a cell that names nobody fight that hunt's monsters or look for its NPC on
+        // arrival.
+        if (!std::exchange(namedByServer_, false)) targetName_.clear();
         MissionBegin();
         CheckIsIntersterllar();
     } else {
         // The player stops where the walk ends, and not at the end of the leg that it was walking.
         if (legUnderWay) autoOperation::Inst()->InputIdle();
         arrived_ = false;
+        namedByServer_ = false;
         SetMissionTargetByPos(std::nullopt);
         showAutoAction(mainItemMgr::kAutoNone);
     }

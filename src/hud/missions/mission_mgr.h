@@ -67,7 +67,11 @@ public:
     // a piece is missing.
     std::optional<missionTarget> solveCmd(std::string_view command);
     void SetMissionTargetByPos(std::optional<Cell> cell);
-    void SetMissionTargetByName(std::string_view name) { targetName_ = name; }
+    // The name counts for the walk under way, or else for the next one.
+    void SetMissionTargetByName(std::string_view name) {
+        targetName_ = name;
+        namedByServer_ = true;
+    }
     std::optional<Cell> GetMissionTarget() const { return targetCell_; }
     std::string GetMissionTargetSceneID() const;
 
@@ -151,6 +155,8 @@ private:
     std::optional<Cell> stepCell_;  // where the current leg ends
     std::optional<Cell> targetCell_;
     std::string targetName_;
+    // The server named the target since the last walk began.
+    bool namedByServer_ = false;
     std::map<std::string, missionTarget, std::less<>> targets_;
     std::optional<PausedWalk> paused_;
     int hopsLeft_ = 0;

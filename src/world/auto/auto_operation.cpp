@@ -4,6 +4,7 @@
 #include <array>
 
 #include "hud/main/main_item_mgr.h"
+#include "hud/missions/mission_mgr.h"
 #include "world/actors/actor_manager.h"
 #include "world/actors/direction.h"
 #include "world/actors/game_actor_player.h"
@@ -118,6 +119,9 @@ void autoOperation::ProcessUserInput(gameActorPlayer& player) {
 void autoOperation::followJoystick(const gameActorPlayer& player) {
     const auto offset = PathPoint::unpack(static_cast<int32_t>(mainItemMgr::GetGamePadMove()));
     if (offset == PathPoint()) return;
+    // Steering is a way of the player's own, as a touch on the map is: the mission walk ends, or the next map
+    // change would plan it again and lead the player back along it.
+    if (MissionMgr::Inst()->isWalking()) MissionMgr::Inst()->SetAutoMission(false);
     InputMoveTo(PathPoint(player.GetMapX() + offset.x, player.GetMapY() + offset.y).packed(), false);
     hideHintUnlessRobotRuns();
     robotOperate::Inst()->EnableRobotRun(false);

@@ -261,6 +261,11 @@ int gamePlayerController::handle_MSG_SC_MAP_CHANGE(const netMessage& message) {
     }
     actorPicker::Inst()->Clear();
     robotOperate::Inst()->EnableRobotRun(false);
+    // Nor does the main screen go on saying that the player fights, or one tap on the auto-fight button would
+    // only take the word away. A walk that goes on across the maps shows its own.
+    auto* screen = mainItemMgr::Inst();
+    if (screen->autoActionState() == mainItemMgr::kAutoFight)
+        screen->ShowAutoActionHint(mainItemMgr::kAutoNone);
     return kConsumed;
 }
 

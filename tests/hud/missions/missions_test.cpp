@@ -1,4 +1,5 @@
 #include "activity/center/auto_go_to_delegate.h"
+#include "engine/scene/stage.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "hud/main/main_item_mgr.h"
@@ -128,6 +129,28 @@ TEST_F(Missions, ArrivalAtMonstersStartsTheRobotAndATouchStopsIt) {
     EXPECT_EQ(autoAction(), 0);
 }
 
+// The robot stays behind with the map, and so does the banner that says it fights: one tap on the auto-fight
+// button starts it again, and a hunt that the map change plans anew says that it walks.
+TEST_F(Missions, AMapChangeEndsAutoFightAndItsBanner) {
+    game.tap("func_btn_8");
+    changeMap("C002", {40, 40});
+    EXPECT_FALSE(robotOperate::Inst()->isRunning());
+    EXPECT_FALSE(game.shows("auto_fight_banner"));
+    EXPECT_EQ(autoAction(), 0);
+    game.tap("func_btn_8");
+    EXPECT_TRUE(robotOperate::Inst()->isRunning());
+
+    changeMap("C001", kStart);
+    autoFind("C001", 31, 35);
+    confirmSteps();
+    ASSERT_EQ(autoAction(), 2);
+    changeMap("C001", {24, 33});
+    EXPECT_FALSE(robotOperate::Inst()->isRunning());
+    EXPECT_TRUE(game.shows("auto_walk_banner"));
+    confirmSteps();
+    EXPECT_EQ(autoAction(), 2);
+}
+
 TEST_F(Missions, AnActivitysErrandTalksToTheNpcThatTheServerNamed) {
     AutoGoToDelegate::inst()->isSet = true;
     server.send({.id = 831, .body = "Elder"});
@@ -137,14 +160,19 @@ TEST_F(Missions, AnActivitysErrandTalksToTheNpcThatTheServerNamed) {
     EXPECT_FALSE(AutoGoToDelegate::inst()->isSet);
 }
 
-// The escort's Continue and an activity's go that names nobody: once there, nothing is left to walk to.
+// The escort's Continue and an activity's go that names nobody: once there, nothing is left to walk to, also
+// after a hunt, whose monsters are not this walk's.
 TEST_F(Missions, AWalkToACellThatNamesNobodyEndsThere) {
     for (const bool errand : {true, false}) {
+        autoFind("C001", 31, 35);
+        confirmSteps();
+        ASSERT_TRUE(robotOperate::Inst()->isRunning());
         AutoGoToDelegate::inst()->isSet = errand;
         autoFind("C001", 26, 33);
         confirmSteps();
         EXPECT_EQ(heroCell(), Cell(26, 33));
         EXPECT_FALSE(missions().isWalking()) << errand;
+        EXPECT_FALSE(robotOperate::Inst()->isRunning());
         EXPECT_FALSE(AutoGoToDelegate::inst()->isSet);
         EXPECT_EQ(autoAction(), 0);
         EXPECT_FALSE(server.sent(1010));
@@ -186,7 +214,7 @@ TEST_F(Missions, AWalkTwoMapsAwayGoesPortalByPortal) {
     EXPECT_TRUE(robotOperate::Inst()->isRunning());
 }
 
-TEST_F(Missions, ATapOnAnNpcOrATeleportEndsTheWalkUnderWay) {
+TEST_F(Missions, ATapOnAnNpcTheJoystickOrATeleportEndsTheWalkUnderWay) {
     autoFind("C003", 13, 49);
     game.run(1);
     const auto stepped = server.takeAll(3011).size();
@@ -195,6 +223,19 @@ TEST_F(Missions, ATapOnAnNpcOrATeleportEndsTheWalkUnderWay) {
     EXPECT_GT(stepped, 0U);
     EXPECT_LE(confirmSteps().size(), 1U) << "the hero stops within the step it was taking";
     EXPECT_FALSE(missions().isWalking());
+
+    autoFind("C003", 13, 49);
+    const engine::Vec2 stick = engine::stage::visibleRect().origin + engine::Vec2(168, 158);
+    game.pressAt(stick);
+    game.moveTo(stick + engine::Vec2(-40, 0));
+    game.run(1);
+    game.release();
+    confirmSteps();
+    EXPECT_FALSE(missions().isWalking());
+    EXPECT_EQ(autoAction(), 0);
+    changeMap("C001", {24, 33});
+    game.run(1);
+    EXPECT_FALSE(server.sent(3011)) << "the map change leads back nowhere";
 
     autoFind("C003", 13, 49);
     TransferMgr::inst()->createTransferLayer();

@@ -1,6 +1,7 @@
 #include "standin/link/web_server.h"
 
 #include <httplib.h>
+#include <sys/socket.h>
 
 #include <map>
 #include <mutex>
@@ -42,12 +43,18 @@ struct WebServer::State {
     std::function<void(const std::string&)> observer;
 };
 
-WebServer::WebServer(std::string folder) : state_(std::make_unique<State>()) {
+WebServer::WebServer(std::string folder, uint16_t port) : state_(std::make_unique<State>()) {
     state_->folder = std::move(folder);
     auto& server = state_->server;
     server.new_task_queue = [] { return new httplib::ThreadPool(kThreads); };
     server.set_keep_alive_max_count(1);
     server.set_tcp_nodelay(true);
+    // Not the library's shared ports, with which a second stand-in would answer beside the first on the port
+    // that it asks for; only a port whose last connections are still winding down may be taken again.
+    server.set_socket_options([](int socket) {
+        const int yes = 1;
+        setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
+    });
     server.Get("/(.*)", [this](const httplib::Request& request, httplib::Response& response) {
         if (const auto content = state_->find(request.matches[1])) {
             response.set_content(*content, "application/octet-stream");
@@ -55,7 +62,9 @@ WebServer::WebServer(std::string folder) : state_(std::make_unique<State>()) {
             response.status = kNotFound;
         }
     });
-    state_->port = server.bind_to_any_port(Listener::kHost);
+    state_->port = port != 0 && server.bind_to_port(Listener::kHost, port)
+                       ? port
+                       : server.bind_to_any_port(Listener::kHost);
     if (state_->port < 0) throw std::runtime_error("no free loopback port for HTTP");
     state_->thread = std::thread([&server] { server.listen_after_bind(); });
     // A server that is stopped before it runs would run on for ever.

@@ -1,7 +1,7 @@
-// An HTTP server on a free loopback port, on threads of its own. It serves documents from memory and a
-// folder.
+// An HTTP server on a loopback port, on threads of its own. It serves documents from memory and a folder.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -12,7 +12,8 @@ namespace standin {
 // Paths are relative, as in "patches/0004.zip". Anything unknown is answered with 404.
 class WebServer {
 public:
-    explicit WebServer(std::string folder = {});
+    // On `port` when it is free, or else on a port that the system chooses.
+    explicit WebServer(std::string folder = {}, uint16_t port = 0);
     ~WebServer();
 
     // With the closing "/".

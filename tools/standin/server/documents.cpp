@@ -1,6 +1,10 @@
 #include "standin/server/documents.h"
 
 #include <fmt/format.h>
+#include <rapidjson/document.h>
+
+#include <charconv>
+#include <cstdint>
 
 #include "standin/link/listener.h"
 
@@ -42,6 +46,23 @@ constexpr ListedServer kServers[] = {
 std::string addressDocument(const std::string& url) {
     return fmt::format(R"({{"versionUrl": "{0}{1}", "bulletinUrl": "{0}{2}"}})", url, kVersionPath,
                        kAnnouncementsPath);
+}
+
+uint16_t webPortIn(std::string_view addresses) {
+    rapidjson::Document document;
+    document.Parse(addresses.data(), addresses.size());
+    if (document.HasParseError() || !document.IsObject()) return 0;
+    const auto url = document.FindMember("versionUrl");
+    if (url == document.MemberEnd() || !url->value.IsString()) return 0;
+    const std::string_view text(url->value.GetString(), url->value.GetStringLength());
+    const std::string prefix = fmt::format("http://{}:", Listener::kHost);
+    if (!text.starts_with(prefix)) return 0;
+    const std::string_view digits = text.substr(prefix.size(), text.find('/', prefix.size()) - prefix.size());
+    unsigned port = 0;
+    const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), port);
+    return error == std::errc() && end == digits.data() + digits.size() && port <= UINT16_MAX
+               ? static_cast<uint16_t>(port)
+               : 0;
 }
 
 std::string versionDocument(const std::string& url, uint16_t gatewayPort, int newestPatch) {

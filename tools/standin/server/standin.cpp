@@ -19,12 +19,12 @@ int newestPatchIn(const std::string& served) {
 
 }  // namespace
 
-Standin::Standin(const Folders& folders)
+Standin::Standin(const Folders& folders, uint16_t webPort)
     : realm_(folders),
       game_([this](Link& link) { return makeGameSession(link, accounts_, realm_); }),
       login_([this](Link& link) { return makeLoginSession(link, accounts_, game_.port()); }),
       gateway_([this](Link& link) { return makeGatewaySession(link, accounts_, login_.port()); }),
-      web_(folders.served) {
+      web_(folders.served, webPort) {
     if (const auto fault = net::installWireKeys(realm_.readResource(net::WireKeys::kFileName).value_or(""))) {
         throw std::runtime_error(fmt::format("{} is unusable: {}", net::WireKeys::kFileName, *fault));
     }
@@ -35,6 +35,10 @@ Standin::Standin(const Folders& folders)
 
 bool Standin::writeAddresses(const std::string& folder) const {
     return base::writeFileAtomically(folder + "/res_server", addressDocument(web_.url()));
+}
+
+uint16_t Standin::webPortLeftIn(const std::string& folder) {
+    return webPortIn(base::readFile(folder + "/res_server").value_or(""));
 }
 
 void Standin::publishPatch(int newest) {

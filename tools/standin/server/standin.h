@@ -13,11 +13,15 @@ namespace standin {
 
 class Standin {
 public:
-    // Throws when the packaged "wire_keys" is unusable or no port is free.
-    explicit Standin(const Folders& folders);
+    // Throws when the packaged "wire_keys" is unusable or no port is free. HTTP is served on `webPort` when
+    // that is free, or else on a port that the system chooses.
+    explicit Standin(const Folders& folders, uint16_t webPort = 0);
 
     // Writes the "res_server" that leads a client here into that client's writable folder.
     bool writeAddresses(const std::string& folder) const;
+    // The HTTP port of the "res_server" that a stand-in wrote into that folder, or 0. A stand-in that starts
+    // again there comes back where the client looks for it, so that the client's retry reaches it.
+    static uint16_t webPortLeftIn(const std::string& folder);
     // Names this patch in the version document. At first it is the last of the served tree's patches.
     void publishPatch(int newest);
 

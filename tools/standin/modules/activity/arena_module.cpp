@@ -62,6 +62,12 @@ struct Arena {
     bool dead = false;
 };
 
+// Between the ready check and the arena's end the role is kept on the arena's two maps.
+bool holdsRole(const Arena& arena) {
+    using enum Arena::Phase;
+    return arena.phase == Waiting || arena.phase == Versus || arena.phase == Fight || arena.phase == Result;
+}
+
 std::vector<std::string> party(Player& player) {
     const auto& members = TeamModule::members(player);
     return members.empty() ? std::vector<std::string>{player.role().name} : members;
@@ -132,6 +138,16 @@ ArenaModule::ArenaModule(Realm& realm) : Module(realm) {
             if (what == "next" && arena.phase != Arena::Phase::Idle) advance(player);
             if (what == "result" && arena.phase == Arena::Phase::Fight) endFight(player, words.number(1));
         });
+    // A role that goes elsewhere by a way of its own, through a portal, a teleport or a revival in town, has
+    // left the arena as if it had asked to: the rounds to come go on without it, and it is told, so that its
+    // room panels close.
+    realm.module<WorldModule>().onArrival([](Player& player) {
+        Arena& arena = player.state<Arena>();
+        const std::string& map = Scene(player).map().code;
+        if (!holdsRole(arena) || map == kArenaCourt || map == kFightMap) return;
+        arena = {.refusal = arena.refusal};
+        player.send({.id = kArenaOver});
+    });
 }
 
 void ArenaModule::onLeave(Player& player) {

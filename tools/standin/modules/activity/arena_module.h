@@ -1,5 +1,6 @@
 // The team arena: sign-ups taken or refused as the console chooses, a ready check that the party passes one
-// member a second, and three rounds from the Arena Court: two fights on the battlefield and a walkover.
+// member a second, and three rounds from the Arena Court: two fights on the battlefield and a walkover. A
+// role that goes off those two maps by itself has left.
 #pragma once
 
 #include "standin/server/module.h"
