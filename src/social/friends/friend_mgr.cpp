@@ -270,7 +270,10 @@ int FriendMgr::Handle_MSG_SC_FRIEND_APPLY_LIST(const netMessage& message) {
     ApplyBase application = parseApplication(message.body());
     if (std::ranges::find(applies_, application.name, &ApplyBase::name) != applies_.end()) return kConsumed;
     applies_.push_back(std::move(application));
-    if (CompletFriAndApply())
+    const bool noneLeft = CompletFriAndApply();
+    // Only once the applications of friends have gone, so that none of them takes another's place.
+    if (applies_.size() > kMostApplications) applies_.erase(applies_.begin());
+    if (noneLeft)
         mainItemMgr::Inst()->updateHintNummber(MessageCenterMgr::kFriendApply, 0, -1);
     else
         MessageCenterMgr::Inst()->UpdateMessageCount(MessageCenterMgr::kFriendApply);
