@@ -380,7 +380,7 @@ bool ChatMgr::CreateChatLayer() {
 void ChatMgr::CloseChatLayer() {
     if (!window_ || isSliding()) return;
     slideWindow(-engine::stage::designSize().width / 2, [this] {
-        window_->setVisible(false);
+        window_.hide();
         windowOpen_ = false;
     });
 }
