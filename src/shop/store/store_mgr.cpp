@@ -197,7 +197,7 @@ int StoreMgr::handle_MSG_SC_STORE_Update_Limit_Num(const netMessage& message) {
     if (!isShopBody(message.body())) return refuseBody(message);
     const int tag = message.recog();
     const std::string_view goodsName = base::untilZero(message.body());
-    const auto remainNum = static_cast<int16_t>(message.param1());
+    const int remainNum = remainingOf(message.param1());
     if (tag == kGuildStore) updateGuildLimit(goodsName, remainNum);
     if (isListTag(tag) && tag != kTreasureStore) updateListLimit(tag, goodsName, remainNum);
     return kConsumed;
