@@ -53,7 +53,9 @@ int GuildMgr::handle_MSG_CS_GUILD_BOSS_SET_TIME_RESPONSE(const netMessage& messa
 }
 
 int GuildMgr::handle_MSG_SC_GUILD_ENTER_OPENED_BOSS_MAP_NOTICE(const netMessage& message) {
-    bossHints_[message.recog()] = message.recog();
+    const int boss = message.recog();
+    // A boss noticed again keeps its place.
+    if (bossHints_.insert_or_assign(boss, boss).second) keepNewest(bossHints_, bossHintOrder_, boss);
     MessageCenterMgr::Inst()->UpdateMessageCount(kMessageCenterGuildKind);
     return kConsumed;
 }
@@ -81,6 +83,7 @@ int GuildMgr::handle_MSG_SC_GUILD_BUFF_UPGRADE_RESPONSE(const netMessage&) {
 
 void GuildMgr::removeBossHintItem(int bossIndex) {
     bossHints_.erase(bossIndex);
+    std::erase(bossHintOrder_, bossIndex);
 }
 
 void GuildMgr::removeOpenedSkillHintItem(int skillIndex) {
@@ -89,6 +92,7 @@ void GuildMgr::removeOpenedSkillHintItem(int skillIndex) {
 
 void GuildMgr::ClearBossHintData() {
     bossHints_.clear();
+    bossHintOrder_.clear();
 }
 
 void GuildMgr::ClearOpenedSkillHintData() {

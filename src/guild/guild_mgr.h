@@ -63,9 +63,10 @@ public:
     enum Tab { kInfoTab = 0, kRelationsTab = 1, kBossTab = 2, kStoreTab = 3, kLogTab = 4, kTabCount = 5 };
     enum Relation { kNoRelation = 0, kAlly = 1, kEnemy = 2 };
     static constexpr int kMaster = 1;
-    // Invitations and alliance proposals each keep the newest of at most this many. Any guild may send them,
-    // a message each, and the player answers them one at a time from the notice center, so fifty is more than
-    // anyone works through, while a stream of them under ever new names holds no more.
+    // Invitations, alliance proposals and the notices of opened bosses each keep the newest of at most this
+    // many. Any guild may send the first two, a message each, and a notice may name any boss; the player
+    // answers them one at a time from the notice center, so fifty is more than anyone works through, while a
+    // stream of them under ever new names holds no more.
     static constexpr size_t kMostPending = 50;
 
     // The own guild.
@@ -319,6 +320,16 @@ private:
     void redrawCurrentTab();
     void setMarkedName(std::string name);
 
+    // Enters `key`, new to `entries`, as the newest in `order`; beyond kMostPending the oldest goes.
+    template <class Entries>
+    static void keepNewest(Entries& entries, std::vector<typename Entries::key_type>& order,
+                           const typename Entries::key_type& key) {
+        order.push_back(key);
+        if (order.size() <= kMostPending) return;
+        entries.erase(order.front());
+        order.erase(order.begin());
+    }
+
     std::string targetName_;
     std::string pendingExpelName_;
     int creationLevel_ = 0;
@@ -345,6 +356,7 @@ private:
     std::map<std::string, AllyApply> allyApplies_;
     std::vector<std::string> allyApplyOrder_;  // the shown names of the proposals, oldest first
     std::map<int, int> bossHints_;
+    std::vector<int> bossHintOrder_;  // the bosses of the notices, oldest first
     std::vector<GuildDonateOption> donateOptions_;
     std::vector<LogEntry> log_;
     int logPage_ = 0;

@@ -105,11 +105,7 @@ int GuildMgr::handle_MSG_SC_GUILD_ALLIANCE_OTHER_REQUEST(const netMessage& messa
     const std::string shown = parts.text(1);
     if (allyApplies_.contains(shown)) return kConsumed;
     allyApplies_[shown] = {.shownName = shown, .replyName = parts.text(0)};
-    allyApplyOrder_.push_back(shown);
-    if (allyApplyOrder_.size() > kMostPending) {
-        allyApplies_.erase(allyApplyOrder_.front());
-        allyApplyOrder_.erase(allyApplyOrder_.begin());
-    }
+    keepNewest(allyApplies_, allyApplyOrder_, shown);
     MessageCenterMgr::Inst()->UpdateMessageCount(kMessageCenterGuildKind);
     return kConsumed;
 }

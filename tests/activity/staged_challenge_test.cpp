@@ -21,11 +21,12 @@ TEST(StagedChallengeBodies, ReadFieldsCutTheBossAndCountMissingAsZero) {
     EXPECT_EQ(std::tie(cut.bossName, cut.bossLevel, cut.seconds), std::make_tuple("", 0, 0));
     // A time below zero has run out.
     EXPECT_EQ(hlsy::parseLeftInfo("3;Boss;40;-90").seconds, 0);
-    EXPECT_THAT(hlsy::parseRewards("Whetstone=2;Healing Potion"),
-                ElementsAre(Reward{"Whetstone", 2}, Reward{"Healing Potion", 0}));
+    EXPECT_THAT(
+        hlsy::parseRewards("Whetstone=2;Healing Potion"),
+        ElementsAre(Reward{.name = "Whetstone", .count = 2}, Reward{.name = "Healing Potion", .count = 0}));
     EXPECT_TRUE(hlsy::parseRewards("").empty());
     const hlsy::StageResult stage = hlsy::parseStageResult("Whetstone=2#3#45");
-    EXPECT_THAT(stage.rewards, ElementsAre(Reward{"Whetstone", 2}));
+    EXPECT_THAT(stage.rewards, ElementsAre(Reward{.name = "Whetstone", .count = 2}));
     EXPECT_EQ(std::tie(stage.requiredVip, stage.continueSeconds), std::make_tuple(3, 45));
     EXPECT_EQ(hlsy::parseStageResult("Whetstone=2#3#-45").continueSeconds, 0);
 }

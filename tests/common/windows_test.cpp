@@ -174,6 +174,23 @@ TEST_F(Widgets, APressIsATapOrAHoldButNeverBoth) {
     EXPECT_EQ(heard, "tht");
 }
 
+// A still press ends at the first move, even one that comes back, and a late release is no tap either.
+TEST_F(Widgets, AStillPressEndsAtTheFirstMoveAndHearsEveryEvent) {
+    Panel* cell = addPanel(game.scene(), "cell", {500, 250, 140, 140});
+    std::string heard;
+    onTapOrHold(*cell,
+                {.onTap = [&] { heard += 't'; },
+                 .stillOnly = true,
+                 .onEvent = [&](TouchEvent event) { heard += event == TouchEvent::Moved ? "m" : ""; }});
+    game.hold(cell, 0.3f);
+    game.hold(cell, 0.9f);
+    const Vec2 start = *game.press(cell);
+    game.moveTo(start + Vec2{3, 0});
+    game.moveTo(start);
+    game.release();
+    EXPECT_EQ(heard, "tmm");
+}
+
 TEST_F(Widgets, TabsRowsAndPagesShowOneChoiceEach) {
     Node& scene = game.scene();
     TabStrip tabs;

@@ -392,6 +392,24 @@ TEST_F(Guild, InvitationsAndProposalsKeepTheNewestFifty) {
     EXPECT_TRUE(proposals.contains("Banner 2"));
 }
 
+// Each notice of an opened boss counts in the notice center: a stream of ever new bosses keeps the newest
+// fifty, a boss noticed again keeps its place, and one shown leaves room for the next.
+TEST_F(Guild, NoticesOfOpenedBossesKeepTheNewestFifty) {
+    for (int boss = 0; boss <= 50; ++boss) server.send({.id = 5185, .recog = boss});
+    server.send({.id = 5185, .recog = 1});
+    const auto& notices = guild.bossHints();
+    EXPECT_EQ(notices.size(), 50u);
+    EXPECT_FALSE(notices.contains(0));
+    EXPECT_TRUE(notices.contains(1) && notices.contains(50));
+
+    guild.removeBossHintItem(7);
+    server.send({.id = 5185, .recog = 51});
+    EXPECT_EQ(notices.size(), 50u);
+    server.send({.id = 5185, .recog = 52});
+    EXPECT_FALSE(notices.contains(1));
+    EXPECT_TRUE(notices.contains(2) && notices.contains(52));
+}
+
 TEST_F(Guild, BossesKeepTheirDropsAndHours) {
     std::string boss = base::ByteWriter().u8(2).countedText("Old Grim", 40).padTo(313).bytes("12#34").str();
     boss.resize(416, '\0');

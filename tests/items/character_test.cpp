@@ -224,6 +224,17 @@ TEST_F(NewCharacter, AsksForThePowerGradeOnceAndCannotSeeItYet) {
     EXPECT_TRUE(game.shows("role_layer/hint_2"));
 }
 
+// The offer counts the seconds that passed, also those of a frame that took three.
+TEST_F(Character, TheOfferOfABetterPieceCountsALongFrameWhole) {
+    wear(server, {{1, kFineSword}, {3, {.id = 4, .type = 2003}}});
+    giveItem(server, {.id = 20, .type = 2103});
+    game.stall(3);
+    game.run(1.5f);
+    EXPECT_FALSE(server.sent(1003));
+    game.run(0.6f);
+    EXPECT_EQ(server.next(1003).recog, 20);
+}
+
 TEST_F(Character, BetterPiecesAreOfferedInTurnAndWornAfterTheCountDown) {
     wear(server, {{1, kFineSword}, {3, {.id = 4, .type = 2003}}});
     giveItem(server, kPlainSword);

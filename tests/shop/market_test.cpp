@@ -93,6 +93,10 @@ TEST_F(Market, WholeRecordsAreReadUpToTheCountAndNothingPastThem) {
               std::tuple(6, kIronSword, 900, 2));
     EXPECT_EQ(market::parseOffers(first + second, 1).size(), 1u);
     EXPECT_TRUE(market::parseOffers(first, -3).empty());
+    // A record's count of 0 or less is one piece on offer.
+    for (const auto& [count, offered] : {std::pair{0, 1}, {-2, 1}, {3, 3}})
+        EXPECT_EQ(market::parseOffers(offer({.type = kPotion, .count = count}, 1), 1).at(0).count, offered)
+            << count;
 }
 
 TEST_F(Market, ACategoryGivesSortedPagesAndTheShownOneIsNotAskedAgain) {

@@ -148,6 +148,17 @@ TEST_F(Store, AnOfferThatRunsOutIsMarkedAndRefused) {
     EXPECT_FALSE(server.sent(9002));
 }
 
+// Neither a page nor a change of the limit can leave a ware owing purchases: below 0 reads as none left.
+TEST_F(Store, NoWareHasFewerThanNoneLeft) {
+    openMall({Ware{.type = kWhetstone, .limit = 2, .left = 0xFFFD, .name = "Stone"}});
+    EXPECT_EQ(game.textOf("remain"), "0 left");
+    server.send({.id = 5209, .recog = 10, .param1 = 4, .body = "Stone"});
+    EXPECT_EQ(game.textOf("remain"), "4 left");
+    server.send({.id = 5209, .recog = 10, .param1 = -5, .body = "Stone"});
+    EXPECT_EQ(game.textOf("remain"), "0 left");
+    EXPECT_EQ(game.textOf("cost_value"), "10");
+}
+
 TEST_F(Store, AShorterListFallsBackToItsFirstRowAndAnEmptyOneBuysNothing) {
     openMall({Ware{kHealingPotion}, Ware{kWhetstone}});
     game.tapText("Whetstone");

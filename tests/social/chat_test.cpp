@@ -35,6 +35,11 @@ protected:
     bool listShows(std::string_view text) { return game.showsText(text, "chat_view"); }
     bool stripShows(std::string_view text) { return game.showsText(text, mainItemMgr::Inst()); }
     engine::ListView& list() { return *game.find<engine::ListView>("chat_view"); }
+    // The line on the loudspeaker banner.
+    std::string banner() {
+        engine::Node* track = game.find("text_bg");
+        return track ? track->get<engine::Text>("desc_1")->text() : "";
+    }
 
     void expectRefusal(int stringId) {
         EXPECT_TRUE(game.runUntil([&] { return game.showsString(stringId); }, 3)) << stringId;
@@ -208,6 +213,22 @@ TEST_F(Chat, APrivateTalkIsCountedAnsweredAndMarkedWhenUndelivered) {
     picture("chat_private");
     game.tap("state_1_0");
     EXPECT_FALSE(game.shows("state_5_0/unread"));
+}
+
+// Lines come and go, and the server may name one again: each undelivered line is noted once, the newest
+// fifty.
+TEST_F(Chat, UndeliveredLinesAreNotedOnceTheNewestFifty) {
+    std::vector<int> marks;
+    for (int line = 0; line <= 50; ++line) {
+        chat().AddOnePrivateInfo("Bob", "Line " + std::to_string(line), "", true);
+        marks.push_back(chat().conversations().back().lines.back().time.mark());
+        server.send({.id = 1122, .recog = -1, .param1 = marks.back()});
+        game.run(1);
+    }
+    server.send({.id = 1122, .recog = -1, .param1 = marks.back()});
+    const auto& undelivered = chat().undelivered();
+    ASSERT_EQ(undelivered.size(), 50u);
+    EXPECT_EQ(std::tuple(undelivered.front().mark, undelivered.back().mark), std::tuple(marks[1], marks[50]));
 }
 
 TEST_F(Chat, ASendResultNeverMarksAReceivedLine) {
@@ -410,10 +431,6 @@ TEST_F(Chat, AHornIsChosenFilledAndUsed) {
 }
 
 TEST_F(Chat, AGreatHornInterruptsAPlainOne) {
-    const auto banner = [this] {
-        engine::Node* track = game.find("text_bg");
-        return track ? track->get<engine::Text>("desc_1")->text() : "";
-    };
     hear(950, "1:Ann:0:first");
     hear(950, "1:Ann:0:second:cut off");
     EXPECT_EQ(banner(), "first");
@@ -428,6 +445,19 @@ TEST_F(Chat, AGreatHornInterruptsAPlainOne) {
     game.runUntil([&] { return banner() == "second"; });
     EXPECT_FALSE(game.shows("trum_bg/circle"));
     game.runUntil([&] { return !game.shows("trum_bg"); });
+}
+
+// Anybody may sound a horn: of each kind the newest fifty wait, and the one on the banner scrolls to its end.
+TEST_F(Chat, EachHornQueueKeepsTheNewestFiftyAndTheOneOnTheBanner) {
+    hear(950, "1:Ann:0:shown");
+    for (int index = 0; index < 50; ++index) hear(950, "1:Ann:0:waiting " + std::to_string(index));
+    // Even when a new world shows it again from the start.
+    gameStateMgr::Inst()->SetGameState(gameState::kLogin);
+    game.run(1);
+    enterTown();
+    EXPECT_EQ(banner(), "shown");
+    game.runUntil([&] { return banner() != "shown"; });
+    EXPECT_EQ(banner(), "waiting 1");
 }
 
 TEST_F(Chat, TheBannersRunOverAWindowAndLeaveItsControlsToTheFinger) {

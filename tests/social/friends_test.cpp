@@ -262,6 +262,19 @@ TEST_F(Friends, ApplicationsAreTickedAndAnsweredTogether) {
     EXPECT_TRUE(FriendMgr::Inst()->applies().empty());
 }
 
+// Anybody may apply, under ever new names: the newest fifty wait, and a friend's application takes no other's
+// place.
+TEST_F(Friends, ApplicationsKeepTheNewestFifty) {
+    sendList(1, {person("Torvald", 34, true)});
+    for (int index = 0; index <= 50; ++index)
+        server.send({.id = kApplication, .body = fmt::format("Applicant {}/1/20/Greywatch/3300", index)});
+    server.send({.id = kApplication, .body = "Torvald/0/34/Dawnguard/5120"});
+    const auto& applies = FriendMgr::Inst()->applies();
+    ASSERT_EQ(applies.size(), 50u);
+    EXPECT_EQ(std::tuple(applies.front().name, applies.back().name),
+              std::tuple("Applicant 1", "Applicant 50"));
+}
+
 TEST_F(Friends, AFriendsLineShowsInTheOpenWindowAndMarksTheChatButton) {
     sendList(1, {person("Torvald", 34, true)});
     openWindow();

@@ -99,10 +99,7 @@ bool HlsyActivityResultLayer::init() {
 
 void HlsyActivityResultLayer::updataLayer() {
     const auto* challenge = HlsyActivityMgr::inst();
-    std::vector<Reward> rewards;
-    for (const auto& reward : challenge->rewards())
-        rewards.push_back({.name = reward.name, .count = reward.count});
-    fillRewardStrip(*list_, rewards);
+    fillRewardStrip(*list_, challenge->rewards());
     if (kind_ != HlsyActivityMgr::kStageResult) {
         texts_->setVisible(false);
         return;

@@ -17,7 +17,7 @@ class RunPromptLayer;
 
 class HlsyActivityMgr : public NetMgr {
 public:
-    using ResultData = hlsy::RewardEntry;
+    using ResultData = Reward;
     // Which result window: with a next stage, without one, or after clearing all stages.
     enum ActivityTag { kStageResult = 0, kFinalResult = 1, kClearAllResult = 2 };
 

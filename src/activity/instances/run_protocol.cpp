@@ -78,8 +78,8 @@ LeftInfo parseLeftInfo(std::string_view body) {
             .seconds = secondsOf(fields.number(3))};
 }
 
-std::vector<RewardEntry> parseRewards(std::string_view list) {
-    std::vector<RewardEntry> rewards;
+std::vector<Reward> parseRewards(std::string_view list) {
+    std::vector<Reward> rewards;
     for (std::string_view entry : util::splitNetString(list, ";", kRewardEntries)) {
         const auto pair = util::splitNetString(entry, "=");
         rewards.push_back({.name = pair.text(0), .count = pair.number(1)});

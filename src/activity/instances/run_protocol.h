@@ -72,19 +72,13 @@ struct LeftInfo {
 
 LeftInfo parseLeftInfo(std::string_view body);
 
-struct RewardEntry {
-    std::string name;
-    int count = 0;
-    bool operator==(const RewardEntry&) const = default;
-};
-
-// At most ten "name=count" entries at ";"; a name without a count counts 0.
-std::vector<RewardEntry> parseRewards(std::string_view list);
+// At most ten "name=count" entries at ";", each an item by name; a name without a count counts 0.
+std::vector<Reward> parseRewards(std::string_view list);
 
 // After a stage with a next one: "rewards#vip#seconds", the VIP level that the paid way on needs and the
 // seconds left to take it; a time below zero has run out.
 struct StageResult {
-    std::vector<RewardEntry> rewards;
+    std::vector<Reward> rewards;
     int requiredVip = 0;
     int continueSeconds = 0;
 };

@@ -16,18 +16,24 @@ bool stayedPut(const Widget& widget, float slack) {
 
 void onTapOrHold(Widget& widget, PressActions actions) {
     widget.onTouch([actions = std::move(actions)](Widget& sender, TouchEvent event) {
-        if (event == TouchEvent::Moved) return;
-        const bool wasHeld = actions.onHold && !sender.isScheduled(kHoldTimer);
+        if (actions.onEvent) actions.onEvent(event);
+        // A timed press is over, and no release of it a tap, once its time is up or a still one has moved.
+        const bool timed = actions.onHold || actions.stillOnly;
+        if (event == TouchEvent::Moved) {
+            if (actions.stillOnly) sender.unschedule(kHoldTimer);
+            return;
+        }
+        const bool isOver = timed && !sender.isScheduled(kHoldTimer);
         sender.unschedule(kHoldTimer);
 
         if (event == TouchEvent::Began) {
-            if (actions.onHold) {
+            if (timed) {
                 sender.scheduleOnce(kHoldTimer, actions.holdSeconds, [&sender, actions] {
-                    if (stayedPut(sender, actions.slack)) actions.onHold();
+                    if (actions.onHold && stayedPut(sender, actions.slack)) actions.onHold();
                 });
             }
             if (actions.onPress) actions.onPress();
-        } else if (event == TouchEvent::Ended && !wasHeld && actions.onTap &&
+        } else if (event == TouchEvent::Ended && !isOver && actions.onTap &&
                    stayedPut(sender, actions.slack)) {
             actions.onTap();
         }

@@ -15,6 +15,10 @@ struct PressActions {
     std::function<void()> onPress;  // as the finger goes down
     std::function<void()> onTap;
     std::function<void()> onHold;  // as soon as the time is up; without it, any release is a tap
+    // A finger that moves at all ends the press, even if it comes back: neither a tap nor a hold follows. A
+    // release after the time is then no tap, with or without `onHold`.
+    bool stillOnly = false;
+    std::function<void(engine::TouchEvent event)> onEvent;  // every event of the touch, before the rest
 };
 
 // Takes the widget's touch callback.

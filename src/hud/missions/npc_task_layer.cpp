@@ -1,7 +1,6 @@
 #include "hud/missions/npc_task_layer.h"
 
 #include "base/text.h"
-#include "common/kit/count_down.h"
 #include "common/kit/widget_kit.h"
 #include "common/tables/item_data_mgr.h"
 #include "common/tables/string_table.h"
@@ -75,24 +74,6 @@ void NpcTaskLayer::showReward(int slot, std::string_view entry) {
 
 void NpcTaskLayer::pushBackUI(const NpcSolver::Line& line) {
     panel_->get<Text>("npc_describe")->setText("     " + line.front().text);
-}
-
-void NpcTaskLayer::AcceptTimer(int seconds) {
-    startCountDown(
-        *this, "AcceptTimer", seconds,
-        [this](int secondsLeft) {
-            auto* timer = panel_->get<Text>("timer");
-            timer->setText(base::format("%ds", secondsLeft));
-            timer->setVisible(true);
-        },
-        [this] {
-            TradingMrg::Inst()->CloseTradingEquipInfoLayer();
-            TradingMrg::Inst()->CloseTradingItemInfoLayer();
-            confirm();
-        },
-        {.doneAfterZero = true, .callNow = false, .holds = [] {
-             return TeachController::Inst()->isTeaching();
-         }});
 }
 
 void NpcTaskLayer::confirm() {

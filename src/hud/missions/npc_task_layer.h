@@ -16,8 +16,6 @@ public:
     // "goal|item:count|item:count..."
     void solveItem(std::string_view items);
     void pushBackUI(const NpcSolver::Line& line);
-    // Counts down on the button and then presses it.
-    void AcceptTimer(int seconds);
 
 private:
     // As "@ActMiss" numbers them.

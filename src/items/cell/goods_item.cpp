@@ -1,5 +1,6 @@
 #include "items/cell/goods_item.h"
 
+#include "common/kit/press.h"
 #include "common/kit/widget_kit.h"
 #include "common/tables/item_data_mgr.h"
 #include "common/tables/string_table.h"
@@ -13,7 +14,6 @@ using namespace engine;
 
 namespace {
 
-constexpr std::string_view kLongPressTimer = "GoodsItemScheduleKey";
 constexpr float kLongPressSeconds = 0.8f;
 
 constexpr int kTenThousand = 10000;
@@ -57,7 +57,11 @@ bool GoodsItem::init() {
     fightChange_ = item->get<Image>("item_fight_change");
     highlight_ = item->get("item_bright");
 
-    icon_->onTouch(guarded([this](Widget&, TouchEvent event) { onTouchItemCallBack(event); }));
+    onTapOrHold(*icon_, {.holdSeconds = kLongPressSeconds,
+                         .onTap = guarded([this] { tell(kTap, TouchEvent::Ended); }),
+                         .onHold = guarded([this] { tell(kLongPress, TouchEvent::Ended); }),
+                         .stillOnly = true,
+                         .onEvent = guarded([this](TouchEvent event) { tell(kEveryEvent, event); })});
     icon_->setTouchable(false);
     setGoodsId(kNone);
     return true;
@@ -162,16 +166,6 @@ void GoodsItem::addLookItemInfoEvent(ItemViewSource source, int itemId, bool wit
         if (event == TouchEvent::Ended)
             ItemInfoMgr::Inst()->CreateInfoLayer(icon.tag(), source, itemId, withMenu);
     });
-}
-
-void GoodsItem::onTouchItemCallBack(TouchEvent event) {
-    const bool longPressPending = isScheduled(kLongPressTimer);
-    unschedule(kLongPressTimer);
-    if (event == TouchEvent::Began) {
-        scheduleOnce(kLongPressTimer, kLongPressSeconds, [this] { tell(kLongPress, TouchEvent::Ended); });
-    }
-    tell(kEveryEvent, event);
-    if (event == TouchEvent::Ended && longPressPending) tell(kTap, event);
 }
 
 void GoodsItem::tell(TouchKey key, TouchEvent event) {

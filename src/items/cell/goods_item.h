@@ -66,7 +66,6 @@ public:
 
 private:
     void showEffect(int grade);
-    void onTouchItemCallBack(engine::TouchEvent event);
     void tell(TouchKey key, engine::TouchEvent event);
 
     engine::Button* icon_ = nullptr;

@@ -2,6 +2,7 @@
 
 #include "base/log.h"
 #include "common/hints/hint_mgr.h"
+#include "common/kit/count_down.h"
 #include "common/tables/item_data_mgr.h"
 #include "hud/main/main_public_panel_mgr.h"
 #include "items/records/player_item_controller.h"
@@ -31,16 +32,15 @@ void AutoTakeOnPanel::SetDesc(std::string_view itemName, int slot, int itemId) {
     itemName_ = type->name;
     icon_->setImage(itemIconPath(type->icon));
     MainPublicPanelMgr::Inst()->AddOneItem(MainPublicPanelMgr::kTakeOn);
-    schedule(kTimer, 1, [this](float dt) { TakeOnSchedule(dt); });
-}
-
-void AutoTakeOnPanel::TakeOnSchedule(float dt) {
-    seconds_ += static_cast<int>(dt);
-    if (seconds_ >= kWaitSeconds) TakeOnCallBack();
+    // An offer made while one waits keeps the wait of the first. The seconds are those that passed, however
+    // long a frame took.
+    if (!isScheduled(kTimer))
+        startCountDown(
+            *this, kTimer, kWaitSeconds, [](int) {}, [this] { TakeOnCallBack(); },
+            {.callNow = false, .countsElapsed = true});
 }
 
 void AutoTakeOnPanel::TakeOnCallBack() {
-    seconds_ = 0;
     unschedule(kTimer);
     TakeOn();
     HintMgr::Inst()->CloseAutoHintLayer();

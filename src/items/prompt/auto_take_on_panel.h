@@ -18,7 +18,6 @@ public:
     void SetDesc(std::string_view itemName, int slot, int itemId);
 
 private:
-    void TakeOnSchedule(float dt);
     void TakeOnCallBack();
     void TakeOn();
 
@@ -26,5 +25,4 @@ private:
     std::string itemName_;
     int slot_ = -1;
     int itemId_ = -1;
-    int seconds_ = 0;
 };

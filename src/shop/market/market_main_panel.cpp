@@ -167,9 +167,9 @@ void MarketMainPanel::UpdatePanelView() {
         Widget* row = &addRow([this](Widget& sender) { SaleItemCallBack(sender.tag(), sender); });
         row->setTag(position);
         const int high = static_cast<int16_t>(static_cast<uint32_t>(offer.type->requirement) >> 16);
-        const std::array<std::string, 5> cells{
-            offer.type->name, std::to_string(offer.item.reinforceLevel), std::to_string(high),
-            std::to_string(std::max(offer.item.count, 1)), std::to_string(offer.price)};
+        const std::array<std::string, 5> cells{offer.type->name, std::to_string(offer.item.reinforceLevel),
+                                               std::to_string(high), std::to_string(offer.count),
+                                               std::to_string(offer.price)};
         for (int column = 0; column < std::ssize(cells); ++column) {
             auto* text = row->add<Text>(cells[column], kRowFontSize);
             text->setPosition({columnX_[column], row->height() / 2});

@@ -34,6 +34,7 @@ std::vector<Offer> parseOffers(std::string_view body, int count) {
         base::ByteReader reader(bytes);
         offer.price = reader.seek(kPriceOffset).i32();
         offer.dimmed = reader.seek(kDimmedOffset).u16() == 1;
+        offer.count = std::max(offer.item.count, 1);
         offer.type = ItemDataMgr::Inst()->FindItemDataByID(offer.item.typeId);
         if (!offer.type) {
             std::puts("MarketMgr::handle_MSG_SC_MARKET_DATA_RESPONSE item data manager failed!");

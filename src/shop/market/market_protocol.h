@@ -26,6 +26,7 @@ struct Offer {
     const ItemDataMgr::ItemInfo* type = nullptr;  // never null in a kept offer
     int price = 0;                                // in ingots
     bool dimmed = false;                          // shown faint in the own list
+    int count = 1;                                // how many are offered: a record's 0 or less is one piece
 };
 
 // The whole records of the body, at most `count`. Offers of an unknown type are left out.

@@ -165,7 +165,7 @@ void ShopItemPanel::UpdateShowItem() {
 
     const bool isLimited = entry && entry->isLimited();
     // No more can be bought than are left.
-    const int most = isLimited ? std::max(1, entry->remainNum) : kMostAtOnce;
+    const int most = isLimited ? entry->mostToBuy() : kMostAtOnce;
     slider_->setMaxValue(most);
     if (count_ > most) {
         count_ = most;

@@ -1,12 +1,12 @@
 #include "shop/store/store_mgr.h"
 
 #include <algorithm>
-#include <array>
 
 #include "activity/battlefield/battle_mgr.h"
 #include "base/log.h"
 #include "base/text.h"
 #include "common/hints/hint_mgr.h"
+#include "common/kit/result_hints.h"
 #include "common/loading/loading_mgr.h"
 #include "common/tables/item_data_mgr.h"
 #include "common/tables/string_table.h"
@@ -29,8 +29,9 @@ constexpr int kRefused = -1;
 constexpr int kGuildStoreTab = 3;
 
 constexpr int kSoldOutString = 359;
-// By the refusal's code, from 1.
-constexpr std::array kRefusalStrings{20510, 50, 2594, 20113, 20518, 367, 368, 20621, 369};
+// The hints of a refused purchase, by its code.
+const ResultHints kRefusalStrings{{1, 20510}, {2, 50},  {3, 2594},  {4, 20113}, {5, 20518},
+                                  {6, 367},   {7, 368}, {8, 20621}, {9, 369}};
 
 bool isListTag(int tag) {
     return tag == kIngotMall || tag == kVoucherMall || tag == kNpcShop || tag == kTreasureStore ||
@@ -189,17 +190,14 @@ int StoreMgr::handle_MSG_SC_STORE_BUY_RESPONSE(const netMessage& message) {
 
 int StoreMgr::handle_MSG_SC_STORE_BUY_FAIL(const netMessage& message) {
     LoadingMgr::Inst()->DidLoading();
-    const int code = message.recog();
-    if (code < 1 || code > std::ssize(kRefusalStrings)) return kConsumed;
-    showHint(tr(kRefusalStrings[code - 1]));
-    return kRefused;
+    return kRefusalStrings.show(message.recog()) ? kRefused : kConsumed;
 }
 
 int StoreMgr::handle_MSG_SC_STORE_Update_Limit_Num(const netMessage& message) {
     if (!isShopBody(message.body())) return refuseBody(message);
     const int tag = message.recog();
     const std::string_view goodsName = base::untilZero(message.body());
-    const auto remainNum = static_cast<int16_t>(message.param1());
+    const int remainNum = remainingOf(message.param1());
     if (tag == kGuildStore) updateGuildLimit(goodsName, remainNum);
     if (isListTag(tag) && tag != kTreasureStore) updateListLimit(tag, goodsName, remainNum);
     return kConsumed;

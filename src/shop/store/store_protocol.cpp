@@ -27,11 +27,15 @@ StoreItem parseItem(std::string record) {
     item.goodsName = reader.skip(1).text(kNameWidth);
     item.endTime = reader.skip(1).text(kEndTimeWidth);
     std::ranges::replace(item.endTime, '-', '.');
-    item.remainNum = reader.i16();
+    item.remainNum = remainingOf(reader.i16());
     return item;
 }
 
 }  // namespace
+
+int remainingOf(int32_t sent) {
+    return std::max<int>(static_cast<int16_t>(sent), 0);
+}
 
 std::vector<StoreItem> parsePage(std::string_view body) {
     base::ByteReader reader(body);

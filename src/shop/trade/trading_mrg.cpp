@@ -93,8 +93,7 @@ TradingMrg::TradingMrg()
           {kCancelled, &TradingMrg::handle_MSG_SC_TRADING_CANCEL},
           {kPartnerConfirmed, &TradingMrg::handle_MSG_SC_TRADING_OTHER_CONFIRM},
           {kRefused, &TradingMrg::handle_MSG_CS_TRADING_OTHER_REFUSED},
-      }),
-      acceptCounter_(kAcceptSeconds) {}
+      }) {}
 
 TradingAskLayer* TradingMrg::CreateTradingAskLayer() {
     if (prompt_) return prompt_.get();
@@ -264,7 +263,6 @@ void TradingMrg::UpdateAcceptTimer() {
 
 void TradingMrg::closeAcceptTimer() {
     timers_.unschedule(kAcceptTimer);
-    acceptCounter_ = kAcceptSeconds;
 }
 
 int TradingMrg::handle_MSG_SC_TRADING_ASKQUEST(const netMessage& message) {
@@ -275,8 +273,7 @@ int TradingMrg::handle_MSG_SC_TRADING_ASKQUEST(const netMessage& message) {
     // A second request keeps the count of the first.
     if (!timers_.isScheduled(kAcceptTimer))
         startCountDown(
-            timers_, kAcceptTimer, kAcceptSeconds, [this](int secondsLeft) { acceptCounter_ = secondsLeft; },
-            [this] { UpdateAcceptTimer(); });
+            timers_, kAcceptTimer, kAcceptSeconds, [](int) {}, [this] { UpdateAcceptTimer(); });
     return kConsumed;
 }
 

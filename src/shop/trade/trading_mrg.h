@@ -40,7 +40,6 @@ public:
 
     // The player whose request arrived last.
     const std::string& partnerName() const { return partnerName_; }
-    int acceptSecondsLeft() const { return acceptCounter_; }
 
     TradingAskLayer* CreateTradingAskLayer();
     void CloseTradingAskLayer();
@@ -130,7 +129,6 @@ private:
     WindowSlot<TradingEquipInfoLayer> equipTip_;
     WindowSlot<TradingItemInfoLayer> itemTip_;
     std::string partnerName_;
-    int acceptCounter_;
     bool moneyBoxIdle_ = true;
 
     std::vector<Slot> slots_;

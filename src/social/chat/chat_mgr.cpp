@@ -144,7 +144,10 @@ int ChatMgr::handleSendResult(const netMessage& message) {
     const auto isMeant = [mark](const privateInfo& line) { return line.isSent && line.time.mark() == mark; };
     for (const pName& conversation : conversations_) {
         if (std::ranges::none_of(conversation.lines, isMeant)) continue;
-        undelivered_.push_back({mark, conversation.name});
+        const failInfo line{mark, conversation.name};
+        // A line reported again is marked once.
+        if (std::ranges::find(undelivered_, line) == undelivered_.end()) undelivered_.push_back(line);
+        if (undelivered_.size() > kMostWaiting) undelivered_.erase(undelivered_.begin());
         if (window_) window_->LoadHintInfo(mark, conversation.name);
         return kConsumed;
     }
@@ -377,7 +380,7 @@ bool ChatMgr::CreateChatLayer() {
 void ChatMgr::CloseChatLayer() {
     if (!window_ || isSliding()) return;
     slideWindow(-engine::stage::designSize().width / 2, [this] {
-        window_->setVisible(false);
+        window_.hide();
         windowOpen_ = false;
     });
 }

@@ -36,11 +36,16 @@ public:
     };
     // A private line that the server could not deliver.
     struct failInfo {
+        bool operator==(const failInfo&) const = default;
+
         int mark = 0;
         std::string partnerName;
     };
 
     static constexpr int kAskForTrumpet = -1;
+    // Each loudspeaker queue, and the list of undelivered lines, keep the newest of at most this many: any
+    // player may buy loudspeakers, and the server may report any number of lines undelivered.
+    static constexpr size_t kMostWaiting = 50;
 
     static ChatMgr* Inst();
     ChatMgr();

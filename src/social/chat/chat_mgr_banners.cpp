@@ -31,7 +31,13 @@ void ChatMgr::UseTrumpet(int itemId, std::string_view text) {
 }
 
 void ChatMgr::AddOneTrumpet(const TrumpetItem& item) {
-    if (isTrumpet(item.type)) trumpets_[item.type].push_back(item);
+    if (!isTrumpet(item.type)) return;
+    auto& queue = trumpets_[item.type];
+    queue.push_back(item);
+    if (queue.size() <= kMostWaiting) return;
+    // The broadcast on the banner stays to the end of its scroll: the oldest that waits gives way.
+    const bool frontShown = trumpetBanner_ && broadcastType_ == item.type;
+    queue.erase(queue.begin() + (frontShown ? 1 : 0));
 }
 
 const ChatMgr::TrumpetItem* ChatMgr::firstTrumpet(int type) const {

@@ -6,6 +6,7 @@
 #include "base/log.h"
 #include "base/text.h"
 #include "common/hints/hint_mgr.h"
+#include "common/kit/result_hints.h"
 #include "common/kit/widget_kit.h"
 #include "common/messages/message_mgr.h"
 #include "common/tables/string_table.h"
@@ -29,10 +30,11 @@ constexpr engine::Vec2 kLowerRight{840, 120};
 constexpr engine::Vec2 kBesideMiddle{50, -200};
 
 constexpr int kFriendAddedText = 2410, kBlacklistedText = 2411, kAlreadyFriend = 2412;
-constexpr int kAddSent = 2701, kChatRefusedText = 2700, kChatOffline = 2705;
-// The texts of the add results, by result code; 1, 5 and others show nothing.
-constexpr std::array<std::pair<int, int>, 6> kAddResultTexts{
-    {{2, 2700}, {3, 2702}, {4, 2704}, {6, 2715}, {7, 2716}, {8, 2717}}};
+constexpr int kAddSent = 2701;
+// Why a line to a friend went nowhere.
+const ResultHints kChatRefusals{{1, 2700}, {2, 2705}};
+// The texts of the add results; 1, 5 and others show nothing.
+const ResultHints kAddResultTexts{{2, 2700}, {3, 2702}, {4, 2704}, {6, 2715}, {7, 2716}, {8, 2717}};
 // An announcement of an applicant who is a friend already is cut to this many bytes.
 constexpr size_t kAnnouncementBytes = 99;
 constexpr size_t kChatBuffer = 512;
@@ -270,7 +272,10 @@ int FriendMgr::Handle_MSG_SC_FRIEND_APPLY_LIST(const netMessage& message) {
     ApplyBase application = parseApplication(message.body());
     if (std::ranges::find(applies_, application.name, &ApplyBase::name) != applies_.end()) return kConsumed;
     applies_.push_back(std::move(application));
-    if (CompletFriAndApply())
+    const bool noneLeft = CompletFriAndApply();
+    // Only once the applications of friends have gone, so that none of them takes another's place.
+    if (applies_.size() > kMostApplications) applies_.erase(applies_.begin());
+    if (noneLeft)
         mainItemMgr::Inst()->updateHintNummber(MessageCenterMgr::kFriendApply, 0, -1);
     else
         MessageCenterMgr::Inst()->UpdateMessageCount(MessageCenterMgr::kFriendApply);
@@ -287,8 +292,7 @@ int FriendMgr::Handle_MSG_SC_FRIEND_ADD_RESULT(const netMessage& message) {
             openOnListIfAsked();
         return kConsumed;
     }
-    const auto text = std::ranges::find(kAddResultTexts, result, &std::pair<int, int>::first);
-    if (text != kAddResultTexts.end()) showHint(tr(text->second));
+    kAddResultTexts.show(result);
     return kConsumed;
 }
 
@@ -311,8 +315,7 @@ int FriendMgr::Handle_MSG_SC_FRIEND_SEARCH(const netMessage& message) {
 }
 
 int FriendMgr::Handle_MSG_SC_FRIEND_CHECK_CHAT(const netMessage& message) {
-    if (message.recog() == 1) showHint(tr(kChatRefusedText));
-    if (message.recog() == 2) showHint(tr(kChatOffline));
+    kChatRefusals.show(message.recog());
     return kConsumed;
 }
 

@@ -31,6 +31,9 @@ public:
     // many conversations: anybody can write, under ever new names.
     static constexpr size_t kChatLines = 31;
     static constexpr size_t kMostConversations = 100;
+    // Pending applications keep the newest of at most this many: anybody may apply, a message each, and the
+    // player answers them from one list.
+    static constexpr size_t kMostApplications = 50;
 
     static FriendMgr* Inst();
     FriendMgr();

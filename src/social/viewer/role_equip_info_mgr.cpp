@@ -30,7 +30,7 @@ RoleEquipInfoLayer* RoleEquipInfoMgr::CreateRoleEquipInfoLayer(std::string_view 
     if (window_) return window_.get();
     RoleEquipInfoLayer* viewer = window_.openIn(*UINode::Inst(), kWindowZ);
     if (!viewer) return nullptr;
-    viewer->setVisible(false);
+    window_.hide();
     LoadingMgr::Inst()->SetLoading();
     requestRoleEquipInfo(name);
     return viewer;

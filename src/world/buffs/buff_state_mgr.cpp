@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "common/kit/count_down.h"
 #include "common/kit/widget_kit.h"
 #include "hud/main/main_item_mgr.h"
 #include "world/buffs/buff_state_layer.h"
@@ -38,17 +39,21 @@ int BuffStateMgr::handle_MSG_SC_PLAYER_BUFF_STATE(const netMessage& message) {
 
     if (window_) window_->UpdateBuffList();
     mainItemMgr::Inst()->UpdateMainBuff();
-    if (!buffs_.empty() && !timers_.isScheduled(kTimer))
-        timers_.schedule(kTimer, 1, [this](float) { on1SecondElapsed(); });
+    countDown();
     return kConsumed;
 }
 
-void BuffStateMgr::on1SecondElapsed() {
+// Every change of the list counts it anew on the beat that runs, so that a row is the buff in its place.
+void BuffStateMgr::countDown() {
     if (buffs_.empty()) return timers_.unschedule(kTimer);
-    for (BuffUint& buff : buffs_) {
-        if (buff.secondsLeft > 0) --buff.secondsLeft;
-    }
-    if (window_) window_->UpdateTimeElapsed();
+    std::vector<int> seconds;
+    for (const BuffUint& buff : buffs_) seconds.push_back(buff.secondsLeft);
+    startCountDowns(timers_, kTimer, std::move(seconds),
+                    [this](std::size_t row, int secondsLeft) {
+                        buffs_[row].secondsLeft = secondsLeft;
+                        if (window_) window_->UpdateTimeElapsed();
+                    },
+                    {}, {.keepBeat = true, .doneAfterZero = true, .callNow = false});
 }
 
 BuffStateLayer* BuffStateMgr::CreateBuffStateLayer() {
@@ -61,6 +66,7 @@ void BuffStateMgr::CloseBuffStateLayer() {
 
 void BuffStateMgr::Cleanup() {
     buffs_.clear();
+    timers_.unschedule(kTimer);
     if (window_) window_->UpdateBuffList();
 }
 

@@ -30,7 +30,9 @@ public:
 
 private:
     int handle_MSG_SC_PLAYER_BUFF_STATE(const netMessage& message);
-    void on1SecondElapsed();
+    // A buff with seconds left loses one a second and stays at 0 until the server ends it; one without a
+    // limit keeps its figure.
+    void countDown();
 
     std::vector<BuffUint> buffs_;
     WindowSlot<BuffStateLayer> window_;

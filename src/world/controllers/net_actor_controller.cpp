@@ -25,7 +25,11 @@ void NetActorController::enterWorld(MovingActor& actor, pathFind::PathPoint cell
 }
 
 void NetActorController::enqueue(const gameActor& actor, const NetPlayerAction& action) {
-    if (actor.GetGameActorActionHandler() == this) queued_.emplace(actor.GetID(), action);
+    if (actor.GetGameActorActionHandler() != this) return;
+    const int id = actor.GetID();
+    // The actions of one id stand in the order they came, so the first is the oldest.
+    if (queued_.count(id) >= kMostQueued) queued_.erase(queued_.lower_bound(id));
+    queued_.emplace(id, action);
 }
 
 void NetActorController::dropQueuedActions(const gameActor& actor) {

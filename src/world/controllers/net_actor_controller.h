@@ -18,6 +18,9 @@ public:
 
     // From the operations that add an actor, beside 1.
     static constexpr int kAlreadyInWorld = -2;
+    // Each actor keeps the newest of at most this many actions waiting: an actor that the server reports
+    // faster than it can play them would otherwise fall behind without end.
+    static constexpr size_t kMostQueued = 50;
 
     // Call it before the actor is removed.
     int handle_MSG_SC_NET_PLAYER_OUT_OF_VIEW(const netMessage& message);
@@ -29,7 +32,8 @@ protected:
 
     // Takes charge of a new actor and stands it on its cell.
     void enterWorld(MovingActor& actor, pathFind::PathPoint cell, int direction);
-    // Nothing for an actor that another controller drives, as nobody would ever play it.
+    // Nothing for an actor that another controller drives, as nobody would ever play it. Beyond kMostQueued
+    // the oldest action of the actor goes.
     void enqueue(const gameActor& actor, const NetPlayerAction& action);
     void dropQueuedActions(const gameActor& actor);
     bool hasQueued(const gameActor& actor) const;

@@ -52,7 +52,7 @@ void bindUnavailableBox(CheckBox* box) {
 void showLogin(Widget& page) {
     auto& player = *PlayerPropertyMgr::Inst();
     page.get<Image>("img_role_face_board")
-        ->setImage(roleIconPath(player.GetSample()->job, std::max(player.GetRoleSex(), 0)));
+        ->setImage(roleIconPath(player.GetSample()->job, player.GetRoleSex()));
     const auto& login = *gameLoginIn::Inst();
     page.get<Text>("txt_account_name")->setText(login.account());
     page.get<Text>("txt_role_name")->setText(login.roleName());

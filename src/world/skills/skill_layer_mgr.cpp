@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "common/hints/hint_mgr.h"
+#include "common/kit/result_hints.h"
 #include "common/messages/message_mgr.h"
 #include "common/tables/skill_info_mgr.h"
 #include "common/tables/string_table.h"
@@ -24,7 +25,7 @@ constexpr int kBadBody = netMessageHandler::kBadBody;
 constexpr int kNotCastableText = 26;
 constexpr int kLearnedText = 30705;
 constexpr int kRaisedText = 30709;
-const std::map<int, int> kRefusalTexts{{-2, 30706}, {-3, 30707}, {-4, 30708}};
+const ResultHints kRefusalTexts{{-2, 30706}, {-3, 30707}, {-4, 30708}};
 
 constexpr float kCooledMs = 0.001f;
 constexpr int kNobleWindowZ = 3;
@@ -241,7 +242,7 @@ int SkillLayerMgr::handle_MSG_SC_PLAYER_ADD_SKILL(const netMessage& message) {
 
 int SkillLayerMgr::handle_MSG_CS_PLAYER_BAETSKILL(const netMessage& message) {
     if (message.recog() == 0) applyNewLevel(message.param1(), message.param2());
-    if (const int* text = findOrNull(kRefusalTexts, message.recog())) showHint(tr(*text));
+    kRefusalTexts.show(message.recog());
     return kConsumed;
 }
 

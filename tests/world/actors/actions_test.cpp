@@ -1,5 +1,6 @@
 // Other players and monsters move, fight, die and go as the server reports.
 #include "base/bytes.h"
+#include "standin/link/wire.h"
 #include "world/actors/actor_scene.h"
 #include "world/actors/plate_bar.h"
 #include "world/actors/player_plate.h"
@@ -51,6 +52,31 @@ TEST_F(OtherPlayers, StrikesAndSpellsEndAndTheNextStepFollows) {
         waitForAction(player, action);
         waitForAction(player, kActionIdle);
         EXPECT_TRUE(standsOn(player, {column, 33}));
+    }
+}
+
+// A player whom the server reports faster than he can act keeps the newest fifty actions waiting.
+TEST_F(OtherPlayers, EachKeepsTheNewestFiftyActionsWaiting) {
+    int id = 20;
+    for (const auto& [steps, attacks] : {std::pair{49, true}, {50, false}}) {
+        SCOPED_TRACE(steps);
+        auto& player = meetPlayer({.id = ++id, .cell = {25, 33}});
+        // In one read, so that the attack and every step wait behind each other.
+        std::string reports =
+            standin::frame({.id = 14, .recog = id, .param1 = 25, .param2 = 33, .param3 = 6});
+        for (int step = 1; step <= steps; ++step)
+            reports += standin::frame({.id = 11, .recog = id, .param1 = step % 2 ? 26 : 27, .param2 = 33});
+        server.sendBytes(reports);
+        const Cell last(steps % 2 ? 26 : 27, 33);
+        bool attacked = false;
+        game.runUntil(
+            [&] {
+                attacked = attacked || player.GetAction() == kActionAttack;
+                return player.GetAction() == kActionIdle && standsOn(player, last);
+            },
+            40);
+        EXPECT_TRUE(standsOn(player, last));
+        EXPECT_EQ(attacked, attacks);
     }
 }
 

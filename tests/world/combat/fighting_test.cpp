@@ -206,6 +206,18 @@ TEST_F(Fighting, BuffsCountDownInTheirWindow) {
     EXPECT_FALSE(server.sent(3011)) << "the closing tap is no walk";
 }
 
+// A buff reported again counts on the beat that runs, and leaving the world ends the count.
+TEST_F(Fighting, ABuffReportedAgainKeepsTheBeat) {
+    server.send({6026, 0, 34, 125});
+    game.run(0.5f);
+    server.send({6026, 0, 34, 125});
+    game.run(0.6f);
+    EXPECT_EQ(BuffStateMgr::Inst()->findBuff(34)->secondsLeft, 124);
+    BuffStateMgr::Inst()->Cleanup();
+    game.run(2);
+    EXPECT_TRUE(BuffStateMgr::Inst()->buffs().empty());
+}
+
 TEST_F(Fighting, TheBuffWindowClosesAtATapOnARowOrBelowTheLastButNotAtADrag) {
     server.send({6026, 0, 34, 125});
     for (const float height : {0.9f, 0.1f}) {
