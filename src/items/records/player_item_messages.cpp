@@ -53,22 +53,25 @@ void reportOneUsed(int typeId) {
 
 }  // namespace
 
-playerItemController::playerItemController()
-    : NetMgr({
-          forwarded({kAddItem, &playerItemController::handle_MSG_SC_PLAYER_ADD_ITEM}),
-          forwarded({kBagList, &playerItemController::handle_MSG_SC_PLAYER_ITEM_DATA}),
-          forwarded({kDeleteItem, &playerItemController::handle_MSG_SC_PLAYER_DEL_ITEM}),
-          forwarded({kUpdateItem, &playerItemController::handle_MSG_SC_PLAYER_UPDATE_ONE_ITEM}),
-          forwarded({kAddItems, &playerItemController::handle_MSG_SC_PLAYER_ADD_MANY_ITEMS}),
-          forwarded({kDeleteItems, &playerItemController::handle_MSG_SC_PLAYER_BATCH_DEL_ITEM}),
-          forwarded({kDiscarded, &playerItemController::handle_MSG_SC_MAP_ITEM_DISCARD_SUCC}),
-          forwarded({kDiscardFailed, &playerItemController::handle_MSG_SC_MAP_ITEM_DISCARD_FAILED}),
-          forwarded({kWornList, &playerItemController::handle_MSG_SC_PLAYER_EQUIP_INFO}),
-          forwarded({kUsedUp, &playerItemController::handle_MSG_SC_PLAYER_USE_ITEM_END}),
-          forwarded({kUseFailed, &playerItemController::handle_MSG_SC_PLAYER_USE_ITEM_END_FAIL}),
-          forwarded({kAutoTakeOn, &playerItemController::handle_MSG_SC_PLAYER_AUTO_TAKE_ON}),
-          forwarded({kCountChanged, &playerItemController::handle_MSG_SC_PLAYER_USE_ITEM_NUM}),
-      }) {}
+playerItemController::playerItemController() : NetMgr(routes()) {}
+
+std::vector<NetMgr::Route> playerItemController::routes() {
+    return {
+        forwarded({kAddItem, &playerItemController::handle_MSG_SC_PLAYER_ADD_ITEM}),
+        forwarded({kBagList, &playerItemController::handle_MSG_SC_PLAYER_ITEM_DATA}),
+        forwarded({kDeleteItem, &playerItemController::handle_MSG_SC_PLAYER_DEL_ITEM}),
+        forwarded({kUpdateItem, &playerItemController::handle_MSG_SC_PLAYER_UPDATE_ONE_ITEM}),
+        forwarded({kAddItems, &playerItemController::handle_MSG_SC_PLAYER_ADD_MANY_ITEMS}),
+        forwarded({kDeleteItems, &playerItemController::handle_MSG_SC_PLAYER_BATCH_DEL_ITEM}),
+        forwarded({kDiscarded, &playerItemController::handle_MSG_SC_MAP_ITEM_DISCARD_SUCC}),
+        forwarded({kDiscardFailed, &playerItemController::handle_MSG_SC_MAP_ITEM_DISCARD_FAILED}),
+        forwarded({kWornList, &playerItemController::handle_MSG_SC_PLAYER_EQUIP_INFO}),
+        forwarded({kUsedUp, &playerItemController::handle_MSG_SC_PLAYER_USE_ITEM_END}),
+        forwarded({kUseFailed, &playerItemController::handle_MSG_SC_PLAYER_USE_ITEM_END_FAIL}),
+        forwarded({kAutoTakeOn, &playerItemController::handle_MSG_SC_PLAYER_AUTO_TAKE_ON}),
+        forwarded({kCountChanged, &playerItemController::handle_MSG_SC_PLAYER_USE_ITEM_NUM}),
+    };
+}
 
 int playerItemController::handle_MSG_SC_PLAYER_ADD_ITEM(const netMessage& message) {
     if (!message.boundedText(kMaxRecordBody, base::TextEnd::BodyEnd)) return kBadBody;
