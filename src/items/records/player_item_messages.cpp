@@ -9,27 +9,16 @@
 #include "common/util/lookup.h"
 #include "items/bag/bag_mgr.h"
 #include "items/records/player_item_controller.h"
+#include "items/records/player_item_protocol.h"
 #include "items/reinforce/reinforce_mgr.h"
 #include "items/storage/storage_mgr.h"
 #include "social/notices/message_center_mgr.h"
 #include "world/player/player_property_mgr.h"
 #include "world/settings/assisitant_setting_mgr.h"
 
-namespace {
+using namespace player_items;
 
-constexpr int kAddItem = 200;
-constexpr int kBagList = 201;
-constexpr int kDeleteItem = 202;
-constexpr int kUpdateItem = 203;
-constexpr int kAddItems = 214;
-constexpr int kDeleteItems = 215;
-constexpr int kDiscarded = 600;
-constexpr int kDiscardFailed = 601;
-constexpr int kWornList = 621;
-constexpr int kUsedUp = 635;
-constexpr int kUseFailed = 636;
-constexpr int kAutoTakeOn = 821;
-constexpr int kCountChanged = 6031;
+namespace {
 
 constexpr size_t kMaxRecordBody = 4095;
 
