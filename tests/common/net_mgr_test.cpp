@@ -21,6 +21,29 @@ struct PetMgr : NetMgr {
     std::vector<int> seen;
 };
 
+// A manager whose table alone names the messages that another manager receives for it.
+struct PetKeeper : NetMgr {
+    static PetKeeper* Inst() { return base::singleton<PetKeeper>(); }
+    static std::vector<Route> routes() {
+        return {
+            {7, &PetKeeper::handle}, forwarded({11, &PetKeeper::handle}), handedOn({12, &PetKeeper::handle})};
+    }
+
+    PetKeeper() : NetMgr(routes()) { made = true; }
+
+    int handle(const netMessage& message) {
+        seen.push_back(message.id());
+        return kConsumed;
+    }
+
+    static inline bool made = false;
+    std::vector<int> seen;
+};
+
+struct PetForwarder : NetMgr {
+    PetForwarder() { handOnTo<PetKeeper>(); }
+};
+
 class NetMgrTest : public GameTest {
 protected:
     NetMgrTest() { server.connect(client, 42); }
@@ -67,4 +90,13 @@ TEST_F(NetMgrTest, SendsWithTheSessionNumberOnceConnected) {
     pets.SendMsg(6, 1, 2, 3, 4, "text");
     EXPECT_THAT(server.next(6), FieldsAre(6, 1, 2, 3, 4, 42, "text"));
     EXPECT_FALSE(server.sent(5));
+}
+
+TEST_F(NetMgrTest, AForwarderReceivesWhatItsReceiverNamesAndMakesItOnlyForItsFirstMessage) {
+    PetForwarder forwarder;
+    forwarder.SetNetClientPtr(&client);
+    EXPECT_FALSE(PetKeeper::made);
+    for (const int id : {11, 12}) client.solveNetMessage(netMessage({.MsgId = id}));
+    EXPECT_THAT(PetKeeper::Inst()->seen, ElementsAre(11, 12));
+    EXPECT_EQ(forwarder.handleMessage(netMessage({.MsgId = 7})), -1) << "a route that the receiver registers";
 }

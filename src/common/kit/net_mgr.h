@@ -80,6 +80,18 @@ protected:
 
     // For tables built in a loop. Call it from the constructor.
     void addRoute(Route route);
+    // Registers the ids of the receiver's routes that another manager hands on (`forwarded`, `handedOn`), and
+    // hands their messages to Receiver::Inst(), so that each id is written once, in the receiver's table. The
+    // receiver gives its table by a static `routes()`, and is made when its first message comes. Call it from
+    // the constructor.
+    template <class Receiver>
+    void handOnTo() {
+        for (const Route& route : Receiver::routes()) {
+            if (route.registered) continue;
+            addRoute({route.id,
+                      [](const netMessage& message) { return Receiver::Inst()->handleMessage(message); }});
+        }
+    }
     // Runs when a new connection has been kept and the ids are registered.
     virtual void onConnectionSet() {}
 

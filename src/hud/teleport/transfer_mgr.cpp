@@ -6,13 +6,12 @@
 #include "common/util/text_table.h"
 #include "hud/missions/mission_mgr.h"
 #include "hud/teleport/transfer_layer.h"
+#include "hud/teleport/transfer_protocol.h"
 #include "world/player/player_property_mgr.h"
 
-namespace {
+using namespace transfer;
 
-constexpr int kTransferRequest = 5186;
-constexpr int kTransferResponse = 5206;
-constexpr int kFastFlyResponse = 5207;
+namespace {
 
 // The answers 1 to 4 have consecutive texts.
 constexpr int kFirstAnswerText = 5204;

@@ -6,6 +6,7 @@
 #include "common/tables/string_table.h"
 #include "items/bag/bag_layer.h"
 #include "items/bag/bag_main_panel.h"
+#include "items/bag/bag_protocol.h"
 #include "items/bag/bag_shop_layer.h"
 #include "items/bag/bag_shop_panel.h"
 #include "items/bag/grid_measures.h"
@@ -15,9 +16,9 @@
 #include "items/storage/storage_storage_panel.h"
 #include "net/net_client.h"
 
-namespace {
+using namespace bag;
 
-enum MessageId { kSold = 5205, kSell = 5268, kSuperEquipShown = 6121, kArranged = 6122, kArrange = 9009 };
+namespace {
 
 constexpr int kNothingArranged = 1;
 // The results 0 to -3 have this text and the three after it.

@@ -29,8 +29,11 @@ ForgingMgr* ForgingMgr::Inst() {
     return base::singleton<ForgingMgr>();
 }
 
-ForgingMgr::ForgingMgr()
-    : NetMgr({handedOn({kDataReply, &ForgingMgr::handle_MSG_SC_FORGING_DATA_RESPONSE})}) {}
+ForgingMgr::ForgingMgr() : NetMgr(routes()) {}
+
+std::vector<NetMgr::Route> ForgingMgr::routes() {
+    return {handedOn({kDataReply, &ForgingMgr::handle_MSG_SC_FORGING_DATA_RESPONSE})};
+}
 
 ForgingLayer* ForgingMgr::CreateForgingLayer() {
     return window_.open(UILayerType::Forging, [this] { CloseForgingLayer(); });

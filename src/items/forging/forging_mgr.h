@@ -27,6 +27,8 @@ public:
     enum Tab { kEquipTab = 0, kRuneTab = 1, kShieldTab = 2, kBeadTab = 3 };
 
     static ForgingMgr* Inst();
+    // Its table, which gamePlayerController registers and hands on.
+    static std::vector<Route> routes();
 
     ForgingLayer* CreateForgingLayer();
     void CloseForgingLayer();

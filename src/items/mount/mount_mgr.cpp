@@ -15,7 +15,11 @@ MountMgr* MountMgr::Inst() {
     return base::singleton<MountMgr>();
 }
 
-MountMgr::MountMgr() : NetMgr({handedOn({kDataReply, &MountMgr::handle_MSG_SC_MOUNT_DATA_RESBONSE})}) {}
+MountMgr::MountMgr() : NetMgr(routes()) {}
+
+std::vector<NetMgr::Route> MountMgr::routes() {
+    return {handedOn({kDataReply, &MountMgr::handle_MSG_SC_MOUNT_DATA_RESBONSE})};
+}
 
 MountLayer* MountMgr::CreateMountLayer() {
     if (!window_) Send_MSG_CS_MOUNT_DATA_REQUEST();

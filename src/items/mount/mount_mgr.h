@@ -16,6 +16,8 @@ public:
     using MountData = mount::MountData;
 
     static MountMgr* Inst();
+    // Its table, which gamePlayerController registers and hands on.
+    static std::vector<Route> routes();
 
     MountLayer* CreateMountLayer();
     void CloseMountLayer();

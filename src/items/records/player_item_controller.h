@@ -22,6 +22,8 @@ public:
 
     static playerItemController* Inst();
     playerItemController();
+    // Its table, which gamePlayerController registers and hands on.
+    static std::vector<Route> routes();
 
     const ItemList& bagItems() const { return bag_; }
     // For the grids, which give each record its position.

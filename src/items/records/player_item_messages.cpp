@@ -9,27 +9,16 @@
 #include "common/util/lookup.h"
 #include "items/bag/bag_mgr.h"
 #include "items/records/player_item_controller.h"
+#include "items/records/player_item_protocol.h"
 #include "items/reinforce/reinforce_mgr.h"
 #include "items/storage/storage_mgr.h"
 #include "social/notices/message_center_mgr.h"
 #include "world/player/player_property_mgr.h"
 #include "world/settings/assisitant_setting_mgr.h"
 
-namespace {
+using namespace player_items;
 
-constexpr int kAddItem = 200;
-constexpr int kBagList = 201;
-constexpr int kDeleteItem = 202;
-constexpr int kUpdateItem = 203;
-constexpr int kAddItems = 214;
-constexpr int kDeleteItems = 215;
-constexpr int kDiscarded = 600;
-constexpr int kDiscardFailed = 601;
-constexpr int kWornList = 621;
-constexpr int kUsedUp = 635;
-constexpr int kUseFailed = 636;
-constexpr int kAutoTakeOn = 821;
-constexpr int kCountChanged = 6031;
+namespace {
 
 constexpr size_t kMaxRecordBody = 4095;
 
@@ -53,22 +42,25 @@ void reportOneUsed(int typeId) {
 
 }  // namespace
 
-playerItemController::playerItemController()
-    : NetMgr({
-          forwarded({kAddItem, &playerItemController::handle_MSG_SC_PLAYER_ADD_ITEM}),
-          forwarded({kBagList, &playerItemController::handle_MSG_SC_PLAYER_ITEM_DATA}),
-          forwarded({kDeleteItem, &playerItemController::handle_MSG_SC_PLAYER_DEL_ITEM}),
-          forwarded({kUpdateItem, &playerItemController::handle_MSG_SC_PLAYER_UPDATE_ONE_ITEM}),
-          forwarded({kAddItems, &playerItemController::handle_MSG_SC_PLAYER_ADD_MANY_ITEMS}),
-          forwarded({kDeleteItems, &playerItemController::handle_MSG_SC_PLAYER_BATCH_DEL_ITEM}),
-          forwarded({kDiscarded, &playerItemController::handle_MSG_SC_MAP_ITEM_DISCARD_SUCC}),
-          forwarded({kDiscardFailed, &playerItemController::handle_MSG_SC_MAP_ITEM_DISCARD_FAILED}),
-          forwarded({kWornList, &playerItemController::handle_MSG_SC_PLAYER_EQUIP_INFO}),
-          forwarded({kUsedUp, &playerItemController::handle_MSG_SC_PLAYER_USE_ITEM_END}),
-          forwarded({kUseFailed, &playerItemController::handle_MSG_SC_PLAYER_USE_ITEM_END_FAIL}),
-          forwarded({kAutoTakeOn, &playerItemController::handle_MSG_SC_PLAYER_AUTO_TAKE_ON}),
-          forwarded({kCountChanged, &playerItemController::handle_MSG_SC_PLAYER_USE_ITEM_NUM}),
-      }) {}
+playerItemController::playerItemController() : NetMgr(routes()) {}
+
+std::vector<NetMgr::Route> playerItemController::routes() {
+    return {
+        forwarded({kAddItem, &playerItemController::handle_MSG_SC_PLAYER_ADD_ITEM}),
+        forwarded({kBagList, &playerItemController::handle_MSG_SC_PLAYER_ITEM_DATA}),
+        forwarded({kDeleteItem, &playerItemController::handle_MSG_SC_PLAYER_DEL_ITEM}),
+        forwarded({kUpdateItem, &playerItemController::handle_MSG_SC_PLAYER_UPDATE_ONE_ITEM}),
+        forwarded({kAddItems, &playerItemController::handle_MSG_SC_PLAYER_ADD_MANY_ITEMS}),
+        forwarded({kDeleteItems, &playerItemController::handle_MSG_SC_PLAYER_BATCH_DEL_ITEM}),
+        forwarded({kDiscarded, &playerItemController::handle_MSG_SC_MAP_ITEM_DISCARD_SUCC}),
+        forwarded({kDiscardFailed, &playerItemController::handle_MSG_SC_MAP_ITEM_DISCARD_FAILED}),
+        forwarded({kWornList, &playerItemController::handle_MSG_SC_PLAYER_EQUIP_INFO}),
+        forwarded({kUsedUp, &playerItemController::handle_MSG_SC_PLAYER_USE_ITEM_END}),
+        forwarded({kUseFailed, &playerItemController::handle_MSG_SC_PLAYER_USE_ITEM_END_FAIL}),
+        forwarded({kAutoTakeOn, &playerItemController::handle_MSG_SC_PLAYER_AUTO_TAKE_ON}),
+        forwarded({kCountChanged, &playerItemController::handle_MSG_SC_PLAYER_USE_ITEM_NUM}),
+    };
+}
 
 int playerItemController::handle_MSG_SC_PLAYER_ADD_ITEM(const netMessage& message) {
     if (!message.boundedText(kMaxRecordBody, base::TextEnd::BodyEnd)) return kBadBody;

@@ -80,17 +80,20 @@ ReinforceMgr* ReinforceMgr::Inst() {
     return base::singleton<ReinforceMgr>();
 }
 
-// The main player's controller hands these on and ends the wait after a refusal.
-ReinforceMgr::ReinforceMgr()
-    : NetMgr({handedOn({kBonusData, &ReinforceMgr::handle_MSG_SC_REINFORCE_DATA}),
-              handedOn({kCostData, &ReinforceMgr::handle_MSG_SC_REINFORCE_INFO_RESPONSE}),
-              handedOn({kReinforced, &ReinforceMgr::handle_MSG_SC_REINFORCE_SUCCESS}),
-              handedOn({kReinforceFailed, &ReinforceMgr::handle_MSG_SC_REINFORCE_FAIL}),
-              handedOn({kInherited, &ReinforceMgr::handle_MSG_SC_INHERIT_SUCCESS}),
-              handedOn({kRefined, &ReinforceMgr::handle_MSG_SC_SHENLU_UP_RESPONSE}),
-              handedOn({kEvolved, &ReinforceMgr::handle_MSG_SC_EVOLUTION_RESPONSE})}) {
+ReinforceMgr::ReinforceMgr() : NetMgr(routes()) {
     Send_MSG_CS_REINFORCE_INFO_QUERY();
     loadLocalData();
+}
+
+// The main player's controller hands these on and ends the wait after a refusal.
+std::vector<NetMgr::Route> ReinforceMgr::routes() {
+    return {handedOn({kBonusData, &ReinforceMgr::handle_MSG_SC_REINFORCE_DATA}),
+            handedOn({kCostData, &ReinforceMgr::handle_MSG_SC_REINFORCE_INFO_RESPONSE}),
+            handedOn({kReinforced, &ReinforceMgr::handle_MSG_SC_REINFORCE_SUCCESS}),
+            handedOn({kReinforceFailed, &ReinforceMgr::handle_MSG_SC_REINFORCE_FAIL}),
+            handedOn({kInherited, &ReinforceMgr::handle_MSG_SC_INHERIT_SUCCESS}),
+            handedOn({kRefined, &ReinforceMgr::handle_MSG_SC_SHENLU_UP_RESPONSE}),
+            handedOn({kEvolved, &ReinforceMgr::handle_MSG_SC_EVOLUTION_RESPONSE})};
 }
 
 void ReinforceMgr::loadLocalData() {

@@ -61,6 +61,8 @@ public:
     };
 
     static ReinforceMgr* Inst();
+    // Its table, which gamePlayerController registers and hands on.
+    static std::vector<Route> routes();
     ReinforceMgr(const ReinforceMgr&) = delete;
     ReinforceMgr& operator=(const ReinforceMgr&) = delete;
 

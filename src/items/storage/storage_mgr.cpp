@@ -10,24 +10,12 @@
 #include "items/bag/item_grid_panel.h"
 #include "items/records/player_item_controller.h"
 #include "items/storage/storage_layer.h"
+#include "items/storage/storage_protocol.h"
 #include "world/player/player_property_mgr.h"
 
-namespace {
+using namespace storage;
 
-enum MessageId {
-    kQueryBag = 81,
-    kStored = 701,
-    kWarehouseFull = 702,
-    kStoreRefused = 703,
-    kPickedOut = 705,
-    kPickOutRefused = 706,
-    kBagFull = 707,
-    kRemoteList = 717,
-    kStoredOrStacked = 928,
-    kStore = 1031,
-    kPickOut = 1032,
-    kQueryRemoteList = 5082,
-};
+namespace {
 
 enum StoreResult { kAsNewRecord = 1, kOntoStack = 2 };
 

@@ -24,7 +24,6 @@ using namespace store;
 
 namespace {
 
-constexpr int kConsumed = netMessageHandler::kConsumed;
 constexpr int kRefused = -1;
 constexpr int kGuildStoreTab = 3;
 
@@ -51,6 +50,17 @@ int refuseBody(const netMessage& message) {
 
 StoreMgr* StoreMgr::Inst() {
     return base::singleton<StoreMgr>();
+}
+
+StoreMgr::StoreMgr() : NetMgr(routes()) {}
+
+// The main player's controller hands these on and ends the wait after a refusal.
+std::vector<NetMgr::Route> StoreMgr::routes() {
+    return {handedOn({kLimitChanged, &StoreMgr::handle_MSG_SC_STORE_Update_Limit_Num}),
+            handedOn({kListPage, &StoreMgr::handle_MSG_SC_STORE_DATA_RESPONSE}),
+            handedOn({kPurchase, &StoreMgr::handle_MSG_SC_STORE_BUY_RESPONSE}),
+            handedOn({kPurchaseRefused, &StoreMgr::handle_MSG_SC_STORE_BUY_FAIL}),
+            handedOn({kPurchaseFailed, &StoreMgr::handle_MSG_SC_STORE_BUY_FAIL})};
 }
 
 StoreLayer* StoreMgr::CreateStoreLayer(int tab) {
@@ -117,22 +127,6 @@ void StoreMgr::buyItem(Tag tag, int count, std::string_view name) {
     LoadingMgr::Inst()->SetLoading();
     setCurPurchaseName(name);
     setCurPurchaseItemNum(count);
-}
-
-int StoreMgr::handleMessage(const netMessage& message) {
-    switch (message.id()) {
-        case kLimitChanged:
-            return handle_MSG_SC_STORE_Update_Limit_Num(message);
-        case kListPage:
-            return handle_MSG_SC_STORE_DATA_RESPONSE(message);
-        case kPurchase:
-            return handle_MSG_SC_STORE_BUY_RESPONSE(message);
-        case kPurchaseRefused:
-        case kPurchaseFailed:
-            return handle_MSG_SC_STORE_BUY_FAIL(message);
-        default:
-            return netMessageHandler::kNotMine;
-    }
 }
 
 int StoreMgr::handle_MSG_SC_STORE_DATA_RESPONSE(const netMessage& message) {

@@ -3,21 +3,24 @@
 
 #include <map>
 
+#include "base/lifetime.h"
+#include "common/kit/net_mgr.h"
 #include "common/kit/window_slot.h"
 #include "shop/store/store_protocol.h"
 
-class netMessage;
 class ShopItemPanel;
 class ShopLayer;
 class StoreLayer;
 
 // It has no connection: the main player's controller hands it its messages.
-class StoreMgr {
+class StoreMgr : public NetMgr {
 public:
     using StoreItem = store::StoreItem;
     enum MallTab { kIngotTab, kVoucherTab };
 
     static StoreMgr* Inst();
+    // Its table, which gamePlayerController registers and hands on.
+    static std::vector<Route> routes();
 
     StoreLayer* CreateStoreLayer(int tab);
     void CloseStoreLayer() { mall_.close(); }
@@ -50,9 +53,10 @@ public:
     int getCurPurchaseItemNum() const { return curPurchaseItemNum_; }
     void setCurPurchaseItemNum(int count) { curPurchaseItemNum_ = count; }
 
-    int handleMessage(const netMessage& message);
-
 private:
+    friend StoreMgr* base::singleton<StoreMgr>();
+    StoreMgr();
+
     int handle_MSG_SC_STORE_DATA_RESPONSE(const netMessage& message);
     int handle_MSG_SC_STORE_BUY_RESPONSE(const netMessage& message);
     int handle_MSG_SC_STORE_BUY_FAIL(const netMessage& message);

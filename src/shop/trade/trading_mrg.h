@@ -12,6 +12,7 @@
 #include "common/kit/net_mgr.h"
 #include "common/kit/window_slot.h"
 #include "engine/time/timers.h"
+#include "shop/trade/trading_protocol.h"
 
 struct ItemRecord;
 class TradingAskLayer;
@@ -96,6 +97,14 @@ public:
     void ShowEquipTooltip(int typeId, int itemId);
 
 private:
+    // What the files of its topics share.
+    static constexpr int kPopupZ = 3;
+
+    // A body that is empty or too long is refused as a message that is not the trade's. The server's texts
+    // end at their first zero.
+    static constexpr int kRefusedBody = kNotMine;
+    static constexpr size_t kMostBodyBytes = trading::kLongestBody;
+
     int handle_MSG_SC_TRADING_ASKQUEST(const netMessage& message);
     int handle_MSG_CS_TRADING_AGREEN(const netMessage& message);
     int handle_MSG_CS_TRADING_OTHER_REFUSED(const netMessage& message);

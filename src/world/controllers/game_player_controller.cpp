@@ -39,12 +39,7 @@ using namespace player_protocol;
 
 namespace {
 
-// The messages that are received here for managers of other features.
-constexpr std::array kItemListIds{200, 201, 202, 203, 214, 215, 600, 601, 621, 635, 636, 821, 6031};
-constexpr std::array kStoreIds{5209, 9001, 9002, 9004, 20043};
-constexpr std::array kReinforceIds{909, 5087, 5088, 5101, 5108, 5208, 6128};
-constexpr std::array kForgingIds{834};
-constexpr std::array kMountIds{879};
+// The messages that are received here for the player's numbers.
 constexpr std::array kPropertyIds{kExperience,   kProperties, kBindGold,       kSkillAdded,
                                   kSkillList,    kTakenOff,   kTakeOffRefused, kSkillRaised,
                                   kGold,         kLuck,       kSpecial,        kNobleSkillActivated,
@@ -104,11 +99,12 @@ void gamePlayerController::addPropertyRoutes() {
     route(kPropertyIds, passTo<PlayerPropertyMgr>);
     route(std::array{kHpMp, kPower}, passToPropertiesAndActor);
     route(std::array{kTakenOn, kTakeOnRefused}, passTakeOnAnswer);
-    route(kItemListIds, passTo<playerItemController>);
-    route(kStoreIds, passTo<StoreMgr>);
-    route(kReinforceIds, passTo<ReinforceMgr>);
-    route(kForgingIds, passTo<ForgingMgr>);
-    route(kMountIds, passTo<MountMgr>);
+    // Managers of other features name the messages that are received here for them.
+    handOnTo<playerItemController>();
+    handOnTo<StoreMgr>();
+    handOnTo<ReinforceMgr>();
+    handOnTo<ForgingMgr>();
+    handOnTo<MountMgr>();
 }
 
 void gamePlayerController::addCompletionCallback(CompletionCallback callback) {
