@@ -43,6 +43,7 @@ bool GuildInfoPanel::init() {
     allies_ = page.get<ListView>("list_0");
     enemies_ = page.get<ListView>("list_1");
     notice_ = page.get<Text>("value_0");
+    noticeView_ = page.get<ListView>("notice_view");
     members_ = make<GuildMemberPanel>(*page.get("panel_member"));
     GuildMgr* guild = GuildMgr::Inst();
     guild->Send_MSG_CS_GUILD_MEMBER_REQUEST(0);
@@ -70,7 +71,11 @@ void GuildInfoPanel::UpdatePanelView() {
     values_[2]->setText(base::format("%d/%d", info.memberCount, info.maxMembers));
     values_[3]->setText(std::to_string(info.rank));
     values_[4]->setText(std::to_string(info.level));
-    notice_->setText(info.notice);
+    // A new notice is read from its start; a redraw of the same one keeps the place.
+    if (notice_->text() != info.notice) {
+        notice_->setText(info.notice);
+        noticeView_->scrollToTop();
+    }
     fillNames(*allies_, guild.allies(), kAllyColor);
     // Without the seconds of the enmities.
     std::vector<std::string> enemies;

@@ -22,6 +22,7 @@ private:
     std::array<engine::Text*, 5> values_{};
     std::array<engine::Widget*, 3> buttons_{};
     engine::Text* notice_ = nullptr;
+    engine::ListView* noticeView_ = nullptr;
     engine::ListView* allies_ = nullptr;
     engine::ListView* enemies_ = nullptr;
     engine::Ref<GuildMemberPanel> members_;

@@ -235,8 +235,14 @@ TEST_F(GuildTabs, AFullNoticeKeepsToItsPlaceOnTheInfoTab) {
     EXPECT_GT(notice.height(), shown->size.height) << "the notice runs on below";
     game.wheel("panel_0/notice_view", -3);
     game.run(0.5f);
-    EXPECT_GT(game.find<engine::ListView>("panel_0/notice_view")->offset().y, 0) << "and scrolls";
+    const auto* view = game.find<engine::ListView>("panel_0/notice_view");
+    EXPECT_GT(view->offset().y, 0) << "and scrolls";
     game.picture("guild_info_long_notice");
+
+    // A new notice is read from its start.
+    server.send({.id = 1040, .body = saved.substr(0, saved.rfind(" 龍"))});
+    game.run(0.5f);
+    EXPECT_EQ(view->offset().y, 0);
 }
 
 TEST_F(GuildTabs, ALongNoticeIsSentWhole) {
