@@ -304,10 +304,19 @@ TEST_F(MainScreen, FitsEveryWindow) {
         }
         EXPECT_LE(hud().find("main_ui_2")->screenBounds().top(), screen.bottom());
         EXPECT_FLOAT_EQ(game.find("ex_loadbar_full")->screenBounds().size.width, screen.size.width);
-        // The banner stands above the middle of the screen, where the hero is, and leaves his name in sight.
-        EXPECT_FALSE(game.find("auto_walk_banner")
-                         ->screenBounds()
-                         .intersects(heroActor().plate().getHUDChild(PlayerPlate::kNameRow)->screenBounds()));
+        // The banner stands above the hero, who is in the middle of the screen, and leaves his name in sight:
+        // above his guild too, where the screen is high enough for that.
+        const Rect banner = game.find("auto_walk_banner")->screenBounds();
+        const auto row = [this](PlayerPlate::Row row) {
+            return heroActor().plate().getHUDChild(row)->screenBounds();
+        };
+        EXPECT_GT(banner.bottom(), screen.center().y);
+        EXPECT_FALSE(banner.intersects(row(PlayerPlate::kNameRow)));
+        if (screen.size.height > 400) {
+            EXPECT_GT(banner.bottom(), row(PlayerPlate::kGuildRow).top());
+        }
+        const Rect fly = core(game.find("flyBtn"));
+        EXPECT_TRUE(screen.contains(fly.at(0, 0)) && screen.contains(fly.at(1, 1)));
         // The captions under the map frame keep apart, even with a name of the world behind their gaps.
         float captionEnd = 0;
         for (const char* button : {"func_btn_6", "func_btn_7", "func_btn_9", "store_button"}) {
