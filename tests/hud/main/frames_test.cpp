@@ -329,6 +329,31 @@ TEST_F(MainScreen, FitsEveryWindow) {
     }
 }
 
+// The bubble-point panel stands where the mission tracker would, and shrinks with the main screen to keep
+// between the player's frame and the joystick. Slid out, it leaves its arrow in reach.
+TEST_F(MainScreen, BubblePointPanelKeepsBetweenTheFrameAndTheJoystick) {
+    server.send({.id = 3200, .recog = 1});
+    for (const auto& [width, height] : {std::pair{1136, 640}, {2340, 1080}, {1280, 540}, {1280, 360}}) {
+        const std::string size = std::to_string(width) + "x" + std::to_string(height);
+        SCOPED_TRACE(size);
+        game.resize(width, height);
+        game.run(0.1f);
+        game.picture("main_bubble_point_" + size);
+        const Rect screen = stage::visibleRect();
+        const Rect panel = game.find("bubble_point_layer/Panel")->screenBounds();
+        EXPECT_TRUE(screen.contains(panel.at(0, 0)) && screen.contains(panel.at(1, 1)));
+        for (const char* other : {"main_ui_0", "button_state", "gamepad_bg"})
+            EXPECT_FALSE(panel.intersects(game.find(other)->screenBounds())) << other;
+
+        game.tap("tick_r");
+        game.run(0.4f);
+        EXPECT_TRUE(screen.contains(game.find("tick_l")->screenBounds().center()));
+        game.tap("tick_l");
+        game.run(0.4f);
+        EXPECT_FLOAT_EQ(game.find("bubble_point_layer/Panel")->screenBounds().left(), screen.left());
+    }
+}
+
 // Narrower than the design, the menu's top row gives up a little of its size rather than crowd the frames.
 TEST_F(MainScreen, MenuTopRowKeepsClearOfTheFrames) {
     struct Window {
