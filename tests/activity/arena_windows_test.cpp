@@ -9,6 +9,7 @@
 #include "activity/pvp/pvp_vs_animation.h"
 #include "common/kit/ui_paths.h"
 #include "common/tables/string_table.h"
+#include "engine/scene/stage.h"
 #include "engine/ui/widgets.h"
 #include "net/net_message.h"
 #include "support/world_test.h"
@@ -133,6 +134,44 @@ TEST_F(ArenaWindows, TheReadyCheckShowsThePartyAndMarksWhoIsReady) {
     server.send({.id = 6108, .recog = 2});
     game.run(0.1f);
     EXPECT_FALSE(game.shows("pvp_layer_ui"));
+}
+
+// The ready check and the leave box stand in the middle of the screen, and on a window too low or too narrow
+// for them shrink, so that their titles and crosses stay in sight. They follow the window.
+TEST_F(ArenaWindows, TheBoxesLieWholeOnTheScreen) {
+    leadFullTeam();
+    for (const auto& [width, height] : {std::pair{800, 600}, {2340, 1080}, {1280, 540}, {1280, 360}}) {
+        SCOPED_TRACE(testing::Message() << width << "x" << height);
+        game.resize(width, height);
+        openReadyCheck();
+        arena().CreatePromptLayer();
+        game.run(0.1f);
+        const engine::Rect screen = engine::stage::visibleRect();
+        for (const char* box : {"pvp_layer_ui/Panel", "pvp_prompt_ui/Panel"}) {
+            engine::Node* panel = game.find(box);
+            ASSERT_TRUE(panel) << box;
+            EXPECT_NEAR(panel->screenBounds().center().x, screen.center().x, 1) << box;
+            // The title and the cross are among what stands out over its edges.
+            std::vector<const engine::Node*> parts{panel};
+            for (const auto& child : panel->children()) {
+                if (child->isShown()) parts.push_back(child.get());
+            }
+            for (const engine::Node* part : parts) {
+                const engine::Rect bounds = part->screenBounds();
+                EXPECT_TRUE(screen.contains(bounds.at(0, 0)) && screen.contains(bounds.at(1, 1)))
+                    << box << " " << part->name();
+            }
+        }
+        game.picture(fmt::format("arena_boxes_{}x{}", width, height));
+        if (width == 1280 && height == 360) break;
+        arena().ClosePromptLayer();
+        server.send({.id = 6108, .recog = 2});
+        ASSERT_TRUE(
+            game.runUntil([this] { return !game.shows("pvp_layer_ui") && !game.shows("pvp_prompt_ui"); }));
+    }
+    // Where the whole design area shows, the ready check's corner stands a fifth of the way into it.
+    game.resize(1136, 640);
+    EXPECT_EQ(game.find("pvp_layer_ui/Panel")->position(), engine::Vec2(1136 / 5.f, 640 / 5.f));
 }
 
 TEST_F(ArenaWindows, TheOwnNameShowsThePromptEvenOutsideTheParty) {

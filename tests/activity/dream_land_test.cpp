@@ -167,4 +167,20 @@ TEST_F(DreamLand, ThePanelStandsAtTheLeftEdgeOfWhatANarrowWindowShows) {
     EXPECT_FLOAT_EQ(DreamLandMgr::inst()->leftLayer()->position().x, 0);
 }
 
+// On a low window it shrinks with the main screen, between the player's frame and the joystick.
+TEST_F(DreamLand, ThePanelKeepsBetweenThePlayersFrameAndTheJoystick) {
+    sendPanel("Cave:3:20");
+    for (const auto& [width, height] : {std::pair{1136, 640}, {2340, 1080}, {1280, 540}, {1280, 360}}) {
+        SCOPED_TRACE(testing::Message() << width << "x" << height);
+        game.resize(width, height);
+        game.run(0.1f);
+        const engine::Rect shown = engine::stage::visibleRect();
+        const engine::Rect panel = game.find(std::string(kPanel) + "/image_bg")->screenBounds();
+        EXPECT_TRUE(shown.contains(panel.at(0, 0)) && shown.contains(panel.at(1, 1)));
+        for (const char* other : {"main_ui_0", "button_state", "gamepad_bg"})
+            EXPECT_FALSE(panel.intersects(game.find(other)->screenBounds())) << other;
+    }
+    game.picture("dream_land_panel_1280x360");
+}
+
 }  // namespace

@@ -9,7 +9,10 @@
 #include "common/hints/hint_mgr.h"
 #include "common/kit/widget_kit.h"
 #include "common/tables/string_table.h"
+#include "engine/events.h"
+#include "engine/scene/stage.h"
 #include "engine/ui/widgets.h"
+#include "hud/main/side_panel.h"
 #include "shop/trade/trading_mrg.h"
 
 using namespace engine;
@@ -40,7 +43,22 @@ bool BubblePointLayer::init() {
     panel_->get("tick_r")->onTap([this] { TickCallback(kSlideOut); });
     panel_->get("tick_l")->onTap([this] { TickCallback(kSlideBack); });
     panel_->get("tick_l")->setVisible(false);
+    fitToScreen();
+    events::listen(*this, stage::kVisibleRectChanged, [this](const std::any&) { fitToScreen(); });
     return true;
+}
+
+// It shrinks with the main screen, so that on a low screen it keeps between the player's frame and the
+// joystick.
+void BubblePointLayer::fitToScreen() {
+    stopAllActions();
+    setScale(hud::screenScale());
+    setPosition({homeX(slidOut_), bubblePanelHome().y});
+}
+
+float BubblePointLayer::homeX(bool out) const {
+    const float home = bubblePanelHome().x;
+    return out ? home - panel_->width() * scale().x : home;
 }
 
 void BubblePointLayer::UpdateBubblePointData(const BubblePoint& numbers) {
@@ -63,8 +81,8 @@ void BubblePointLayer::ButtonCallback(int tag) {
 // The panel slides out to the left, leaving its button at the edge, and back.
 void BubblePointLayer::TickCallback(int tag) {
     const bool out = tag == kSlideOut;
-    const float home = bubblePanelHome().x;
-    slidePanelTo(*this, out ? home - panel_->size().width : home);
+    slidOut_ = out;
+    slidePanelTo(*this, homeX(out));
     panel_->get("tick_r")->setVisible(!out);
     panel_->get("tick_l")->setVisible(out);
 }

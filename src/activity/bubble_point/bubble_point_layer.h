@@ -19,6 +19,10 @@ public:
 private:
     void ButtonCallback(int tag);
     void TickCallback(int tag);
+    void fitToScreen();
+    // Where it stands at the left, or slid out of the way.
+    float homeX(bool out) const;
 
     engine::Widget* panel_ = nullptr;
+    bool slidOut_ = false;
 };

@@ -58,9 +58,7 @@ int BubblePointMrg::handle_MSG_SC_BUBBLE_AUTO(const netMessage& message) {
 
 BubblePointLayer* BubblePointMrg::CreateBubblePointLayer() {
     if (panel_) return panel_.get();
-    auto* panel = panel_.openIn(*mainItemMgr::Inst(), 0);
-    if (panel) panel->setPosition(bubblePanelHome());
-    return panel;
+    return panel_.openIn(*mainItemMgr::Inst(), 0);
 }
 
 BubblePointLayer* BubblePointMrg::GetBubblePointLayer() const {

@@ -8,6 +8,7 @@
 #include "engine/events.h"
 #include "engine/scene/stage.h"
 #include "hud/main/main_item_mgr.h"
+#include "hud/main/side_panel.h"
 #include "hud/missions/mission_mgr.h"
 
 namespace instances {
@@ -21,11 +22,15 @@ Panel* openRunSidePanel(WindowSlot<Panel>& slot) {
     if (slot) return slot.get();
     Panel* panel = slot.openIn(*mainItemMgr::Inst(), kRunSidePanelZ);
     if (!panel) return nullptr;
-    // At the left edge of what the window shows, which in a narrow window lies right of the design's.
+    // At the left edge of what the window shows, which in a narrow window lies right of the design's. On a
+    // screen lower than the design it shrinks with the main screen and stands where it would on one of the
+    // design's height, so that it keeps between the player's frame and the joystick.
     const auto place = [panel] {
         const float screenHeight = engine::stage::designSize().height;
-        panel->setPosition(
-            {engine::stage::visibleRect().origin.x, screenHeight / 2 - panel->height() / 3 + 10});
+        const float scale = hud::screenScale();
+        panel->setScale(scale);
+        panel->setPosition(engine::stage::visibleRect().origin +
+                           engine::Vec2(0, (screenHeight / 2 - panel->height() / 3 + 10) * scale));
     };
     place();
     engine::events::listen(*panel, engine::stage::kVisibleRectChanged, [place](const std::any&) { place(); });

@@ -2,13 +2,13 @@
 
 #include <algorithm>
 
+#include "activity/kit/activity_kit.h"
 #include "activity/pvp/pvp_mgr.h"
 #include "base/format.h"
 #include "common/kit/count_down.h"
 #include "common/kit/ui_paths.h"
 #include "common/kit/widget_kit.h"
 #include "common/tables/string_table.h"
-#include "engine/scene/stage.h"
 #include "engine/ui/widgets.h"
 #include "social/team/team_mgr.h"
 #include "world/player/player_property_mgr.h"
@@ -27,8 +27,7 @@ bool PvpPrepareLayer::init() {
     Widget* root = addLayout(*this, "pvp_layer_ui");
     if (!root) return false;
     Widget* panel = root->get("Panel");
-    const Rect visible = stage::visibleRect();
-    panel->setPosition(visible.origin + Vec2(visible.size.width / 5, visible.size.height / 5));
+    keepBoxOnScreen(*panel, {0.2f, 0.2f});
 
     Widget* close = panel->get("close");
     close->setTag(kClose);

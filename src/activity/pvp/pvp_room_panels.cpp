@@ -1,12 +1,12 @@
 #include "activity/pvp/pvp_room_panels.h"
 
+#include "activity/kit/activity_kit.h"
 #include "activity/pvp/pvp_mgr.h"
 #include "base/format.h"
 #include "common/hints/hint_mgr.h"
 #include "common/kit/count_down.h"
 #include "common/kit/widget_kit.h"
 #include "common/tables/string_table.h"
-#include "engine/scene/stage.h"
 #include "engine/ui/widgets.h"
 #include "hud/missions/mission_mgr.h"
 #include "world/actors/game_actor_player.h"
@@ -121,9 +121,7 @@ void PvpDeadLayer::UpdateDisplay() {
 bool PvpPromptLayer::init() {
     Widget* root = addLayout(*this, "pvp_prompt_ui");
     if (!root) return false;
-    const Rect visible = stage::visibleRect();
-    root->get("Panel")->setPosition(
-        visible.origin + Vec2(visible.size.width * kPromptPlace.x, visible.size.height * kPromptPlace.y));
+    keepBoxOnScreen(*root->get("Panel"), kPromptPlace);
     const std::pair<const char*, int> buttons[] = {{"button_yes", kYes}, {"button_no", kNo}, {"close", kNo}};
     for (const auto& [name, tag] : buttons) {
         Widget* button = root->get(name);

@@ -1,5 +1,7 @@
 #include "hud/main/auto_action_hint.h"
 
+#include <algorithm>
+
 #include "activity/center/activity_mgr.h"
 #include "common/hints/hint_mgr.h"
 #include "common/kit/widget_kit.h"
@@ -7,6 +9,7 @@
 #include "engine/ui/panel.h"
 #include "hud/main/hud_kit.h"
 #include "hud/main/main_item_mgr.h"
+#include "hud/main/side_panel.h"
 #include "hud/missions/mission_mgr.h"
 #include "items/records/player_item_controller.h"
 #include "world/animation/actor_sequence_frame_anim.h"
@@ -19,7 +22,11 @@ namespace {
 
 constexpr int kAutoFightAnim = 0;
 constexpr int kAutoPathAnim = 1;
+// How far above the middle of the screen, where the hero stands, the banners stand: in the world's points,
+// which do not shrink with the main screen, so that they keep clear of the names above the hero. On a screen
+// too low for that they stand lower, under his name.
 constexpr float kRise = 192;
+constexpr float kLowRise = 96;
 constexpr int kMapsLeftText = 40023;
 constexpr int kStripOpacity = 160;
 constexpr Vec2 kStripPadding{10, 2};
@@ -69,6 +76,9 @@ bool AutoActionHint::init() {
     mapStrip_->setAnchor({0.5f, 1});
     mapStrip_->setPosition(autoPathAnim_->size().at(0.5f, 0));
     mapCount_ = addCount(*mapStrip_, "mapCount", 20, kRed);
+    // The buttons stand on the banners' middle.
+    headroom_ = std::max(
+        {autoPathAnim_->height() / 2, autoFightAnim_->height() / 2, fly->height(), settings->height()});
     show(mainItemMgr::kAutoNone);
     return true;
 }
@@ -80,7 +90,11 @@ actorSequenceFrameAnim* AutoActionHint::addBanner(int animId, std::string_view n
 }
 
 void AutoActionHint::fitTo(const Rect& screen) {
-    setPosition({screen.center().x, screen.size.height / 2 + kRise});
+    // This node shrinks with the main screen.
+    const float scale = hud::screenScale();
+    const float rise =
+        screen.size.height / 2 + kRise / scale + headroom_ <= screen.size.height ? kRise : kLowRise;
+    setPosition({screen.center().x, screen.size.height / 2 + rise / scale});
 }
 
 void AutoActionHint::show(int state) {

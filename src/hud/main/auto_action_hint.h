@@ -28,4 +28,6 @@ private:
     // The maps left, on a dark strip of its own under the banner, where it stands over the world's names.
     engine::Panel* mapStrip_ = nullptr;
     engine::Text* mapCount_ = nullptr;
+    // How far the banners and their buttons reach above this node's origin.
+    float headroom_ = 0;
 };

@@ -304,10 +304,19 @@ TEST_F(MainScreen, FitsEveryWindow) {
         }
         EXPECT_LE(hud().find("main_ui_2")->screenBounds().top(), screen.bottom());
         EXPECT_FLOAT_EQ(game.find("ex_loadbar_full")->screenBounds().size.width, screen.size.width);
-        // The banner stands above the middle of the screen, where the hero is, and leaves his name in sight.
-        EXPECT_FALSE(game.find("auto_walk_banner")
-                         ->screenBounds()
-                         .intersects(heroActor().plate().getHUDChild(PlayerPlate::kNameRow)->screenBounds()));
+        // The banner stands above the hero, who is in the middle of the screen, and leaves his name in sight:
+        // above his guild too, where the screen is high enough for that.
+        const Rect banner = game.find("auto_walk_banner")->screenBounds();
+        const auto row = [this](PlayerPlate::Row row) {
+            return heroActor().plate().getHUDChild(row)->screenBounds();
+        };
+        EXPECT_GT(banner.bottom(), screen.center().y);
+        EXPECT_FALSE(banner.intersects(row(PlayerPlate::kNameRow)));
+        if (screen.size.height > 400) {
+            EXPECT_GT(banner.bottom(), row(PlayerPlate::kGuildRow).top());
+        }
+        const Rect fly = core(game.find("flyBtn"));
+        EXPECT_TRUE(screen.contains(fly.at(0, 0)) && screen.contains(fly.at(1, 1)));
         // The captions under the map frame keep apart, even with a name of the world behind their gaps.
         float captionEnd = 0;
         for (const char* button : {"func_btn_6", "func_btn_7", "func_btn_9", "store_button"}) {
@@ -317,6 +326,31 @@ TEST_F(MainScreen, FitsEveryWindow) {
             }
             captionEnd = caption.right();
         }
+    }
+}
+
+// The bubble-point panel stands where the mission tracker would, and shrinks with the main screen to keep
+// between the player's frame and the joystick. Slid out, it leaves its arrow in reach.
+TEST_F(MainScreen, BubblePointPanelKeepsBetweenTheFrameAndTheJoystick) {
+    server.send({.id = 3200, .recog = 1});
+    for (const auto& [width, height] : {std::pair{1136, 640}, {2340, 1080}, {1280, 540}, {1280, 360}}) {
+        const std::string size = std::to_string(width) + "x" + std::to_string(height);
+        SCOPED_TRACE(size);
+        game.resize(width, height);
+        game.run(0.1f);
+        game.picture("main_bubble_point_" + size);
+        const Rect screen = stage::visibleRect();
+        const Rect panel = game.find("bubble_point_layer/Panel")->screenBounds();
+        EXPECT_TRUE(screen.contains(panel.at(0, 0)) && screen.contains(panel.at(1, 1)));
+        for (const char* other : {"main_ui_0", "button_state", "gamepad_bg"})
+            EXPECT_FALSE(panel.intersects(game.find(other)->screenBounds())) << other;
+
+        game.tap("tick_r");
+        game.run(0.4f);
+        EXPECT_TRUE(screen.contains(game.find("tick_l")->screenBounds().center()));
+        game.tap("tick_l");
+        game.run(0.4f);
+        EXPECT_FLOAT_EQ(game.find("bubble_point_layer/Panel")->screenBounds().left(), screen.left());
     }
 }
 
