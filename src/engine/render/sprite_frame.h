@@ -1,6 +1,7 @@
 // Named parts of sprite sheets, read from sprite lists (docs/resources.md).
 #pragma once
 
+#include <string>
 #include <string_view>
 
 #include "engine/fwd.h"
@@ -19,6 +20,7 @@ struct SpriteFrame {
     Rect rect;  // in the sheet's pixels, from its top-left corner
     Size size;  // before trimming
     Vec2 trim;  // cut from the left and from the top
+    std::string name;  // in its sprite list; empty for a whole picture
 };
 
 namespace frames {
