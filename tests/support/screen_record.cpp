@@ -84,7 +84,7 @@ public:
     explicit Recorder(const RecordStyle& style) : style_(style) {}
 
     std::string record(Node& root) const {
-        return root.isVisible() ? visit(root, 0, inheritedTint(root), true) : "";
+        return root.isVisible() ? visit(root, {.inherited = inheritedTint(root), .isRoot = true}) : "";
     }
 
 private:
@@ -92,6 +92,8 @@ private:
         std::string kind;
         std::vector<std::string> shown;
         bool isContent = false;
+        // What the style describes may change its size with every frame, and is placed by its anchor alone.
+        bool isPlacedByAnchor = false;
     };
 
     // A frame of a sprite list by its name, a whole picture by its path among the resources.
@@ -105,28 +107,41 @@ private:
         return style_.picture ? style_.picture(path) : path;
     }
 
-    // `row` is the node's place in a list.
-    std::string visit(Node& node, int depth, Tint inherited, bool isRoot, std::optional<int> row = {}) const {
+    // Where a node stands in the tree, and what its ancestors pass on to it.
+    struct Place {
+        int depth = 0;
+        Tint inherited;
+        // An ancestor or the node itself runs actions, which may move, turn or fade it from moment to moment.
+        bool isMoving = false;
+        bool isRoot = false;
+        std::optional<int> row;  // in a list
+    };
+
+    std::string visit(Node& node, const Place& place) const {
         if (auto* view = dynamic_cast<SlidingView*>(&node)) view->layOut();
-        const Tint own = inherited.own(node);
+        const bool isMoving = place.isMoving || node.hasActions();
+        const Tint own = place.inherited.own(node);
         const bool isInSight = query::visibleBox(node).has_value();
         const Line line = describe(node, own);
-        const bool hasLine =
-            isRoot || (isInSight && own.opacity > 0 && (line.isContent || isTouchArea(node)));
-        const bool heads = !node.name().empty() || row;
+        const bool isSeen = isInSight && (own.opacity > 0 || isMoving);
+        const bool hasLine = place.isRoot || (isSeen && (line.isContent || isTouchArea(node)));
+        const bool heads = !node.name().empty() || place.row;
 
         std::string below;
-        const Tint passed = inherited.passedOn(node);
         const auto* list = dynamic_cast<const ListView*>(&node);
+        const Place inner{.depth = hasLine || heads ? place.depth + 1 : place.depth,
+                          .inherited = place.inherited.passedOn(node),
+                          .isMoving = isMoving};
         // A copy, as laying out a list may change what it holds.
         const std::vector<Ref<Node>> children = node.children();
         for (size_t i = 0; i < children.size(); ++i) {
             if (!children[i]->isVisible()) continue;
-            below += visit(*children[i], hasLine || heads ? depth + 1 : depth, passed, false,
-                           list ? std::optional(static_cast<int>(i)) : std::nullopt);
+            Place child = inner;
+            if (list) child.row = static_cast<int>(i);
+            below += visit(*children[i], child);
         }
         // A named holder or a row heads the lines below it; any other leaves them in its place.
-        if (hasLine || (heads && !below.empty())) return format(node, depth, row, line, own) + below;
+        if (hasLine || (heads && !below.empty())) return format(node, place, isMoving, line, own) + below;
         return below;
     }
 
@@ -148,6 +163,7 @@ private:
             const size_t space = custom->find(' ');
             content(custom->substr(0, space), {space == std::string::npos ? "" : custom->substr(space + 1)});
             line.isContent = true;
+            line.isPlacedByAnchor = true;
         } else if (auto* list = dynamic_cast<ListView*>(&node)) {
             content("list", {fmt::format("rows {}", list->itemCount())});
         } else if (auto* pages = dynamic_cast<PageView*>(&node)) {
@@ -213,15 +229,23 @@ private:
         return line;
     }
 
-    static std::string format(const Node& node, int depth, std::optional<int> row, const Line& line,
+    static std::string format(const Node& node, const Place& place, bool isMoving, const Line& line,
                               Tint own) {
-        std::string out =
-            fmt::format("{:{}}{}{}", "", depth * 2, row ? fmt::format("row {} ", *row) : "", line.kind);
+        std::string out = fmt::format("{:{}}{}{}", "", place.depth * 2,
+                                      place.row ? fmt::format("row {} ", *place.row) : "", line.kind);
         if (!node.name().empty()) out += ' ' + node.name();
         for (const std::string& part : line.shown) out += ' ' + part;
-        const Rect box = node.screenBounds();
-        out += fmt::format(" @{},{} {}x{}", std::lround(box.left()), std::lround(box.bottom()),
-                           std::lround(box.size.width), std::lround(box.size.height));
+        if (isMoving) {
+            out += " moving";
+        } else if (line.isPlacedByAnchor) {
+            const Vec2 anchor =
+                node.toScreen({node.width() * node.anchor().x, node.height() * node.anchor().y});
+            out += fmt::format(" @{},{}", std::lround(anchor.x), std::lround(anchor.y));
+        } else {
+            const Rect box = node.screenBounds();
+            out += fmt::format(" @{},{} {}x{}", std::lround(box.left()), std::lround(box.bottom()),
+                               std::lround(box.size.width), std::lround(box.size.height));
+        }
         const auto* widget = dynamic_cast<const Widget*>(&node);
         if (takesTouches(node)) {
             out += " taps";
@@ -230,11 +254,11 @@ private:
         }
         if (widget && !widget->isBright()) out += " dim";
         if (node.isGrey()) out += " grey";
-        if (std::lround(node.rotation()) % 360 != 0)
+        if (!isMoving && std::lround(node.rotation()) % 360 != 0)
             out += fmt::format(" turned {}", std::lround(node.rotation()));
         const bool colourShown = line.kind == "text" || line.kind == "rect";
         if (!colourShown && own.color != kWhite) out += " tint " + hex(own.color);
-        if (own.opacity < kOpaque) out += fmt::format(" opacity {}", own.opacity);
+        if (!isMoving && own.opacity < kOpaque) out += fmt::format(" opacity {}", own.opacity);
         return out + '\n';
     }
 
