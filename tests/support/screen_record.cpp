@@ -123,7 +123,8 @@ private:
         const Tint own = place.inherited.own(node);
         const bool isInSight = query::visibleBox(node).has_value();
         const Line line = describe(node, own);
-        const bool isSeen = isInSight && (own.opacity > 0 || isMoving);
+        // What moves is listed wherever it is at the moment, and however faded.
+        const bool isSeen = isMoving || (isInSight && own.opacity > 0);
         const bool hasLine = place.isRoot || (isSeen && (line.isContent || isTouchArea(node)));
         const bool heads = !node.name().empty() || place.row;
 
@@ -272,6 +273,30 @@ std::vector<std::string_view> linesOf(std::string_view text) {
     return lines;
 }
 
+size_t indentOf(std::string_view line) {
+    return line.find_first_not_of(' ');
+}
+
+// The kinds and names of the lines that hold line `at`, outermost first: ", below panel role_layer > list
+// rows".
+std::string holdersOf(const std::vector<std::pair<char, std::string_view>>& marked, size_t at) {
+    std::vector<std::string_view> holders;
+    size_t indent = indentOf(marked[at].second);
+    for (size_t k = at; k-- > 0 && indent > 0;) {
+        const std::string_view line = marked[k].second;
+        if (marked[k].first == '+' || indentOf(line) >= indent) continue;
+        indent = indentOf(line);
+        const std::string_view words = line.substr(indent);
+        // "row 3 panel item", or "panel item".
+        size_t end = 0;
+        for (int word = words.starts_with("row ") ? 4 : 2; word > 0 && end != std::string_view::npos; --word)
+            end = words.find(' ', end + 1);
+        holders.insert(holders.begin(), words.substr(0, std::min(end, words.find(" @"))));
+    }
+    if (holders.empty()) return {};
+    return fmt::format(", below {}", fmt::join(holders, " > "));
+}
+
 }  // namespace
 
 std::string screenRecord(const std::vector<Node*>& roots, const RecordStyle& style) {
@@ -313,23 +338,33 @@ std::string recordDiff(std::string_view approved, std::string_view actual) {
         if (i < rows && j < columns && before[head + i] == after[head + j]) {
             marked.emplace_back(' ', before[head + i]);
             ++i, ++j;
-        } else if (j < columns && (i == rows || common[i][j + 1] >= common[i + 1][j])) {
-            marked.emplace_back('+', after[head + j++]);
-        } else {
+        } else if (i < rows && (j == columns || common[i + 1][j] >= common[i][j + 1])) {
             marked.emplace_back('-', before[head + i++]);
+        } else {
+            marked.emplace_back('+', after[head + j++]);
         }
     }
     for (size_t k = before.size() - tail; k < before.size(); ++k) marked.emplace_back(' ', before[k]);
 
+    // The number of each line in the approved record, or of the one that it follows there.
+    std::vector<size_t> approvedLine(marked.size());
+    for (size_t k = 0, number = 0; k < marked.size(); ++k) {
+        if (marked[k].first != '+') ++number;
+        approvedLine[k] = std::max<size_t>(number, 1);
+    }
+    const auto isChange = [&](size_t at) { return at < marked.size() && marked[at].first != ' '; };
     std::string diff;
     std::optional<size_t> lastShown;
     for (size_t k = 0; k < marked.size(); ++k) {
-        const auto near = [&](size_t at) { return at < marked.size() && marked[at].first != ' '; };
         bool shown = false;
         for (size_t at = k >= kDiffContext ? k - kDiffContext : 0; at <= k + kDiffContext; ++at)
-            shown |= near(at);
+            shown |= isChange(at);
         if (!shown) continue;
-        if (lastShown && *lastShown + 1 != k) diff += "  ...\n";
+        if (!lastShown || *lastShown + 1 != k) {
+            size_t change = k;
+            while (!isChange(change)) ++change;
+            diff += fmt::format("@@ line {}{}\n", approvedLine[change], holdersOf(marked, change));
+        }
         diff += fmt::format("{} {}\n", marked[k].first, marked[k].second);
         lastShown = k;
     }

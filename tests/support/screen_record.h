@@ -12,23 +12,28 @@
 
 namespace harness {
 
-// What the nodes below each root show, each root and its shown descendants indented by depth. A line holds
-// the kind, the name, what is shown (a text with its colour and outline, a picture by its name, a list's
-// rows, a check box's mark...), the place "@left,bottom widthxheight" in whole screen points, and how it
-// differs from plain: whether a widget takes touches, is not bright, is grey, turned, tinted or see-through.
-// What is hidden, clipped wholly away or fully transparent is left out, and so are nodes that show nothing
-// and have no name.
+// How a record names pictures and tells nodes of the game's own kinds.
 struct RecordStyle {
     // A picture's name from its path among the resources.
     std::function<std::string(std::string_view path)> picture;
     // For a node of a kind that the engine does not know, its kind, a space and what it shows, in place of
-    // what its engine kind would say; nothing for the others.
+    // what its engine kind would say; nothing for the others. Such a node is placed by its anchor alone
+    // ("@x,y"), as its size may change from frame to frame.
     std::function<std::optional<std::string>(const engine::Node& node)> content;
 };
+
+// What the nodes below each root show, each root and its shown descendants indented by depth. A line holds
+// the kind, the name, what is shown (a text with its colour, outline and size, a picture by its name, a
+// list's rows, a page view's page, a bar's percentage, a check box's mark...), the place
+// "@left,bottom widthxheight" in whole screen points, and how it differs from plain: whether it takes
+// touches, is not bright, is grey, turned, tinted or see-through. What is hidden, clipped wholly away or
+// fully transparent is left out, and so are nodes that show nothing and have no name. A node that runs
+// actions, and all below it, is "moving" in place of a place, wherever it is at the moment.
 std::string screenRecord(const std::vector<engine::Node*>& roots, const RecordStyle& style = {});
 
-// The lines of `actual` that are not in `approved`, marked "+", and those gone, marked "-", with two lines
-// around each change; empty when both are the same.
+// The lines of `approved` that are gone, marked "-", and those of `actual` that are new, marked "+", with
+// two lines around each change; each run of them is headed by the line's number in `approved` and the lines
+// that hold it. Empty when both are the same.
 std::string recordDiff(std::string_view approved, std::string_view actual);
 
 // The folder of approved records, in the source tree beside the tests. Ends in "/".
