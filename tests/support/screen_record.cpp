@@ -123,8 +123,9 @@ private:
         const Tint own = place.inherited.own(node);
         const bool isInSight = query::visibleBox(node).has_value();
         const Line line = describe(node, own);
-        // What moves is listed wherever it is at the moment, and however faded.
-        const bool isSeen = isMoving || (isInSight && own.opacity > 0);
+        // What moves is listed wherever it is at the moment and however faded, and a control that takes
+        // touches even where it is transparent, as the box of a field whose label shows its text.
+        const bool isSeen = isMoving || (isInSight && (own.opacity > 0 || takesTouches(node)));
         const bool hasLine = place.isRoot || (isSeen && (line.isContent || isTouchArea(node)));
         const bool heads = !node.name().empty() || place.row;
 

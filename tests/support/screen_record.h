@@ -26,9 +26,10 @@ struct RecordStyle {
 // the kind, the name, what is shown (a text with its colour, outline and size, a picture by its name, a
 // list's rows, a page view's page, a bar's percentage, a check box's mark...), the place
 // "@left,bottom widthxheight" in whole screen points, and how it differs from plain: whether it takes
-// touches, is not bright, is grey, turned, tinted or see-through. What is hidden, clipped wholly away or
-// fully transparent is left out, and so are nodes that show nothing and have no name. A node that runs
-// actions, and all below it, is "moving" in place of a place, wherever it is at the moment.
+// touches, is not bright, is grey, turned, tinted or see-through. What is hidden or clipped wholly away
+// is left out, and so is what is fully transparent and takes no touches, and a node that shows nothing and
+// has no name. A node that runs actions, and all below it, is "moving" in place of a place, wherever it is at
+// the moment.
 std::string screenRecord(const std::vector<engine::Node*>& roots, const RecordStyle& style = {});
 
 // The lines of `approved` that are gone, marked "-", and those of `actual` that are new, marked "+", with
