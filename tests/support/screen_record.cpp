@@ -238,7 +238,8 @@ private:
         if (!node.name().empty()) out += ' ' + node.name();
         for (const std::string& part : line.shown) out += ' ' + part;
         if (isMoving) {
-            out += " moving";
+            // Its own size, which actions that move, turn, scale or fade it leave as it is.
+            out += fmt::format(" moving {}x{}", std::lround(node.width()), std::lround(node.height()));
         } else if (line.isPlacedByAnchor) {
             const Vec2 anchor =
                 node.toScreen({node.width() * node.anchor().x, node.height() * node.anchor().y});

@@ -28,8 +28,8 @@ struct RecordStyle {
 // "@left,bottom widthxheight" in whole screen points, and how it differs from plain: whether it takes
 // touches, is not bright, is grey, turned, tinted or see-through. What is hidden or clipped wholly away
 // is left out, and so is what is fully transparent and takes no touches, and a node that shows nothing and
-// has no name. A node that runs actions, and all below it, is "moving" in place of a place, wherever it is at
-// the moment.
+// has no name. A node that runs actions, and all below it, is "moving" with its own size in place of a place,
+// wherever it is at the moment.
 std::string screenRecord(const std::vector<engine::Node*>& roots, const RecordStyle& style = {});
 
 // The lines of `approved` that are gone, marked "-", and those of `actual` that are new, marked "+", with

@@ -66,11 +66,14 @@ std::string shortPictureName(std::string_view path) {
     return std::string(path.substr(kFolder.size(), path.size() - kFolder.size() - kExtension.size()));
 }
 
-// A looping animation shows a frame of the moment, and is told by its number.
+// A playing animation shows a frame of the moment, and is told by its number and the size of its last idle
+// frame.
 std::optional<std::string> playingAnimation(const engine::Node& node) {
     const auto* anim = dynamic_cast<const actorSequenceFrameAnim*>(&node);
     if (!anim || !anim->isPlaying()) return {};
-    std::string shown = fmt::format("anim {}", anim->animId());
+    const engine::Size size = anim->GetBoundingBox().size;
+    std::string shown =
+        fmt::format("anim {} {}x{}", anim->animId(), std::lround(size.width), std::lround(size.height));
     if (anim->action() != kActionIdle) shown += fmt::format(" action {}", anim->action());
     if (anim->direction() != 0) shown += fmt::format(" direction {}", anim->direction());
     return shown;
