@@ -1,5 +1,8 @@
-// Opens every window with full lists, and saves build/screens/window_<name>.png to be looked at.
+// Opens every window with full lists, saves build/screens/window_<name>.png to be looked at, and compares
+// what it shows with its approved record in window_records/<name>.txt.
+#include "base/files.h"
 #include "common/windows/ui_node.h"
+#include "support/screen_record.h"
 #include "support/window_tour.h"
 
 namespace {
@@ -14,7 +17,10 @@ TEST_P(EveryWindow, OpensAndCanBeLeftTwice) {
     for (const bool isFirst : {true, false}) {
         ASSERT_FALSE(game.shows(window.widget));
         ASSERT_TRUE(open(window));
-        if (isFirst) game.picture("window_" + window.name);
+        if (isFirst) {
+            game.picture("window_" + window.name);
+            harness::expectRecord(window.name, record(window));
+        }
         leave(window);
     }
     EXPECT_FALSE(game.shows(window.widget));
@@ -29,5 +35,20 @@ std::vector<const WindowCase*> rows() {
 
 INSTANTIATE_TEST_SUITE_P(, EveryWindow, testing::ValuesIn(rows()),
                          [](const auto& info) { return info.param->name; });
+
+// A record whose window has left the table, or was renamed, is removed when the records are approved.
+TEST(WindowRecords, EachBelongsToAWindow) {
+    std::set<std::string> names;
+    for (const WindowCase& window : harness::allWindows()) names.insert(window.name + ".txt");
+    for (const auto& entry : std::filesystem::directory_iterator(harness::recordFolder())) {
+        const std::string file = entry.path().filename();
+        if (names.contains(file)) continue;
+        if (harness::approvesRecords()) {
+            std::filesystem::remove(entry.path());
+        } else {
+            ADD_FAILURE() << "window_records/" << file << " belongs to no window of the window table";
+        }
+    }
+}
 
 }  // namespace

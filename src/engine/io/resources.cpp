@@ -52,6 +52,13 @@ bool exists(std::string_view path) {
     return !locate(path).empty();
 }
 
+std::string relativePath(std::string_view file) {
+    for (const std::string& folder : folders().searched) {
+        if (file.starts_with(folder)) return std::string(file.substr(folder.size()));
+    }
+    return std::string(file);
+}
+
 std::optional<std::string> read(std::string_view path) {
     auto content = base::readFile(locate(path));
     if (!content) base::reportProblem(base::Problem::MissingFile, path);

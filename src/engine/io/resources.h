@@ -15,6 +15,9 @@ const std::string& writableFolder();
 // The absolute path of the first match, or an empty text. An absolute `path` stands for itself.
 std::string locate(std::string_view path);
 bool exists(std::string_view path);
+// The path of a file below the search path that holds it, as locate() would take it; the file itself when it
+// lies below none.
+std::string relativePath(std::string_view file);
 // A missing file is reported as base::Problem::MissingFile; ask exists() first for one that is optional.
 std::optional<std::string> read(std::string_view path);
 

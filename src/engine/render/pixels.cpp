@@ -89,6 +89,10 @@ Size Texture::size() const {
     return pixels_->size();
 }
 
+const std::string& Texture::file() const {
+    return pixels_->path();
+}
+
 void Texture::Pixels::setUpDecoding(bool lazily) {
     IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
     decodesLazily = lazily;

@@ -42,6 +42,7 @@ public:
     ~Pixels();
 
     Size size() const { return size_; }
+    const std::string& path() const { return path_; }
     // A blank sheet's pixels, which its renderer's copy mirrors; null for a picture.
     const SDL_Surface* sheet() const { return isBlank() ? surface_.get() : nullptr; }
     // Known once handle() has been called.

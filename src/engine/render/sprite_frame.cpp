@@ -27,14 +27,15 @@ std::string keyOf(std::string_view listPath) {
     return file.empty() ? std::string(listPath) : file;
 }
 
-Ref<const SpriteFrame> parseFrame(const rapidjson::Value& source, const Ref<Texture>& sheet) {
+Ref<const SpriteFrame> parseFrame(std::string_view name, const rapidjson::Value& source,
+                                  const Ref<Texture>& sheet) {
     const auto rect = json::numbers<4>(json::member(source, "rect"));
     if (!rect || std::ranges::min(*rect) < 0) return nullptr;
     const auto [x, y, width, height] = *rect;
     const auto size = json::numbers<2>(json::member(source, "size")).value_or(std::array{width, height});
     const auto trim = json::numbers<2>(json::member(source, "trim")).value_or(std::array{0.f, 0.f});
     return std::make_shared<SpriteFrame>(sheet, Rect(x, y, width, height), Size(size[0], size[1]),
-                                         Vec2(trim[0], trim[1]));
+                                         Vec2(trim[0], trim[1]), std::string(name));
 }
 
 Ref<Texture> loadNamedSheet(const rapidjson::Value& root, std::string_view listPath) {
@@ -54,7 +55,7 @@ std::optional<SpriteList> readList(std::string_view listPath, const Ref<Texture>
     SpriteList list{sheet ? sheet : loadNamedSheet(document, listPath)};
     if (!list.sheet) return {};
     for (const auto& [name, source] : frames->GetObject()) {
-        auto frame = parseFrame(source, list.sheet);
+        auto frame = parseFrame(name.GetString(), source, list.sheet);
         if (!frame) {
             base::reportProblem(base::Problem::BadFile, listPath);
             return {};

@@ -1,6 +1,7 @@
 // Named parts of sprite sheets, read from sprite lists (docs/resources.md).
 #pragma once
 
+#include <string>
 #include <string_view>
 
 #include "engine/fwd.h"
@@ -16,9 +17,10 @@ struct SpriteFrame {
     Vec2 offset() const;
 
     Ref<Texture> texture;
-    Rect rect;  // in the sheet's pixels, from its top-left corner
-    Size size;  // before trimming
-    Vec2 trim;  // cut from the left and from the top
+    Rect rect;         // in the sheet's pixels, from its top-left corner
+    Size size;         // before trimming
+    Vec2 trim;         // cut from the left and from the top
+    std::string name;  // in its sprite list; empty for a whole picture
 };
 
 namespace frames {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <functional>
+#include <string>
 #include <string_view>
 
 #include "base/lifetime.h"
@@ -19,6 +20,8 @@ public:
 
     // In pixels, which are points at scale 1.
     Size size() const;
+    // The absolute path of the file that it was decoded from; empty for a sheet that is drawn into.
+    const std::string& file() const;
     Pixels& pixels() const { return *pixels_; }
 
 private:

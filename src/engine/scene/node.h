@@ -151,6 +151,8 @@ public:
     // in widgets).
     void setCascadeColor(bool cascade) { cascadeColor_ = cascade; }
     void setCascadeOpacity(bool cascade) { cascadeOpacity_ = cascade; }
+    bool cascadesColor() const { return cascadeColor_; }
+    bool cascadesOpacity() const { return cascadeOpacity_; }
     // Draws this node's own pictures in grey.
     bool isGrey() const { return grey_; }
     void setGrey(bool grey) { grey_ = grey; }

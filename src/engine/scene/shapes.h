@@ -26,6 +26,7 @@ class Lines : public Node {
 public:
     void addLine(Vec2 from, Vec2 to, float thickness, Color color, int opacity = 255);
     void clear() { lines_.clear(); }
+    size_t lineCount() const { return lines_.size(); }
 
 protected:
     Ref<Node> cloneSelf() const override;
@@ -54,6 +55,7 @@ public:
 
     float percent() const { return percent_; }
     void setPercent(float percent);
+    const Ref<const SpriteFrame>& frame() const { return frame_; }
 
 protected:
     Ref<Node> cloneSelf() const override;

@@ -76,23 +76,29 @@ void Button::setTextColor(Color color) {
     textColor_ = color;
 }
 
+const Face& Button::face() const {
+    if (!isBright()) return disabled_ ? disabled_ : normal_;
+    return isPressed() && pressedFace_ ? pressedFace_ : normal_;
+}
+
+Color Button::titleColor() const {
+    // One that looks pressed while it is not bright is a selected tab, which must stay readable.
+    const bool dimmed = !isBright() && !(disabled_ && disabled_.path() == pressedFace_.path());
+    return dimmed ? kGray : textColor_;
+}
+
 void Button::draw(Canvas& canvas) {
-    const Face* face = &normal_;
     Paint paint{.flipX = flipX_, .flipY = flipY_};
     if (!isBright()) {
-        if (disabled_) face = &disabled_;
         paint.grey = !disabled_;
     } else if (isPressed()) {
-        if (pressedFace_) face = &pressedFace_;
         paint.color = pressedFace_ ? kWhite : kPressedShade;
     }
-    face->draw(canvas, {{}, size()}, paint);
+    face().draw(canvas, {{}, size()}, paint);
 
     if (title_.empty()) return;
     const Rect title = centredAt(size().center(), {titleWidth_, font::lineHeight(fontSize_)});
-    // One that looks pressed while it is not bright is a selected tab, which must stay readable.
-    const bool dimmed = !isBright() && !(disabled_ && disabled_.path() == pressedFace_.path());
-    font::drawLine(canvas, title_, fontSize_, title.origin, {.color = dimmed ? kGray : textColor_});
+    font::drawLine(canvas, title_, fontSize_, title.origin, {.color = titleColor()});
 }
 
 // --- CheckBox

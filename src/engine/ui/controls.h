@@ -26,6 +26,9 @@ public:
     void setText(std::string_view text);
     void setFontSize(float fontSize);
     void setTextColor(Color color);
+    // What it shows as it is now: its picture, and the colour of its title.
+    const Face& face() const;
+    Color titleColor() const;
 
 protected:
     Ref<Node> cloneSelf() const override;
@@ -50,6 +53,8 @@ public:
 
     bool isChecked() const;
     void setChecked(bool checked);
+    const Face& box() const { return box_; }
+    const Face& mark() const { return mark_; }
     // Called after a tap has turned the box, and before the touch callback.
     void onChange(std::function<void(bool checked)> callback);
 
@@ -72,6 +77,7 @@ public:
     explicit Bar(std::string_view imagePath = {}, float percent = 100);
 
     void setImage(std::string_view imagePath);
+    const Face& face() const { return face_; }
     void setNineSlice(std::optional<Insets> border = {});
     void setFromRight(bool fromRight);
     float percent() const;

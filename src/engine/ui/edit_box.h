@@ -21,9 +21,15 @@ public:
     const std::string& text() const;
     void setText(std::string_view text);
     void setPlaceholder(std::string_view text);
+    const std::string& placeholder() const { return placeholder_; }
+    // The text as it is drawn: masked, and with what an input method is composing.
+    const std::string& shownText() const { return shown_; }
+    const Face& background() const { return background_; }
     void setPlaceholderColor(Color color);
+    Color placeholderColor() const { return placeholderColor_; }
     void setFontSize(float fontSize);
     void setTextColor(Color color);
+    Color textColor() const { return textColor_; }
     // In characters, for what is typed; 0 is no limit.
     void setMaxLength(int characters);
     void setMode(Mode mode);

@@ -24,6 +24,7 @@ public:
 
     explicit operator bool() const { return frame_ != nullptr; }
     const std::string& path() const { return path_; }
+    const Ref<const SpriteFrame>& frame() const { return frame_; }
     Size size() const;
 
     void draw(Canvas& canvas, Rect target, const Paint& paint) const;

@@ -15,6 +15,7 @@ public:
     bool setImage(std::string_view imagePath);
     void setFrame(Ref<const SpriteFrame> frame);
     const std::string& imagePath() const;
+    const Face& face() const { return face_; }
     // Takes the size of each picture again.
     void useImageSize();
     // Without a border, a third of the picture on each side.

@@ -13,6 +13,9 @@ public:
     // Stretched over the panel; an empty path removes it.
     void setBackground(std::string_view imagePath, std::optional<Insets> slice = {});
     void setFill(Color color, int opacity = 255);
+    const Face& background() const { return background_; }
+    Color fill() const { return fill_; }
+    int fillOpacity() const { return fillOpacity_; }
 
 protected:
     Ref<Node> cloneSelf() const override;

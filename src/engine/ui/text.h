@@ -30,6 +30,7 @@ public:
     // A width of 0 removes it.
     void setOutline(float width, Color color = kBlack);
     float outlineWidth() const { return outlineWidth_; }
+    Color outlineColor() const { return outlineColor_; }
 
 protected:
     Ref<Node> cloneSelf() const override;
@@ -67,6 +68,7 @@ public:
     void setAtlas(std::string_view imagePath, Size glyph, char first = '0');
     const std::string& text() const;
     void setText(std::string_view text);
+    const Face& atlas() const { return atlas_; }
 
 protected:
     Ref<Node> cloneSelf() const override;
