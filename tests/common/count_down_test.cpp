@@ -170,6 +170,27 @@ TEST_F(CountDown, RowsCountOnOneClockUntilTheLastIsDone) {
     EXPECT_FALSE(owner.isScheduled("rows"));
 }
 
+// A count kept while it has rows runs on at its beat once each is done, and stops at the first tick without
+// any.
+TEST_F(CountDown, ACountKeptWhileItHasRowsKeepsItsBeatPastTheirEnd) {
+    const auto keep = [this](std::vector<int> rows) {
+        startCountDowns(owner, "rows", std::move(rows),
+                        [this](std::size_t, int left) { log.push_back(left); }, {},
+                        {.keepBeat = true, .callNow = false, .whileRows = true});
+    };
+    keep({1});
+    seconds(3);
+    EXPECT_TRUE(owner.isScheduled("rows"));
+    game.run(0.5f);
+    keep({2});
+    game.run(0.6f);
+    EXPECT_THAT(log, ElementsAre(1));
+    keep({});
+    EXPECT_TRUE(owner.isScheduled("rows"));
+    seconds(1);
+    EXPECT_FALSE(owner.isScheduled("rows"));
+}
+
 TEST_F(CountDown, ACountDiesWithItsOwner) {
     auto dying = std::make_unique<engine::TimerOwner>();
     startCountDown(*dying, "count", 3, noteSecond(), noteDone());
