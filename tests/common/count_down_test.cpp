@@ -147,6 +147,15 @@ TEST_F(CountDown, ACountOfTheElapsedTimeTakesWhatALongFrameTookAndKeepsTheRestOf
     game.stall(3600);
     seconds(60);
     EXPECT_THAT(log, ElementsAre(110, 50, 0, -1));
+
+    // One that drops the fractions takes each tick's whole seconds alone.
+    log.clear();
+    startCountDown(owner, "count", 10, noteSecond(), noteDone(),
+                   {.countsElapsed = true, .dropsFractions = true});
+    game.stall(1.5f);
+    game.stall(1.5f);
+    game.stall(3);
+    EXPECT_THAT(log, ElementsAre(10, 9, 8, 5));
 }
 
 TEST_F(CountDown, RowsCountOnOneClockUntilTheLastIsDone) {

@@ -22,6 +22,7 @@ struct Counts {
     std::function<bool()> holds;
     int tickSeconds = 1;
     bool countsElapsed = false;
+    bool dropsFractions = false;
     bool whileRows = false;
     double owed = 0;  // seconds that have passed and are not yet taken, below 1 after each tick
 
@@ -30,7 +31,7 @@ struct Counts {
         if (!countsElapsed) return tickSeconds;
         owed += dt;
         const double whole = std::floor(owed);
-        owed -= whole;
+        owed = dropsFractions ? 0 : owed - whole;
         return static_cast<int>(std::min<double>(whole, INT_MAX));
     }
 };
@@ -92,6 +93,7 @@ void startCountDowns(engine::TimerOwner& owner, std::string_view key, std::vecto
     counts->holds = std::move(options.holds);
     counts->tickSeconds = tickSeconds;
     counts->countsElapsed = options.countsElapsed;
+    counts->dropsFractions = options.dropsFractions;
     counts->whileRows = options.whileRows;
     if (options.callNow)
         for (std::size_t row = 0; row < counts->left.size(); ++row) counts->onSecond(row, counts->left[row]);

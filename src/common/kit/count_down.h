@@ -27,6 +27,9 @@ struct CountDownOptions {
     // `tickSeconds`, and keeps what is left of a second for the next: a tick that comes three seconds late,
     // behind a frame that took that long, takes three, and two ticks of one and a half seconds take three.
     bool countsElapsed = false;
+    // With `countsElapsed`, a tick takes only the whole seconds of its own time, and what it had beyond them
+    // is lost: two ticks of one and a half seconds take two.
+    bool dropsFractions = false;
     // The timer runs on at its beat while the count has rows, done or not, and stops at the first tick that
     // finds none: a list whose rows come and go, renewed with `keepBeat`, keeps one beat while it holds any.
     bool whileRows = false;
