@@ -2,8 +2,11 @@
 #include <gtest/gtest.h>
 
 #include "activity/instances/hlsy_activity_mgr.h"
+#include "common/tables/item_data_mgr.h"
 #include "common/tables/string_table.h"
+#include "engine/ui/list_view.h"
 #include "hud/main/main_item_mgr.h"
+#include "items/cell/goods_item.h"
 #include "net/net_message.h"
 #include "support/host_log.h"
 #include "support/world_test.h"
@@ -78,6 +81,15 @@ TEST_F(StagedChallengeRun, ThePanelCountsDownFromThreeSecondsOn) {
 TEST_F(StagedChallengeRun, AStageResultGoesOnBySelfOnlyForItsVipLevel) {
     send(2, "Whetstone=2;Healing Potion=1#0#5");
     ASSERT_TRUE(game.shows(kResult));
+    // A cell for each reward, of its item by name, with its count.
+    const auto& rewards = *game.find<engine::ListView>(std::string(kResult) + "/listview");
+    ASSERT_EQ(rewards.itemCount(), 2);
+    for (const auto& [index, name, count] : {std::tuple(0, "Whetstone", "2"), {1, "Healing Potion", ""}}) {
+        auto* cell = dynamic_cast<GoodsItem*>(rewards.item(index));
+        ASSERT_TRUE(cell);
+        EXPECT_EQ(cell->typeId(), ItemDataMgr::Inst()->FindItemDataByName(name)->typeId) << name;
+        EXPECT_EQ(game.textOf(*cell), count) << name;
+    }
     EXPECT_TRUE(game.shows(std::string(kResult) + "/button_yes"));
     EXPECT_FALSE(game.shows(std::string(kResult) + "/btn"));
     EXPECT_FALSE(game.shows(std::string(kResult) + "/close"));

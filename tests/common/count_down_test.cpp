@@ -147,6 +147,15 @@ TEST_F(CountDown, ACountOfTheElapsedTimeTakesWhatALongFrameTookAndKeepsTheRestOf
     game.stall(3600);
     seconds(60);
     EXPECT_THAT(log, ElementsAre(110, 50, 0, -1));
+
+    // One that drops the fractions takes each tick's whole seconds alone.
+    log.clear();
+    startCountDown(owner, "count", 10, noteSecond(), noteDone(),
+                   {.countsElapsed = true, .dropsFractions = true});
+    game.stall(1.5f);
+    game.stall(1.5f);
+    game.stall(3);
+    EXPECT_THAT(log, ElementsAre(10, 9, 8, 5));
 }
 
 TEST_F(CountDown, RowsCountOnOneClockUntilTheLastIsDone) {
@@ -167,6 +176,27 @@ TEST_F(CountDown, RowsCountOnOneClockUntilTheLastIsDone) {
     rows.clear();
     seconds(3);
     EXPECT_THAT(rows, ElementsAre(std::pair<std::size_t, int>{1, -1}));
+    EXPECT_FALSE(owner.isScheduled("rows"));
+}
+
+// A count kept while it has rows runs on at its beat once each is done, and stops at the first tick without
+// any.
+TEST_F(CountDown, ACountKeptWhileItHasRowsKeepsItsBeatPastTheirEnd) {
+    const auto keep = [this](std::vector<int> rows) {
+        startCountDowns(owner, "rows", std::move(rows),
+                        [this](std::size_t, int left) { log.push_back(left); }, {},
+                        {.keepBeat = true, .callNow = false, .whileRows = true});
+    };
+    keep({1});
+    seconds(3);
+    EXPECT_TRUE(owner.isScheduled("rows"));
+    game.run(0.5f);
+    keep({2});
+    game.run(0.6f);
+    EXPECT_THAT(log, ElementsAre(1));
+    keep({});
+    EXPECT_TRUE(owner.isScheduled("rows"));
+    seconds(1);
     EXPECT_FALSE(owner.isScheduled("rows"));
 }
 

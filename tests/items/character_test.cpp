@@ -235,6 +235,17 @@ TEST_F(Character, TheOfferOfABetterPieceCountsALongFrameWhole) {
     EXPECT_EQ(server.next(1003).recog, 20);
 }
 
+// Each tick counts the whole seconds of its own time: on frames of three quarters of a second the timer ticks
+// every second and a half, and the fifth tick accepts.
+TEST_F(Character, TheOfferCountsTheWholeSecondsOfEachTick) {
+    wear(server, {{1, kFineSword}, {3, {.id = 4, .type = 2003}}});
+    giveItem(server, {.id = 20, .type = 2103});
+    for (int frame = 0; frame < 9; ++frame) game.stall(0.75f);
+    EXPECT_FALSE(server.sent(1003));
+    game.stall(0.75f);
+    EXPECT_EQ(server.next(1003).recog, 20);
+}
+
 TEST_F(Character, BetterPiecesAreOfferedInTurnAndWornAfterTheCountDown) {
     wear(server, {{1, kFineSword}, {3, {.id = 4, .type = 2003}}});
     giveItem(server, kPlainSword);

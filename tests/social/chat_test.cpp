@@ -447,7 +447,8 @@ TEST_F(Chat, AGreatHornInterruptsAPlainOne) {
     game.runUntil([&] { return !game.shows("trum_bg"); });
 }
 
-// Anybody may sound a horn: of each kind the newest fifty wait, and the one on the banner scrolls to its end.
+// Anybody may sound a horn: of each kind the newest fifty stay, the one on the banner among them, which
+// scrolls to its end.
 TEST_F(Chat, EachHornQueueKeepsTheNewestFiftyAndTheOneOnTheBanner) {
     hear(950, "1:Ann:0:shown");
     for (int index = 0; index < 50; ++index) hear(950, "1:Ann:0:waiting " + std::to_string(index));

@@ -22,6 +22,8 @@ struct Counts {
     std::function<bool()> holds;
     int tickSeconds = 1;
     bool countsElapsed = false;
+    bool dropsFractions = false;
+    bool whileRows = false;
     double owed = 0;  // seconds that have passed and are not yet taken, below 1 after each tick
 
     // The seconds that a tick `dt` seconds after the one before takes off.
@@ -29,7 +31,7 @@ struct Counts {
         if (!countsElapsed) return tickSeconds;
         owed += dt;
         const double whole = std::floor(owed);
-        owed -= whole;
+        owed = dropsFractions ? 0 : owed - whole;
         return static_cast<int>(std::min<double>(whole, INT_MAX));
     }
 };
@@ -59,7 +61,8 @@ void tick(engine::TimerOwner& owner, std::string key, std::shared_ptr<Counts> co
             seconds.emplace_back(row, left);
         }
     }
-    if (std::ranges::all_of(counts->done, [](bool done) { return done; })) owner.unschedule(key);
+    const bool allDone = std::ranges::all_of(counts->done, [](bool done) { return done; });
+    if (allDone && (!counts->whileRows || counts->left.empty())) owner.unschedule(key);
     for (const auto& [row, left] : seconds) counts->onSecond(row, left);
     if (counts->onDone)
         for (const std::size_t row : finished) counts->onDone(row);
@@ -90,6 +93,8 @@ void startCountDowns(engine::TimerOwner& owner, std::string_view key, std::vecto
     counts->holds = std::move(options.holds);
     counts->tickSeconds = tickSeconds;
     counts->countsElapsed = options.countsElapsed;
+    counts->dropsFractions = options.dropsFractions;
+    counts->whileRows = options.whileRows;
     if (options.callNow)
         for (std::size_t row = 0; row < counts->left.size(); ++row) counts->onSecond(row, counts->left[row]);
     if (renewed) return;

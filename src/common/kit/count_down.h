@@ -27,6 +27,12 @@ struct CountDownOptions {
     // `tickSeconds`, and keeps what is left of a second for the next: a tick that comes three seconds late,
     // behind a frame that took that long, takes three, and two ticks of one and a half seconds take three.
     bool countsElapsed = false;
+    // With `countsElapsed`, a tick takes only the whole seconds of its own time, and what it had beyond them
+    // is lost: two ticks of one and a half seconds take two.
+    bool dropsFractions = false;
+    // The timer runs on at its beat while the count has rows, done or not, and stops at the first tick that
+    // finds none: a list whose rows come and go, renewed with `keepBeat`, keeps one beat while it holds any.
+    bool whileRows = false;
 };
 
 // Calls `onSecond` with the seconds left, now (unless told otherwise) and after every tick, and `onDone` in
@@ -37,7 +43,7 @@ void startCountDown(engine::TimerOwner& owner, std::string_view key, int seconds
                     CountDownOptions options = {});
 
 // Several counts on one clock: each row counts its own seconds the same way, on the same beat, and the timer
-// stops once every row is done.
+// stops once every row is done, or with `whileRows` once there are none.
 void startCountDowns(engine::TimerOwner& owner, std::string_view key, std::vector<int> seconds,
                      std::function<void(std::size_t row, int secondsLeft)> onSecond,
                      std::function<void(std::size_t row)> onDone = {}, CountDownOptions options = {});

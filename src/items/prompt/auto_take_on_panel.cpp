@@ -32,12 +32,12 @@ void AutoTakeOnPanel::SetDesc(std::string_view itemName, int slot, int itemId) {
     itemName_ = type->name;
     icon_->setImage(itemIconPath(type->icon));
     MainPublicPanelMgr::Inst()->AddOneItem(MainPublicPanelMgr::kTakeOn);
-    // An offer made while one waits keeps the wait of the first. The seconds are those that passed, however
-    // long a frame took.
+    // An offer made while one waits keeps the wait of the first. Each tick counts the whole seconds of its
+    // own time, however long a frame took, and no more.
     if (!isScheduled(kTimer))
         startCountDown(
             *this, kTimer, kWaitSeconds, [](int) {}, [this] { TakeOnCallBack(); },
-            {.callNow = false, .countsElapsed = true});
+            {.callNow = false, .countsElapsed = true, .dropsFractions = true});
 }
 
 void AutoTakeOnPanel::TakeOnCallBack() {

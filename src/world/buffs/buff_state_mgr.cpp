@@ -43,9 +43,11 @@ int BuffStateMgr::handle_MSG_SC_PLAYER_BUFF_STATE(const netMessage& message) {
     return kConsumed;
 }
 
-// Every change of the list counts it anew on the beat that runs, so that a row is the buff in its place.
+// Every change of the list counts it anew on the beat that runs, so that a row is the buff in its place. The
+// beat runs while any buff is listed, one without a limit or at 0 as well, and stops at the first step that
+// finds the list empty.
 void BuffStateMgr::countDown() {
-    if (buffs_.empty()) return timers_.unschedule(kTimer);
+    if (buffs_.empty() && !timers_.isScheduled(kTimer)) return;
     std::vector<int> seconds;
     for (const BuffUint& buff : buffs_) seconds.push_back(buff.secondsLeft);
     startCountDowns(timers_, kTimer, std::move(seconds),
@@ -53,7 +55,7 @@ void BuffStateMgr::countDown() {
                         buffs_[row].secondsLeft = secondsLeft;
                         if (window_) window_->UpdateTimeElapsed();
                     },
-                    {}, {.keepBeat = true, .doneAfterZero = true, .callNow = false});
+                    {}, {.keepBeat = true, .doneAfterZero = true, .callNow = false, .whileRows = true});
 }
 
 BuffStateLayer* BuffStateMgr::CreateBuffStateLayer() {
@@ -66,7 +68,7 @@ void BuffStateMgr::CloseBuffStateLayer() {
 
 void BuffStateMgr::Cleanup() {
     buffs_.clear();
-    timers_.unschedule(kTimer);
+    countDown();
     if (window_) window_->UpdateBuffList();
 }
 

@@ -31,7 +31,7 @@ public:
 private:
     int handle_MSG_SC_PLAYER_BUFF_STATE(const netMessage& message);
     // A buff with seconds left loses one a second and stays at 0 until the server ends it; one without a
-    // limit keeps its figure.
+    // limit keeps its figure. One beat runs from the first buff to the first step without any.
     void countDown();
 
     std::vector<BuffUint> buffs_;

@@ -218,6 +218,24 @@ TEST_F(Fighting, ABuffReportedAgainKeepsTheBeat) {
     EXPECT_TRUE(BuffStateMgr::Inst()->buffs().empty());
 }
 
+// One beat runs while any buff is listed, though none has seconds to lose, and goes on past the last one's
+// end to the step that finds the list empty.
+TEST_F(Fighting, TheBuffsKeepOneBeatWhileAnyIsListed) {
+    const auto secondsOf = [](int id) { return BuffStateMgr::Inst()->findBuff(id)->secondsLeft; };
+    server.send({6026, 0, 1, -1});
+    game.run(1.5f);
+    server.send({6026, 0, 34, 125});
+    game.run(0.6f);
+    EXPECT_EQ(secondsOf(34), 124);
+
+    server.send({6026, 0, 1, 0});
+    server.send({6026, 0, 34, 0});
+    game.run(0.3f);
+    server.send({6026, 0, 2, 125});
+    game.run(0.6f);
+    EXPECT_EQ(secondsOf(2), 124);
+}
+
 TEST_F(Fighting, TheBuffWindowClosesAtATapOnARowOrBelowTheLastButNotAtADrag) {
     server.send({6026, 0, 34, 125});
     for (const float height : {0.9f, 0.1f}) {
