@@ -25,8 +25,10 @@ struct PetMgr : NetMgr {
 struct PetKeeper : NetMgr {
     static PetKeeper* Inst() { return base::singleton<PetKeeper>(); }
     static std::vector<Route> routes() {
-        return {
-            {7, &PetKeeper::handle}, forwarded({11, &PetKeeper::handle}), handedOn({12, &PetKeeper::handle})};
+        return {{7, &PetKeeper::handle},
+                forwarded({11, &PetKeeper::handle}),
+                handedOn({12, &PetKeeper::handle}),
+                handedOn({13, &PetKeeper::refuse})};
     }
 
     PetKeeper() : NetMgr(routes()) { made = true; }
@@ -35,6 +37,7 @@ struct PetKeeper : NetMgr {
         seen.push_back(message.id());
         return kConsumed;
     }
+    int refuse(const netMessage&) { return kBadBody; }
 
     static inline bool made = false;
     std::vector<int> seen;
@@ -99,4 +102,15 @@ TEST_F(NetMgrTest, AForwarderReceivesWhatItsReceiverNamesAndMakesItOnlyForItsFir
     for (const int id : {11, 12}) client.solveNetMessage(netMessage({.MsgId = id}));
     EXPECT_THAT(PetKeeper::Inst()->seen, ElementsAre(11, 12));
     EXPECT_EQ(forwarder.handleMessage(netMessage({.MsgId = 7})), -1) << "a route that the receiver registers";
+}
+
+TEST_F(NetMgrTest, AForwarderEndsOneWaitAfterItsReceiverRefusesWhatItHandsOn) {
+    PetForwarder forwarder;
+    forwarder.SetNetClientPtr(&client);
+    LoadingMgr::Inst()->SetLoading();
+    LoadingMgr::Inst()->SetLoading();
+    client.solveNetMessage(netMessage({.MsgId = 13}));
+    EXPECT_TRUE(game.isBusy()) << "one wait is left";
+    LoadingMgr::Inst()->DidLoading();
+    EXPECT_FALSE(game.isBusy()) << "the refusal ended the other";
 }

@@ -5,6 +5,7 @@
 #include "common/tables/string_table.h"
 #include "engine/ui/widgets.h"
 #include "hud/main/main_item_mgr.h"
+#include "hud/teleport/transfer_protocol.h"
 #include "world/player/player_property_mgr.h"
 #include "world/settings/assisitant_setting_mgr.h"
 
@@ -15,7 +16,6 @@ namespace {
 enum Tag { kLeave = 0, kStay = 1, kClose = 2 };
 enum TextId { kStayText = 30606, kTooLowText = 30607, kCloseCaption = 30608, kStayCaption = 30609 };
 constexpr int kLeastBubbleLevel = 60;
-constexpr int kRoleExit = 5186;
 
 }  // namespace
 
@@ -41,7 +41,7 @@ void BubblePointConfirm::ButtonCallback(int tag) {
     if (tag == kStay) {
         auto* main = mainItemMgr::Inst();
         if (!main->GetBubblePointState()) {
-            BubblePointMrg::Inst()->SendMsg(kRoleExit, 1);
+            BubblePointMrg::Inst()->SendMsg(transfer::kTransferRequest, 1);
             main->SetExitSign();
             main->ExitUpdateBubblePoint();
         }

@@ -38,16 +38,19 @@ TransferMgr* TransferMgr::inst() {
     return base::singleton<TransferMgr>();
 }
 
-TransferMgr::TransferMgr()
-    : NetMgr({
-          forwarded({kTransferResponse, &TransferMgr::handle_MSG_SC_TRANSFER_RESPONSE}),
-          // The map change that follows a flight is all that the client acts on.
-          {kFastFlyResponse, [](const netMessage&) { return kConsumed; }},
-      }) {
+TransferMgr::TransferMgr() : NetMgr(routes()) {
     g_loadtxt(dataTablePath("transfer.txt"), ',', [this](const base::Fields& row) {
         const transferBaseItem destination = readDestination(row);
         areas_[destination.area].push_back(destination);
     });
+}
+
+std::vector<NetMgr::Route> TransferMgr::routes() {
+    return {
+        forwarded({kTransferResponse, &TransferMgr::handle_MSG_SC_TRANSFER_RESPONSE}),
+        // The map change that follows a flight is all that the client acts on.
+        {kFastFlyResponse, [](const netMessage&) { return kConsumed; }},
+    };
 }
 
 // A teleport is a destination of the player's own: the walk under way ends, or the map change would

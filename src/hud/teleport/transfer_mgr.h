@@ -34,6 +34,8 @@ public:
     static TransferMgr* inst();
     static TransferMgr* Inst() { return inst(); }
     TransferMgr();
+    // Its table: UINetDataMgr registers and hands on the forwarded route.
+    static std::vector<Route> routes();
 
     void Send_MSG_CS_TRANSFER_REQUEST(int destinationId);
     void Send_MSG_CS_FAST_FLY_REQUEST(int itemId, std::string_view encodedPlace);

@@ -25,8 +25,11 @@ SuperEquipMgr* SuperEquipMgr::inst() {
     return base::singleton<SuperEquipMgr>();
 }
 
-SuperEquipMgr::SuperEquipMgr()
-    : NetMgr({handedOn({kArtifact, &SuperEquipMgr::handle_MSG_SC_SHENQI_RESPONSE})}) {}
+SuperEquipMgr::SuperEquipMgr() : NetMgr(routes()) {}
+
+std::vector<NetMgr::Route> SuperEquipMgr::routes() {
+    return {handedOn({kArtifact, &SuperEquipMgr::handle_MSG_SC_SHENQI_RESPONSE})};
+}
 
 void SuperEquipMgr::send(int recog) {
     UINetDataMgr::Inst()->SendMsg(kArtifact, recog);

@@ -15,6 +15,9 @@ public:
     using SuperEquipData = super_equip::SuperEquipData;
 
     static SuperEquipMgr* inst();
+    static SuperEquipMgr* Inst() { return inst(); }
+    // Its table, which UINetDataMgr registers and hands on.
+    static std::vector<Route> routes();
 
     void requestSuperEquipData();
     void requestSuperEquipUpgrade();

@@ -32,11 +32,14 @@ MarketMgr* MarketMgr::Inst() {
     return base::singleton<MarketMgr>();
 }
 
-MarketMgr::MarketMgr()
-    : NetMgr({
-          forwarded({market::kData, &MarketMgr::handle_MSG_SC_MARKET_DATA_RESPONSE}),
-          forwarded({market::kBuyResult, &MarketMgr::handle_MSG_SC_MARKET_DATA_BUY_RESULT}),
-      }) {}
+MarketMgr::MarketMgr() : NetMgr(routes()) {}
+
+std::vector<NetMgr::Route> MarketMgr::routes() {
+    return {
+        forwarded({market::kData, &MarketMgr::handle_MSG_SC_MARKET_DATA_RESPONSE}),
+        forwarded({market::kBuyResult, &MarketMgr::handle_MSG_SC_MARKET_DATA_BUY_RESULT}),
+    };
+}
 
 void MarketMgr::send(int recog, int param1, int param2, std::string_view body) const {
     UINetDataMgr::Inst()->SendMsg(

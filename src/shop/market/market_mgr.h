@@ -19,6 +19,8 @@ public:
 
     static MarketMgr* Inst();
     MarketMgr();
+    // Its table, which UINetDataMgr registers and hands on.
+    static std::vector<Route> routes();
 
     // True when it was sent: the page last asked for, with the same sort, is not asked for again.
     bool RequestMarketData(int type, int page, int sort);
