@@ -366,9 +366,9 @@ private:
     // The main screen's controls lead out of no window, whatever their names.
     static bool looksLikeAWayOut(const Widget& control) {
         if (isOnTheMainScreen(control)) return false;
-        // The cross in a window's corner leads out, whatever its name.
+        // The cross in a window's corner leads out, whatever its name, and so does a button titled Cancel.
         if (const auto* button = dynamic_cast<const engine::Button*>(&control);
-            button && base::contains(button->imagePath(), "btn_close"))
+            button && (base::contains(button->imagePath(), "btn_close") || button->text() == "Cancel"))
             return true;
         return std::ranges::any_of(kWaysOut,
                                    [&](const char* part) { return base::contains(control.name(), part); });

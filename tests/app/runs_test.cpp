@@ -132,9 +132,12 @@ TEST_F(Runs, TheStagedChallengeGoesOnStageByStageAndClearingAllLeadsHome) {
     ASSERT_TRUE(reaches("C003"));
     ASSERT_TRUE(game.shows("hlsy_activity_left_panel"));
     EXPECT_EQ(game.textOf("hlsy_activity_left_panel/curLevel"), tr(40027, 3));
+    const int stones = owned(kWhetstone), potions = owned(kHealingPotion);
     kill(1);
     ASSERT_TRUE(game.runUntil([this] { return game.shows("hlsy_activity_result_panel"); }));
     game.picture("run_staged_result");
+    EXPECT_EQ(std::tuple(owned(kWhetstone), owned(kHealingPotion)), std::tuple(stones + 2, potions + 1))
+        << "the stage's result gives what it lists";
     // The hero is VIP 0, as the stage asks, so the next stage follows by itself.
     EXPECT_TRUE(
         game.runUntil([this] { return game.textOf("hlsy_activity_left_panel/curLevel") == tr(40027, 4); }));
@@ -145,6 +148,7 @@ TEST_F(Runs, TheStagedChallengeGoesOnStageByStageAndClearingAllLeadsHome) {
     tapAndWait("btn_confirm");
     EXPECT_TRUE(reaches("C001"));
     ASSERT_TRUE(game.runUntil([this] { return game.shows("hlsy_activity_result_panel/btn"); }));
+    EXPECT_EQ(owned(kWhetstone), stones + 4);
     game.tap("hlsy_activity_result_panel/btn");
     EXPECT_FALSE(game.shows("hlsy_activity_left_panel"));
     EXPECT_TRUE(game.shows("main_mission"));

@@ -57,7 +57,10 @@ constexpr int kAutoContinueVip = 3;
 // What a run brings, and the ingots that take it twice and three times.
 constexpr std::pair<int, int> kRunRewards[] = {{kWhetstone, 3}, {kHealingPotion, 2}};
 constexpr int kTakingPrices[] = {0, 150, 300};
-constexpr const char* kStageRewards = "Whetstone=2;Healing Potion=1";
+// What a cleared stage brings, and clearing them all at once.
+constexpr std::pair<int, int> kStageRewards[] = {{kWhetstone, 2}, {kHealingPotion, 1}};
+// The experience that each of the dream land's kills brings.
+constexpr int kDreamKillExperience = 150;
 
 // One of the four runs that share a design.
 struct Run {
@@ -72,6 +75,7 @@ struct DreamHunt {
     bool on = false;
     int kills = 0;
     float seconds = 0;
+    bool resultSent = false;  // and its experience given
 };
 
 struct Challenge {
@@ -122,6 +126,18 @@ bool takeRewards(Player& player, int times) {
     return true;
 }
 
+// The dream land's result, "kills:seconds:experience", and the experience that it shows; once a hunt.
+void sendDreamResult(Player& player, DreamHunt& dream, int seconds) {
+    if (dream.resultSent) return;
+    dream.resultSent = true;
+    const int experience = dream.kills * kDreamKillExperience;
+    player.send({.id = kScriptEvent,
+                 .recog = kDreamLand,
+                 .param1 = kDreamResult,
+                 .body = fmt::format("{}:{}:{}", dream.kills, seconds, experience)});
+    gainExperience(player, experience);
+}
+
 // The boss of stage n: "n;Stage Boss n;level;seconds".
 std::string stageBody(int stage) {
     return fmt::format("{};Stage Boss {};{};{}", stage, stage, 20 + stage * 5, kStageSeconds);
@@ -133,6 +149,23 @@ void sendChallenge(Player& player, int event, std::string body, int param2 = 0) 
                  .param1 = event,
                  .param2 = param2,
                  .body = std::move(body)});
+}
+
+// A stage's, the last stage's or the clear-all result, whose rewards "Whetstone=2;Healing Potion=1" (followed
+// by `tail`) go into the bag as it is sent. A type that the item table lacks is neither listed nor given.
+void sendStageResult(Player& player, int event, std::string_view tail = {}) {
+    const ItemTypes* types = player.state<Belongings>().types;
+    std::vector<std::string> rewards;
+    std::vector<std::pair<int, int>> given;
+    for (const auto& [type, count] : kStageRewards) {
+        const ItemType* known = types ? types->find(type) : nullptr;
+        if (!known) continue;
+        rewards.push_back(fmt::format("{}={}", known->name, count));
+        given.emplace_back(type, count);
+    }
+    sendChallenge(player, event, fmt::format("{}{}", fmt::join(rewards, ";"), tail));
+    Inventory inventory(player);
+    for (const auto& [type, count] : given) inventory.give(type, count);
 }
 
 }  // namespace
@@ -171,7 +204,7 @@ RunsModule::RunsModule(Realm& realm) : Module(realm) {
                 if (what == "reset") sendChallenge(player, kResetBox, "Buy another try at this stage?");
                 if (what == "clear")
                     sendChallenge(player, kClearAllBox, "Clear every stage at once for 20 ingots?");
-                if (what == "cleared") sendChallenge(player, kClearAllResult, kStageRewards);
+                if (what == "cleared") sendStageResult(player, kClearAllResult);
                 if (what == "line") sendChallenge(player, kLine, "The challenge halls close at midnight.");
             });
 }
@@ -236,22 +269,16 @@ void RunsModule::countKill(Player& player) {
                      .recog = kDreamLand,
                      .param1 = kDreamKills,
                      .body = fmt::format("{}:{}:{}", caveName(), dream.kills, kDreamTotal)});
-        if (dream.kills == kDreamTotal)
-            player.send({.id = kScriptEvent,
-                         .recog = kDreamLand,
-                         .param1 = kDreamResult,
-                         .body = fmt::format("{}:{}:{}", dream.kills, static_cast<int>(dream.seconds),
-                                             dream.kills * 150)});
+        if (dream.kills == kDreamTotal) sendDreamResult(player, dream, static_cast<int>(dream.seconds));
     }
     Challenge& challenge = player.state<Challenge>();
     if (challenge.on && challenge.secondsLeft > 0) {
         challenge.secondsLeft = 0;
         realm().module<ActivityModule>().noteStageCleared(player, challenge.stage);
         if (challenge.stage >= kStages) {
-            sendChallenge(player, kFinalResult, kStageRewards);
+            sendStageResult(player, kFinalResult);
         } else {
-            sendChallenge(player, kStageResult,
-                          fmt::format("{}#{}#{}", kStageRewards, kAutoContinueVip, kContinueSeconds));
+            sendStageResult(player, kStageResult, fmt::format("#{}#{}", kAutoContinueVip, kContinueSeconds));
         }
     }
 }
@@ -270,10 +297,7 @@ void RunsModule::tick(Player& player, float seconds) {
         const bool wasOn = dream.seconds < kDreamSeconds;
         dream.seconds += seconds;
         if (wasOn && dream.seconds >= kDreamSeconds && dream.kills < kDreamTotal)
-            player.send({.id = kScriptEvent,
-                         .recog = kDreamLand,
-                         .param1 = kDreamResult,
-                         .body = fmt::format("{}:{}:{}", dream.kills, kDreamSeconds, dream.kills * 150)});
+            sendDreamResult(player, dream, kDreamSeconds);
     }
     Challenge& challenge = player.state<Challenge>();
     if (challenge.on && challenge.secondsLeft > 0) {
@@ -318,7 +342,7 @@ void RunsModule::answer(Player& player, const Request& request) {
                 sendChallenge(player, kStage, stageBody(challenge.stage));
                 break;
             case kClearAll:
-                sendChallenge(player, kClearAllResult, kStageRewards);
+                sendStageResult(player, kClearAllResult);
                 challenge = {};
                 toTown();
                 break;
