@@ -107,3 +107,8 @@ private:
 
 // The picture of an icon number, or the stand-by picture when there is no such file.
 std::string itemIconPath(int icon);
+
+// The item table's record of a type, or null.
+inline const ItemDataMgr::ItemInfo* itemType(int typeId) {
+    return ItemDataMgr::Inst()->FindItemDataByID(typeId);
+}

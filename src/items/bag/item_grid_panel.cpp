@@ -18,12 +18,8 @@ namespace {
 constexpr int kRows = 4;
 constexpr int kRestingOpacity = 100;
 
-const ItemDataMgr::ItemInfo* typeOf(int typeId) {
-    return ItemDataMgr::Inst()->FindItemDataByID(typeId);
-}
-
 int sortKeyOf(const ItemRecord* item) {
-    const auto* type = typeOf(item->typeId);
+    const auto* type = itemType(item->typeId);
     return type ? type->sortKey : 0;
 }
 
@@ -38,7 +34,7 @@ void ItemGridPanel::rest(Widget& button, std::string_view timerKey, float second
 }
 
 std::string_view ItemGridPanel::nameOf(int typeId) {
-    const auto* type = typeOf(typeId);
+    const auto* type = itemType(typeId);
     return type ? type->name : std::string_view();
 }
 
@@ -66,7 +62,7 @@ void ItemGridPanel::ClearItem() {
 }
 
 void ItemGridPanel::showCell(ItemRecord& item) {
-    if (!typeOf(item.typeId) || !marks_.place(item)) return;
+    if (!itemType(item.typeId) || !marks_.place(item)) return;
     const auto cell = GoodsItem::create();
     if (!grid_.place(cell, item.position)) return;
     cell->showRecord(item);

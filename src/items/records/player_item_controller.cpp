@@ -20,10 +20,6 @@
 
 namespace {
 
-const ItemDataMgr::ItemInfo* typeOf(int typeId) {
-    return ItemDataMgr::Inst()->FindItemDataByID(typeId);
-}
-
 int scoreOf(int typeId, int level) {
     return ItemDataMgr::Inst()->GetCalAttackValue(typeId, level);
 }
@@ -50,7 +46,7 @@ ItemRecord* playerItemController::findBagItem(int itemId) {
 
 const ItemRecord* playerItemController::FindBagItemByName(std::string_view name) const {
     for (const auto& [itemId, item] : bag_) {
-        const auto* type = typeOf(item.typeId);
+        const auto* type = itemType(item.typeId);
         if (type && type->name == name) return &item;
     }
     return nullptr;
@@ -109,7 +105,7 @@ bool playerItemController::FindApporpriateEquipPos(int itemId, int& slot) const 
     slot = kNoEquipSlot;
     const Item* item = GetEquipDataById(itemId);
     if (!item) item = inBagOrRemoved(itemId);
-    const auto* type = item ? typeOf(item->typeId) : nullptr;
+    const auto* type = item ? itemType(item->typeId) : nullptr;
     if (!type || !type->isEquipment() || !playerMayWear(*type)) return false;
     const int wanted = TypeId2Pos(type->typeId, true);
     if (wanted == kNoEquipSlot) return false;
@@ -159,7 +155,7 @@ bool playerItemController::takeOutOfBag(int itemId) {
     if (!entry) return false;
     const Item& item = entry.mapped();
     if (item.position >= 0 && item.position < kBagSlots) BagMgr::Inst()->clearSlotMark(item.position);
-    if (const auto* type = typeOf(item.typeId); type && type->isEquipment()) removed_[itemId] = item;
+    if (const auto* type = itemType(item.typeId); type && type->isEquipment()) removed_[itemId] = item;
     return true;
 }
 

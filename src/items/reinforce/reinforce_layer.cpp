@@ -43,10 +43,6 @@ constexpr float kDotSpacingOfWidth = 0.1f;
 
 constexpr int kArtifactTypeIndex = 31;
 
-const ItemDataMgr::ItemInfo* typeOf(int typeId) {
-    return ItemDataMgr::Inst()->FindItemDataByID(typeId);
-}
-
 bool isPlainEquipment(const ItemDataMgr::ItemInfo& type) {
     return type.starSlots > 0 && BagMgr::ItemType2UseType(type.typeIndex) == ItemDataMgr::kUseEquipment &&
            !ItemDataMgr::JudgeIsSuperEquip(type.typeIndex);
@@ -129,7 +125,7 @@ void ReinforceLayer::InitListView() {
 void ReinforceLayer::InitItem() {
     const auto* items = playerItemController::Inst();
     for (const auto& [itemId, item] : items->bagItems()) {
-        const auto* type = typeOf(item.typeId);
+        const auto* type = itemType(item.typeId);
         if (type && isPlainEquipment(*type) && type->reinforceKind != 0)
             addIcon(reinforceIcons_[kBagItems], item, true);
     }
@@ -137,7 +133,7 @@ void ReinforceLayer::InitItem() {
     for (const auto& [itemId, item] : items->wornItems()) worn.push_back(&item);
     std::ranges::stable_sort(worn, {}, &ItemRecord::position);
     for (const ItemRecord* item : worn) {
-        const auto* type = typeOf(item->typeId);
+        const auto* type = itemType(item->typeId);
         if (type && isPlainEquipment(*type)) addIcon(reinforceIcons_[kWornItems], *item, true);
     }
     UpdataEvolutionBagPanel();
@@ -178,7 +174,7 @@ void ReinforceLayer::UpdataEvolutionBagPanel() {
     const auto* items = playerItemController::Inst();
     const auto addEvolvable = [this](Icons& icons, const ::ItemList& list) {
         for (const auto& [itemId, item] : list) {
-            const auto* type = typeOf(item.typeId);
+            const auto* type = itemType(item.typeId);
             if (type && type->typeIndex == kArtifactTypeIndex && CanItemEvolutionById(item.typeId))
                 addIcon(icons, item, false);
         }
@@ -262,7 +258,7 @@ void ReinforceLayer::TouchItemCallBack(const ItemIcon& icon, int typeId) {
 }
 
 void ReinforceLayer::CheckInfo() const {
-    const auto* type = typeOf(touchedTypeId_);
+    const auto* type = itemType(touchedTypeId_);
     if (!type) return;
     const ItemViewSource source =
         lists_.current() == kBagItems ? ItemViewSource::ReinforceBag : ItemViewSource::ReinforceWorn;
@@ -296,7 +292,7 @@ bool ReinforceLayer::costTableReady() const {
 
 void ReinforceLayer::UpdateOneItemItemLevel(int itemId, bool wasWorn, int) {
     const ItemRecord* item = recordIn(wasWorn ? ReinforceMgr::kWornList : ReinforceMgr::kBagList, itemId);
-    if (!item || !typeOf(item->typeId)) return;
+    if (!item || !itemType(item->typeId)) return;
     for (const ItemIcon& icon : reinforceIcons_[wasWorn ? kWornItems : kBagItems]) {
         if (icon.itemId == itemId && item->reinforceLevel >= 0) icon.cell->setReinforce(item->reinforceLevel);
     }

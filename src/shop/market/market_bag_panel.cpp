@@ -5,6 +5,7 @@
 
 #include "common/kit/widget_kit.h"
 #include "common/tables/color_mgr.h"
+#include "common/tables/item_data_mgr.h"
 #include "common/tables/string_table.h"
 #include "items/cell/goods_item.h"
 #include "items/records/player_item_controller.h"
@@ -27,10 +28,6 @@ constexpr float kRowFontSize = 22;
 
 std::string marketImage(std::string_view name) {
     return uiImage(std::string("layers_ui/market_layer/").append(name));
-}
-
-const ItemDataMgr::ItemInfo* typeOf(int typeId) {
-    return ItemDataMgr::Inst()->FindItemDataByID(typeId);
 }
 
 }  // namespace
@@ -67,14 +64,14 @@ void MarketBagPanel::InitBagView() {
 
 void MarketBagPanel::InitBagItem() {
     for (const auto& [itemId, item] : playerItemController::Inst()->bagItems()) {
-        if (!typeOf(item.typeId)) continue;
+        if (!itemType(item.typeId)) continue;
         if (!showItem(itemId, true)) break;
     }
 }
 
 bool MarketBagPanel::showItem(int itemId, bool withLevel) {
     const ItemRecord* item = playerItemController::Inst()->findBagItem(itemId);
-    if (!item || !typeOf(item->typeId)) return true;
+    if (!item || !itemType(item->typeId)) return true;
     const auto free = std::ranges::find(occupied_, false);
     if (free == occupied_.end()) return false;
     const int slot = static_cast<int>(free - occupied_.begin());

@@ -20,12 +20,8 @@ namespace {
 constexpr int kBoundEquipString = 30518;
 constexpr int kSlotsFullString = 30519;
 
-const ItemDataMgr::ItemInfo* typeOf(int typeId) {
-    return ItemDataMgr::Inst()->FindItemDataByID(typeId);
-}
-
 bool isEquipment(const ItemRecord& record) {
-    const auto* type = typeOf(record.typeId);
+    const auto* type = itemType(record.typeId);
     return type && type->isEquipment();
 }
 
@@ -48,7 +44,7 @@ void TradingMrg::startTrade() {
     for (const auto& [itemId, item] : bag) {
         if (cell == kBagCells) break;
         // A type the table lacks has no cell; the rest of the bag still shows.
-        if (!typeOf(item.typeId)) continue;
+        if (!itemType(item.typeId)) continue;
         slots_.push_back({.side = Side::Bag, .record = keep(item), .level = item.reinforceLevel});
         ++cell;
     }
@@ -120,7 +116,7 @@ void TradingMrg::openPopup() {
 }
 
 void TradingMrg::sendWithName(int messageId, const ItemRecord& record) const {
-    const auto* type = typeOf(record.typeId);
+    const auto* type = itemType(record.typeId);
     SendMsg({.id = messageId, .recog = record.itemId, .body = type ? type->name : ""});
 }
 
@@ -154,7 +150,7 @@ int TradingMrg::handle_MSG_CS_TRADING_INTO_SUCCESSFUL(const netMessage&) {
     Slot& bagSlot = slots_[bagIndex];
     const ItemRecord* record = bagSlot.record;
     const ItemRecord* inBag = record ? playerItemController::Inst()->findBagItem(record->itemId) : nullptr;
-    if (!inBag || !typeOf(record->typeId)) return kConsumed;
+    if (!inBag || !itemType(record->typeId)) return kConsumed;
     Slot* own = firstFree(Side::Own);
     if (!own) return kConsumed;
     own->record = record;
@@ -182,7 +178,7 @@ int TradingMrg::handle_MSG_CS_TRADING_INTO_OTHER_SUCCESSFUL(const netMessage& me
     if (!message.boundedText(kMostBodyBytes, base::TextEnd::BodyEnd)) return kRefusedBody;
     if (!trade_) return kConsumed;
     ItemRecord& copy = *copies_.emplace_back(std::make_unique<ItemRecord>(parseItemRecord(message.body())));
-    if (!typeOf(copy.typeId)) return kConsumed;
+    if (!itemType(copy.typeId)) return kConsumed;
     Slot* slot = firstFree(Side::Partner);
     if (!slot) return kConsumed;
     // The server's record counts its reinforcement in flags only.

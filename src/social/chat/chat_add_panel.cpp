@@ -51,10 +51,6 @@ PagedGrid::Shape gridShape(const PageView& view, int columns, const std::string&
             .slotImage = slotImage};
 }
 
-const ItemDataMgr::ItemInfo* typeOf(int typeId) {
-    return ItemDataMgr::Inst()->FindItemDataByID(typeId);
-}
-
 void showTooltip(int itemId, int typeId) {
     auto* items = playerItemController::Inst();
     const bool inBag = items->findBagItem(itemId);
@@ -135,10 +131,10 @@ void ChatAddPanel::loadItem() {
     cells_.clear();
     items_.build(view, gridShape(view, kItemColumns, uiImage("public_ui/p_grid_bg"), kItemGap), pageCount);
     for (const auto& [id, item] : worn) {
-        if (typeOf(item.typeId)) addItemCell(item);
+        if (itemType(item.typeId)) addItemCell(item);
     }
     for (const auto& [id, item] : bag) {
-        const auto* type = typeOf(item.typeId);
+        const auto* type = itemType(item.typeId);
         if (type && type->isEquipment()) addItemCell(item);
     }
     InitPointer(items_, pageCount);
@@ -162,7 +158,7 @@ void ChatAddPanel::insertItem(int itemId, int typeId) {
     const ItemRecord* item = playerItemController::Inst()->findBagItem(itemId);
     if (!item) item = playerItemController::Inst()->GetEquipDataById(itemId);
     ChatMgr::Inst()->inserEquipToChat(
-        chat::itemLinkTag(typeOf(typeId)->name, item ? item->reinforceLevel : 0), itemId);
+        chat::itemLinkTag(itemType(typeId)->name, item ? item->reinforceLevel : 0), itemId);
 }
 
 void ChatAddPanel::deselectItems() {
