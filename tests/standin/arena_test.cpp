@@ -7,6 +7,7 @@
 #include "standin/modules/combat/combat_module.h"
 #include "standin/modules/combat/revival_module.h"
 #include "standin/modules/social/team_module.h"
+#include "standin/modules/world/crowd_module.h"
 #include "standin/modules/world/scene.h"
 #include "standin/modules/world/world_module.h"
 
@@ -140,6 +141,42 @@ TEST_F(StandinArena, ARoleThatGoesElsewhereHasLeft) {
         EXPECT_EQ(map(), "C002");
         EXPECT_TRUE(sent(6110).empty() && sent(6111).empty() && sent(6112).empty() && sent(6114).empty());
     }
+}
+
+// The fight room is the battlefield's map, whose skeletons would draw the hero's auto-fight, which takes
+// monsters only: in the arena it holds the two teams alone, and the battlefield keeps its herd.
+class StandinArenaRoom
+    : public RealmTest<WorldModule, CrowdModule, CombatModule, RevivalModule, TeamModule, ArenaModule> {
+protected:
+    StandinArenaRoom() : RealmTest({.id = 7, .name = "Tester"}, bakedFolders()) {
+        realm.enter(player);
+        realm.runCommand("arena party");
+    }
+
+    // The monsters and drops on the role's map.
+    int herdsAndDrops() {
+        return static_cast<int>(std::ranges::count_if(Scene(player).actors(), [](const auto& entry) {
+            return entry.second.kind == ActorKind::Monster || entry.second.kind == ActorKind::Drop;
+        }));
+    }
+};
+
+TEST_F(StandinArenaRoom, TheFightRoomHoldsNoMonsters) {
+    realm.runCommand("goto C014");
+    ASSERT_GT(herdsAndDrops(), 0) << "the battlefield";
+    realm.runCommand("goto C001");
+    realm.handle(player, {.id = 5277});
+    realm.handle(player, {.id = 5278});
+    for (int step = 0; step < 4; ++step) realm.tick(1);  // the marks, then the waiting room
+    ASSERT_EQ(Scene(player).map().code, "C015");
+    realm.runCommand("arena next");
+    realm.tick(7);
+    ASSERT_EQ(Scene(player).map().code, "C014");
+    EXPECT_EQ(herdsAndDrops(), 0) << "the fight room";
+
+    realm.runCommand("goto C001");
+    realm.runCommand("goto C014");
+    EXPECT_GT(herdsAndDrops(), 0) << "the battlefield after the arena";
 }
 
 }  // namespace

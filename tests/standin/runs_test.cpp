@@ -71,12 +71,49 @@ TEST_F(StandinRuns, EveryStageResultAndTheClearAllResultGiveTheirRewardsOnce) {
     EXPECT_EQ(owned(), std::pair(stones + 4, potions + 2));
 
     runs.enter(player, "hlsy", 1, false);
+    player.state<Stats>().ingots = 40;  // enough for clearing all twice
     link.sent.clear();
     realm.handle(player, {.id = kScriptAnswer, .recog = kChallenge, .param1 = 3});
     realm.handle(player, {.id = kScriptAnswer, .recog = kChallenge, .param1 = 3});
     ASSERT_EQ(events(kChallenge, 7).size(), 1U) << "a cleared challenge is over";
     EXPECT_EQ(events(kChallenge, 7)[0], "Whetstone=2;Healing Potion=1");
     EXPECT_EQ(owned(), std::pair(stones + 6, potions + 3));
+}
+
+// Clearing all stages and another try at one cost what the client names to the payment, 20 and 120 ingots; a
+// hero who has less is told the price in a system line, and the challenge goes on as it was.
+TEST_F(StandinRuns, ClearingAllAndAnotherTryTakeTheirIngotsOrAreRefused) {
+    const struct {
+        const char* what;
+        int answer, ingots;
+        bool done;
+    } cases[] = {
+        {"clearing all, short", 3, 19, false},
+        {"clearing all", 3, 20, true},
+        {"another try, short", 4, 119, false},
+        {"another try", 4, 120, true},
+    };
+    for (const auto& [what, answer, ingots, done] : cases) {
+        realm.module<RunsModule>().enter(player, "hlsy", 5, false);
+        player.state<Stats>().ingots = ingots;
+        link.sent.clear();
+        realm.handle(player, {.id = kScriptAnswer, .recog = kChallenge, .param1 = answer});
+        const bool cleared = !events(kChallenge, 7).empty(), tried = !events(kChallenge, 1).empty();
+        EXPECT_EQ(answer == 3 ? cleared : tried, done) << what;
+        EXPECT_FALSE(answer == 3 ? tried : cleared) << what;
+        EXPECT_EQ(player.state<Stats>().ingots, done ? 0 : ingots) << what;
+        EXPECT_EQ(events(kChallenge, 50).size(), done ? 0U : 1U) << what << ": the line that names the price";
+        if (!done) {
+            kill();
+            EXPECT_EQ(events(kChallenge, 2).size(), 1U) << what << ": the stage is still fought";
+        }
+    }
+    realm.module<RunsModule>().enter(player, "hlsy", 5, false);
+    link.sent.clear();
+    realm.runCommand("trial reset");
+    realm.runCommand("trial clear");
+    EXPECT_NE(events(kChallenge, 5).at(0).find("120 ingots"), std::string::npos) << "the box names the price";
+    EXPECT_NE(events(kChallenge, 6).at(0).find("20 ingots"), std::string::npos);
 }
 
 TEST_F(StandinRuns, TheDreamLandsResultGivesTheExperienceItShowsOnce) {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "standin/modules/social/team_module.h"
+#include "standin/modules/world/crowd_module.h"
 #include "standin/modules/world/population.h"
 #include "standin/modules/world/scene.h"
 #include "standin/modules/world/stats.h"
@@ -233,7 +234,10 @@ void ArenaModule::advance(Player& player) {
             arena.left = kVersusSeconds;
             return;
         case Arena::Phase::Versus:
+            // The fight room, which is the battlefield's map, holds the two teams alone.
+            player.state<WithoutHerds>().on = true;
             moveTo(player, kFightMap);
+            player.state<WithoutHerds>().on = false;
             showOpponents(player, kOpposingTeams[static_cast<size_t>(arena.round)]);
             player.send({.id = kIntoFightRoom, .recog = kOpponentsLeft, .param1 = kFightSeconds});
             arena.phase = Arena::Phase::Fight;

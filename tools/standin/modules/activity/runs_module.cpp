@@ -42,6 +42,7 @@ enum ChallengeEvent {
     kChallengeLeft = 60,
 };
 enum ChallengeAnswer { kLeaveChallenge = 1, kNextStage = 2, kClearAll = 3, kResetStage = 4 };
+enum ResetBoxKind { kAsk = 0, kTell = 1 };  // Param2 of kResetBox: the confirm box, or a system line
 enum PromptKind { kEnterInstance = 1 };
 constexpr int kTownInstance = 2;
 
@@ -59,6 +60,11 @@ constexpr std::pair<int, int> kRunRewards[] = {{kWhetstone, 3}, {kHealingPotion,
 constexpr int kTakingPrices[] = {0, 150, 300};
 // What a cleared stage brings, and clearing them all at once.
 constexpr std::pair<int, int> kStageRewards[] = {{kWhetstone, 2}, {kHealingPotion, 1}};
+// The ingots of another try at a stage and of clearing all stages, as the client names them to the platform's
+// payment: a try costs 90 where the entry window's reset figure is 2 and 120 otherwise, and the stand-in's is
+// 50.
+constexpr int kResetPrice = 120;
+constexpr int kClearAllPrice = 20;
 // The experience that each of the dream land's kills brings.
 constexpr int kDreamKillExperience = 150;
 
@@ -143,12 +149,29 @@ std::string stageBody(int stage) {
     return fmt::format("{};Stage Boss {};{};{}", stage, stage, 20 + stage * 5, kStageSeconds);
 }
 
-void sendChallenge(Player& player, int event, std::string body, int param2 = 0) {
+void sendChallenge(Player& player, int event, std::string body, int param2 = kAsk) {
     player.send({.id = kScriptEvent,
                  .recog = kChallenge,
                  .param1 = event,
                  .param2 = param2,
                  .body = std::move(body)});
+}
+
+// The confirm box of another try, whose text names its price.
+void offerReset(Player& player, std::string_view text) {
+    sendChallenge(player, kResetBox, fmt::format(fmt::runtime(text), kResetPrice));
+}
+
+// Takes the price, or tells in a system line what it is and takes nothing.
+bool pay(Player& player, int price, std::string_view what) {
+    Stats& stats = player.state<Stats>();
+    if (stats.ingots < price) {
+        sendChallenge(player, kLine, fmt::format("{} costs {} ingots.", what, price));
+        return false;
+    }
+    stats.ingots -= price;
+    sendMoney(player);
+    return true;
 }
 
 // A stage's, the last stage's or the clear-all result, whose rewards "Whetstone=2;Healing Potion=1" (followed
@@ -198,12 +221,16 @@ RunsModule::RunsModule(Realm& realm) : Module(realm) {
                 enter(player, label, 1, false);
             });
     command("trial",
-            "reset|clear|cleared|line: the staged challenge's reset box, clear-all box and result, a line",
+            fmt::format(
+                "reset|clear|cleared|line: the staged challenge's reset box (a try for {} ingots), clear-all "
+                "box ({} ingots) and result, a line",
+                kResetPrice, kClearAllPrice),
             [](Player& player, const base::Fields& words) {
                 const std::string_view what = words[0];
-                if (what == "reset") sendChallenge(player, kResetBox, "Buy another try at this stage?");
+                if (what == "reset") offerReset(player, "Buy another try at this stage for {} ingots?");
                 if (what == "clear")
-                    sendChallenge(player, kClearAllBox, "Clear every stage at once for 20 ingots?");
+                    sendChallenge(player, kClearAllBox,
+                                  fmt::format("Clear every stage at once for {} ingots?", kClearAllPrice));
                 if (what == "cleared") sendStageResult(player, kClearAllResult);
                 if (what == "line") sendChallenge(player, kLine, "The challenge halls close at midnight.");
             });
@@ -304,7 +331,7 @@ void RunsModule::tick(Player& player, float seconds) {
         challenge.secondsLeft -= seconds;
         // A stage lost to the clock may be bought again.
         if (challenge.secondsLeft <= 0)
-            sendChallenge(player, kResetBox, "The stage is lost. Buy another try at it?");
+            offerReset(player, "The stage is lost. Buy another try for {} ingots?");
     }
 }
 
@@ -342,12 +369,14 @@ void RunsModule::answer(Player& player, const Request& request) {
                 sendChallenge(player, kStage, stageBody(challenge.stage));
                 break;
             case kClearAll:
+                if (!pay(player, kClearAllPrice, "Clearing every stage")) break;
                 sendStageResult(player, kClearAllResult);
                 challenge = {};
                 toTown();
                 break;
             case kResetStage:
-                sendChallenge(player, kResetBox, "The stage begins again.", 1);
+                if (!pay(player, kResetPrice, "Another try at the stage")) break;
+                sendChallenge(player, kResetBox, "The stage begins again.", kTell);
                 challenge.secondsLeft = kStageSeconds;
                 sendChallenge(player, kStage, stageBody(challenge.stage));
                 break;

@@ -127,9 +127,12 @@ void ReinforceModule::reinforce(Player& player, const Request& request) {
     if (request.param1 == kBagList) item = inventory.findInBag(request.recog);
     if (request.param1 == kWornList && !inventory.findInBag(request.recog))
         item = inventory.findInBagOrWorn(request.recog);
-    const int target = request.param2;
-    if (!item || !inventory.typeOf(*item).isEquipment() || target != item->level + 1 || target > kTopLevel)
+    if (!item || !inventory.typeOf(*item).isEquipment() || item->level >= kTopLevel)
         return player.send({kReinforceFailed, kNotReinforceable});
+    // Taps quicker than the answers ask for a level that the piece has passed. It can still be reinforced,
+    // so it is told as a plain failure, which costs nothing here.
+    const int target = request.param2;
+    if (target != item->level + 1) return player.send({kReinforceFailed, kFailed});
     Stats& stats = player.state<Stats>();
     if (stats.gold < goldCost(target)) return player.send({kReinforceFailed, kTooLittleGold});
     const bool protect = request.param3 == 1;

@@ -8,6 +8,11 @@
 
 namespace standin {
 
+// A role's state: while it is set, the maps that the role comes to are left without their herds.
+struct WithoutHerds {
+    bool on = false;
+};
+
 class CrowdModule : public Module {
 public:
     explicit CrowdModule(Realm& realm);
