@@ -214,13 +214,13 @@ void MissionMgr::postActionCompleted(gameActor* actor, uint8_t action) {
 }
 
 void MissionMgr::ArrivedTarget() {
-    // A walk to a cell that names nobody ends there: no NPC answers an empty name, and a walk left running
-    // would be planned again by every later map change, pulling the player back from wherever the server
-    // has put them since.
     AutoGoToDelegate& errand = *AutoGoToDelegate::inst();
     // An activity's go leads to the NPC that the server names for it. A go that led nowhere, as the
     // brawl's, leaves its mark to no other walk, whose target the server did not name.
     if (!serverNamedWalk_) errand.isSet = false;
+    // A walk to a cell that names nobody ends there: no NPC answers an empty name, and a walk left running
+    // would be planned again by every later map change, pulling the player back from wherever the server
+    // has put them since.
     if (targetName_.empty()) {
         errand.isSet = false;
         walking_ = false;
