@@ -10,6 +10,7 @@
 #include "common/tables/item_data_mgr.h"
 #include "common/tables/string_table.h"
 #include "common/util/lookup.h"
+#include "common/util/packed_code.h"
 #include "common/util/util.h"
 #include "hud/main/main_item_mgr.h"
 #include "hud/missions/npc_data_mgr.h"
@@ -71,6 +72,16 @@ MissionMgr::missionTarget::Kind kindOf(std::string_view command) {
     return MissionMgr::missionTarget::kOther;
 }
 
+// The packed code of the map that the portal at that cell leads to; 0 when none stands there.
+int32_t portalTarget(std::string_view mapCode, Cell portal) {
+    const SceneNodeMgr::MapNode* map = SceneNodeMgr::Inst()->findMap(packCode(mapCode));
+    if (!map) return 0;
+    const auto link = std::ranges::find_if(map->links, [portal](const auto& link) {
+        return Cell{link.column, link.row} == portal;
+    });
+    return link == map->links.end() ? 0 : link->target;
+}
+
 int firstBagItemOfType(int typeId) {
     for (const auto& [id, item] : playerItemController::Inst()->bagItems()) {
         if (item.typeId == typeId) return id;
@@ -92,6 +103,7 @@ MissionMgr::MissionMgr() {
 void MissionMgr::SetAutoMission(bool on, int x, int y, std::string_view mapCode) {
     if (paused_) return;
     const Cell own = playerCell();
+    const bool wasWalking = walking_;
     const bool legUnderWay = walking_ && !arrived_;
     walking_ = on;
     destination_ = {std::string(mapCode), {x == kOwnCoordinate ? own.x : x, y == kOwnCoordinate ? own.y : y}};
@@ -100,14 +112,20 @@ void MissionMgr::SetAutoMission(bool on, int x, int y, std::string_view mapCode)
         // A name that the server gave for this walk stays. One left from an earlier walk, such as a hunt's,
         // would make a walk to a cell that names nobody fight that hunt's monsters or look for its NPC on
         // arrival.
-        if (!std::exchange(namedByServer_, false)) targetName_.clear();
+        serverNamedWalk_ = std::exchange(namedByServer_, false);
+        if (!serverNamedWalk_) targetName_.clear();
+        legMap_.clear();
         MissionBegin();
         CheckIsIntersterllar();
     } else {
         // The player stops where the walk ends, and not at the end of the leg that it was walking.
         if (legUnderWay) autoOperation::Inst()->InputIdle();
+        // An activity's go talks to its NPC at the end of its own walk. Outliving it, it would make a later
+        // hunt look for an NPC of the monsters' name on arrival, and do nothing there.
+        if (wasWalking) AutoGoToDelegate::inst()->isSet = false;
         arrived_ = false;
         namedByServer_ = false;
+        serverNamedWalk_ = false;
         SetMissionTargetByPos(std::nullopt);
         showAutoAction(mainItemMgr::kAutoNone);
     }
@@ -117,8 +135,28 @@ void MissionMgr::SetAutoMission(bool on, int x, int y, std::string_view mapCode)
 
 void MissionMgr::HandleMapChanged(std::string_view) {
     if (!walking_) return;
+    // The server has put the player where the walk did not lead, such as into a run: planned again from
+    // there, the walk would lead them straight out.
+    if (!leadsToCurrentMap()) return SetAutoMission(false);
     MissionBegin();
     CheckIsIntersterllar();
+}
+
+// The map of the leg (a refused step, a move on the same map), the one beyond its portal, or the target's, to
+// which a fast fly leads.
+bool MissionMgr::leadsToCurrentMap() const {
+    // No leg has been walked yet, as when the walk began before the first map had come.
+    if (legMap_.empty()) return true;
+    const std::string& map = currentMap();
+    return map == legMap_ || map == destination_.mapCode ||
+           (legLeadsTo_ != 0 && packCode(map) == legLeadsTo_);
+}
+
+void MissionMgr::SetMissionTargetByName(std::string_view name) {
+    targetName_ = name;
+    // For the walk under way, or else for the next one.
+    namedByServer_ = true;
+    if (walking_) serverNamedWalk_ = true;
 }
 
 void MissionMgr::MissionPause() {
@@ -161,6 +199,8 @@ void MissionMgr::CheckIsIntersterllar() {
 void MissionMgr::MoveToNextPos() {
     const Cell step = route_.empty() ? destination_.cell : Cell{route_.front().column, route_.front().row};
     stepCell_ = step;
+    legMap_ = currentMap();
+    legLeadsTo_ = route_.empty() ? 0 : portalTarget(legMap_, step);
     mapWalk_.reset();
     hopsLeft_ = static_cast<int>(route_.size());
     showAutoAction(mainItemMgr::kAutoWalk);
@@ -174,14 +214,18 @@ void MissionMgr::postActionCompleted(gameActor* actor, uint8_t action) {
 }
 
 void MissionMgr::ArrivedTarget() {
+    AutoGoToDelegate& errand = *AutoGoToDelegate::inst();
+    // An activity's go leads to the NPC that the server names for it. A go that led nowhere, as the
+    // brawl's, leaves its mark to no other walk, whose target the server did not name.
+    if (!serverNamedWalk_) errand.isSet = false;
     // A walk to a cell that names nobody ends there: no NPC answers an empty name, and a walk left running
     // would be planned again by every later map change, pulling the player back from wherever the server
     // has put them since.
     if (targetName_.empty()) {
-        AutoGoToDelegate::inst()->isSet = false;
+        errand.isSet = false;
         walking_ = false;
         showAutoAction(mainItemMgr::kAutoNone);
-    } else if (AutoGoToDelegate& errand = *AutoGoToDelegate::inst(); errand.isSet) {
+    } else if (errand.isSet) {
         if (!talkToNearest(targetName_, playerCell())) return;
         errand.isSet = false;
     } else {

@@ -49,7 +49,7 @@ public:
     // A coordinate of -1 is the main player's own; an empty map code is that of the link at the cell. Ignored
     // while paused.
     void SetAutoMission(bool on, int x = -1, int y = -1, std::string_view mapCode = {});
-    // Plans the rest of the walk from where the player is now.
+    // Plans the rest of the walk from where the player is now, or ends it where the walk did not lead there.
     void HandleMapChanged(std::string_view mapCode);
     void MissionPause();
     void MissionContinue();
@@ -68,10 +68,7 @@ public:
     std::optional<missionTarget> solveCmd(std::string_view command);
     void SetMissionTargetByPos(std::optional<Cell> cell);
     // The name counts for the walk under way, or else for the next one.
-    void SetMissionTargetByName(std::string_view name) {
-        targetName_ = name;
-        namedByServer_ = true;
-    }
+    void SetMissionTargetByName(std::string_view name);
     std::optional<Cell> GetMissionTarget() const { return targetCell_; }
     std::string GetMissionTargetSceneID() const;
 
@@ -140,6 +137,8 @@ private:
     void CheckIsIntersterllar();
     void MoveToNextPos();
     void postActionCompleted(gameActor* actor, uint8_t action);
+    // Whether the walk under way leads to the map that the player is on now.
+    bool leadsToCurrentMap() const;
     bool talkToNearest(std::string_view name, Cell near);
     const missionTarget* targetAt(Cell cell) const;
 
@@ -157,6 +156,12 @@ private:
     std::string targetName_;
     // The server named the target since the last walk began.
     bool namedByServer_ = false;
+    // The walk under way goes to the target that the server named, as an activity's go does.
+    bool serverNamedWalk_ = false;
+    // The map on which the current leg is walked, and the packed code of the one that its portal leads to
+    // (0 on the target's map).
+    std::string legMap_;
+    int32_t legLeadsTo_ = 0;
     std::map<std::string, missionTarget, std::less<>> targets_;
     std::optional<PausedWalk> paused_;
     int hopsLeft_ = 0;

@@ -185,6 +185,64 @@ TEST_F(Missions, AWalkToACellThatNamesNobodyEndsThere) {
     }
 }
 
+// A map that the walk did not lead to is where the server has put the player, into a run for one: the walk
+// ends there rather than lead them straight out. The map beyond the leg's portal goes on with it, and so does
+// the target's map, where a fast fly lands.
+TEST_F(Missions, AWalkEndsOnAMapThatItDidNotLeadTo) {
+    struct Case {
+        const char* target;
+        Cell cell;
+        const char* map;
+        Cell at;
+        bool goesOn;
+    };
+    for (const auto& [target, cell, map, at, goesOn] :
+         std::vector<Case>{{"C001", {31, 35}, "C003", {11, 51}, false},
+                           {"C003", {13, 49}, "C014", {8, 38}, false},
+                           {"C003", {13, 49}, "C002", {8, 40}, true},
+                           {"C003", {13, 49}, "C003", {11, 51}, true}}) {
+        changeMap("C001", kStart);
+        autoFind(target, cell.x, cell.y);
+        game.run(0.5f);
+        ASSERT_TRUE(server.sent(3011)) << map;
+        changeMap(map, at);
+        server.takeAll(3011);
+        game.run(1);
+        EXPECT_EQ(missions().isWalking(), goesOn) << map;
+        EXPECT_EQ(server.sent(3011), goesOn) << map;
+        EXPECT_EQ(autoAction() != 0, goesOn) << map;
+        missions().SetAutoMission(false);
+    }
+}
+
+// An activity's go marks its own walk to the NPC that the server named: ended before it gets there, by a
+// touch or by the map change to a run, or never begun, the go leaves no mark on a hunt after it.
+TEST_F(Missions, AnActivitysGoEndsWithItsWalk) {
+    addNpc({.id = 502, .cell = {30, 36}, .name = "Fire Ant"});
+    for (const int ending : {0, 1, 2}) {
+        changeMap("C001", kStart);
+        AutoGoToDelegate::inst()->isSet = true;
+        if (ending != 2) {
+            server.send({.id = 831, .body = "Elder"});
+            autoFind("C001", 26, 33);
+            game.run(0.5f);
+            if (ending == 0) tapCell(kStart);
+            if (ending == 1) changeMap("C003", {11, 51});
+            EXPECT_FALSE(missions().isWalking()) << ending;
+            EXPECT_FALSE(AutoGoToDelegate::inst()->isSet) << ending;
+            changeMap("C001", kStart);
+        }
+        server.takeAll(1010);
+        autoFind("C001", 31, 35);
+        confirmSteps();
+        EXPECT_TRUE(robotOperate::Inst()->isRunning()) << ending;
+        EXPECT_EQ(autoAction(), 2) << ending;
+        EXPECT_FALSE(server.sent(1010)) << ending;
+        EXPECT_FALSE(AutoGoToDelegate::inst()->isSet) << ending;
+        missions().SetAutoMission(false);
+    }
+}
+
 TEST_F(Missions, AWalkTwoMapsAwayGoesPortalByPortal) {
     autoFind("C003", 13, 49);
     EXPECT_THAT(game.textOf("mapCount"), testing::HasSubstr("2"));
