@@ -346,5 +346,23 @@ TEST_F(Widgets, AFullBoxSaysSoOnceUntilItHasRoomAgain) {
     EXPECT_EQ(told, 2);
 }
 
+TEST_F(Widgets, ABoxStopsAtItsBytesAndTellsTheGameItIsFull) {
+    auto* box = put<EditBox>("box", {100, 100, 200, 40});
+    box->setMaxLength(5);
+    box->setMaxBytes(6);
+    std::vector<std::optional<std::string>> told;
+    EditBox::onFull([&](const std::optional<std::string>& hint) { told.push_back(hint); });
+    driver.fill("box", "ab\U0001F409c");
+    EXPECT_EQ(box->text(), "ab\U0001F409") << "the dragon takes four bytes";
+    ASSERT_EQ(told.size(), 1u);
+    EXPECT_EQ(told[0], std::nullopt) << "a box without a hint of its own";
+
+    box->setFullHint("no more");
+    driver.pressKey(Key::Backspace);
+    driver.type("\u20ac\u20ac");
+    EXPECT_EQ(box->text(), "ab\u20ac");
+    EXPECT_THAT(told, ElementsAre(std::nullopt, "no more"));
+}
+
 }  // namespace
 }  // namespace engine

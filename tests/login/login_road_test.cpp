@@ -306,8 +306,8 @@ TEST_F(LoginRoad, ScreensStayWholeInNarrowAndLowWindows) {
 TEST_F(LoginRoad, UnfitNamesAreNotSent) {
     game.writeFile("android/zhcn/data_config/sensitive_name.txt", "Toad\n");
     openRoles("");
-    const std::pair<const char*, int> cases[] = {{"Short", 20400}, {"一二三四五", 20401}, {"Ann/1/2", 702},
-                                                 {"Hello!", 702},  {"*Starry", 702},      {"SirToad", 702}};
+    const std::pair<const char*, int> cases[] = {
+        {"Short", 20400}, {"Ann/1/2", 702}, {"Hello!", 702}, {"*Starry", 702}, {"SirToad", 702}};
     for (const auto& [name, refusal] : cases) {
         enter("name_rect", name);
         game.tap("btn_start");
@@ -319,6 +319,20 @@ TEST_F(LoginRoad, UnfitNamesAreNotSent) {
     enter("name_rect", "一二三四Ab");  // fourteen bytes, the most a name may have
     game.tap("btn_start");
     EXPECT_TRUE(server.sent(101));
+}
+
+// A name is measured in bytes, so the box stops where a longer one would be refused, and says why.
+TEST_F(LoginRoad, TheNameBoxStopsWhereTheNameWouldBeTooLong) {
+    openRoles("");
+    for (const auto& [typed, kept] : {std::pair{"Dr🐉gon€Slayer", "Dr🐉gon€Sl"}, {"一二三四五", "一二三四"}}) {
+        enter("name_rect", typed);
+        EXPECT_EQ(game.textOf("label_name"), kept);
+        EXPECT_TRUE(game.showsString(20401)) << typed;
+        game.tap("btn_start");
+        EXPECT_EQ(server.next(101).body, fmt::format("u77/{}/1/0/0/S1", kept));
+        server.send({.id = 522, .recog = 3});
+        game.run(5);
+    }
 }
 
 TEST_F(LoginRoad, AFailedCreationDoesNotChangeWhoEnters) {

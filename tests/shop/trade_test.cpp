@@ -226,6 +226,28 @@ TEST_F(Trade, MoneyBeyondTheIngotsIsRefusedHere) {
     EXPECT_EQ(server.next(1029).recog, 1000);
 }
 
+// What the box shows when the player's side locks is what was offered, however its editing ended.
+TEST_F(Trade, AnAmountLeftByATapElsewhereIsOfferedOnce) {
+    openTrade();
+    game.fill("money_box", "300");
+    game.pressEnter();
+    EXPECT_EQ(server.next(1029).recog, 300);
+    EXPECT_FALSE(server.sent(1029)) << "Enter ends the editing and returns, and offers once";
+
+    game.tap("money_box");
+    tapBeside();
+    EXPECT_FALSE(server.sent(1029)) << "nothing was typed";
+
+    game.fill("money_box", "450");
+    game.tap("Button_31");
+    const auto money = server.next(1029);
+    EXPECT_EQ(std::tuple(money.recog, money.param1), std::tuple(450, 1));
+    EXPECT_EQ(server.next(1030).recog, 1) << "the amount goes in before the lock";
+    EXPECT_FALSE(server.sent(1029));
+    server.send({.id = 719, .recog = kHeroId});
+    EXPECT_EQ(game.textOf("myself"), "450");
+}
+
 TEST_F(Trade, ARefusedLockCanBeTriedAgainAndFailuresShowTheirHint) {
     openTrade();
     game.tap("Button_31");

@@ -533,6 +533,13 @@ TEST_F(Welfare, AGiftCodeShowsWhileItIsTypedAndStaysInItsBox) {
     EXPECT_TRUE(room.contains(shown->origin) && room.contains(shown->at(1, 1)));
     EXPECT_GE(notice.screenBounds().left(), room.left()) << "a long code shows from its start";
     game.picture("gift_code_long");
+
+    // A second editing begins with the code kept, so it has no room for more.
+    game.tap("code_box");
+    game.type(std::string(100, 'z'));
+    EXPECT_TRUE(game.showsString(51));
+    game.pressEnter();
+    EXPECT_EQ(game.textOf(notice), "GIFT🐉€" + std::string(84, 'x'));
 }
 
 TEST_F(Welfare, GiftCodesOfFourToTwentyBytesGoOut) {

@@ -126,6 +126,7 @@ TEST_F(Chat, TypingPastWhatABoxTakesIsRefusedWithAHint) {
     game.type("bcd");
     EXPECT_EQ(game.textOf("chat_input"), std::string(50, 'a'));
     EXPECT_TRUE(game.showsString(50900));
+    EXPECT_FALSE(game.showsString(51)) << "the box's own words take the place of a field's";
 
     game.run(5);
     ASSERT_FALSE(game.showsString(50900));

@@ -122,6 +122,18 @@ TEST_F(Friends, TheToolbarOpensTheWindowWithOnlineFriendsFirstAndEnemiesWhereThe
     EXPECT_THAT(rowNames(), ElementsAre("Grimwald", "Vesper"));
 }
 
+// A field that stops at its limit says so, once until it has room again.
+TEST_F(Friends, ASearchTypedPastItsLimitSaysSo) {
+    openWindow();
+    game.tap("chat_btn_0");
+    game.tap("addFriend");
+    game.fill("friend_search_box", std::string(15, 'a'));
+    EXPECT_FALSE(game.showsString(51)) << "a box that is just full is not told";
+    game.type("bc");
+    EXPECT_EQ(game.textOf("friend_search_box"), std::string(15, 'a'));
+    EXPECT_TRUE(game.showsString(51));
+}
+
 TEST_F(Friends, ASearchedPlayerIsAddedThroughTheActionBox) {
     sendList(1, {person("Torvald", 34, true)});
     openWindow();

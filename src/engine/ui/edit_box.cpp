@@ -12,6 +12,11 @@ constexpr float kCaretWidth = 2;
 constexpr float kBlinkPeriod = 1;
 constexpr std::string_view kMask = "\u2022";
 
+std::function<void(const std::optional<std::string>&)>& fullTeller() {
+    static std::function<void(const std::optional<std::string>&)> tell;
+    return tell;
+}
+
 size_t characterBefore(std::string_view text, size_t position) {
     return position == 0 ? 0 : position - base::utf8Characters(text.substr(0, position)).back().size();
 }
@@ -72,6 +77,18 @@ void EditBox::setTextColor(Color color) {
 
 void EditBox::setMaxLength(int characters) {
     maxLength_ = characters;
+}
+
+void EditBox::setMaxBytes(size_t bytes) {
+    maxBytes_ = bytes;
+}
+
+void EditBox::onFull(std::function<void(const std::optional<std::string>&)> tell) {
+    fullTeller() = std::move(tell);
+}
+
+void EditBox::setFullHint(std::string hint) {
+    fullHint_ = std::move(hint);
 }
 
 void EditBox::setMode(Mode mode) {
@@ -143,7 +160,8 @@ void EditBox::onTextInput(std::string_view utf8) {
     auto length = static_cast<int>(base::utf8Characters(text_).size());
     for (const std::string_view character : base::utf8Characters(utf8)) {
         if (!accepts(character)) continue;
-        if (maxLength_ > 0 && length >= maxLength_) {
+        if ((maxLength_ > 0 && length >= maxLength_) ||
+            (maxBytes_ > 0 && text_.size() + typed.size() + character.size() > maxBytes_)) {
             overflowed = true;
             break;
         }
@@ -155,7 +173,10 @@ void EditBox::onTextInput(std::string_view utf8) {
     moveCaret(caret_ + typed.size());
     if (!typed.empty()) emit(Event::Changed);
     // One word is enough however long the typing goes on.
-    if (overflowed && !std::exchange(toldFull_, true)) emit(Event::Full);
+    if (overflowed && !std::exchange(toldFull_, true)) {
+        emit(Event::Full);
+        if (fullTeller() && isInScene()) fullTeller()(fullHint_);
+    }
 }
 
 void EditBox::onComposition(std::string_view utf8) {

@@ -1,6 +1,10 @@
 // A one-line text field, usable even while it is transparent.
 #pragma once
 
+#include <functional>
+#include <optional>
+#include <string>
+
 #include "engine/input/input.h"
 #include "engine/ui/face.h"
 #include "engine/ui/widget.h"
@@ -32,6 +36,12 @@ public:
     Color textColor() const { return textColor_; }
     // In characters, for what is typed; 0 is no limit.
     void setMaxLength(int characters);
+    // In bytes of UTF-8, for what is typed, beside the characters; 0 is no limit.
+    void setMaxBytes(size_t bytes);
+    // Whenever a box becomes full, the game is told, with the hint that the box's owner gave, or none. An
+    // empty hint tells the player nothing, for a box whose owner tells it.
+    static void onFull(std::function<void(const std::optional<std::string>& hint)> tell);
+    void setFullHint(std::string hint);
     void setMode(Mode mode);
     void onEdit(std::function<void(Event)> callback);
 
@@ -78,6 +88,8 @@ private:
     float blinkTime_ = 0;
     float fontSize_ = 20;
     int maxLength_ = 0;
+    size_t maxBytes_ = 0;
+    std::optional<std::string> fullHint_;
     bool toldFull_ = false;
     Color textColor_;
     Color placeholderColor_ = kGray;

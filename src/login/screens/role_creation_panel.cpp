@@ -53,10 +53,13 @@ bool RoleCreationPanel::init() {
     }
     login::onRoleButton(*layout().get("btn_random"), [this] { RandomCallBack(); });
     login::onRoleButton(*layout().get("btn_start"), [this] { create(); });
-    login::addEditBox(
+    EditBox& nameBox = login::addEditBox(
         *layout().get("name_rect"), *layout().get<Text>("label_name"), uiImage("public_ui/p_edit_bg"),
         kMaxTypedCharacters,
         {[this] { return role_.name; }, [this](const std::string& name) { setRoleName(name); }});
+    // The name is measured in bytes when it is created, so the box stops where that would refuse it.
+    nameBox.setMaxBytes(kMaxNameBytes);
+    nameBox.setFullHint(tr(kNameTooLongText));
     RandomCallBack();
     updateShowRole();
     return true;

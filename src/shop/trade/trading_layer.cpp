@@ -350,14 +350,23 @@ void TradingLayer::onMoneyBox(EditBox& box, EditBox::Event event) {
     switch (event) {
         case EditBox::Event::Began:
             trading->setMoneyBoxIdle(false);
+            amountBefore_ = box.text();
+            offeredOnEnd_ = false;
             return;
         case EditBox::Event::Changed:
+            trading->setMoneyBoxIdle(true);
+            return;
         case EditBox::Event::Ended:
             trading->setMoneyBoxIdle(true);
+            // An amount typed and left by a tap elsewhere, such as on Lock, is offered as Return offers it,
+            // so that the box never shows a figure that is not in the deal. Return follows the end of the
+            // editing and then offers nothing more.
+            offeredOnEnd_ = box.tag() == kOwnBox && box.text() != amountBefore_;
+            if (offeredOnEnd_) editBoxReturn(box);
             return;
         case EditBox::Event::Returned:
             trading->setMoneyBoxIdle(true);
-            if (box.tag() == kOwnBox) editBoxReturn(box);
+            if (box.tag() == kOwnBox && !std::exchange(offeredOnEnd_, false)) editBoxReturn(box);
             return;
         case EditBox::Event::Full:
             return;

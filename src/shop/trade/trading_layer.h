@@ -4,6 +4,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -62,6 +63,9 @@ private:
     engine::Text* coins_ = nullptr;
     engine::EditBox* hiddenBox_ = nullptr;
     engine::EditBox* moneyBox_ = nullptr;
+    // The own box's text when its editing began, and whether its end already offered what was typed.
+    std::string amountBefore_;
+    bool offeredOnEnd_ = false;
     std::vector<engine::CheckBox*> pageBoxes_;
     engine::Text* bagCount_ = nullptr;
     engine::PageView* pages_ = nullptr;

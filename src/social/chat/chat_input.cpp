@@ -27,10 +27,9 @@ bool ChatInput::init() {
         } else if (event == Event::Ended) {
             change(typed_, text());
             showJoined();
-        } else if (event == Event::Full) {
-            showHint(tr(chat::kTooLongText));
         }
     });
+    setFullHint(tr(chat::kTooLongText));
     return true;
 }
 

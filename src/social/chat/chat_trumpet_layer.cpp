@@ -74,6 +74,7 @@ void ChatTrumpetLayer::buildInput() {
     editBox_->setPosition(shownText_->position());
     editBox_->setFontSize(shownText_->fontSize());
     editBox_->setMaxLength(kMaxCharacters);
+    editBox_->setFullHint(tr(chat::kTooLongText));
     editBox_->onEdit([this](EditBox::Event event) { onEdit(event); });
 }
 
@@ -101,8 +102,6 @@ void ChatTrumpetLayer::onEdit(EditBox::Event event) {
         }
         shownText_->setText(typed_);
         editBox_->setText("");
-    } else if (event == EditBox::Event::Full) {
-        showHint(tr(chat::kTooLongText));
     }
 }
 
