@@ -216,7 +216,7 @@ TEST_F(GuildTabs, TheNoticeShowsWhatIsTypedAndTheCaretWhileItIsEdited) {
     EXPECT_EQ(server.next(1040).body, Encode6BitBuf("Hunt at dusk anddawn"));
 }
 
-TEST_F(GuildTabs, AFullNoticeKeepsToItsPlaceOnTheInfoTab) {
+TEST_F(GuildTabs, AFullNoticeShowsWholeInItsPlaceOnTheInfoTab) {
     openGuild(1);
     game.tap("panel_0/btn_2");
     game.tap("notice_box");
@@ -224,23 +224,29 @@ TEST_F(GuildTabs, AFullNoticeKeepsToItsPlaceOnTheInfoTab) {
     game.tap("btn_save");
     const std::string saved = server.next(1040).decoded();
     EXPECT_EQ(base::utf8Characters(saved).size(), 90U) << "the box takes ninety characters";
-    server.send({.id = 1040, .body = saved});
 
     engine::Node& notice = *game.find("panel_0/value_0");
     const auto allies = harness::query::byText([](std::string_view text) { return text == "Allies"; });
     ASSERT_EQ(allies.size(), 1U);
-    const auto shown = harness::query::visibleBox(notice);
-    ASSERT_TRUE(shown);
-    EXPECT_FALSE(shown->intersects(allies[0]->screenBounds()));
-    EXPECT_GT(notice.height(), shown->size.height) << "the notice runs on below";
+    // Ninety of the widest letters, with and without spaces to break at.
+    for (const std::string& text : {saved, std::string(90, '@')}) {
+        server.send({.id = 1040, .body = text});
+        game.run(0.5f);
+        const auto shown = harness::query::visibleBox(notice);
+        ASSERT_TRUE(shown);
+        EXPECT_FALSE(shown->intersects(allies[0]->screenBounds()));
+        EXPECT_FLOAT_EQ(shown->size.height, notice.height()) << "the whole notice is in sight";
+    }
+    game.picture("guild_info_long_notice");
+
+    // A longer one from the server scrolls, and a new notice is read from its start.
+    server.send({.id = 1040, .body = saved + saved});
+    game.run(0.5f);
     game.wheel("panel_0/notice_view", -3);
     game.run(0.5f);
     const auto* view = game.find<engine::ListView>("panel_0/notice_view");
     EXPECT_GT(view->offset().y, 0) << "and scrolls";
-    game.picture("guild_info_long_notice");
-
-    // A new notice is read from its start.
-    server.send({.id = 1040, .body = saved.substr(0, saved.rfind(" 龍"))});
+    server.send({.id = 1040, .body = saved});
     game.run(0.5f);
     EXPECT_EQ(view->offset().y, 0);
 }

@@ -1,10 +1,12 @@
 #include "common/kit/popup.h"
 
 #include <algorithm>
+#include <memory>
 
 #include "common/kit/widget_kit.h"
 #include "engine/events.h"
 #include "engine/scene/stage.h"
+#include "engine/ui/layout.h"
 
 using namespace engine;
 
@@ -20,16 +22,81 @@ void scaleKeepingCentre(Node& node, float scale) {
     node.setPosition(node.position() + centre - node.bounds().center());
 }
 
+// Room for a title plate or a close button that stands out over an edge or a corner of a box.
+constexpr float kMargin = 24;
+
 // Whole on the screen: scaled down, when need be, to what the window shows of the design area, with room for
 // a close button that stands out over a corner.
 void fitWithin(Node& node, Size visible) {
-    constexpr float kMargin = 24;
     scaleKeepingCentre(node, 1);
     const Size size = node.size();
     if (size.width <= 0 || size.height <= 0) return;
     const float scale = std::min(
         {1.f, (visible.width - 2 * kMargin) / size.width, (visible.height - 2 * kMargin) / size.height});
     if (scale < 1) scaleKeepingCentre(node, scale);
+}
+
+// How far `box` must move along one axis to lie within [low, high] with the margin, or as near its middle as
+// it can when the margins leave too little room.
+float shiftInto(float boxLow, float boxHigh, float low, float high) {
+    if (boxHigh - boxLow > high - low - 2 * kMargin) return (low + high - boxLow - boxHigh) / 2;
+    if (boxLow < low + kMargin) return low + kMargin - boxLow;
+    if (boxHigh > high - kMargin) return high - kMargin - boxHigh;
+    return 0;
+}
+
+// The boxes of the skin's pop-up template all have its background.
+bool isDialogBox(const Node& node) {
+    static const std::string background = uiImage("skin/popup_bg");
+    const auto* panel = dynamic_cast<const Panel*>(&node);
+    return panel && panel->background().path() == background;
+}
+
+// The box on the screen with what stands out over its edges, such as its title plate and its close button.
+Rect withWhatStandsOut(const Node& box) {
+    Rect all = box.screenBounds();
+    for (const auto& child : box.children()) {
+        if (!child->isVisible()) continue;
+        const Rect part = child->screenBounds();
+        const float left = std::min(all.left(), part.left());
+        const float bottom = std::min(all.bottom(), part.bottom());
+        all = Rect(left, bottom, std::max(all.right(), part.right()) - left,
+                   std::max(all.top(), part.top()) - bottom);
+    }
+    return all;
+}
+
+// Keeps a dialog box where its window puts it, and shrinks it and moves it into the screen only where it
+// would not lie whole on it. Its window may place it once it has been added, so the box is fitted again in
+// the frame after, and whenever the screen changes shape.
+void keepWhole(Node& box) {
+    struct Fitted {
+        // How far the last fit moved the box, and where it left it: a box that its window has placed since
+        // is fitted from its new place.
+        Vec2 moved;
+        Vec2 left;
+    };
+    const auto fit = [&box, fitted = std::make_shared<Fitted>()] {
+        if (box.position() == fitted->left) box.setPosition(box.position() - fitted->moved);
+        fitted->moved = {};
+        scaleKeepingCentre(box, 1);
+        const Rect visible = stage::visibleRect();
+        const Rect drawn = withWhatStandsOut(box);
+        if (!visible.contains(drawn.origin) || !visible.contains(drawn.at(1, 1))) {
+            fitWithin(box, visible.size);
+            const Rect shown = box.screenBounds();
+            const Vec2 shift{shiftInto(shown.left(), shown.right(), visible.left(), visible.right()),
+                             shiftInto(shown.bottom(), shown.top(), visible.bottom(), visible.top())};
+            const Node* parent = box.parent();
+            fitted->moved =
+                parent ? parent->toLocal(shown.origin + shift) - parent->toLocal(shown.origin) : shift;
+            box.setPosition(box.position() + fitted->moved);
+        }
+        fitted->left = box.position();
+    };
+    fit();
+    box.scheduleOnce("keep_whole", 0, fit);
+    events::listen(box, stage::kVisibleRectChanged, [fit](const std::any&) { fit(); });
 }
 
 // A pop-up wider or taller than what the window shows of the design area is shrunk until it lies whole on the
@@ -53,7 +120,18 @@ void keepOnScreen(Widget& root) {
 }  // namespace
 
 Widget* Popup::addCenteredLayout(std::string_view name) {
-    Widget* root = addLayout(*this, name);
+    // Centred whatever its boxes are, so the plain layout's fitting of dialog boxes is left out.
+    Widget* root = addChild(loadLayout(uiLayout(name)));
     if (root) keepOnScreen(*root);
     return root;
+}
+
+void keepDialogsWhole(Widget& root) {
+    if (isDialogBox(root)) {
+        keepWhole(root);
+        return;
+    }
+    for (const auto& child : root.children()) {
+        if (auto* widget = dynamic_cast<Widget*>(child.get())) keepDialogsWhole(*widget);
+    }
 }

@@ -6,6 +6,10 @@
 
 #include "engine/scene/node.h"
 
+// Keeps the dialog boxes of a layout, the root or its children made from the skin's pop-up template, whole on
+// the screen: one that would stand out over an edge of the window is shrunk and moved in, from now on.
+void keepDialogsWhole(engine::Widget& root);
+
 class Popup : public engine::Layer {
 public:
     Popup() { blockTouches(); }

@@ -5,6 +5,7 @@
 #include <typeinfo>
 
 #include "base/log.h"
+#include "common/kit/popup.h"
 #include "engine/io/resources.h"
 
 using namespace engine;
@@ -34,7 +35,9 @@ Label* putCaption(Node& button, std::string_view text, float fontSize, Color col
 }  // namespace
 
 Widget* addLayout(Node& parent, std::string_view name) {
-    return parent.addChild(loadLayout(uiLayout(name)));
+    Widget* root = parent.addChild(loadLayout(uiLayout(name)));
+    if (root) keepDialogsWhole(*root);
+    return root;
 }
 
 void reportMissingWidget(const Node& parent, std::string_view name) {

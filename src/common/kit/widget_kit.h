@@ -12,7 +12,8 @@
 inline constexpr engine::Color kBodyTextColor{227, 219, 166};
 inline constexpr engine::Color kTitleColor{210, 154, 70};
 
-// Loads the layout uiLayout(name) into `parent`. Null when it cannot be loaded.
+// Loads the layout uiLayout(name) into `parent`, keeping its dialog boxes whole on the screen
+// (keepDialogsWhole). Null when it cannot be loaded.
 engine::Widget* addLayout(engine::Node& parent, std::string_view name);
 
 // A widget without which the window cannot work, or null, and then the window's init fails. A missing one is

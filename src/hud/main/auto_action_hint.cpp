@@ -24,9 +24,10 @@ constexpr int kAutoFightAnim = 0;
 constexpr int kAutoPathAnim = 1;
 // How far above the middle of the screen, where the hero stands, the banners stand: in the world's points,
 // which do not shrink with the main screen, so that they keep clear of the names above the hero. On a screen
-// too low for that they stand lower, under his name.
+// too low for that his guild, name and bars fill what lies above him, so they stand below his feet, with
+// their buttons kept that far below the middle.
 constexpr float kRise = 192;
-constexpr float kLowRise = 96;
+constexpr float kDrop = 12;
 constexpr int kMapsLeftText = 40023;
 constexpr int kStripOpacity = 160;
 constexpr Vec2 kStripPadding{10, 2};
@@ -92,9 +93,9 @@ actorSequenceFrameAnim* AutoActionHint::addBanner(int animId, std::string_view n
 void AutoActionHint::fitTo(const Rect& screen) {
     // This node shrinks with the main screen.
     const float scale = hud::screenScale();
-    const float rise =
-        screen.size.height / 2 + kRise / scale + headroom_ <= screen.size.height ? kRise : kLowRise;
-    setPosition({screen.center().x, screen.size.height / 2 + rise / scale});
+    const float middle = screen.size.height / 2;
+    const bool fitsAbove = middle + kRise / scale + headroom_ <= screen.size.height;
+    setPosition({screen.center().x, fitsAbove ? middle + kRise / scale : middle - kDrop / scale - headroom_});
 }
 
 void AutoActionHint::show(int state) {

@@ -12,6 +12,7 @@
 #include "hud/missions/mission_mgr.h"
 #include "hud/teaching/teach_layer.h"
 #include "login/flow/game_login_in.h"
+#include "social/chat/chat_mgr.h"
 
 namespace {
 
@@ -115,8 +116,9 @@ void TeachController::selectOneTypeToTeach() {
     if (queue_.empty() || isTeaching() || checkIsCompleteAllTeach()) return;
     auto* screen = mainItemMgr::Inst();
     if (screen->GetScPanelVisible() || !MissionMgr::Inst()->GetMissionLayerVisible()) return;
-    // The steps point at the main screen at rest, which an open window hides.
-    if (UINode::Inst()->showsWindow()) return;
+    // The steps point at the main screen at rest, which an open window hides, and so does the chat window at
+    // the left, which takes every touch that reaches it.
+    if (UINode::Inst()->showsWindow() || ChatMgr::Inst()->isWindowOpen()) return;
 
     // The table's rectangles are those of the main screen at rest.
     screen->SetMenuVisible(false);

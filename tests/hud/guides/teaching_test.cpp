@@ -128,6 +128,22 @@ TEST_F(Teaching, AnotherWindowPutsTheLessonOffUntilTheScreenIsClear) {
     }
 }
 
+// The chat window lies over the left of the main screen and takes the touches there, so a lesson waits for
+// it.
+TEST_F(Teaching, TheChatWindowPutsTheLessonOffUntilItCloses) {
+    game.tap("main_ui_5/btn_3");
+    game.run(0.5f);
+    ASSERT_TRUE(game.shows("chat_view"));
+    accept(11);
+    game.run(2);
+    EXPECT_FALSE(teacher().isTeaching());
+    EXPECT_FALSE(game.shows("teach_frame"));
+    game.tap("btn_mgr_1");
+    game.run(1.5f);
+    EXPECT_FALSE(game.shows("chat_view"));
+    EXPECT_EQ(game.textOf("hint_text"), "First");
+}
+
 TEST_F(Teaching, HeldStepNeedsASecondAndAlwaysFreesTheSkills) {
     accept(12);
     hold(0.5f);

@@ -304,18 +304,22 @@ TEST_F(MainScreen, FitsEveryWindow) {
         }
         EXPECT_LE(hud().find("main_ui_2")->screenBounds().top(), screen.bottom());
         EXPECT_FLOAT_EQ(game.find("ex_loadbar_full")->screenBounds().size.width, screen.size.width);
-        // The banner stands above the hero, who is in the middle of the screen, and leaves his name in sight:
-        // above his guild too, where the screen is high enough for that.
+        // The banner and its button leave the hero's guild, name and bars in sight: above his guild where the
+        // screen is high enough for that, else below the hero, who is in the middle of the screen.
         const Rect banner = game.find("auto_walk_banner")->screenBounds();
+        const Rect fly = core(game.find("flyBtn"));
         const auto row = [this](PlayerPlate::Row row) {
             return heroActor().plate().getHUDChild(row)->screenBounds();
         };
-        EXPECT_GT(banner.bottom(), screen.center().y);
-        EXPECT_FALSE(banner.intersects(row(PlayerPlate::kNameRow)));
+        for (const auto plateRow : {PlayerPlate::kGuildRow, PlayerPlate::kNameRow, PlayerPlate::kHealthRow}) {
+            EXPECT_FALSE(banner.intersects(row(plateRow))) << plateRow;
+            EXPECT_FALSE(fly.intersects(row(plateRow))) << plateRow;
+        }
         if (screen.size.height > 400) {
             EXPECT_GT(banner.bottom(), row(PlayerPlate::kGuildRow).top());
+        } else {
+            EXPECT_LT(fly.top(), screen.center().y);
         }
-        const Rect fly = core(game.find("flyBtn"));
         EXPECT_TRUE(screen.contains(fly.at(0, 0)) && screen.contains(fly.at(1, 1)));
         // The captions under the map frame keep apart, even with a name of the world behind their gaps.
         float captionEnd = 0;
