@@ -53,6 +53,8 @@ public:
     void HandleMapChanged(std::string_view mapCode);
     void MissionPause();
     void MissionContinue();
+    // Ends the pause without walking again: later walks are heard, and the one paused is forgotten.
+    void MissionDropPause() { paused_.reset(); }
     void ArrivedTarget();
     void ArrivedMissionTarget();
     // A walk on this map that the map window has started by itself: fast fly now leads there.

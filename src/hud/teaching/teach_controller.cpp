@@ -162,11 +162,19 @@ void TeachController::completeTeach() {
     if (!isTeaching()) return;
     std::erase(queue_, type_);
     engine::settings::setBool(completedKey(type_), true);
-    breakTeach();
+    closeTeach();
     MissionMgr::Inst()->MissionContinue();
 }
 
 void TeachController::breakTeach() {
+    // The walk stays stopped, but a paused one would keep every later walk from starting until a lesson ends.
+    // Nor is it given back when the lesson starts over: by then the window that broke it off, such as an
+    // NPC's with its hand-in, may have left the walk's goal behind.
+    if (isTeaching()) MissionMgr::Inst()->MissionDropPause();
+    closeTeach();
+}
+
+void TeachController::closeTeach() {
     type_ = step_ = kNone;
     layer_.close();
     // Not at once: the control under the last step's touch must still be there when it hears of its end.

@@ -30,7 +30,8 @@ public:
     void goToNextStep();
     // The running type counts as finished.
     void SkipTeach() { completeTeach(); }
-    // The running type stays queued, and starts over at a later tick.
+    // The running type stays queued, and starts over at a later tick. The walk that it paused is not given
+    // back, and later ones start.
     void breakTeach();
     // While a touch on the step's control lasts, and for a frame after it, a window that opens is the
     // lesson's own; any other window ends the lesson for now, so that it never hides what the lesson
@@ -53,6 +54,7 @@ private:
     void fitScreen() const;
     void showStep(int step);
     void completeTeach();
+    void closeTeach();
 
     std::map<int, std::vector<OneTeachItem>> steps_;
     std::map<int, int> typeByMission_;

@@ -144,6 +144,29 @@ TEST_F(Teaching, TheChatWindowPutsTheLessonOffUntilItCloses) {
     EXPECT_EQ(game.textOf("hint_text"), "First");
 }
 
+// An NPC's window breaks the lesson off. The walk that the lesson paused is over, as its goal may be what the
+// window has just dealt with, and the walks after it start, also the one that the restarted lesson holds up.
+TEST_F(Teaching, AnNpcWindowEndsTheLessonsHoldOnTheWalk) {
+    const auto autoFind = [this](int x, int y) {
+        server.send({.id = 20101, .param1 = x, .param2 = y, .body = "C001"});
+    };
+    autoFind(25, 32);
+    accept(11);
+    ASSERT_TRUE(teacher().isTeaching());
+    server.send(
+        {.id = 643, .recog = 501, .param1 = 3, .body = "Elder/Talk to the elder|Gold Coins:200$Txt|Thanks."});
+    EXPECT_FALSE(teacher().isTeaching());
+    game.tap("Panel/close");
+
+    autoFind(31, 35);
+    EXPECT_TRUE(MissionMgr::Inst()->isWalking());
+    game.run(1.1f);
+    ASSERT_EQ(game.textOf("hint_text"), "First");
+    game.tap("teach_skip");
+    confirmSteps();
+    EXPECT_EQ(heroCell(), Cell(31, 35));
+}
+
 TEST_F(Teaching, HeldStepNeedsASecondAndAlwaysFreesTheSkills) {
     accept(12);
     hold(0.5f);
