@@ -305,7 +305,14 @@ TEST_F(LoginRoad, ScreensStayWholeInNarrowAndLowWindows) {
 
 TEST_F(LoginRoad, UnfitNamesAreNotSent) {
     game.writeFile("android/zhcn/data_config/sensitive_name.txt", "Toad\n");
+    // The box stops at fourteen bytes, but a drawn name comes from the name tables.
+    game.writeFile("android/zhcn/data_config/famliy_name.txt", "一二三\n");
+    game.writeFile("android/zhcn/data_config/first_name_m.txt", "四五\n");
     openRoles("");
+    ASSERT_EQ(game.textOf("label_name"), "一二三四五");
+    game.tap("btn_start");
+    EXPECT_TRUE(game.showsString(20401)) << "fifteen bytes";
+    game.run(5);
     const std::pair<const char*, int> cases[] = {
         {"Short", 20400}, {"Ann/1/2", 702}, {"Hello!", 702}, {"*Starry", 702}, {"SirToad", 702}};
     for (const auto& [name, refusal] : cases) {

@@ -151,13 +151,21 @@ TEST_F(Missions, AMapChangeEndsAutoFightAndItsBanner) {
     EXPECT_EQ(autoAction(), 2);
 }
 
+// The name may come before the walk or while it is under way, and the mission texts need not know it.
 TEST_F(Missions, AnActivitysErrandTalksToTheNpcThatTheServerNamed) {
-    AutoGoToDelegate::inst()->isSet = true;
-    server.send({.id = 831, .body = "Elder"});
-    autoFind("C001", 26, 33);
-    confirmSteps();
-    EXPECT_EQ(server.next(1010).recog, kElder);
-    EXPECT_FALSE(AutoGoToDelegate::inst()->isSet);
+    constexpr int kHerald = 503;
+    addNpc({.id = kHerald, .cell = {27, 34}, .name = "Herald"});
+    for (const bool namedFirst : {true, false}) {
+        tapCell(kStart);
+        confirmSteps();
+        AutoGoToDelegate::inst()->isSet = true;
+        if (namedFirst) server.send({.id = 831, .body = "Herald"});
+        autoFind("C001", 26, 33);
+        if (!namedFirst) server.send({.id = 831, .body = "Herald"});
+        confirmSteps();
+        EXPECT_EQ(server.next(1010).recog, kHerald) << namedFirst;
+        EXPECT_FALSE(AutoGoToDelegate::inst()->isSet) << namedFirst;
+    }
 }
 
 // The escort's Continue and an activity's go that names nobody: once there, nothing is left to walk to, also
@@ -213,6 +221,20 @@ TEST_F(Missions, AWalkEndsOnAMapThatItDidNotLeadTo) {
         EXPECT_EQ(autoAction() != 0, goesOn) << map;
         missions().SetAutoMission(false);
     }
+}
+
+// A refused step on the way to a portal is planned again where it was refused, on a map that is neither the
+// target's nor the one beyond the portal.
+TEST_F(Missions, ARefusedStepOnTheWayToAPortalPlansTheLegAgain) {
+    autoFind("C003", 13, 49);
+    game.run(0.5f);
+    ASSERT_TRUE(server.sent(3011));
+    server.takeAll(3011);
+    server.sendLine("+FAIL/0");
+    server.send({.id = 28, .recog = kHeroId, .param1 = kStart.x, .param2 = kStart.y, .param3 = 2});
+    game.run(1);
+    EXPECT_TRUE(missions().isWalking());
+    EXPECT_TRUE(server.sent(3011));
 }
 
 // An activity's go marks its own walk to the NPC that the server named: ended before it gets there, by a
