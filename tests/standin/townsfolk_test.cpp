@@ -123,6 +123,23 @@ TEST_F(StandinTownsfolk, EveryListReadsTheOneTableOfPlayers) {
     EXPECT_TRUE(own->member("Cedric"));
 }
 
+// After a minute and a half two players ask to be friends, neither of them one already.
+TEST_F(StandinTownsfolk, OnlyStrangersAskToBeFriends) {
+    std::vector<std::string> applicants;
+    for (int second = 0; second < 100; ++second) {
+        link.sent.clear();
+        realm.tick(1);
+        for (const Request& application : sent(1120))
+            applicants.push_back(base::split(application.decoded(), '/').text(0));
+    }
+    EXPECT_THAT(applicants, testing::ElementsAre("Rowena", "Percival"));
+    std::string friends;
+    for (const std::string_view entry : base::tokens(answer({.id = 5077, .recog = 1}, 819).body, "/"))
+        friends += Decode6BitBuf(entry);
+    ASSERT_NE(friends.find("Torvald"), std::string::npos);
+    for (const std::string& name : applicants) EXPECT_EQ(friends.find(name), std::string::npos) << name;
+}
+
 TEST_F(StandinTownsfolk, EveryGuildMemberCanBeLookedAtAndBelongsToOneGuild) {
     std::set<std::string> seen;
     for (const char* name : {"Ironhold", "Emberwatch", "Greenmantle", "Stormcrows", "Open Hearth",

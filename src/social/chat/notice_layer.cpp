@@ -1,8 +1,12 @@
 #include "social/chat/notice_layer.h"
 
+#include <algorithm>
+
 #include "common/kit/widget_kit.h"
 #include "common/widgets/multi_line_color_text.h"
 #include "engine/action/actions.h"
+#include "engine/events.h"
+#include "engine/scene/stage.h"
 #include "social/chat/chat_mgr.h"
 
 using namespace engine;
@@ -18,12 +22,32 @@ constexpr float kPointsPerSecond = 200;
 }  // namespace
 
 bool NoticeLayer::init() {
-    Widget* root = addLayout(*this, "scroll_notice_layer");
-    if (!root) return false;
-    clip_ = root->get("clipPanel");
+    root_ = addLayout(*this, "scroll_notice_layer");
+    if (!root_) return false;
+    clip_ = root_->get("clipPanel");
     holder_ = clip_->get<Text>("text");
-    root->setY(root->position().y + clip_->height());
+    for (Widget* strip : {root_->get("band"), clip_}) strips_.push_back({strip, strip->width()});
+    fitToScreen();
+    events::listen(*this, stage::kVisibleRectChanged, [this](const std::any&) { fitToScreen(); });
     return true;
+}
+
+// The banner stands in the part of the design area that the window shows as the main screen does, shrunk with
+// it on a low screen. The band and the clip keep the distances from the sides that they have in the design
+// area, so that on a narrow screen the notice passes between the frames in the corners instead of over them.
+void NoticeLayer::fitToScreen() {
+    const Size design = stage::designSize();
+    const Rect visible = stage::visibleRect();
+    const float scale = std::min(1.0f, visible.size.height / design.height);
+    root_->setScale(scale);
+    root_->setPosition({visible.left(), visible.bottom() + clip_->height() * scale});
+    const float room = visible.size.width / scale;
+    for (const auto& [node, width] : strips_) {
+        const float margin = (design.width - width) / 2;
+        const float fitted = std::clamp(room - 2 * margin, 0.0f, width);
+        node->setSize({fitted, node->height()});
+        node->setX(room / 2 - (0.5f - node->anchor().x) * fitted);
+    }
 }
 
 // Leaving the world stops the scroll, so the notice starts again in the next one.

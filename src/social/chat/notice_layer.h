@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string_view>
+#include <vector>
 
 #include "engine/ui/panel.h"
 #include "engine/ui/text.h"
@@ -17,7 +18,15 @@ public:
 private:
     void SetNoticeById(std::string_view text);
     void NoticeMoved();
+    void fitToScreen();
 
+    // The band and the clip, with their widths in the design area.
+    struct Strip {
+        engine::Node* node;
+        float width;
+    };
+    std::vector<Strip> strips_;
+    engine::Widget* root_ = nullptr;
     engine::Widget* clip_ = nullptr;
     engine::Text* holder_ = nullptr;
     bool ready_ = true;

@@ -36,6 +36,12 @@ TEST_F(GuideBook, SampleBookLeadsToWindows) {
     game.tap("entry_4/btn_go");
     EXPECT_TRUE(game.shows("role_layer/updrage"));
 
+    // The rewards that have a window of their own lead to it.
+    GameLeaderMgr::Inst()->CreateGameLeaderLayer(6);
+    EXPECT_TRUE(game.shows("entry_15/btn_go"));
+    game.tap("entry_14/btn_go");
+    EXPECT_EQ(UINode::Inst()->getCurrentUILayerType(), UILayerType::Welfare);
+
     JumpMgr::inst()->JumpLayerById(1017);
     EXPECT_EQ(server.next(5186).recog, 10086);
 }

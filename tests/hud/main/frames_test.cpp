@@ -3,6 +3,7 @@
 #include "engine/scene/stage.h"
 #include "main_screen_test.h"
 #include "social/chat/chat_line.h"
+#include "social/chat/chat_mgr.h"
 #include "world/actors/game_actor_player.h"
 #include "world/actors/player_plate.h"
 
@@ -249,6 +250,12 @@ TEST_F(MainScreen, FitsEveryWindow) {
 
     game.run(5);
     hud().UpdateAttackPlayer(8);
+    std::string notice;
+    for (int time = 0; time < 3; ++time)
+        notice +=
+            "The Goblin Chief has risen in the fields again, and the first to strike him down wins a share "
+            "of his hoard. ";
+    ChatMgr::Inst()->AddOneNotice(notice);
 
     for (const auto& [width, height] : {std::pair{1136, 640},
                                         {1920, 1080},
@@ -297,6 +304,12 @@ TEST_F(MainScreen, FitsEveryWindow) {
             }
         }
         EXPECT_FALSE(core(game.find("main_mission")).intersects(core(game.find("gamepad_bg"))));
+        // The notice passes between the player's frame and the menu.
+        ASSERT_TRUE(game.find("clipPanel"));
+        const Rect ticker = game.find("clipPanel")->screenBounds();
+        EXPECT_GT(ticker.size.width, 250);
+        for (const char* name : {"main_ui_0", "func_btn_6", "func_btn_7", "func_btn_9", "func_btn_4"})
+            EXPECT_FALSE(ticker.intersects(core(game.find(name)))) << name;
         // Also pulled up, the chat box keeps clear of the skill wheel.
         for (const int button : {0, 1, 5}) {
             EXPECT_LT(game.find("message_ui_bg")->screenBounds().right(),

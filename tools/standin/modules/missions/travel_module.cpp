@@ -21,9 +21,10 @@ struct Place {
     Cell cell;
 };
 
-// By the ids of transfer.txt. The last is where the client sends those who want battle money.
+// By the ids of transfer.txt: the town square, the Merchant's stall, the gate to the fields, and so on. The
+// last is where the client sends those who want battle money.
 constexpr Place kPlaces[] = {
-    {0, kTown, {28, 33}},       {1, kTown, {34, 34}},    {2, kTown, {45, 36}},
+    {0, kTown, {28, 33}},       {1, kTown, {36, 32}},    {2, kTown, {45, 36}},
     {3, kArenaCourt, {12, 16}}, {4, kFields, {14, 37}},  {6, kFields, {34, 36}},
     {8, kFields, {27, 24}},     {10, kFields, {52, 34}}, {13, kFields, {51, 57}},
     {14, kCave, {11, 51}},      {17, kCave, {13, 30}},   {18, kCave, {24, 48}},

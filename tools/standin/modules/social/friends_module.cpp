@@ -208,9 +208,14 @@ struct ScriptedEvent {
     void (*happen)(Player&);
 };
 
+// As a server would, asks no friend to become one.
+void applyUnlessFriend(Player& player, std::string_view name) {
+    if (!holds(player.state<Lists>().names[kFriends], name)) apply(player, *findPerson(player, name));
+}
+
 constexpr std::array<ScriptedEvent, 3> kScript{{
-    {90, [](Player& player) { apply(player, *findPerson(player, "Rowena")); }},
-    {92, [](Player& player) { apply(player, *findPerson(player, "Torvald")); }},
+    {90, [](Player& player) { applyUnlessFriend(player, "Rowena"); }},
+    {92, [](Player& player) { applyUnlessFriend(player, "Percival"); }},
     {120, [](Player& player) { writeLine(player, "Torvald", kReceived, "Fancy a hunt by the old crypt?"); }},
 }};
 
