@@ -47,6 +47,29 @@ TEST_P(DialogsFit, EveryButtonAndTitleIsOnTheScreen) {
     }
 }
 
+// A dialog that the fit moved and shrank on a low window goes back to its own place and size when the window
+// grows again while it is open.
+TEST_P(DialogsFit, ComeBackToTheirPlaceWhenTheWindowGrowsAgain) {
+    const auto rows = harness::allWindows();
+    const auto row = std::ranges::find(rows, GetParam(), &WindowCase::name);
+    ASSERT_NE(row, rows.end());
+    reach(row->place);
+    const auto boxes = [this, &row] {
+        std::vector<Node*> parts;
+        for (Node* root : windowRoots(*row)) collect(*root, parts);
+        std::vector<Rect> shown;
+        for (const Node* part : parts) shown.push_back(part->screenBounds());
+        return shown;
+    };
+    ASSERT_TRUE(open(*row));
+    const std::vector<Rect> before = boxes();
+    game.resize(1280, 360);
+    game.run(0.1f);
+    game.resize(1136, 640);
+    game.run(0.1f);
+    EXPECT_EQ(boxes(), before);
+}
+
 INSTANTIATE_TEST_SUITE_P(, DialogsFit,
                          testing::Values("start_screen", "npc_task", "npc_dialogue", "demon_realm_result",
                                          "activity_ranking", "level_guide", "equipment_viewer"),
