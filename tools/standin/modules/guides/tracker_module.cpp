@@ -42,14 +42,14 @@ constexpr std::array<Rival, 2> kRivals{{{"Garrick", 40}, {"Orla", 60}}};
 struct Brawl {
     float secondsLeft = 0;
     bool fighting = false;
+    float fought = 0;  // seconds since the fight opened
     int score = 0;
     std::vector<int> fighters;
     std::vector<float> comingBack;  // seconds until each felled fighter is replaced
 };
 
 int rivalScore(const Brawl& brawl, const Rival& rival) {
-    const float fought = brawl.fighting ? kFightSeconds - std::max(brawl.secondsLeft, 0.0F) : 0;
-    return static_cast<int>(fought) / rival.secondsAPoint;
+    return static_cast<int>(brawl.fought) / rival.secondsAPoint;
 }
 
 // 0, unranked, until the fight is open.
@@ -161,6 +161,7 @@ void TrackerModule::tick(Player& player, float seconds) {
     if (brawl.secondsLeft <= 0) return;
     brawl.secondsLeft -= seconds;
     if (brawl.secondsLeft <= 0) return endBrawl(player);
+    if (brawl.fighting) brawl.fought += seconds;
     if (!brawl.fighting && brawl.secondsLeft <= kFightSeconds) openFight(player);
     for (float& left : brawl.comingBack) left -= seconds;
     const auto back = std::ranges::remove_if(brawl.comingBack, [](float left) { return left <= 0; });
