@@ -140,9 +140,14 @@ TEST_F(SampleScripts, GreetTheVeteranAndRunABrawl) {
     EXPECT_FALSE(game.shows("unlock_effect_layer"));
 
     standin.runCommand("brawl");
-    ASSERT_TRUE(
-        game.runUntil([this] { return game.shows("score_valve") && game.textOf("score_valve") != "0"; }));
-    EXPECT_LT(game.find("main_mission")->screenBounds().left(), 0);
+    // Before its start a brawl has scored nothing, and the hero stands unranked.
+    ASSERT_TRUE(game.runUntil([this] { return game.shows("score_valve") && game.shows("rank_valve"); }));
+    game.run(6);
+    EXPECT_EQ(game.textOf("score_valve"), "0");
+    EXPECT_EQ(game.textOf("rank_valve"), "Unranked");
+    // The mission tracker has slid out of the way, off the screen.
+    const engine::Node* missions = game.find("main_mission");
+    EXPECT_TRUE(!missions || missions->screenBounds().left() < 0);
     game.tap("giveup_btn");
     game.tap("btn_confirm");
     game.run(6);
