@@ -18,7 +18,7 @@
 namespace standin {
 namespace {
 
-constexpr int kActivity = 5187, kScript = 942, kBrawlStateEvent = 3;
+constexpr int kActivity = 5187, kScript = 942, kBrawlStateEvent = 3, kPkMode = 20040;
 
 class StandinBrawl : public RealmTest<WorldModule, NpcModule, CrowdModule, ItemsModule, CombatModule,
                                       TrackerModule, EscortModule, RunsModule, ActivityModule> {
@@ -42,6 +42,11 @@ protected:
         EXPECT_EQ(r.recog, 100);
         return {r.param2, r.param3};
     }
+    std::vector<int> pkModes() {
+        std::vector<int> found;
+        for (const Request& r : sent(kPkMode)) found.push_back(r.param1);
+        return found;
+    }
     std::vector<int> states() {
         std::vector<int> found;
         for (const Request& r : link.sent) {
@@ -63,6 +68,7 @@ protected:
 TEST_F(StandinBrawl, TheHeroFightsMaskedFightersOnTheGroundAndEachKillScoresAPoint) {
     ask({.id = kActivity, .recog = 20, .param1 = 10, .param2 = 2});
     EXPECT_THAT(states(), testing::ElementsAre(2));
+    EXPECT_THAT(pkModes(), testing::ElementsAre(0)) << "on its ground the role attacks anyone";
     EXPECT_EQ(scene().map().code, "C014") << "the brawl is fought on its ground, not in the town";
     EXPECT_TRUE(scene().map().activity);
     EXPECT_TRUE(fighters().empty()) << "no herds, and no fighters before the start";
@@ -79,8 +85,11 @@ TEST_F(StandinBrawl, TheHeroFightsMaskedFightersOnTheGroundAndEachKillScoresAPoi
         EXPECT_EQ(fighter->name, "Masked Fighter");
     }
     EXPECT_EQ(standing().first, 0);
+    const Cell spawned = fighters().front()->cell;
     realm.tick(5);
     EXPECT_EQ(standing().first, 0) << "time alone scores nothing";
+    EXPECT_LT(distance(fighters().front()->cell, scene().self().cell), distance(spawned, scene().self().cell))
+        << "the fighters come for the role";
 
     const int moneyBefore = player.state<Stats>().battleMoney;
     fell(*fighters().front());
@@ -98,6 +107,7 @@ TEST_F(StandinBrawl, TheHeroFightsMaskedFightersOnTheGroundAndEachKillScoresAPoi
     link.sent.clear();
     ask({.id = kActivity, .recog = 50, .param1 = 1});
     EXPECT_THAT(states(), testing::ElementsAre(0));
+    EXPECT_THAT(pkModes(), testing::ElementsAre(1)) << "the role's own mode comes back";
     EXPECT_EQ(scene().map().code, "C001");
     EXPECT_TRUE(sent(kActivity).size() == 1U);
     EXPECT_TRUE(ask({.id = kActivity, .recog = 100}).empty());

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "standin/modules/combat/combat_module.h"
+#include "standin/modules/combat/revival_module.h"
 #include "standin/modules/world/crowd_module.h"
 #include "standin/modules/world/population.h"
 #include "standin/modules/world/scene.h"
@@ -31,6 +32,9 @@ constexpr const char* kMaskedFighter = "Masked Fighter";
 constexpr int kFighters = 4;
 constexpr float kFighterBackSeconds = 5;
 constexpr int kFighterDistance = 4;
+// The masked fighters are players, and on its ground the role may attack anyone: the mode is the brawl's,
+// which is why the client keeps its PK-mode window shut while the brawl runs.
+constexpr int kAttackAnyone = 0;
 
 // The others in the brawl score a point every so many seconds of the fight.
 struct Rival {
@@ -107,6 +111,7 @@ void TrackerModule::startBrawl(Player& player, int seconds) {
         world.teleport(player, *ground, ground->start);
         player.state<WithoutHerds>().on = false;
     }
+    holdPkMode(player, kAttackAnyone);
     player.send(script::state(kBrawlState, kBrawlRuns, seconds));
     if (seconds <= kFightSeconds) openFight(player);
 }
@@ -122,6 +127,7 @@ void TrackerModule::endBrawl(Player& player) {
         if (scene.find(id)) scene.remove(id);
     }
     brawl = {};
+    holdPkMode(player, std::nullopt);
     player.send(script::state(kBrawlState, 0, 0));
     if (scene.map().code != kGround) return;
     auto& world = realm().module<WorldModule>();
@@ -149,11 +155,13 @@ void TrackerModule::addFighter(Player& player) {
     fighter.direction = directionTowards(fighter.cell, role);
     fighter.look = 4;  // all in the same cloth
     fighter.weapon = 4;
+    fighter.engaged = true;  // it comes for the role at once
     player.state<Brawl>().fighters.push_back(scene.add(fighter).id);
 }
 
 void TrackerModule::onLeave(Player& player) {
     player.state<Brawl>() = {};
+    holdPkMode(player, std::nullopt, false);
 }
 
 void TrackerModule::tick(Player& player, float seconds) {
