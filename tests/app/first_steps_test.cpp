@@ -139,10 +139,20 @@ TEST_F(SampleScripts, GreetTheVeteranAndRunABrawl) {
     EXPECT_TRUE(game.shows("func_btn_6/circle"));
     EXPECT_FALSE(game.shows("unlock_effect_layer"));
 
+    engine::Node* shownTracker = game.find("main_mission");
+    ASSERT_TRUE(shownTracker);
+    const engine::Ref<engine::Node> missions = shownTracker->ref();
     standin.runCommand("brawl");
-    ASSERT_TRUE(
-        game.runUntil([this] { return game.shows("score_valve") && game.textOf("score_valve") != "0"; }));
-    EXPECT_LT(game.find("main_mission")->screenBounds().left(), 0);
+    // Before its start a brawl has scored nothing, and the hero stands unranked.
+    ASSERT_TRUE(game.runUntil([this] { return game.shows("score_valve") && game.shows("rank_valve"); }));
+    game.run(6);
+    EXPECT_EQ(game.textOf("score_valve"), "0");
+    EXPECT_EQ(game.textOf("rank_valve"), "Unranked");
+    // The mission tracker stays on the brawl's ground, slid wholly off the screen, which is why it is no
+    // longer found among what the screen shows.
+    EXPECT_TRUE(missions->isShown());
+    EXPECT_LE(missions->screenBounds().right(), engine::stage::visibleRect().left());
+    EXPECT_FALSE(game.shows("main_mission"));
     game.tap("giveup_btn");
     game.tap("btn_confirm");
     game.run(6);

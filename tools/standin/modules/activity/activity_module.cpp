@@ -277,7 +277,8 @@ constexpr int kMoneyAKill = 10;
 constexpr int kPointsAKill = 15;
 
 void noteKill(Player& player) {
-    if (Scene(player).map().code != kBattlefield) return;
+    // The brawl has the battlefield's ground and scores its kills itself.
+    if (Scene(player).map().code != kBattlefield || TrackerModule::inBrawl(player)) return;
     player.state<Stats>().battleMoney += kMoneyAKill;
     sendMoney(player);
     int& score = player.state<Standing>().score;
@@ -578,7 +579,7 @@ void ActivityModule::answerTask(Player& player, const Request& request) {
         return player.send({.id = kActivity, .recog = kTask, .param1 = id, .param2 = kBox, .body = lines});
     }
     if (request.param2 != kJoin) return;
-    if (id == kBrawl) return TrackerModule::startBrawl(player, kBrawlSeconds);
+    if (id == kBrawl) return realm().module<TrackerModule>().startBrawl(player, kBrawlSeconds);
     if (id == kEscort) return realm().module<EscortModule>().start(player);
     // Named first, so that the walk ends in a talk with her.
     player.send({.id = kNpcToTalkTo, .body = realm().module<NpcModule>().nameOf(kHerald)});

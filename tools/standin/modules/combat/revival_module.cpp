@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 
 #include "base/bytes.h"
 #include "standin/modules/combat/battle.h"
@@ -25,18 +26,21 @@ constexpr int kSecondWindSeconds = 30;
 constexpr int kSecondWindProtection = 50;
 
 struct Stance {
-    int pkMode = 1;
+    int pkMode = 1;             // the role's own choice
+    std::optional<int> heldIn;  // the mode that an activity holds the role in
+    int shown() const { return heldIn.value_or(pkMode); }
 };
 
 constexpr std::array kPkModes{0, 1, 4, 5, 6, 8};
 
-// Only the modes that the game has are taken.
+// Only the modes that the game has are taken, and none while an activity holds the role in its own.
 void changePkMode(Player& player, const Request& request) {
     const std::string line = request.decoded();
     const base::Fields words = base::split(line, ',');
     const int mode = words.number(1);
-    if (words[0] != "@AttackMode" || std::ranges::count(kPkModes, mode) == 0) return;
-    player.send({kPkMode, 0, player.state<Stance>().pkMode = mode});
+    Stance& stance = player.state<Stance>();
+    if (words[0] != "@AttackMode" || std::ranges::count(kPkModes, mode) == 0 || stance.heldIn) return;
+    player.send({kPkMode, 0, stance.pkMode = mode});
 }
 
 void raise(Player& player) {
@@ -61,6 +65,13 @@ void offerRevival(Player& player, const std::string& killer) {
                                : fmt::format("1,{},{}", killer, kPriceInIngots)});
 }
 
+void holdPkMode(Player& player, std::optional<int> mode, bool tell) {
+    Stance& stance = player.state<Stance>();
+    const int before = stance.shown();
+    stance.heldIn = mode;
+    if (tell && stance.shown() != before) player.send({kPkMode, 0, stance.shown()});
+}
+
 RevivalModule::RevivalModule(Realm& realm) : Module(realm) {
     on(kSay, changePkMode);
     on(kReviveChoice, &RevivalModule::revive);
@@ -71,7 +82,7 @@ RevivalModule::RevivalModule(Realm& realm) : Module(realm) {
 }
 
 void RevivalModule::onEnter(Player& player) {
-    player.send({kPkMode, 0, player.state<Stance>().pkMode});
+    player.send({kPkMode, 0, player.state<Stance>().shown()});
 }
 
 void RevivalModule::revive(Player& player, const Request& request) {

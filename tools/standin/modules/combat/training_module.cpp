@@ -81,6 +81,15 @@ void learn(Player& player, const Request& request) {
     advance(player, *skill);
 }
 
+// The job's starter grows by itself once learned; learning it waits for the first step out of town.
+void growStarter(Player& player) {
+    for (const SkillKind& skill : skillKinds()) {
+        if (skill.isStarter() && player.state<Training>().knows(skill.id) &&
+            judge(player, &skill) == kLearned)
+            advance(player, skill);
+    }
+}
+
 void gainPoints(Player& player, int amount) {
     player.send({kPoints, player.state<Training>().points += amount});
     for (const SkillKind& skill : skillKinds()) {
@@ -131,6 +140,10 @@ void TrainingModule::onFirstEnter(Role& role) {
         if (role.veteran && skill.roleLevel < kVeteranLacksFromLevel)
             training.levels[skill.id] = SkillKind::kTopLevel - skill.roleLevel / 8;
     }
+}
+
+void TrainingModule::tick(Player& player, float) {
+    growStarter(player);
 }
 
 void TrainingModule::onEnter(Player& player) {

@@ -11,6 +11,9 @@ public:
 
     void onFirstEnter(Role& role) override;
     void onEnter(Player& player) override;
+    // A skill that grows by itself rises as soon as the role's level and points allow, a level gained
+    // included.
+    void tick(Player& player, float seconds) override;
 };
 
 }  // namespace standin

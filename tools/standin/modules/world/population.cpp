@@ -59,6 +59,8 @@ constexpr Species kSpecies[] = {
     {"Minotaur", 8, 60, 9000, 110, 30000, Rank::Boss},
     {"Wyvern", 9, 45, 5000, 80, 15000, Rank::Boss},
     {"Frost Ant", 10, 32, 800, 42, 1700},
+    // The brawl's fighters, who stand as players.
+    {"Masked Fighter", 0, 14, 260, 12, 150},
 };
 
 constexpr Herd kHerds[] = {
