@@ -6,6 +6,7 @@
 #include "common/kit/widget_kit.h"
 #include "common/tables/string_table.h"
 #include "engine/ui/widgets.h"
+#include "hud/main/side_panel.h"
 #include "world/controllers/game_map_controller.h"
 
 using namespace engine;
@@ -24,6 +25,7 @@ bool PvpResultLayer::init() {
     Widget* root = addLayout(*this, "pvp_result_ui");
     if (!root) return false;
     Widget* panel = root->get("Panel");
+    hud::shrinkAboveBottom(*panel);
     const std::array<const char*, kPanelCount> names{"win", "draw", "faild"};
     for (size_t index = 0; index < parts_.size(); ++index) {
         Part& part = parts_[index];

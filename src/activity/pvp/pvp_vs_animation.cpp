@@ -5,6 +5,7 @@
 #include "common/kit/count_down.h"
 #include "common/kit/widget_kit.h"
 #include "engine/ui/widgets.h"
+#include "hud/main/side_panel.h"
 #include "social/team/team_mgr.h"
 
 using namespace engine;
@@ -29,6 +30,7 @@ bool PvpVSAnimation::init() {
     Widget* root = addLayout(*this, "pvp_vsanimation_ui");
     if (!root) return false;
     Widget* panel = root->get("Panel");
+    hud::shrinkAboveBottom(*panel);
     for (int side = 1; side <= 2; ++side) {
         for (int slot = 0; slot < kSlots; ++slot) {
             Slot& place = slots_[static_cast<size_t>(side - 1)][static_cast<size_t>(slot)];

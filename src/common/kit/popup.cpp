@@ -45,11 +45,14 @@ float shiftInto(float boxLow, float boxHigh, float low, float high) {
     return 0;
 }
 
-// The boxes of the skin's pop-up template all have its background.
-bool isDialogBox(const Node& node) {
-    static const std::string background = uiImage("skin/popup_bg");
+// The boxes of the skin's pop-up template all have its background. A tooltip is a layout of its own, a box
+// with the tooltip's background; that background also lies under lists and menus that their windows place.
+bool isDialogBox(const Node& node, bool isLayout) {
+    static const std::string dialog = uiImage("skin/popup_bg"), tooltip = uiImage("skin/tooltip_bg");
     const auto* panel = dynamic_cast<const Panel*>(&node);
-    return panel && panel->background().path() == background;
+    if (!panel) return false;
+    const std::string& background = panel->background().path();
+    return background == dialog || (isLayout && background == tooltip);
 }
 
 // The box on the screen with what stands out over its edges, such as its title plate and its close button.
@@ -99,6 +102,16 @@ void keepWhole(Node& box) {
     events::listen(box, stage::kVisibleRectChanged, [fit](const std::any&) { fit(); });
 }
 
+void keepBoxesWhole(Widget& widget, bool isLayout) {
+    if (isDialogBox(widget, isLayout)) {
+        keepWhole(widget);
+        return;
+    }
+    for (const auto& child : widget.children()) {
+        if (auto* inner = dynamic_cast<Widget*>(child.get())) keepBoxesWhole(*inner, false);
+    }
+}
+
 // A pop-up wider or taller than what the window shows of the design area is shrunk until it lies whole on the
 // screen, so that its close button stays in reach. A layout that dims the whole screen keeps its size, and
 // its boxes are fitted instead. The screen changes shape when a full-screen window opens or closes.
@@ -127,11 +140,5 @@ Widget* Popup::addCenteredLayout(std::string_view name) {
 }
 
 void keepDialogsWhole(Widget& root) {
-    if (isDialogBox(root)) {
-        keepWhole(root);
-        return;
-    }
-    for (const auto& child : root.children()) {
-        if (auto* widget = dynamic_cast<Widget*>(child.get())) keepDialogsWhole(*widget);
-    }
+    keepBoxesWhole(root, true);
 }

@@ -42,6 +42,19 @@ Size coverScreen(Node& node) {
     return visible.size * (1 / scale);
 }
 
+void shrinkBelowTopLeft(Node& node) {
+    const float scale = screenScale();
+    const Vec2 corner{0, node.parent() ? node.parent()->height() : 0};
+    node.setScale(scale);
+    node.setPosition(corner + (node.position() - corner) * scale);
+}
+
+void shrinkAboveBottom(Node& node) {
+    const float scale = screenScale();
+    node.setScale(scale);
+    node.setY(stage::visibleRect().bottom() + node.position().y * scale);
+}
+
 void fitSidePanel(Node& layout) {
     fit(layout);
     events::listen(layout, stage::kVisibleRectChanged, [&layout](const std::any&) { fit(layout); });

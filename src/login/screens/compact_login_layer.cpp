@@ -1,5 +1,8 @@
 #include "login/screens/compact_login_layer.h"
 
+#include <ranges>
+
+#include "common/kit/shrink_to_screen.h"
 #include "common/kit/widget_kit.h"
 #include "common/tables/string_table.h"
 #include "engine/io/settings.h"
@@ -20,7 +23,10 @@ bool addDialog(engine::Layer& layer, std::string_view layout) {
 }  // namespace
 
 bool CompactLoginLayer::init() {
-    if (!addLayout(*this, "login_layer")) return false;
+    engine::Widget* screen = addLayout(*this, "login_layer");
+    if (!screen) return false;
+    // All but the screen's picture, which comes first.
+    for (const auto& child : screen->children() | std::views::drop(1)) shrinkTowardsMiddle(*child);
     get<engine::EditBox>("account")->setMaxLength(kMaxAccountLength);
     get("btn_account")->onTap([this] { add<AccountLayer>(); });
     get("btn_server")->onTap([this] { add<ChooseServerLayer>(); });

@@ -127,9 +127,14 @@ void FuncBtnLayer::SetLayerType(int menuType, Vec2 position) {
 void FuncBtnLayer::CheckPos(Vec2 position) {
     constexpr float kBottomEdge = 0.01f;
     if (list_->parent() != this) addChild(list_);
-    const bool opensLeft = position.x + list_->width() > stage::visibleRect().size.width;
+    const Size visible = stage::visibleRect().size;
+    const bool opensLeft = position.x + list_->width() > visible.width;
     const bool opensUp = position.y - list_->height() < kBottomEdge;
     list_->setAnchor({opensLeft ? 1.f : 0.f, opensUp ? 0.f : 1.f});
+    // A list whose top would stand over the top of the screen, as in a low window, comes down until it is
+    // whole.
+    const float over = position.y + (opensUp ? list_->height() : 0) - visible.height;
+    if (over > 0) list_->setY(position.y - over);
 }
 
 // The layer itself leaves the window host: emptied, it would still stand there as a pop-up after the node

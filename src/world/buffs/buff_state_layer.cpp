@@ -3,6 +3,7 @@
 #include "common/kit/count_down.h"
 #include "common/kit/widget_kit.h"
 #include "common/tables/string_table.h"
+#include "hud/main/side_panel.h"
 #include "world/buffs/buff_state_mgr.h"
 
 using namespace engine;
@@ -22,6 +23,7 @@ bool BuffStateLayer::init() {
     if (!root) return false;
     const Rect visible = stage::visibleRect();
     root->place(visible.at(0, 1), kTopLeft);
+    hud::shrinkBelowTopLeft(*root->get("background"));
     emptyNote_ = root->get("no_buffs");
     auto* list = root->get("background")->get<ListView>("buff_list");
     rows_.bind(*list, *root->get("buff_list_item"));

@@ -5,6 +5,7 @@
 #include "common/audio/game_audio_controller.h"
 #include "common/kit/widget_kit.h"
 #include "engine/action/actions.h"
+#include "hud/main/side_panel.h"
 #include "world/targets/pk_mode_set_mgr.h"
 
 using namespace engine;
@@ -23,6 +24,7 @@ bool PkModeSetLayer::init() {
     root->place(stage::visibleRect().at(0, 1), kTopLeft);
     root->onTap([this] { runCloseAction(); });
     panel_ = root->get("bg");
+    hud::shrinkBelowTopLeft(*panel_);
     panel_->setRotation(kFoldedDegrees);
 
     for (int i = 0; i < std::ssize(kModeOfButton); ++i) {
