@@ -150,13 +150,17 @@ TEST_F(Teaching, AnNpcWindowEndsTheLessonsHoldOnTheWalk) {
     const auto autoFind = [this](int x, int y) {
         server.send({.id = 20101, .param1 = x, .param2 = y, .body = "C001"});
     };
-    autoFind(25, 32);
+    autoFind(45, 36);
     accept(11);
     ASSERT_TRUE(teacher().isTeaching());
+    const Cell held = heroCell();
+    ASSERT_NE(held, Cell(45, 36));
     server.send(
         {.id = 643, .recog = 501, .param1 = 3, .body = "Elder/Talk to the elder|Gold Coins:200$Txt|Thanks."});
     EXPECT_FALSE(teacher().isTeaching());
     game.tap("Panel/close");
+    EXPECT_FALSE(MissionMgr::Inst()->isWalking());
+    EXPECT_EQ(heroCell(), held);
 
     autoFind(31, 35);
     EXPECT_TRUE(MissionMgr::Inst()->isWalking());

@@ -310,6 +310,9 @@ TEST_F(MainScreen, FitsEveryWindow) {
         EXPECT_GT(ticker.size.width, 250);
         for (const char* name : {"main_ui_0", "func_btn_6", "func_btn_7", "func_btn_9", "func_btn_4"})
             EXPECT_FALSE(ticker.intersects(core(game.find(name)))) << name;
+        // Raised by its own height, it runs just below the captions of the menu's top row.
+        const float scale = std::min(1.0f, screen.size.height / stage::designSize().height);
+        EXPECT_NEAR(ticker.top(), game.find("func_btn_0")->screenBounds().bottom(), 10 * scale);
         // Also pulled up, the chat box keeps clear of the skill wheel.
         for (const int button : {0, 1, 5}) {
             EXPECT_LT(game.find("message_ui_bg")->screenBounds().right(),
