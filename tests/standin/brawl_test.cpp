@@ -2,11 +2,13 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "net/codec.h"
 #include "realm_test.h"
 #include "standin/modules/activity/activity_module.h"
 #include "standin/modules/activity/escort_module.h"
 #include "standin/modules/activity/runs_module.h"
 #include "standin/modules/combat/combat_module.h"
+#include "standin/modules/combat/revival_module.h"
 #include "standin/modules/guides/tracker_module.h"
 #include "standin/modules/items/items_module.h"
 #include "standin/modules/world/crowd_module.h"
@@ -18,10 +20,11 @@
 namespace standin {
 namespace {
 
-constexpr int kActivity = 5187, kScript = 942, kBrawlStateEvent = 3, kPkMode = 20040;
+constexpr int kActivity = 5187, kScript = 942, kBrawlStateEvent = 3, kPkMode = 20040, kSay = 3030;
 
-class StandinBrawl : public RealmTest<WorldModule, NpcModule, CrowdModule, ItemsModule, CombatModule,
-                                      TrackerModule, EscortModule, RunsModule, ActivityModule> {
+class StandinBrawl
+    : public RealmTest<WorldModule, NpcModule, CrowdModule, ItemsModule, CombatModule, RevivalModule,
+                       TrackerModule, EscortModule, RunsModule, ActivityModule> {
 protected:
     StandinBrawl() : RealmTest({.id = 7, .name = "Tester", .level = 40}, bakedFolders()) {
         realm.enter(player);
@@ -29,6 +32,10 @@ protected:
     }
 
     Scene scene() { return Scene(player); }
+    // The PK chooser's chat command.
+    void chooseMode(int mode) {
+        ask({.id = kSay, .body = Encode6BitBuf("@AttackMode," + std::to_string(mode))});
+    }
     std::vector<Actor*> fighters() {
         std::vector<Actor*> found;
         for (auto& [id, actor] : scene().actors()) {
@@ -66,12 +73,16 @@ protected:
 };
 
 TEST_F(StandinBrawl, TheHeroFightsMaskedFightersOnTheGroundAndEachKillScoresAPoint) {
+    chooseMode(4);
+    ASSERT_THAT(pkModes(), testing::ElementsAre(4));
     ask({.id = kActivity, .recog = 20, .param1 = 10, .param2 = 2});
     EXPECT_THAT(states(), testing::ElementsAre(2));
     EXPECT_THAT(pkModes(), testing::ElementsAre(0)) << "on its ground the role attacks anyone";
     EXPECT_EQ(scene().map().code, "C014") << "the brawl is fought on its ground, not in the town";
     EXPECT_TRUE(scene().map().activity);
     EXPECT_TRUE(fighters().empty()) << "no herds, and no fighters before the start";
+    chooseMode(1);
+    EXPECT_TRUE(pkModes().empty()) << "the brawl holds the role in its mode";
 
     // Standings asked for before the start, every five seconds as the tracker does, score nothing.
     for (int i = 0; i < 2; ++i) {
@@ -107,7 +118,7 @@ TEST_F(StandinBrawl, TheHeroFightsMaskedFightersOnTheGroundAndEachKillScoresAPoi
     link.sent.clear();
     ask({.id = kActivity, .recog = 50, .param1 = 1});
     EXPECT_THAT(states(), testing::ElementsAre(0));
-    EXPECT_THAT(pkModes(), testing::ElementsAre(1)) << "the role's own mode comes back";
+    EXPECT_THAT(pkModes(), testing::ElementsAre(4)) << "the role's own mode comes back";
     EXPECT_EQ(scene().map().code, "C001");
     EXPECT_TRUE(sent(kActivity).size() == 1U);
     EXPECT_TRUE(ask({.id = kActivity, .recog = 100}).empty());
