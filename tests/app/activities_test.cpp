@@ -1,5 +1,11 @@
 // The real client against the stand-in's activities, bosses, battlefield, kingdom war and bubble time.
+#include <gmock/gmock.h>
+
 #include <algorithm>
+#include <functional>
+#include <string>
+#include <tuple>
+#include <vector>
 
 #include "activity/battlefield/battle_mgr.h"
 #include "activity/field_boss/field_boss_mgr.h"
@@ -8,6 +14,7 @@
 #include "common/tables/string_table.h"
 #include "engine/io/settings.h"
 #include "engine/ui/list_view.h"
+#include "engine/ui/text.h"
 #include "guild/guild_mgr.h"
 #include "hud/main/main_item_mgr.h"
 #include "hud/missions/mission_mgr.h"
@@ -19,6 +26,9 @@
 #include "world/controllers/game_map_controller.h"
 #include "world/controllers/net_npc_controller.h"
 #include "world/player/player_property_mgr.h"
+#include "world/player/player_sample.h"
+
+using testing::UnorderedElementsAre;
 
 namespace {
 
@@ -29,6 +39,18 @@ protected:
     void SetUp() override {
         reachWorld();
         game.runUntil([] { return !FieldBossMgr::inst()->bosses().empty(); });
+    }
+    // The numbers of the gain lines in flight, whose atlas draws the plus sign for ":".
+    std::vector<std::string> gains() const {
+        std::vector<std::string> numbers;
+        const std::function<void(const engine::Node&)> walk = [&](const engine::Node& node) {
+            const auto* digits = dynamic_cast<const engine::Digits*>(&node);
+            if (digits && digits->isVisible() && digits->text().starts_with(':'))
+                numbers.push_back(digits->text());
+            for (const auto& child : node.children()) walk(*child);
+        };
+        walk(*game.find("windows"));
+        return numbers;
     }
     void tapAndWait(const harness::Target& target) {
         game.tap(target);
@@ -70,6 +92,35 @@ TEST_F(Activities, TheCenterListsTabsAndRewards) {
     }
     EXPECT_EQ(marked, 1);
     tapAndWait("activity_layer_ui/close_btn");
+}
+
+// The ready-made hero's 45 points reach the first two steps: each pays what its row shows once, with its
+// gain lines, and stays taken when the window opens again.
+TEST_F(Activities, ProgressRewardsPayWhatTheyShowOnce) {
+    const PlayerSample& purse = *PlayerPropertyMgr::Inst()->GetSample();
+    const auto held = [&] { return std::tuple(purse.gold, purse.liquan, purse.shuijing); };
+    const auto before = held();
+    tapAndWait("func_btn_6");
+    const auto* list = game.find<engine::ListView>("progress_listview");
+    ASSERT_TRUE(list && list->itemCount() == 4);
+    const auto button = [&](int step) { return list->item(step)->find("recive_btn"); };
+    tapAndWait(button(0));
+    EXPECT_EQ(held(), std::tuple(std::get<0>(before) + 20000, std::get<1>(before) + 10, std::get<2>(before)));
+    EXPECT_TRUE(game.showsText("Reward claimed"));
+    EXPECT_THAT(gains(), UnorderedElementsAre(":20000", ":10")) << "gold and coupons";
+    tapAndWait(button(1));
+    EXPECT_EQ(held(),
+              std::tuple(std::get<0>(before) + 20000, std::get<1>(before) + 10, std::get<2>(before) + 1));
+    EXPECT_FALSE(button(2)->isTouchable()) << "60 points are not reached";
+    tapAndWait("activity_layer_ui/close_btn");
+    tapAndWait("func_btn_6");
+    list = game.find<engine::ListView>("progress_listview");
+    ASSERT_TRUE(list && list->itemCount() == 4);
+    for (int step = 0; step < 2; ++step) {
+        EXPECT_TRUE(list->item(step)->find("recive_ok")->isVisible()) << step;
+        EXPECT_FALSE(list->item(step)->find("recive_btn")->isVisible()) << step;
+    }
+    EXPECT_FALSE(list->item(2)->find("recive_ok")->isVisible());
 }
 
 // The center's other goes lead to the herald, named first so that the walk ends in her talk, and she opens

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <bit>
+#include <bitset>
 #include <map>
 
 #include "base/bytes.h"
@@ -114,11 +115,23 @@ int minutesToKingdomWar(const std::tm& now) {
     return ((kOpening - minuteOfWeek) % kWeek + kWeek) % kWeek;
 }
 
+struct Gift {
+    int type;
+    int count;
+};
 struct Progress {
     int required;
-    const char* rewards;
+    std::vector<Gift> rewards;
 };
-constexpr std::array<Progress, 4> kProgress{{{20, "1:2#3:1"}, {40, "4:1"}, {60, "5:3"}, {100, "16:1#41:2"}}};
+const std::array<Progress, 4> kProgress{{{20, {{kGoldCoins, 20000}, {kBoundIngots, 10}}},
+                                         {40, {{kCrystal, 1}}},
+                                         {60, {{kHonourToken, 3}}},
+                                         {100, {{kRoyalElixir, 1}, {kWhetstone, 2}}}}};
+
+// The steps of the day's activity points whose rewards the role has taken.
+struct ProgressTaken {
+    std::bitset<kProgress.size()> steps;
+};
 
 // id*time*level*count*lines*rewards*available*consume count*consume text
 std::string description(int id, int escortsDone) {
@@ -162,12 +175,30 @@ std::string description(int id, int escortsDone) {
     return fmt::format("{}*All day*10*1*An activity of the realm.*1:1*1*1*1", id);
 }
 
-std::string progressText(int points) {
-    std::string text;
-    for (const Progress& step : kProgress)
-        text += fmt::format("{}{};{};0", text.empty() ? "" : "*", step.required, step.rewards);
-    (void)points;
-    return text;
+std::string progressText(const ProgressTaken& taken) {
+    std::vector<std::string> records;
+    for (size_t index = 0; index < kProgress.size(); ++index) {
+        std::vector<std::string> gifts;
+        for (const Gift& gift : kProgress[index].rewards)
+            gifts.push_back(fmt::format("{}:{}", gift.type, gift.count));
+        records.push_back(fmt::format("{};{};{:d}", kProgress[index].required, fmt::join(gifts, "#"),
+                                      taken.steps.test(index)));
+    }
+    return fmt::format("{}", fmt::join(records, "*"));
+}
+
+// Pays a step that the role's points have reached and that it has not taken yet; false, with nothing given,
+// otherwise or when the bag has not a free slot for each of its gifts.
+bool takeProgressReward(Player& player, int step) {
+    if (step < 0 || step >= static_cast<int>(kProgress.size())) return false;
+    auto& taken = player.state<ProgressTaken>().steps;
+    const Progress& reward = kProgress[step];
+    if (taken.test(step) || player.state<Stats>().activityPoints < reward.required) return false;
+    Inventory inventory(player);
+    if (inventory.freeSlots() < std::ssize(reward.rewards)) return false;
+    for (const Gift& gift : reward.rewards) inventory.give(gift.type, gift.count);
+    taken.set(step);
+    return true;
 }
 
 // --- Camp battle
@@ -552,14 +583,13 @@ void ActivityModule::answerActivity(Player& player, const Request& request) {
 
 void ActivityModule::answerTask(Player& player, const Request& request) {
     const int id = request.param1;
-    const int points = player.state<Stats>().activityPoints;
     if (id == 0) {
         if (request.param2 == 0)
-            return player.send({.id = kActivity, .recog = kTask, .body = progressText(points)});
-        const int step = request.param2 - 1;
-        const bool reached = step < static_cast<int>(kProgress.size()) && points >= kProgress[step].required;
+            return player.send(
+                {.id = kActivity, .recog = kTask, .body = progressText(player.state<ProgressTaken>())});
+        const bool paid = takeProgressReward(player, request.param2 - 1);
         return player.send(
-            {.id = kActivity, .recog = kTask, .param2 = request.param2, .body = reached ? "1" : "0"});
+            {.id = kActivity, .recog = kTask, .param2 = request.param2, .body = paid ? "1" : "0"});
     }
     if (id == kArena && request.param2 == 50) {
         // Every day, as the stand-in takes sign-ups at any hour; the client puts the time right after the
