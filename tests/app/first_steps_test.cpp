@@ -53,8 +53,12 @@ protected:
 
 INSTANTIATE_TEST_SUITE_P(EachJobAndShape, FirstSteps,
                          testing::Values(Newcomer{0, 1136, 640}, Newcomer{1, 1024, 768},
-                                         Newcomer{2, 1260, 540}),
-                         [](const auto& test) { return fmt::format("Job{}", test.param.job); });
+                                         Newcomer{2, 1260, 540}, Newcomer{0, 1280, 360},
+                                         Newcomer{1, 800, 600}),
+                         [](const auto& test) {
+                             return fmt::format("Job{}_{}x{}", test.param.job, test.param.windowWidth,
+                                                test.param.windowHeight);
+                         });
 
 TEST_P(FirstSteps, EveryTeachingPointsAtItsControl) {
     struct Lesson {
@@ -82,7 +86,8 @@ TEST_P(FirstSteps, EveryTeachingPointsAtItsControl) {
         for (size_t step = 0; step < controls.size(); ++step) {
             SCOPED_TRACE(controls[step]);
             game.run(1.5f);
-            game.picture(fmt::format("teaching_{}_{}_{}", GetParam().job, type, step));
+            game.picture(fmt::format("teaching_{}x{}_{}_{}", GetParam().windowWidth, GetParam().windowHeight,
+                                     type, step));
             ASSERT_NO_FATAL_FAILURE(expectFramed(controls[step]));
             // The arrow points at the control without hiding the bag's items or any words from the player it
             // teaches.
@@ -102,6 +107,15 @@ TEST_P(FirstSteps, EveryTeachingPointsAtItsControl) {
                     harness::query::isInside(*node, *framed))
                     continue;
                 EXPECT_FALSE(arrow.intersects(node->screenBounds())) << "\"" << *words << "\"";
+            }
+            // Nor does it lie on a button of the function menu beside the control, which it would seem to
+            // point at.
+            engine::Node* screen = game.find("main_layer");
+            for (const engine::Node* node : harness::query::shownNodes(screen)) {
+                if (harness::query::isInside(*framed, *screen) && node->name().starts_with("func_btn_") &&
+                    node != framed) {
+                    EXPECT_FALSE(arrow.intersects(node->screenBounds())) << node->name();
+                }
             }
             game.pressAt(game.find("teach_frame")->screenBounds().center());
             if (type == 7 && step == 0) game.run(1.3f);
