@@ -1,4 +1,5 @@
 // The real client against the stand-in's activities, bosses, battlefield, kingdom war and bubble time.
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include <algorithm>
@@ -23,6 +24,9 @@
 #include "shop/store/store_mgr.h"
 #include "social/chat/chat_mgr.h"
 #include "support/standin_test.h"
+#include "world/actors/monster_manager.h"
+#include "world/auto/auto_operation.h"
+#include "world/controllers/actor_picker.h"
 #include "world/controllers/game_map_controller.h"
 #include "world/controllers/net_npc_controller.h"
 #include "world/player/player_property_mgr.h"
@@ -71,6 +75,44 @@ TEST_F(Activities, EntryAnnouncesTheLiveBossesAndTheWindowCountsDown) {
     game.runUntil([] { return FieldBossMgr::inst()->boss(2) && FieldBossMgr::inst()->boss(2)->alive; }, 60);
     tapAndWait("panel/btn");
     EXPECT_FALSE(game.shows("field_boss_layer"));
+}
+
+TEST_F(Activities, GoHuntLeadsToTheChiefWhomTheAttackButtonFellsAndTheListNoLongerHasAlive) {
+    tapAndWait("func_btn_5");
+    tapAndWait("panel/btn");
+    ASSERT_TRUE(game.runUntil([] { return gameMapController::Inst()->currentMapCode() == "C002"; }, 30));
+    const auto chiefInView = [] {
+        return monsterManager::Inst()->FindMonsterInCurrViewField("Goblin Chief");
+    };
+    ASSERT_TRUE(
+        game.runUntil([&] { return !chiefInView().empty() && !MissionMgr::Inst()->isWalking(); }, 60));
+    const base::Weak<gameActorMonster> chief = chiefInView().at(0);
+    game.picture("boss_reached");
+    game.tapAt(chief->GetNode()->toScreen({0, 30}));
+    game.run(0.3f);
+    EXPECT_EQ(autoOperation::Inst()->selectedTarget().id, chief->GetID());
+    game.tap("skill_button_4");
+    game.run(1);
+    EXPECT_EQ(actorPicker::Inst()->current().id, chief->GetID());
+    EXPECT_TRUE(game.runUntil([&] { return !chief || chief->GetAction() == kActionDie; }, 60));
+    game.picture("boss_hit");
+    tapAndWait("func_btn_5");
+    EXPECT_FALSE(FieldBossMgr::inst()->boss(1)->alive);
+    // Neither its herd nor a return to its map brings it back before its time; once risen, it stands there
+    // and the open window asks again.
+    game.run(12);
+    EXPECT_TRUE(chiefInView().empty());
+    const auto reach = [&](const char* map, const char* cell) {
+        standin.runCommand(fmt::format("goto {} {}", map, cell));
+        ASSERT_TRUE(game.runUntil([&] { return gameMapController::Inst()->currentMapCode() == map; }, 10));
+        game.run(1);
+    };
+    reach("C001", "28 33");
+    reach("C002", "62 61");
+    EXPECT_TRUE(chiefInView().empty());
+    standin.runCommand("bosses");
+    EXPECT_TRUE(game.runUntil([] { return FieldBossMgr::inst()->boss(1)->alive; }, 5));
+    EXPECT_FALSE(chiefInView().empty());
 }
 
 TEST_F(Activities, TheCenterListsTabsAndRewards) {

@@ -64,6 +64,8 @@ TEST_F(Combat, AWarriorWalksUpAndStrikesUntilTheMonsterDies) {
     game.run(1);
     game.picture("combat_loot");
     EXPECT_TRUE(game.runUntil([&] { return !chief; }));
+    // A field boss comes back at its time, which the console brings forward.
+    standin.runCommand("bosses");
     EXPECT_TRUE(game.runUntil(
         [] { return !monsterManager::Inst()->FindMonsterInCurrViewField("Goblin Chief").empty(); }));
 }

@@ -15,6 +15,7 @@
 #include "standin/modules/guides/tracker_module.h"
 #include "standin/modules/items/inventory.h"
 #include "standin/modules/social/townsfolk.h"
+#include "standin/modules/world/crowd_module.h"
 #include "standin/modules/world/npc_module.h"
 #include "standin/modules/world/population.h"
 #include "standin/modules/world/scene.h"
@@ -242,6 +243,7 @@ struct Boss {
     int monster;
     int respawnSeconds;  // 0: alive
     Cell cell;
+    int downSeconds;  // after it is slain
 };
 
 struct Bosses {
@@ -257,10 +259,11 @@ constexpr std::array<Boss, 4> kFieldBosses{{
      20,
      5,
      0,
-     {63, 61}},
-    {2, "Minotaur", kFields, "Guards the old tower.", "Knight Sword#Mana Potion", 60, 8, 45, {56, 29}},
-    {3, "Wyvern", "C003", "Nests deep in the cave.", "Knight Armour", 45, 9, 3725, {8, 49}},
-    {4, "Frost Wyrm1", "C003", "Rarely seen, never tamed.", "Healing Potion", 50, 11, 1500, {20, 30}},
+     {63, 61},
+     300},
+    {2, "Minotaur", kFields, "Guards the old tower.", "Knight Sword#Mana Potion", 60, 8, 45, {56, 29}, 900},
+    {3, "Wyvern", "C003", "Nests deep in the cave.", "Knight Armour", 45, 9, 3725, {8, 49}, 3725},
+    {4, "Frost Wyrm1", "C003", "Rarely seen, never tamed.", "Healing Potion", 50, 11, 1500, {20, 30}, 1500},
 }};
 
 std::string bossRecord(const Boss& boss, int respawn) {
@@ -277,6 +280,30 @@ void sendBosses(Player& player) {
     for (size_t index = 0; index < kFieldBosses.size(); ++index)
         records.push_back(bossRecord(kFieldBosses[index], static_cast<int>(left[index] + 0.999f)));
     player.send({.id = kBossList, .records = std::move(records)});
+}
+
+// A slain field boss stays away, its herd too, until its time to rise again; the list counts that down.
+void noteBossSlain(Player& player, const Actor& monster) {
+    const std::string_view map = Scene(player).map().code;
+    for (size_t index = 0; index < kFieldBosses.size(); ++index) {
+        const Boss& boss = kFieldBosses[index];
+        float& left = player.state<Bosses>().respawn[index];
+        if (monster.name != boss.name || map != boss.map || left > 0) continue;
+        left = static_cast<float>(boss.downSeconds);
+        player.state<HeldBack>().monsters.emplace(boss.map, monster.name);
+    }
+}
+
+// The risen boss stands again at its place when the role is on its map.
+void raiseBoss(Player& player, const Boss& boss) {
+    auto& held = player.state<HeldBack>().monsters;
+    if (held.erase(std::pair<std::string, std::string>(boss.map, boss.name)) == 0) return;
+    Scene scene(player);
+    const Species* species = findSpecies(boss.name);
+    if (!species || scene.map().code != boss.map) return;
+    Actor risen = makeMonster(*species, boss.cell);
+    risen.cell = scene.freeCellNear(boss.cell);
+    scene.add(risen);
 }
 
 // --- Battlefield
@@ -441,7 +468,10 @@ struct Bubble {
 
 ActivityModule::ActivityModule(Realm& realm) : Module(realm) {
     on(kActivity, &ActivityModule::answerActivity);
-    realm.module<CombatModule>().onKill([](Player& player, const Actor&) { noteKill(player); });
+    realm.module<CombatModule>().onKill([](Player& player, const Actor& monster) {
+        noteKill(player);
+        noteBossSlain(player, monster);
+    });
     on(kRankRequest, [](Player& player, const Request&) { sendRanking(player); });
     on(kBossRequest, [](Player& player, const Request&) { sendBosses(player); });
     on(kSiege, [this](Player& player, const Request&) { sendKingdomWar(player, this->realm().today()); });
@@ -564,6 +594,7 @@ void ActivityModule::tick(Player& player, float seconds) {
         left[index] -= seconds;
         if (left[index] > 0) continue;
         left[index] = 0;
+        raiseBoss(player, kFieldBosses[index]);
         player.send({.id = kPush, .recog = kPushedBosses, .body = std::to_string(kFieldBosses[index].id)});
     }
 }

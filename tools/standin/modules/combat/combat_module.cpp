@@ -6,6 +6,7 @@
 #include "standin/modules/combat/deeds.h"
 #include "standin/modules/combat/monster_tactics.h"
 #include "standin/modules/items/inventory.h"
+#include "standin/modules/world/crowd_module.h"
 #include "standin/modules/world/world_module.h"
 #include "standin/server/realm.h"
 
@@ -160,6 +161,7 @@ void CombatModule::reward(Battle& battle, const Actor& monster) {
     battle.after(kCorpseSeconds, [id = monster.id](Battle& later) { later.scene.remove(id); });
     if (monster.home != Cell()) {
         battle.after(kRespawnSeconds, [species = monster.species, home = monster.home](Battle& later) {
+            if (later.player().state<HeldBack>().holds(later.scene.map().code, species->name)) return;
             Actor reborn = makeMonster(*species, home);
             reborn.cell = later.scene.freeCellNear(home);
             later.scene.add(reborn);

@@ -102,7 +102,8 @@ void CrowdModule::populate(Player& player) {
     player.state<Plans>().byActor.clear();
     for (const Herd& herd : herds()) {
         if (herd.map != scene.map().code || player.state<WithoutHerds>().on) continue;
-        for (int i = 0; i < herd.count; ++i) {
+        const bool held = player.state<HeldBack>().holds(herd.map, herd.species);
+        for (int i = 0; i < herd.count && !held; ++i) {
             const Cell wanted = i == 0 ? herd.centre : somewhereNear(herd.centre, kHerdReach);
             scene.add(makeMonster(*findSpecies(herd.species), scene.freeCellNear(wanted)));
         }

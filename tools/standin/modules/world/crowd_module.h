@@ -2,6 +2,9 @@
 #pragma once
 
 #include <random>
+#include <set>
+#include <string>
+#include <utility>
 
 #include "standin/modules/world/scene.h"
 #include "standin/server/module.h"
@@ -11,6 +14,16 @@ namespace standin {
 // A role's state: while it is set, the maps that the role comes to are left without their herds.
 struct WithoutHerds {
     bool on = false;
+};
+
+// A role's state: the monsters, by map code and species, that neither their herds nor a respawn bring back
+// for now, as a slain field boss until its time to rise.
+struct HeldBack {
+    std::set<std::pair<std::string, std::string>, std::less<>> monsters;
+
+    bool holds(std::string_view map, std::string_view species) const {
+        return monsters.contains(std::pair{std::string(map), std::string(species)});
+    }
 };
 
 class CrowdModule : public Module {
