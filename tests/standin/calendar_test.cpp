@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <memory>
 
@@ -185,7 +186,8 @@ TEST_F(StandinCalendar, TheCampTrackerHasTheRankOfItsRanking) {
     EXPECT_THAT(ranking, testing::HasSubstr(fmt::format("{}/Tester/{}", rank, score)));
 }
 
-// The hunt master's bosses and the field bosses are the monsters of the fields, at their levels.
+// The hunt master's bosses and the field bosses are the monsters of the fields, at their levels, and the
+// field bosses are listed where they roam.
 TEST_F(StandinCalendar, TheBossesOfTheHuntAndTheFieldHaveTheirMonstersLevels) {
     beginAt(12, 0);
     realm->runCommand("npc 1");
@@ -200,10 +202,19 @@ TEST_F(StandinCalendar, TheBossesOfTheHuntAndTheFieldHaveTheirMonstersLevels) {
     for (const std::string& record : records(answer({.id = 5283}, 6119))) {
         base::ByteReader reader(record);
         const std::string name = reader.skip(5).text(31);
-        const int level = reader.skip(11 + 101 + 100 + 2).u16();
+        const std::string map = reader.text(11);
+        const int level = reader.skip(101 + 100 + 2).u16();
+        const int x = reader.skip(2 + 2 + 4).u16();
+        const int y = reader.u16();
         // The frost wyrm roams no map.
         if (const Species* species = findSpecies(name)) {
             EXPECT_EQ(level, species->level) << name;
+            // Go hunt leads to the map and the cell that the list gives, where the boss's herd stands.
+            const auto herd =
+                std::ranges::find_if(herds(), [&](const Herd& herd) { return herd.species == name; });
+            ASSERT_NE(herd, herds().end()) << name;
+            EXPECT_EQ(map, herd->map) << name;
+            EXPECT_EQ((Cell{x, y}), herd->centre) << name;
         }
     }
 }

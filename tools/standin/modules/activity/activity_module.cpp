@@ -261,8 +261,8 @@ constexpr std::array<Boss, 4> kFieldBosses{{
      0,
      {63, 61},
      300},
-    {2, "Minotaur", kFields, "Guards the old tower.", "Knight Sword#Mana Potion", 60, 8, 45, {56, 29}, 900},
-    {3, "Wyvern", "C003", "Nests deep in the cave.", "Knight Armour", 45, 9, 3725, {8, 49}, 3725},
+    {2, "Minotaur", kCave, "Roams the deep cave.", "Knight Sword#Mana Potion", 60, 8, 45, {36, 14}, 900},
+    {3, "Wyvern", kFields, "Circles above the fields.", "Knight Armour", 45, 9, 3725, {47, 22}, 3725},
     {4, "Frost Wyrm1", "C003", "Rarely seen, never tamed.", "Healing Potion", 50, 11, 1500, {20, 30}, 1500},
 }};
 
