@@ -133,9 +133,9 @@ TEST_F(StandinTownsfolk, OnlyStrangersAskToBeFriends) {
             applicants.push_back(base::split(application.decoded(), '/').text(0));
     }
     EXPECT_THAT(applicants, testing::ElementsAre("Rowena", "Percival"));
+    const Request list = answer({.id = 5077, .recog = 1}, 819);
     std::string friends;
-    for (const std::string_view entry : base::tokens(answer({.id = 5077, .recog = 1}, 819).body, "/"))
-        friends += Decode6BitBuf(entry);
+    for (const std::string_view entry : base::tokens(list.body, "/")) friends += Decode6BitBuf(entry);
     ASSERT_NE(friends.find("Torvald"), std::string::npos);
     for (const std::string& name : applicants) EXPECT_EQ(friends.find(name), std::string::npos) << name;
 }
