@@ -110,13 +110,7 @@ TEST_P(EveryWindowFits, InTheLowestAndTheNarrowestWindow) {
     expectWhole(*GetParam(), {{1280, 360}, {800, 600}});
 }
 
-std::vector<const WindowCase*> rows() {
-    std::vector<const WindowCase*> all;
-    for (const WindowCase& window : harness::allWindows()) all.push_back(&window);
-    return all;
-}
-
-INSTANTIATE_TEST_SUITE_P(, EveryWindowFits, testing::ValuesIn(rows()),
-                         [](const auto& info) { return info.param->name; });
+INSTANTIATE_TEST_SUITE_P(, EveryWindowFits, testing::ValuesIn(harness::windowRows()),
+                         harness::WindowRowName());
 
 }  // namespace

@@ -27,14 +27,7 @@ TEST_P(EveryWindow, OpensAndCanBeLeftTwice) {
     EXPECT_EQ(UINode::Inst()->getCurrentUILayerType(), UILayerType::None);
 }
 
-std::vector<const WindowCase*> rows() {
-    std::vector<const WindowCase*> all;
-    for (const WindowCase& window : harness::allWindows()) all.push_back(&window);
-    return all;
-}
-
-INSTANTIATE_TEST_SUITE_P(, EveryWindow, testing::ValuesIn(rows()),
-                         [](const auto& info) { return info.param->name; });
+INSTANTIATE_TEST_SUITE_P(, EveryWindow, testing::ValuesIn(harness::windowRows()), harness::WindowRowName());
 
 // A record whose window has left the table, or was renamed, is removed when the records are approved.
 TEST(WindowRecords, EachBelongsToAWindow) {

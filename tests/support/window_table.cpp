@@ -858,4 +858,10 @@ std::span<const WindowCase> allWindows() {
     return all;
 }
 
+std::vector<const WindowCase*> windowRows() {
+    std::vector<const WindowCase*> rows;
+    for (const WindowCase& window : allWindows()) rows.push_back(&window);
+    return rows;
+}
+
 }  // namespace harness

@@ -44,5 +44,14 @@ struct WindowCase {
 };
 
 std::span<const WindowCase> allWindows();
+// Every row once more, as the values of a test suite that runs once for each window, and the row's name as
+// the name of its test.
+std::vector<const WindowCase*> windowRows();
+struct WindowRowName {
+    template <class ParamInfo>
+    std::string operator()(const ParamInfo& info) const {
+        return info.param->name;
+    }
+};
 
 }  // namespace harness
